@@ -1,0 +1,45 @@
+// The dispatch table: which reader a file goes to and where the driver continues.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace trelvo {
+
+class Session;
+
+// Where the driver continues after the reader.
+enum class Next {
+    TwoColumn,   // two-column step (then SPE/SPO step and plot step)
+    Plot,        // plot step
+    EndBatch,    // the batch ends at once; the lists stay
+    StopOnFlag7, // errFlag 7 ends the batch at once; otherwise two-column step
+    EndOnFlag1,  // errFlag 1 ends the loop as if complete; otherwise two-column step
+};
+
+inline constexpr long kSpeSpoLines = -1; // header lines: 8 x SPE + SPO of the channel file
+
+struct ReaderCall {
+    std::string& specinName;           // the input path, which the reader may change
+    Session& s;
+    const std::string& shortName;      // the List1 entry
+    long& headerLines;                 // the reader of "spe" input counts them
+};
+
+using ReaderFn = void (*)(ReaderCall&);
+
+struct DispatchRow {
+    std::vector<std::string> keys; // extensions (lower case), or sub-formats
+    ReaderFn reader;               // nullptr: no reader, the input is the channel file
+    Next next;
+    long headerLines = 0;          // for the two-column step; kSpeSpoLines: 8 x S + O
+    bool speOffDuringCall = false; // SPE unticked while the reader runs
+    bool untickGraph = false;      // DsGr unticked after the reader
+};
+
+// By extension first; an extension not there is looked up by specSubtype in the second table.
+const std::vector<DispatchRow>& extensionTable();
+const std::vector<DispatchRow>& subtypeTable();
+const DispatchRow* findRow(const std::vector<DispatchRow>& table, const std::string& key);
+
+} // namespace trelvo

@@ -1,0 +1,161 @@
+#include "app/driver.h"
+
+#include "app/dispatch.h"
+#include "outputs/two_column.h"
+#include "plot/plot.h"
+#include "runtime/failure.h"
+#include "runtime/paths.h"
+#include "runtime/session.h"
+
+#include <new>
+
+namespace trelvo {
+
+std::string failureMessage(int number, const std::string& description, const std::string& where,
+                           const std::string& folder) {
+    const std::string error = "Error " + std::to_string(number) + " " + description + " in " + where;
+    if (number == err::PathAccess)
+        return "! CHECK PATH/FOLDER USERS PERMISSIONS !\r\n\r\n" + error + "\r\n\r\n" + folder +
+               "\r\nPROBABLY LOCKED FOR WRITING\r\n\r\nUNLOCK IT or CHOOSE a DIFFERENT FOLDER!";
+    return "! CHECK FOR ERROR !\r\n\r\n" + error;
+}
+
+namespace {
+
+enum class Outcome { Next, LeaveLoop, EndAtOnce };
+
+const char* const kUnknownFormat =
+    "WARNING: format option not recognized! Conversion may be awkward, proceed?";
+
+// Restores SPE after a reader that must run with it unticked.
+struct SpeOff {
+    Session& s;
+    bool was;
+    explicit SpeOff(Session& session) : s(session), was(session.SPE) { s.SPE = false; }
+    ~SpeOff() { s.SPE = was; }
+};
+
+// One file of the batch, from the dispatch to the plot step.
+Outcome convertOne(Session& s, std::size_t i, const std::string& odfPath) {
+    std::string input = s.List2[i];
+    const std::string shortName = i < s.List1.size() ? s.List1[i] : std::string();
+    const std::string ext = extensionOf(input);
+
+    const DispatchRow* row = findRow(extensionTable(), ext);
+    if (!row) row = findRow(subtypeTable(), s.specSubtype);
+    static const DispatchRow unknown{{}, nullptr, Next::TwoColumn, 0};
+    if (!row) {
+        const Answer a = s.message(kUnknownFormat, Icon::None, Buttons::YesNo);
+        s.specSubtype = "";
+        if (a != Answer::Yes) {
+            s.clearLists();
+            return Outcome::EndAtOnce;
+        }
+        row = &unknown;
+    }
+
+    long headerLines = row->headerLines;
+    if (row->reader) {
+        ReaderCall call{input, s, shortName, headerLines};
+        if (row->speOffDuringCall) {
+            SpeOff off(s);
+            row->reader(call);
+        } else {
+            row->reader(call);
+        }
+    }
+    if (row->untickGraph) {
+        s.DsGr = false;
+        s.host.optionsChanged();
+    }
+    if (headerLines == kSpeSpoLines) headerLines = s.headingLines();
+
+    switch (row->next) {
+    case Next::EndBatch: return Outcome::EndAtOnce;
+    case Next::StopOnFlag7:
+        if (s.errFlag == 7) {
+            s.errFlag = 0;
+            return Outcome::EndAtOnce;
+        }
+        break;
+    case Next::EndOnFlag1:
+        if (s.errFlag == 1) {
+            s.errFlag = 0;
+            return Outcome::LeaveLoop;
+        }
+        break;
+    case Next::TwoColumn:
+    case Next::Plot: break;
+    }
+
+    if (row->next != Next::Plot) {
+        const long count = WriteODF(s, input, odfPath, headerLines);
+        const std::string last3 = input.size() >= 3 ? lowerCase(input.substr(input.size() - 3)) : "";
+        if (last3 == "dat" && s.SPE != s.SPO) WriteSPEorSPO(s, input, odfPath, static_cast<double>(count));
+    }
+
+    if (s.DsGr) {
+        std::vector<TwoColumnRow> table = readTwoColumn(odfPath);
+        DrawSpecPlot(s, table, static_cast<long>(table.size()), input);
+        s.host.keepAlive();
+        s.delaySec(1);
+    }
+    return Outcome::Next;
+}
+
+} // namespace
+
+void RunBatch(Session& s) {
+    const std::size_t entries = s.List1.size();
+    std::size_t i = 0;
+    for (; i < entries; ++i) {
+        // a reader may have emptied the lists: the batch then ends here
+        if (i >= s.List2.size() || i >= s.List1.size()) return;
+        const std::string& path = s.List2[i];
+        s.specinNameSize = static_cast<long>(path.size());
+        s.specinNameXlen = static_cast<long>(extensionLength(path));
+        const std::string odfPath = withoutExtension(path) + ".odf";
+        Outcome outcome;
+        try {
+            outcome = convertOne(s, i, odfPath);
+        } catch (...) {
+            Failure f(51);
+            try {
+                throw;
+            } catch (const Failure& caught) {
+                f = caught;
+            } catch (const std::bad_alloc&) {
+                f = Failure(7);
+            } catch (const std::exception& e) {
+                f = Failure(51, e.what());
+            }
+            s.reject(failureMessage(f.number(), f.description(), "'ODF writing'       ", folderOf(odfPath)));
+            s.clearLists();
+            s.setProgress(0);
+            return;
+        }
+        if (outcome == Outcome::EndAtOnce) return;
+        if (outcome == Outcome::LeaveLoop) {
+            i = s.List1.size();
+            break;
+        }
+        s.setStatus(odfPath + " done", kBlue);
+        s.setProgress(static_cast<float>(100.0 * static_cast<double>(i + 1) / static_cast<double>(entries)));
+        s.host.keepAlive();
+    }
+
+    if (i == 0) {
+        s.setStatusColour(kRed);
+        s.beep();
+        s.setStatus("Add files first !");
+        return;
+    }
+    s.setStatusColour(kBlue);
+    s.beep();
+    s.setStatus("Finished " + std::to_string(i) + " files");
+    s.delaySec(1);
+    s.clearLists();
+    s.setProgress(0);
+}
+
+} // namespace trelvo

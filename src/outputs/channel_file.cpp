@@ -1,0 +1,40 @@
+#include "outputs/channel_file.h"
+
+#include <cstdlib>
+
+namespace trelvo {
+
+void CountBlock::add(std::string_view text) {
+    out_.text(rightAlign(text, 8));
+    if (++count_ % 8 == 0) out_.endLine();
+}
+
+namespace {
+std::string speTimeField(std::string_view t) {
+    const long pad = std::labs(10L - static_cast<long>(t.size()));
+    return std::string(static_cast<std::size_t>(pad), ' ') + std::string(t);
+}
+} // namespace
+
+std::string speTimesLine(std::string_view live, std::string_view real) {
+    return speTimeField(live) + speTimeField(real);
+}
+
+std::string speTimesLine(double live, double real) {
+    return speTimesLine(shortText(live), shortText(real));
+}
+
+std::string speTimesLineAligned(std::string_view live, std::string_view real) {
+    return rightAlign(live, 10) + rightAlign(real, 10);
+}
+
+void writeSpeHeading(TextWriter& out, std::string_view id, std::string_view measured,
+                     std::string_view timesLine, double nValues) {
+    out.line("$SPEC_ID:").line(id).line("$DATE_MEA:").line(measured);
+    out.line("$MEAS_TIM:").line(timesLine).line("$DATA:");
+    out.line("         0" + rightAlign(shortText(nValues - 1), 10));
+}
+
+void writeSpoHeading(TextWriter& out, double nValues) { out.number(nValues).zone().line("0"); }
+
+} // namespace trelvo

@@ -1,0 +1,135 @@
+#include "outputs/two_column.h"
+
+#include "outputs/channel_file.h"
+#include "runtime/dates.h"
+#include "runtime/failure.h"
+#include "runtime/paths.h"
+#include "runtime/session.h"
+#include "runtime/textfile.h"
+
+namespace trelvo {
+namespace {
+
+// Replaces the first occurrence of `what` by blanks and a final "0" of the same length.
+void zeroFirst(std::string& text, const std::string& what) {
+    const std::size_t p = text.find(what);
+    if (p == std::string::npos || what.empty()) return;
+    text.replace(p, what.size(), std::string(what.size() - 1, ' ') + "0");
+}
+
+// The SPE or SPO file derived from a count block (`text`, the whole channel file), named
+// base + ".spe" or base + ".spo" after the box that is ticked.
+void writeDerived(Session& s, const std::string& base, const std::string& id, const DateTime& measured,
+                  double live, std::string text) {
+    if (s.SPE) {
+        TextWriter out(base + ".spe", TextWriter::Mode::Create, s.regional.decimalSeparator);
+        writeSpeHeading(out, id, dateAndTime(measured), speTimesLine(live, s.RealTime), s.nCanais);
+        zeroFirst(text, regionalText(live, Precision::Double, s.regional.decimalSeparator));
+        zeroFirst(text, regionalText(s.RealTime, Precision::Double, s.regional.decimalSeparator));
+        out.text(text).endLine();
+        out.close();
+    } else {
+        TextWriter out(base + ".spo", TextWriter::Mode::Create, s.regional.decimalSeparator);
+        writeSpoHeading(out, s.nCanais);
+        const std::size_t dollar = text.find('$');
+        out.text(dollar == std::string::npos ? text : text.substr(0, dollar)).endLine();
+        out.close();
+    }
+}
+
+// The live time and the real time from the first two items of a channel file, and its text.
+std::string readTimes(Session& s, const std::string& path, double& live) {
+    TextReader in(path);
+    live = in.readNumber();
+    s.RealTime = in.readNumber();
+    return in.bytes();
+}
+
+bool endsWith(const std::string& path, const char* ext) {
+    return path.size() >= 3 && lowerCase(path.substr(path.size() - 3)) == ext;
+}
+
+} // namespace
+
+long WriteODF(Session& s, const std::string& channelPath, const std::string& odfPath, long headerLines) {
+    TextReader in(channelPath);
+    TextWriter out(odfPath, TextWriter::Mode::Create, s.regional.decimalSeparator);
+    for (long i = 0; i < headerLines; ++i) in.readLine();
+    if (s.specSubtype == "-dat") return 0;
+    long k = 0;
+    while (!in.eof()) {
+        const Item item = in.readItem();
+        if (!item.text.empty() && item.text[0] == '$') break;
+        out.number(static_cast<double>(k)).text(shortText(item.number())).endLine();
+        ++k;
+    }
+    out.close();
+    return k;
+}
+
+void WriteSPEorSPO(Session& s, const std::string& channelPath, const std::string& odfPath,
+                   double valueCount) {
+    s.nCanais = valueCount;
+    const DateTime measured = fileModified(channelPath);
+    if (s.specSubtype == "-dat") {
+        const std::string copy = readFileBytes(channelPath);
+        writeFileBytes(odfPath, copy);
+        s.nCanais = static_cast<double>(copy.size()) / 66.0 * 8.0;
+    }
+    double live = 0;
+    std::string text = readTimes(s, channelPath, live);
+    writeDerived(s, dropLast(odfPath, 4), channelPath, measured, live, std::move(text));
+}
+
+void Conv2SPE(Session& s, const std::string& odfPath, const std::string& outPath) {
+    long k = 0;
+    {
+        TextReader in(odfPath);
+        TextWriter out(outPath);
+        while (!in.eof()) {
+            std::string line = in.readLine();
+            for (char& c : line) {
+                if (c == ',') c = '.';
+                else if (c == '\t') c = ' ';
+            }
+            const std::size_t first = line.find_first_not_of(' ');
+            line = first == std::string::npos ? "" : line.substr(first, line.find_last_not_of(' ') - first + 1);
+            for (std::size_t p; (p = line.find("  ")) != std::string::npos;) line.erase(p, 1);
+            const std::size_t blank = line.find(' ');
+            if (line.empty() || blank == std::string::npos) fail(err::Subscript);
+            const std::size_t next = line.find(' ', blank + 1);
+            out.text(rightAlign(line.substr(blank + 1, next == std::string::npos ? std::string::npos : next - blank - 1), 8));
+            if ((k + 1) % 8 == 0) out.endLine();
+            ++k;
+        }
+        out.close();
+    }
+    if (s.SPE == s.SPO) return;
+    if (!endsWith(odfPath, "odf") && !endsWith(odfPath, "dat") && s.specSubtype != "-dat") return;
+    s.nCanais = static_cast<double>(k);
+    const DateTime measured = fileModified(odfPath);
+    double live = 0;
+    std::string text = readTimes(s, outPath, live);
+    writeDerived(s, dropLast(outPath, 4), odfPath, measured, live, std::move(text));
+}
+
+std::vector<TwoColumnRow> readTwoColumn(const std::string& odfPath) {
+    TextReader in(odfPath);
+    long lines = 0;
+    while (!in.eof()) {
+        in.readLine();
+        ++lines;
+    }
+    in.seek(0);
+    std::vector<TwoColumnRow> rows;
+    rows.reserve(static_cast<std::size_t>(lines));
+    for (long k = 0; k < lines; ++k) {
+        TwoColumnRow row;
+        row.label = " " + in.readItem().text;
+        row.value = in.readItem().number();
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+} // namespace trelvo

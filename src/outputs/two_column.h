@@ -1,0 +1,33 @@
+// The two-column file (".odf"): one point per line, abscissa then ordinate, CR LF; and the
+// three writers of the driver: channel file -> two-column file, ".dat" channel file -> SPE or
+// SPO file, two-column file -> channel file.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace trelvo {
+
+class Session;
+
+// Skips `headerLines` lines of the channel file and writes one line per value: the index
+// written as a number, then the value as short number text. Returns the number of values.
+long WriteODF(Session& s, const std::string& channelPath, const std::string& odfPath,
+              long headerLines);
+
+// Derives the SPE or SPO file (the one ticked) from a ".dat" channel file.
+void WriteSPEorSPO(Session& s, const std::string& channelPath, const std::string& odfPath,
+                   double valueCount);
+
+// The ordinates of a two-column file become a count block; with SPE or SPO ticked the output
+// then gets that heading.
+void Conv2SPE(Session& s, const std::string& odfPath, const std::string& outPath);
+
+// A two-column file read back: N lines, then 2 x N items, two per row.
+struct TwoColumnRow {
+    std::string label; // the first item as text, preceded by a blank
+    double value = 0;  // the second item
+};
+std::vector<TwoColumnRow> readTwoColumn(const std::string& odfPath);
+
+} // namespace trelvo

@@ -1,0 +1,9 @@
+// DICOM files.
+// Not built yet: the reader leaves the path unchanged.
+#include "readers/interchange/interchange.h"
+
+namespace trelvo {
+
+void ConvFileDICoM(std::string&, Session&) {}
+
+} // namespace trelvo

@@ -1,0 +1,9 @@
+// JCAMP-DX files.
+// Not built yet: the reader leaves the path unchanged.
+#include "readers/interchange/interchange.h"
+
+namespace trelvo {
+
+void ConvFileJCAMP(std::string&, Session&) {}
+
+} // namespace trelvo

@@ -1,0 +1,9 @@
+// Thermo SPA files.
+// Not built yet: the reader leaves the path unchanged.
+#include "readers/optical/optical.h"
+
+namespace trelvo {
+
+void ConvFileSPA(std::string&, Session&) {}
+
+} // namespace trelvo

@@ -1,0 +1,43 @@
+#include "runtime/bytefile.h"
+
+#include "runtime/textfile.h"
+
+namespace trelvo {
+
+ByteFile::ByteFile(const std::string& path) : data_(readFileBytes(path)) {}
+
+ByteFile ByteFile::fromBytes(std::string bytes) {
+    ByteFile f;
+    f.data_ = std::move(bytes);
+    return f;
+}
+
+bool ByteFile::readRaw(std::int64_t pos, void* target, std::size_t n) const {
+    if (pos < 0 || pos >= length()) return n == 0;
+    const std::size_t avail = data_.size() - static_cast<std::size_t>(pos);
+    const std::size_t k = n < avail ? n : avail;
+    std::memcpy(target, data_.data() + pos, k);
+    return k == n;
+}
+
+std::string ByteFile::text(std::int64_t pos, std::size_t n) const {
+    std::string s(n, ' ');
+    readRaw(pos, s.data(), n);
+    return s;
+}
+
+std::int64_t ByteFile::find(std::string_view needle, std::int64_t from) const {
+    if (from < 0) from = 0;
+    if (from > length()) return -1;
+    const std::size_t p = data_.find(needle, static_cast<std::size_t>(from));
+    return p == std::string::npos ? -1 : static_cast<std::int64_t>(p);
+}
+
+void ByteWriter::putRaw(std::size_t pos, const void* p, std::size_t n) {
+    if (data_.size() < pos + n) data_.resize(pos + n, '\0');
+    std::memcpy(data_.data() + pos, p, n);
+}
+
+void ByteWriter::save(const std::string& path) const { writeFileBytes(path, data_); }
+
+} // namespace trelvo

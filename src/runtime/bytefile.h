@@ -1,0 +1,100 @@
+// Byte files. The whole file is held in memory (a reader never needs more than the file).
+// Values are little-endian. A read beyond the end raises no failure: the bytes that are not
+// there are not read, and the target keeps what it held in their place.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace trelvo {
+
+class ByteFile {
+  public:
+    // Opens a file for reading: failure 53 when it does not exist, 75 when it cannot be read.
+    explicit ByteFile(const std::string& path);
+    static ByteFile fromBytes(std::string bytes);
+
+    std::int64_t length() const { return static_cast<std::int64_t>(data_.size()); }
+    std::int64_t position() const { return pos_; } // 0-based
+    void seek(std::int64_t pos) { pos_ = pos < 0 ? 0 : pos; }
+    const std::string& bytes() const { return data_; }
+
+    // Copies the bytes at `pos` that are in the file over the target; true when all were there.
+    bool readRaw(std::int64_t pos, void* target, std::size_t n) const;
+
+    // A value at a position, or at the current one (which then advances by its size).
+    template <class T>
+    bool get(std::int64_t pos, T& target) const {
+        static_assert(std::is_trivially_copyable_v<T>);
+        return readRaw(pos, &target, sizeof(T));
+    }
+    template <class T>
+    bool get(T& target) {
+        const bool whole = get(pos_, target);
+        pos_ += sizeof(T);
+        return whole;
+    }
+    // An array of values; elements beyond the end keep what they held.
+    template <class T>
+    bool getArray(std::int64_t pos, T* target, std::size_t count) const {
+        return readRaw(pos, target, sizeof(T) * count);
+    }
+
+    // Values read at a position, 0 where the bytes are missing.
+    template <class T>
+    T at(std::int64_t pos) const {
+        T v{};
+        get(pos, v);
+        return v;
+    }
+    std::uint8_t u8(std::int64_t pos) const { return at<std::uint8_t>(pos); }
+    std::int16_t i16(std::int64_t pos) const { return at<std::int16_t>(pos); }
+    std::uint16_t u16(std::int64_t pos) const { return at<std::uint16_t>(pos); }
+    std::int32_t i32(std::int64_t pos) const { return at<std::int32_t>(pos); }
+    std::uint32_t u32(std::int64_t pos) const { return at<std::uint32_t>(pos); }
+    std::uint64_t u64(std::int64_t pos) const { return at<std::uint64_t>(pos); }
+    float f32(std::int64_t pos) const { return at<float>(pos); }
+    double f64(std::int64_t pos) const { return at<double>(pos); }
+
+    // A fixed-width text of n bytes; the bytes beyond the end are blanks (a fixed-length text
+    // that was not read holds blanks).
+    std::string text(std::int64_t pos, std::size_t n) const;
+
+    // The offset of the first occurrence of `needle` at or after `from`, -1 when none.
+    std::int64_t find(std::string_view needle, std::int64_t from = 0) const;
+
+  private:
+    ByteFile() = default;
+    std::string data_;
+    std::int64_t pos_ = 0;
+};
+
+// A binary file built in memory and written at once (OMDAQ and DXP output).
+class ByteWriter {
+  public:
+    template <class T>
+    void put(T v) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        putRaw(data_.size(), &v, sizeof(T));
+    }
+    template <class T>
+    void putAt(std::size_t pos, T v) {
+        putRaw(pos, &v, sizeof(T));
+    }
+    void putText(std::string_view s) { putRaw(data_.size(), s.data(), s.size()); }
+    void putTextAt(std::size_t pos, std::string_view s) { putRaw(pos, s.data(), s.size()); }
+    void putRaw(std::size_t pos, const void* p, std::size_t n);
+    std::size_t size() const { return data_.size(); }
+    const std::string& bytes() const { return data_; }
+    // Writes the file, replacing it: failure 75 or 76 when it cannot be written.
+    void save(const std::string& path) const;
+
+  private:
+    std::string data_;
+};
+
+} // namespace trelvo

@@ -1,0 +1,54 @@
+// Number texts: every way the program turns a number into text or reads one from text.
+//
+//  short text     " 1.5", "-.25", " 1E-05", " 1.234568E+08" (7 significant digits for single
+//                 values, 15 for double values; plain notation for decimal exponents -4..6
+//                 or -4..14)
+//  as a number    short text with the system's decimal separator and one blank after it
+//  compact        short text without its leading blank
+//  regional       "1.5", "-0.25", "0.5": no blank, a zero before the separator
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace trelvo {
+
+enum class Precision { Single, Double };
+
+std::string shortText(double v, Precision p = Precision::Double);
+inline std::string shortText(float v) { return shortText(v, Precision::Single); }
+std::string asNumber(double v, Precision p = Precision::Double, char decimalSeparator = '.');
+inline std::string asNumber(float v, char decimalSeparator = '.') {
+    return asNumber(v, Precision::Single, decimalSeparator);
+}
+std::string compactText(double v, Precision p = Precision::Double);
+std::string regionalText(double v, Precision p = Precision::Double, char decimalSeparator = '.');
+
+// Integer text: a blank or a minus sign, then the digits.
+std::string integerText(long long v);
+
+// The text preceded by blanks up to a length of w; a longer text stands as it is.
+std::string rightAlign(std::string_view text, std::size_t w);
+
+// Fixed decimals ("0.0", "0.00"): the value rounded to `decimals` places, a zero before the
+// point, no blank.
+std::string fixedText(double v, int decimals, char decimalSeparator = '.');
+
+// The leading number of a text: blanks, tabs and line feeds are ignored wherever they stand;
+// then sign, digits with one ".", exponent "E" or "D". 0 when no digit is found.
+double leadingNumber(std::string_view text);
+
+// A whole item that reads as a number (sign, digits, one ".", exponent); sets `value`.
+bool parseNumber(std::string_view text, double& value);
+
+// Rounding to the nearest integer, a half to the even neighbour.
+double roundHalfEven(double v);
+// The same, checked into 16 or 32 bits: failure 6 when the value does not fit.
+std::int16_t toInteger(double v);
+std::int32_t toLong(double v);
+// Sums and products checked the same way (arithmetic on Integer and Long values).
+std::int16_t checkedInteger(long long v);
+std::int32_t checkedLong(long long v);
+
+} // namespace trelvo

@@ -1,0 +1,78 @@
+#include "runtime/session.h"
+
+#include <filesystem>
+
+namespace trelvo {
+
+Session::Session(Host& h, Clock& c) : host(h), clock(c) {}
+
+void Session::clearLists() {
+    List1.clear();
+    List2.clear();
+    host.listsChanged();
+}
+
+void Session::setStatus(const std::string& text) {
+    statusText = text;
+    host.statusChanged();
+}
+
+void Session::setStatus(const std::string& text, std::uint32_t colour) {
+    statusColour = colour;
+    setStatus(text);
+}
+
+void Session::setStatusColour(std::uint32_t colour) {
+    statusColour = colour;
+    host.statusChanged();
+}
+
+void Session::setStatusBold(bool bold) {
+    statusBold = bold;
+    host.statusChanged();
+}
+
+void Session::setProgress(double value) {
+    progress = value;
+    host.progressChanged();
+}
+
+Answer Session::message(const std::string& text, Icon icon, Buttons buttons, const std::string& title) {
+    return host.messageBox(text, icon, buttons, title);
+}
+
+void Session::reject(const std::string& text, Icon icon, const std::string& title) {
+    ++rejections;
+    host.messageBox(text, icon, Buttons::OK, title);
+}
+
+std::string Session::workPath(const std::string& name) const {
+    std::string folder = workingFolder.empty() ? std::filesystem::current_path().string() : workingFolder;
+    if (folder.empty() || folder.back() != '/') folder += '/';
+    return folder + name;
+}
+
+bool Session::debugSwitch() const {
+    return commandLine == "/debug" || commandLine == "/deb" || commandLine == "/d";
+}
+bool Session::noTimeSwitch() const { return commandLine == "/noTime"; }
+bool Session::timeSwitch() const { return commandLine == "/time" || commandLine == "/t"; }
+
+void Session::pause(double t) { wait(t, false); }
+void Session::delaySec(double t) { wait(t, true); }
+
+void Session::wait(double t, bool strictly) {
+    if (host.skipWaits()) return;
+    const double start = clock.secondsSinceMidnight();
+    double last = start, elapsed = 0;
+    for (;;) {
+        const double now = clock.secondsSinceMidnight();
+        // the clock starts again at midnight: count what passed before and after it
+        elapsed += now >= last ? now - last : now + 86400.0 - last;
+        last = now;
+        if (strictly ? elapsed > t : elapsed >= t) return;
+        host.keepAlive();
+    }
+}
+
+} // namespace trelvo

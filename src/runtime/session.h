@@ -1,0 +1,87 @@
+// The session: the shared variables of the main window, its option boxes, the batch lists,
+// the status line and progress bar, the regional settings, the command-line switch text, the
+// clock and the waits. The driver and every reader take it by reference.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "runtime/clock.h"
+#include "runtime/host.h"
+#include "runtime/regional.h"
+
+namespace trelvo {
+
+// Colours in the blue-green-red order of the status line.
+inline constexpr std::uint32_t kBlue = 0xFF0000;
+inline constexpr std::uint32_t kRed = 0x0000FF;
+inline constexpr std::uint32_t kBlack = 0x000000;
+
+class Session {
+  public:
+    Session(Host& host, Clock& clock);
+
+    Host& host;
+    Clock& clock;
+    Regional regional;
+    std::string commandLine;   // the argument text after the program's own name
+    std::string workingFolder; // the current working folder; empty: the process's own
+
+    // Shared variables of the main window.
+    double nCanais = 0;
+    double RealTime = 0;
+    std::string specSubtype;
+    long specinNameSize = 0;
+    long specinNameXlen = 0;
+    int errFlag = 0;
+
+    // Option boxes (ticked = true). SPE and SPO are never ticked together.
+    bool SPE = false, SPO = false, DsGr = false, LogScale = false, cOMDAQ = false, cDXP = false;
+
+    std::array<std::string, 3> outExt{".dat", ".spe", ".spo"};
+    // The output extension for the current options: outExt(2 x SPO + SPE).
+    const std::string& currentOutExt() const { return outExt[2 * SPO + SPE]; }
+    int headingLines() const { return 8 * SPE + SPO; } // of a channel file that follows them
+
+    // The batch lists: file names and full paths, the same files in the same order.
+    std::vector<std::string> List1, List2;
+    void clearLists();
+
+    // Status line Text2 and progress bar ProgressBar1.
+    std::string statusText;
+    std::uint32_t statusColour = kBlack;
+    bool statusBold = false;
+    double progress = 0;
+    void setStatus(const std::string& text);
+    void setStatus(const std::string& text, std::uint32_t colour);
+    void setStatusColour(std::uint32_t colour);
+    void setStatusBold(bool bold);
+    void setProgress(double value);
+
+    Answer message(const std::string& text, Icon icon = Icon::None, Buttons buttons = Buttons::OK,
+                   const std::string& title = "");
+    // A message that reports a failure or rejects an input (counted in `rejections`).
+    void reject(const std::string& text, Icon icon = Icon::Information, const std::string& title = "");
+    int rejections = 0;
+    void beep() { host.beep(); }
+
+    // A file of the current working folder ("Test.txt", "DICOM.tags", ...).
+    std::string workPath(const std::string& name) const;
+
+    // Command-line switches, each recognised only as the whole argument text.
+    bool debugSwitch() const; // "/debug", "/deb", "/d"
+    bool noTimeSwitch() const; // "/noTime"
+    bool timeSwitch() const;   // "/time", "/t"
+
+    // pause: until at least t seconds have passed; delaySec: until strictly more than t.
+    // Measured on the seconds-since-midnight clock; a wait across midnight still ends.
+    void pause(double t);
+    void delaySec(double t);
+
+  private:
+    void wait(double t, bool strictly);
+};
+
+} // namespace trelvo

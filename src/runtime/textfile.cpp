@@ -1,0 +1,172 @@
+#include "runtime/textfile.h"
+
+#include "runtime/failure.h"
+
+#include <cerrno>
+#include <fstream>
+#include <sys/stat.h>
+
+namespace trelvo {
+
+double Item::number() const {
+    if (numeric) return value;
+    if (!quoted && text.empty()) return 0;
+    fail(err::TypeMismatch);
+}
+
+std::string readFileBytes(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) fail(errno == ENOENT ? err::FileNotFound : err::PathAccess);
+    struct stat st {};
+    if (fstat(fileno(f), &st) == 0 && S_ISDIR(st.st_mode)) {
+        std::fclose(f);
+        fail(err::PathAccess);
+    }
+    std::string data;
+    char buf[1 << 16];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) data.append(buf, n);
+    const bool bad = std::ferror(f);
+    std::fclose(f);
+    if (bad) fail(err::PathAccess);
+    return data;
+}
+
+int writeFailureNumber(int e) { return e == ENOENT || e == ENOTDIR ? err::PathNotFound : err::PathAccess; }
+
+void writeFileBytes(const std::string& path, std::string_view bytes) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) fail(writeFailureNumber(errno));
+    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    if (std::fclose(f) != 0 || !ok) fail(57);
+}
+
+TextReader::TextReader(const std::string& path) : data_(readFileBytes(path)) {}
+
+TextReader TextReader::fromText(std::string text) {
+    TextReader r;
+    r.data_ = std::move(text);
+    return r;
+}
+
+int TextReader::lineEndLength(std::size_t p) const {
+    if (p >= data_.size()) return 0;
+    if (data_[p] == '\r') return p + 1 < data_.size() && data_[p + 1] == '\n' ? 2 : 1;
+    return data_[p] == '\n' ? 1 : 0;
+}
+
+std::string TextReader::readLine() {
+    if (eof()) fail(err::PastEnd);
+    const std::size_t start = pos_;
+    std::size_t end = data_.find_first_of("\r\n", start);
+    if (end == std::string::npos) end = data_.size();
+    pos_ = end + lineEndLength(end);
+    return data_.substr(start, end - start);
+}
+
+std::string TextReader::readChars(std::size_t n) {
+    if (n > data_.size() - pos_) {
+        pos_ = data_.size();
+        fail(err::PastEnd);
+    }
+    std::string s = data_.substr(pos_, n);
+    pos_ += n;
+    return s;
+}
+
+std::string TextReader::readAll() {
+    std::string s = data_.substr(pos_);
+    pos_ = data_.size();
+    return s;
+}
+
+void TextReader::skipDelimiter() {
+    while (pos_ < data_.size() && data_[pos_] == ' ') ++pos_;
+    if (pos_ >= data_.size()) return;
+    if (data_[pos_] == ',') ++pos_;
+    else pos_ += lineEndLength(pos_);
+}
+
+Item TextReader::readItem() {
+    while (pos_ < data_.size() && data_[pos_] == ' ') ++pos_;
+    if (eof()) fail(err::PastEnd);
+    Item item;
+    if (data_[pos_] == '"') {
+        const std::size_t close = data_.find('"', pos_ + 1);
+        const std::size_t end = close == std::string::npos ? data_.size() : close;
+        item.text = data_.substr(pos_ + 1, end - pos_ - 1);
+        item.quoted = true;
+        pos_ = end == data_.size() ? end : end + 1;
+        // anything between the closing quote and the delimiter is dropped
+        const std::size_t delim = data_.find_first_of(",\r\n", pos_);
+        pos_ = delim == std::string::npos ? data_.size() : delim;
+        skipDelimiter();
+        return item;
+    }
+    std::size_t end = data_.find_first_of(",\r\n", pos_);
+    if (end == std::string::npos) end = data_.size();
+    std::string_view token(data_.data() + pos_, end - pos_);
+    // a number ends at the first blank after it
+    const std::size_t blank = token.find(' ');
+    if (blank != std::string_view::npos && parseNumber(token.substr(0, blank), item.value)) {
+        item.text = std::string(token.substr(0, blank));
+        item.numeric = true;
+        pos_ += blank;
+        skipDelimiter();
+        return item;
+    }
+    while (!token.empty() && token.back() == ' ') token.remove_suffix(1);
+    item.text = std::string(token);
+    item.numeric = parseNumber(token, item.value);
+    pos_ = end;
+    skipDelimiter();
+    return item;
+}
+
+TextWriter::TextWriter(const std::string& path, Mode mode, char decimalSeparator)
+    : sep_(decimalSeparator) {
+    struct stat st {};
+    if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) fail(err::PathAccess);
+    f_ = std::fopen(path.c_str(), mode == Mode::Append ? "ab" : "wb");
+    if (!f_) fail(writeFailureNumber(errno));
+    buf_.reserve(1 << 16);
+}
+
+TextWriter::~TextWriter() {
+    if (!f_) return;
+    flush();
+    std::fclose(f_);
+}
+
+void TextWriter::flush() {
+    if (!buf_.empty() && f_) std::fwrite(buf_.data(), 1, buf_.size(), f_);
+    buf_.clear();
+}
+
+TextWriter& TextWriter::text(std::string_view s) {
+    buf_ += s;
+    const std::size_t nl = s.find_last_of('\n');
+    column_ = nl == std::string_view::npos ? column_ + s.size() : s.size() - nl - 1;
+    if (buf_.size() >= (1 << 16)) flush();
+    return *this;
+}
+
+TextWriter& TextWriter::endLine() { return text("\r\n"); }
+
+TextWriter& TextWriter::zone() {
+    const std::size_t pad = 14 - column_ % 14;
+    return text(std::string(pad, ' '));
+}
+
+TextWriter& TextWriter::number(double v, Precision p) { return text(asNumber(v, p, sep_)); }
+
+void TextWriter::close() {
+    if (!f_) return;
+    flush();
+    const bool bad = std::ferror(f_);
+    const int rc = std::fclose(f_);
+    f_ = nullptr;
+    if (bad || rc != 0) fail(57);
+}
+
+} // namespace trelvo

@@ -1,0 +1,93 @@
+// Text files. Reading: a line ends at CR, CR LF or a lone LF; items are separated by commas
+// and line ends, a number also ends at the first blank after it, blanks before an item are
+// skipped, a quoted item is taken without its quotes; reading past the end is failure 62.
+// Writing: single bytes as they are, CR LF line ends, print zones of 14 characters.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "runtime/numtext.h"
+
+namespace trelvo {
+
+// One item of a text file as list input reads it.
+struct Item {
+    std::string text; // the item as it stands (without quotes)
+    bool quoted = false;
+    bool numeric = false; // unquoted and reads as a number
+    double value = 0;     // its value when numeric
+
+    // The item's value; failure 13 (type mismatch) for a text. An empty item is 0.
+    double number() const;
+};
+
+class TextReader {
+  public:
+    // Opens a file for reading: failure 53 when it does not exist, 75 when it cannot be read.
+    explicit TextReader(const std::string& path);
+    // A reader over text already in memory (the tests, and readers that rescan a text).
+    static TextReader fromText(std::string text);
+
+    bool eof() const { return pos_ >= data_.size(); }
+    std::size_t position() const { return pos_; } // 0-based byte offset
+    void seek(std::size_t pos) { pos_ = pos < data_.size() ? pos : data_.size(); }
+    std::size_t length() const { return data_.size(); }
+    const std::string& bytes() const { return data_; }
+
+    std::string readLine();             // the next line without its line end
+    Item readItem();                    // the next item
+    double readNumber() { return readItem().number(); }
+    std::string readChars(std::size_t n); // n characters as they are
+    std::string readAll();              // everything from the current position
+
+    // The line end that follows position p: 0 none (end of file), 1 (CR or LF), 2 (CR LF).
+    int lineEndLength(std::size_t p) const;
+
+  private:
+    TextReader() = default;
+    void skipDelimiter();
+    std::string data_;
+    std::size_t pos_ = 0;
+};
+
+class TextWriter {
+  public:
+    enum class Mode { Create, Append };
+    // Creates (or empties) the file, or opens it for appending: failure 75 when the file or its
+    // folder cannot be written, 76 when the folder does not exist.
+    explicit TextWriter(const std::string& path, Mode mode = Mode::Create,
+                        char decimalSeparator = '.');
+    TextWriter(const TextWriter&) = delete;
+    TextWriter& operator=(const TextWriter&) = delete;
+    ~TextWriter();
+
+    TextWriter& text(std::string_view s);               // Print #f, s;
+    TextWriter& endLine();                              // CR LF
+    TextWriter& line(std::string_view s) { return text(s).endLine(); }
+    TextWriter& zone();                                 // blanks up to the next print zone
+    TextWriter& number(double v, Precision p = Precision::Double); // written as a number
+    TextWriter& number(float v) { return number(v, Precision::Single); }
+
+    std::size_t column() const { return column_; } // characters since the last line end
+    char decimalSeparator() const { return sep_; }
+    void close(); // flushes; failure 57 when the data could not be written
+
+  private:
+    std::FILE* f_ = nullptr;
+    std::string buf_;
+    std::size_t column_ = 0;
+    char sep_;
+    void flush();
+};
+
+// The whole content of a file as bytes: failure 53 / 75 as for TextReader.
+std::string readFileBytes(const std::string& path);
+// Writes bytes to a file, replacing it: failure 75 / 76 as for TextWriter.
+void writeFileBytes(const std::string& path, std::string_view bytes);
+// Failure number for a file that could not be opened for writing (from errno).
+int writeFailureNumber(int errnoValue);
+
+} // namespace trelvo

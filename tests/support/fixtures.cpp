@@ -1,0 +1,81 @@
+#include "support/fixtures.h"
+
+#include <cstring>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <unistd.h>
+
+namespace trelvo::test {
+
+Answer RecordingHost::messageBox(const std::string& text, Icon icon, Buttons buttons,
+                                 const std::string& title) {
+    messages.push_back({text, icon, buttons, title});
+    return buttons == Buttons::OK ? Answer::OK : answer;
+}
+
+double SteppingClock::secondsSinceMidnight() {
+    ++readings;
+    const double now = seconds;
+    seconds += step;
+    if (seconds >= 86400) seconds -= 86400;
+    return now;
+}
+
+TempDir::TempDir() {
+    std::random_device rd;
+    const auto base = std::filesystem::temp_directory_path();
+    for (;;) {
+        path_ = base / ("trelvo-test-" + std::to_string(getpid()) + "-" + std::to_string(rd()));
+        if (std::filesystem::create_directory(path_)) break;
+    }
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ec);
+    std::filesystem::remove_all(path_, ec);
+}
+
+Bench::Bench() { s.workingFolder = dir.path().string(); }
+
+void Bench::add(const std::vector<std::string>& paths) {
+    for (const std::string& p : paths) {
+        s.List1.push_back(std::filesystem::path(p).filename().string());
+        s.List2.push_back(p);
+    }
+}
+
+std::string readBytes(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::ostringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+}
+
+void writeBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream f(path, std::ios::binary | std::ios::trunc);
+    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+template <class T>
+static void put(std::string& b, T v) {
+    char raw[sizeof(T)];
+    std::memcpy(raw, &v, sizeof(T));
+    b.append(raw, sizeof(T));
+}
+
+void putU8(std::string& b, std::uint8_t v) { put(b, v); }
+void putI16(std::string& b, std::int16_t v) { put(b, v); }
+void putI32(std::string& b, std::int32_t v) { put(b, v); }
+void putU64(std::string& b, std::uint64_t v) { put(b, v); }
+void putF32(std::string& b, float v) { put(b, v); }
+void putF64(std::string& b, double v) { put(b, v); }
+
+std::string crlf(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& l : lines) out += l + "\r\n";
+    return out;
+}
+
+} // namespace trelvo::test

@@ -1,0 +1,97 @@
+// Test support: a host that records what the program asked of the window, a clock that moves
+// on by itself, temporary folders, and byte-level file helpers.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "runtime/clock.h"
+#include "runtime/host.h"
+#include "runtime/session.h"
+
+namespace trelvo::test {
+
+struct Message {
+    std::string text;
+    Icon icon;
+    Buttons buttons;
+    std::string title;
+};
+
+// Records message boxes (answering the questions with `answer`), beeps, plots and waits.
+class RecordingHost : public Host {
+  public:
+    Answer messageBox(const std::string& text, Icon icon, Buttons buttons, const std::string& title) override;
+    void beep() override { ++beeps; }
+    void showPlot(const PlotView& view) override { plots.push_back(view); }
+    void keepAlive() override { ++keepAlives; }
+    bool skipWaits() const override { return skip; }
+
+    std::vector<Message> messages;
+    std::vector<PlotView> plots;
+    Answer answer = Answer::No;
+    int beeps = 0;
+    long keepAlives = 0;
+    bool skip = true; // waits return at once unless a test wants them
+};
+
+// Each reading moves the clock on by `step` seconds, wrapping at midnight.
+class SteppingClock : public Clock {
+  public:
+    double secondsSinceMidnight() override;
+    DateTime now() override { return at; }
+    double seconds = 0;
+    double step = 0.25;
+    long readings = 0;
+    DateTime at = fromCalendar(2018, 11, 17, 14, 5, 9);
+};
+
+// A fresh temporary folder, removed with the object.
+class TempDir {
+  public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+    std::string file(const std::string& name) const { return (path_ / name).string(); }
+
+  private:
+    std::filesystem::path path_;
+};
+
+// A session on a recording host and a stepping clock, working in a temporary folder.
+struct Bench {
+    RecordingHost host;
+    SteppingClock clock;
+    TempDir dir;
+    Session s{host, clock};
+    Bench();
+    std::string file(const std::string& name) const { return dir.file(name); }
+    // Puts files (full paths) on the batch list.
+    void add(const std::vector<std::string>& paths);
+};
+
+std::string readBytes(const std::string& path);
+void writeBytes(const std::string& path, const std::string& bytes);
+
+// Little-endian values appended to a byte string, and written at an offset.
+void putU8(std::string& b, std::uint8_t v);
+void putI16(std::string& b, std::int16_t v);
+void putI32(std::string& b, std::int32_t v);
+void putU64(std::string& b, std::uint64_t v);
+void putF32(std::string& b, float v);
+void putF64(std::string& b, double v);
+template <class T>
+void putAt(std::string& b, std::size_t pos, T v) {
+    if (b.size() < pos + sizeof(T)) b.resize(pos + sizeof(T), '\0');
+    std::memcpy(b.data() + pos, &v, sizeof(T));
+}
+
+// Lines joined with CR LF (after every line).
+std::string crlf(const std::vector<std::string>& lines);
+
+} // namespace trelvo::test
