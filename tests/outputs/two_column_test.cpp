@@ -1,0 +1,175 @@
+#include "outputs/channel_file.h"
+#include "outputs/two_column.h"
+#include "runtime/dates.h"
+#include "runtime/failure.h"
+#include "support/fixtures.h"
+
+#include <gtest/gtest.h>
+
+namespace trelvo {
+namespace {
+
+using test::Bench;
+using test::crlf;
+using test::readBytes;
+using test::writeBytes;
+
+// The ten values of a small ".dat" channel file: live time 100 s, real time 102 s.
+const std::string kTenValues = "     100     102       5       6       7       8       9      10\r\n"
+                               "      11      12";
+
+std::string modified(const std::string& path) { return dateAndTime(fileModified(path)); }
+
+TEST(CountBlock, EightFieldsALineAndNoEndAfterAShortLast) {
+    Bench b;
+    const std::string path = b.file("c.dat");
+    {
+        TextWriter w(path);
+        CountBlock block(w);
+        for (long v : {-5L, 123456789L, 0L, 1L, 2L, 3L, 4L, 5L, 6L, 7L}) block.addInteger(v);
+    }
+    EXPECT_EQ(readBytes(path), "      -5 123456789       0       1       2       3       4       5\r\n"
+                               "       6       7");
+}
+
+TEST(Headings, SpeAndSpoLines) {
+    Bench b;
+    const std::string path = b.file("h.txt");
+    {
+        TextWriter w(path);
+        writeSpeHeading(w, "id", "17-11-2018  14:05:09", speTimesLine(3600, 3602), 4096);
+        writeSpoHeading(w, 4096);
+    }
+    EXPECT_EQ(readBytes(path), crlf({"$SPEC_ID:", "id", "$DATE_MEA:", "17-11-2018  14:05:09", "$MEAS_TIM:",
+                                     "      3600      3602", "$DATA:", "         0      4095",
+                                     " 4096         0"}));
+    // a time text longer than 10 characters gets as many blanks as it is longer
+    EXPECT_EQ(speTimesLine("12345678901", "1"), " 12345678901         1");
+    EXPECT_EQ(speTimesLineAligned("12345678901", "1"), "12345678901         1");
+}
+
+TEST(WriteODF, IndexAndValuePerLine) {
+    Bench b;
+    const std::string dat = b.file("x.dat"), odf = b.file("x.odf");
+    writeBytes(dat, kTenValues);
+    EXPECT_EQ(WriteODF(b.s, dat, odf, 0), 10);
+    EXPECT_EQ(readBytes(odf), crlf({" 0  100", " 1  102", " 2  5", " 3  6", " 4  7", " 5  8", " 6  9",
+                                    " 7  10", " 8  11", " 9  12"}));
+
+    // heading lines are skipped, a "$" item ends the values, negative values keep their sign
+    writeBytes(dat, "head\r\n      -5  1.5E-7\r\n$END:\r\n 99\r\n");
+    EXPECT_EQ(WriteODF(b.s, dat, odf, 1), 2);
+    EXPECT_EQ(readBytes(odf), crlf({" 0 -5", " 1  1.5E-07"}));
+}
+
+TEST(WriteODF, Failures) {
+    Bench b;
+    const std::string dat = b.file("x.dat"), odf = b.file("x.odf");
+    writeBytes(dat, "one line\r\n");
+    try {
+        WriteODF(b.s, dat, odf, 3);
+        FAIL();
+    } catch (const Failure& f) {
+        EXPECT_EQ(f.number(), err::PastEnd);
+    }
+    writeBytes(dat, "  1  abc");
+    try {
+        WriteODF(b.s, dat, odf, 0);
+        FAIL();
+    } catch (const Failure& f) {
+        EXPECT_EQ(f.number(), err::TypeMismatch);
+    }
+    b.s.specSubtype = "-dat";
+    writeBytes(dat, kTenValues);
+    EXPECT_EQ(WriteODF(b.s, dat, odf, 0), 0);
+    EXPECT_EQ(readBytes(odf), "");
+}
+
+TEST(WriteSPEorSPO, SpeFileZeroesTheTimes) {
+    Bench b;
+    const std::string dat = b.file("x.dat"), odf = b.file("x.odf");
+    writeBytes(dat, kTenValues);
+    b.s.SPE = true;
+    WriteSPEorSPO(b.s, dat, odf, 10);
+    EXPECT_EQ(b.s.nCanais, 10);
+    EXPECT_EQ(b.s.RealTime, 102);
+    EXPECT_EQ(readBytes(b.file("x.spe")),
+              crlf({"$SPEC_ID:", dat, "$DATE_MEA:", modified(dat), "$MEAS_TIM:", "       100       102",
+                    "$DATA:", "         0         9"}) +
+                  "       0       0       5       6       7       8       9      10\r\n"
+                  "      11      12\r\n");
+}
+
+TEST(WriteSPEorSPO, SpoFileEndsBeforeTheFirstDollar) {
+    Bench b;
+    const std::string dat = b.file("x.dat"), odf = b.file("x.odf");
+    writeBytes(dat, kTenValues + "\r\n$ROI:\r\n1 2\r\n");
+    b.s.SPO = true;
+    WriteSPEorSPO(b.s, dat, odf, 10);
+    EXPECT_EQ(readBytes(b.file("x.spo")), " 10           0\r\n" + kTenValues + "\r\n\r\n");
+}
+
+TEST(WriteSPEorSPO, DatModeCopiesTheChannelFile) {
+    Bench b;
+    const std::string dat = b.file("x.dat"), odf = b.file("x.odf");
+    std::string seven;
+    for (int i = 0; i < 7; ++i) seven += "     100     102       5       6       7       8       9      10\r\n";
+    writeBytes(dat, seven);
+    b.s.specSubtype = "-dat";
+    b.s.SPO = true;
+    WriteSPEorSPO(b.s, dat, odf, 0);
+    EXPECT_EQ(b.s.nCanais, 56);
+    EXPECT_EQ(readBytes(odf), seven);
+    EXPECT_EQ(readBytes(b.file("x.spo")), " 56           0\r\n" + seven + "\r\n");
+}
+
+TEST(Conv2SPE, OrdinatesBecomeACountBlock) {
+    Bench b;
+    const std::string odf = b.file("x.odf"), out = b.file("x.dat");
+    writeBytes(odf, "12,5\t3,25\r\n  1   100  \n2 7\r\n");
+    Conv2SPE(b.s, odf, out);
+    EXPECT_EQ(readBytes(out), "    3.25     100       7");
+
+    std::string many;
+    for (int i = 0; i < 10; ++i) many += std::to_string(i) + " " + std::to_string(100 + i) + "\r\n";
+    writeBytes(odf, many);
+    b.s.SPE = true;
+    Conv2SPE(b.s, odf, b.file("x.spe"));
+    EXPECT_EQ(b.s.nCanais, 10);
+    EXPECT_EQ(readBytes(b.file("x.spe")),
+              crlf({"$SPEC_ID:", odf, "$DATE_MEA:", modified(odf), "$MEAS_TIM:", "       100       101",
+                    "$DATA:", "         0         9"}) +
+                  "       0       0     102     103     104     105     106     107\r\n"
+                  "     108     109\r\n");
+}
+
+TEST(Conv2SPE, LineWithoutOrdinateFails) {
+    Bench b;
+    const std::string odf = b.file("x.odf");
+    writeBytes(odf, "1 2\r\n\r\n3 4\r\n");
+    try {
+        Conv2SPE(b.s, odf, b.file("x.dat"));
+        FAIL();
+    } catch (const Failure& f) {
+        EXPECT_EQ(f.number(), err::Subscript);
+    }
+    EXPECT_EQ(readBytes(b.file("x.dat")), "       2");
+}
+
+TEST(ReadTwoColumn, BlanksCommasAndZones) {
+    Bench b;
+    const std::string odf = b.file("x.odf");
+    writeBytes(odf, " 0  100\r\n1.5,20\r\n 2             -3\r\n");
+    const auto rows = readTwoColumn(odf);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].label, " 0");
+    EXPECT_EQ(rows[0].value, 100);
+    EXPECT_EQ(rows[1].label, " 1.5");
+    EXPECT_EQ(rows[1].value, 20);
+    EXPECT_EQ(rows[2].value, -3);
+    writeBytes(odf, "");
+    EXPECT_TRUE(readTwoColumn(odf).empty());
+}
+
+} // namespace
+} // namespace trelvo

@@ -1,0 +1,259 @@
+#include "readers/mca/mca.h"
+#include "runtime/dates.h"
+#include "runtime/failure.h"
+#include "support/fixtures.h"
+
+#include <gtest/gtest.h>
+
+namespace trelvo {
+namespace {
+
+using test::Bench;
+using test::crlf;
+using test::readBytes;
+using test::writeBytes;
+
+constexpr std::uint64_t kTicks = 10'000'000; // 100 ns units in a second
+
+// 17-Nov-2018 14:05:09 in 100 ns units since 17-Nov-1858.
+std::uint64_t startTicks() {
+    const double days = toDayNumber(fromCalendar(2018, 11, 17, 14, 5, 9)) + 15018.0;
+    return static_cast<std::uint64_t>(days * 86400.0 + 0.5) * kTicks;
+}
+
+// A CNF file: some leading bytes, the D0 01 marker and the channel count, the time record,
+// and the counts as the last 4 x N bytes.
+struct CnfFixture {
+    std::string lead = std::string(7, '\x05');
+    std::uint16_t channels = 8;
+    std::uint64_t start = startTicks();
+    std::uint64_t real = 20 * kTicks;
+    std::uint64_t live = 19 * kTicks;
+    // between the marker and the time record: the 01 of the marker makes the scan skip 25 bytes
+    std::string between = std::string(30, '\x00');
+    std::vector<std::int32_t> counts;
+
+    std::string bytes() const {
+        std::string b = lead;
+        b += "\xD0\x01";
+        test::putU8(b, channels & 0xFF);
+        test::putU8(b, channels >> 8);
+        b += between;
+        test::putU8(b, 1);
+        test::putU64(b, start);
+        test::putU64(b, ~real);
+        test::putU64(b, ~live);
+        b += std::string(3, '\x00');
+        for (std::int32_t c : counts) test::putI32(b, c);
+        return b;
+    }
+};
+
+std::vector<std::int32_t> iota(int n, std::int32_t from) {
+    std::vector<std::int32_t> v(n);
+    for (int i = 0; i < n; ++i) v[i] = from + i;
+    return v;
+}
+
+TEST(CnfReader, DatFileHoldsTheTimesInChannelsOneAndTwo) {
+    Bench b;
+    CnfFixture f;
+    f.channels = 10;
+    f.counts = iota(10, 100);
+    f.counts[2] = -5;
+    f.counts[3] = 123456789;
+    std::string path = b.file("spec.cnf");
+    writeBytes(path, f.bytes());
+    ConvFile(path, b.s);
+    EXPECT_EQ(path, b.file("spec.dat"));
+    EXPECT_EQ(b.s.nCanais, 10);
+    EXPECT_EQ(b.s.RealTime, 20);
+    EXPECT_EQ(readBytes(path), "      19      20      -5 123456789     104     105     106     107\r\n"
+                               "     108     109");
+    EXPECT_TRUE(b.host.messages.empty());
+}
+
+TEST(CnfReader, SpeHeadingWithStartDateAndZeroedTimes) {
+    Bench b;
+    b.s.SPE = true;
+    CnfFixture f;
+    f.channels = 10;
+    f.counts = iota(10, 100);
+    std::string path = b.file("spec.cnf");
+    writeBytes(path, f.bytes());
+    ConvFile(path, b.s);
+    EXPECT_EQ(path, b.file("spec.spe"));
+    EXPECT_EQ(readBytes(path), crlf({"$SPEC_ID:", "", "$DATE_MEA:", "17-11-2018  14:05:09", "$MEAS_TIM:",
+                                     "        19        20", "$DATA:", "         0         9"}) +
+                                   "       0       0     102     103     104     105     106     107\r\n"
+                                   "     108     109");
+}
+
+TEST(CnfReader, SpoHeadingAndTimeSwitch) {
+    Bench b;
+    b.s.SPO = true;
+    b.s.commandLine = "/time";
+    CnfFixture f;
+    f.channels = 10;
+    f.counts = iota(10, 1);
+    std::string path = b.file("spec.cnf");
+    writeBytes(path, f.bytes());
+    ConvFile(path, b.s);
+    EXPECT_EQ(readBytes(b.file("spec.spo")),
+              " 10           0\r\n"
+              "      19      20       3       4       5       6       7       8\r\n"
+              "       9      10Acq_Start_time: 17-11-2018 14:05:09\r\n");
+}
+
+TEST(CnfReader, HalfSecondsRoundToEven) {
+    Bench b;
+    CnfFixture f;
+    f.real = 25 * kTicks / 10; // 2.5 s
+    f.live = 35 * kTicks / 10; // 3.5 s
+    f.counts = iota(8, 0);
+    std::string path = b.file("h.cnf");
+    writeBytes(path, f.bytes());
+    ConvFile(path, b.s);
+    EXPECT_EQ(readBytes(path), "       4       2       2       3       4       5       6       7\r\n");
+}
+
+TEST(CnfReader, FirstMarkerCountsAndFailedRecordIsSkippedWith24Bytes) {
+    Bench b;
+    CnfFixture f;
+    f.channels = 8;
+    // a second marker later in the file must not count; a byte 01 whose record fails the test
+    // hides a true record that starts 5 bytes later
+    std::string fake = "\x01";
+    fake += std::string(4, '\x00');
+    CnfFixture hidden;
+    hidden.real = 99 * kTicks;
+    std::string hiddenRecord = hidden.bytes().substr(hidden.lead.size() + 4 + hidden.between.size(), 25);
+    f.between = std::string(30, '\x00') + fake + hiddenRecord + std::string("\xD0\x01\x20\x00", 4) +
+                std::string(30, '\x00');
+    f.counts = iota(8, 0);
+    std::string path = b.file("m.cnf");
+    writeBytes(path, f.bytes());
+    ConvFile(path, b.s);
+    EXPECT_EQ(b.s.nCanais, 8);
+    EXPECT_EQ(b.s.RealTime, 20); // the hidden record (99 s) was not found
+}
+
+TEST(CnfReader, NoTimeSwitchReadsNoTimes) {
+    Bench b;
+    b.s.SPE = true;
+    b.s.commandLine = "/noTime";
+    b.s.RealTime = 777; // from an earlier file
+    CnfFixture f;
+    f.counts = iota(8, 10);
+    std::string path = b.file("t.cnf");
+    writeBytes(path, f.bytes());
+    ConvFile(path, b.s);
+    EXPECT_EQ(b.s.RealTime, 0);
+    EXPECT_EQ(readBytes(path), crlf({"$SPEC_ID:", "", "$DATE_MEA:", "17-11-1858  00:00:00", "$MEAS_TIM:",
+                                     "         0         0", "$DATA:", "         0         7",
+                                     "       0       0      12      13      14      15      16      17"}));
+    b.s.SPE = false;
+    path = b.file("t.cnf");
+    ConvFile(path, b.s);
+    EXPECT_EQ(readBytes(path), "       0       0      12      13      14      15      16      17\r\n");
+}
+
+TEST(CnfReader, DebugTraceOnlyForTheWholeSwitch) {
+    for (const char* cmd : {"/debug", "/deb", "/d", "/debug x", "/Debug", ""}) {
+        Bench b;
+        b.s.commandLine = cmd;
+        CnfFixture f;
+        f.counts = iota(8, 0);
+        std::string path = b.file("d.cnf");
+        writeBytes(path, f.bytes());
+        ConvFile(path, b.s);
+        const std::string trace = readBytes(b.file("Test.txt"));
+        const bool on = std::string(cmd) == "/debug" || std::string(cmd) == "/deb" || std::string(cmd) == "/d";
+        EXPECT_EQ(!trace.empty(), on) << cmd;
+        if (on) {
+            EXPECT_EQ(trace.substr(0, 22), std::string(20, '_') + "\r\n");
+            EXPECT_NE(trace.find("Opened file " + b.file("d.cnf") + " on the 17-11-2018at 14:05:09\r\n\r\n"),
+                      std::string::npos);
+            EXPECT_NE(trace.find(" Tempo/s = 20 RealTime/s = 20 \r\n\r\n"), std::string::npos);
+            EXPECT_NE(trace.find("Tempo/100 ns = 190000000  Tempo/s = 19 LiveTime/s = 19 \r\n\r\n"),
+                      std::string::npos);
+            EXPECT_NE(trace.find("s, ou 17-11-2018 14:05:09\r\n\r\n"), std::string::npos);
+        }
+    }
+}
+
+TEST(CnfReader, CaughtFailuresSetErrFlag) {
+    struct Case {
+        const char* what;
+        std::uint16_t channels;
+        std::size_t countsInFile;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"no marker", 0, 8, "! CHECK FOR ERROR !\r\n\r\nError 9 Subscript out of range in 'CNF convFile'       "},
+        {"counts beyond the file", 30000, 8, "! CHECK FOR ERROR !\r\n\r\nError 63 Bad record number in 'CNF convFile'       "},
+    };
+    for (const Case& c : cases) {
+        Bench b;
+        CnfFixture f;
+        f.channels = c.channels;
+        f.counts = iota(static_cast<int>(c.countsInFile), 0);
+        std::string bytes = f.bytes();
+        if (c.channels == 0) bytes.replace(f.lead.size(), 2, "\x00\x00", 2);
+        std::string path = b.file("f.cnf");
+        writeBytes(path, bytes);
+        ConvFile(path, b.s);
+        EXPECT_EQ(b.s.errFlag, 1) << c.what;
+        EXPECT_EQ(path, b.file("f.dat"));
+        ASSERT_EQ(b.host.messages.size(), 1u) << c.what;
+        EXPECT_EQ(b.host.messages[0].text, c.expected);
+        EXPECT_EQ(b.host.messages[0].icon, Icon::Information);
+        EXPECT_EQ(readBytes(path), "");
+    }
+}
+
+TEST(CnfReader, LockedChannelFileGivesThePermissionsMessage) {
+    Bench b;
+    CnfFixture f;
+    f.counts = iota(8, 0);
+    std::string path = b.file("l.cnf");
+    writeBytes(path, f.bytes());
+    std::filesystem::create_directory(b.file("l.dat")); // a channel file that cannot be created
+    ConvFile(path, b.s);
+    EXPECT_EQ(b.s.errFlag, 1);
+    ASSERT_EQ(b.host.messages.size(), 1u);
+    EXPECT_EQ(b.host.messages[0].text,
+              "! CHECK PATH/FOLDER USERS PERMISSIONS !\r\n\r\nError 75 Path/File access error in 'CNF convFile'       "
+              "\r\n\r\n" + b.dir.path().string() + "/\r\nPROBABLY LOCKED FOR WRITING\r\n\r\nUNLOCK IT or CHOOSE a DIFFERENT FOLDER!");
+}
+
+TEST(CnfReader, UncaughtFailuresReachTheCaller) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        int number;
+    };
+    CnfFixture big;
+    big.channels = 40000;
+    const Case cases[] = {
+        {"empty file", "", 62},
+        {"no time record", std::string("\xD0\x01\x08\x00", 4) + std::string(64, '\x02'), 62},
+        {"truncated record", std::string("\xD0\x01\x08\x00\x01", 5) + std::string(20, '\xFF'), 62},
+        {"count of 32768 or more", big.bytes(), 6},
+    };
+    for (const Case& c : cases) {
+        Bench b;
+        std::string path = b.file("u.cnf");
+        writeBytes(path, c.bytes);
+        try {
+            ConvFile(path, b.s);
+            ADD_FAILURE() << c.what;
+        } catch (const Failure& f) {
+            EXPECT_EQ(f.number(), c.number) << c.what;
+        }
+        EXPECT_EQ(path, b.file("u.cnf"));
+    }
+}
+
+} // namespace
+} // namespace trelvo
