@@ -60,7 +60,8 @@ long WriteODF(Session& s, const std::string& channelPath, const std::string& odf
     while (!in.eof()) {
         const Item item = in.readItem();
         if (!item.text.empty() && item.text[0] == '$') break;
-        out.number(static_cast<double>(k)).text(shortText(item.number())).endLine();
+        const double value = item.number();
+        out.number(static_cast<double>(k)).text(shortText(value)).endLine();
         ++k;
     }
     out.close();

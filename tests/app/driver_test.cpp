@@ -1,0 +1,248 @@
+#include "app/driver.h"
+#include "runtime/failure.h"
+#include "support/fixtures.h"
+
+#include <gtest/gtest.h>
+
+namespace trelvo {
+namespace {
+
+using test::Bench;
+using test::crlf;
+using test::readBytes;
+using test::writeBytes;
+
+const std::string kTenValues = "     100     102       5       6       7       8       9      10\r\n"
+                               "      11      12";
+
+TEST(Driver, EmptyBatchAsksForFiles) {
+    Bench b;
+    RunBatch(b.s);
+    EXPECT_EQ(b.s.statusText, "Add files first !");
+    EXPECT_EQ(b.s.statusColour, kRed);
+    EXPECT_EQ(b.host.beeps, 1);
+    EXPECT_TRUE(b.host.messages.empty());
+}
+
+TEST(Driver, DatFileWithSpoMakesOdfAndSpo) {
+    Bench b;
+    const std::string dat = b.file("run.1.DAT");
+    writeBytes(dat, kTenValues);
+    b.s.SPO = true;
+    b.add({dat});
+    RunBatch(b.s);
+    EXPECT_EQ(readBytes(b.file("run.1.odf")).substr(0, 18), " 0  100\r\n 1  102\r\n");
+    EXPECT_EQ(readBytes(b.file("run.1.spo")), " 10           0\r\n" + kTenValues + "\r\n");
+    EXPECT_EQ(b.s.specinNameXlen, 3);
+    EXPECT_EQ(b.s.specinNameSize, static_cast<long>(dat.size()));
+    EXPECT_EQ(b.s.statusText, "Finished 1 files");
+    EXPECT_EQ(b.s.statusColour, kBlue);
+    EXPECT_TRUE(b.s.List1.empty());
+    EXPECT_TRUE(b.s.List2.empty());
+    EXPECT_EQ(b.s.progress, 0);
+}
+
+TEST(Driver, TextInputsSkipTheirHeadingLines) {
+    struct Case {
+        const char* name;
+        std::string content;
+        std::string odf;
+    };
+    std::string asc;
+    for (int i = 0; i < 54; ++i) asc += "h\r\n";
+    std::string rbs;
+    for (int i = 0; i < 12; ++i) rbs += "h\r\n";
+    const Case cases[] = {
+        {"a.spe", crlf({"$SPEC_ID:", "x", "$DATA:", "0 2"}) + "4 5 6\r\n$ROI:\r\n", crlf({" 0  4", " 1  5", " 2  6"})},
+        {"a.asc", asc + "7 8", crlf({" 0  7", " 1  8"})},
+        {"a.rbs", rbs + "9", crlf({" 0  9"})},
+        {"a.sim", rbs + "1,2", crlf({" 0  1", " 1  2"})},
+    };
+    for (const Case& c : cases) {
+        Bench b;
+        writeBytes(b.file(c.name), c.content);
+        b.add({b.file(c.name)});
+        RunBatch(b.s);
+        EXPECT_EQ(readBytes(b.file("a.odf")), c.odf) << c.name;
+        EXPECT_TRUE(b.host.messages.empty()) << c.name;
+    }
+}
+
+TEST(Driver, UnknownFormatQuestion) {
+    for (Answer a : {Answer::No, Answer::Yes}) {
+        Bench b;
+        const std::string plain = b.file("noext");
+        writeBytes(plain, "1 2 3");
+        b.s.specSubtype = "S35F";
+        b.host.answer = a;
+        b.add({plain});
+        RunBatch(b.s);
+        ASSERT_EQ(b.host.messages.size(), 1u);
+        EXPECT_EQ(b.host.messages[0].text,
+                  "WARNING: format option not recognized! Conversion may be awkward, proceed?");
+        EXPECT_EQ(b.host.messages[0].buttons, Buttons::YesNo);
+        EXPECT_EQ(b.host.messages[0].icon, Icon::None);
+        EXPECT_EQ(b.s.specSubtype, "");
+        EXPECT_EQ(b.s.specinNameXlen, 0);
+        EXPECT_TRUE(b.s.List1.empty());
+        if (a == Answer::Yes) {
+            EXPECT_EQ(readBytes(plain + ".odf"), crlf({" 0  1", " 1  2", " 2  3"}));
+            EXPECT_EQ(b.s.statusText, "Finished 1 files");
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(plain + ".odf"));
+            EXPECT_EQ(b.s.statusText, "");
+        }
+    }
+}
+
+TEST(Driver, DatModeMessageEndsTheBatchAndKeepsTheLists) {
+    Bench b;
+    b.s.specSubtype = "-dat";
+    b.add({b.file("x.abc")});
+    RunBatch(b.s);
+    ASSERT_EQ(b.host.messages.size(), 1u);
+    EXPECT_EQ(b.host.messages[0].text,
+              "Option no longer supported! Set the SPE/SPO appropriate selection and try again!!");
+    EXPECT_EQ(b.host.messages[0].icon, Icon::Critical);
+    EXPECT_EQ(b.s.List1.size(), 1u);
+    EXPECT_EQ(b.s.statusText, "");
+}
+
+TEST(Driver, FailureEmptiesTheListsAndNamesTheFolder) {
+    Bench b;
+    const std::string dat = b.file("x.dat");
+    writeBytes(dat, kTenValues);
+    std::filesystem::create_directory(b.file("x.odf")); // the two-column file cannot be written
+    b.add({dat, dat});
+    b.s.setProgress(40);
+    RunBatch(b.s);
+    ASSERT_EQ(b.host.messages.size(), 1u);
+    EXPECT_EQ(b.host.messages[0].text,
+              "! CHECK PATH/FOLDER USERS PERMISSIONS !\r\n\r\nError 75 Path/File access error in 'ODF writing'       "
+              "\r\n\r\n" + b.dir.path().string() + "/\r\nPROBABLY LOCKED FOR WRITING\r\n\r\nUNLOCK IT or CHOOSE a DIFFERENT FOLDER!");
+    EXPECT_EQ(b.host.messages[0].icon, Icon::Information);
+    EXPECT_TRUE(b.s.List1.empty());
+    EXPECT_EQ(b.s.progress, 0);
+    EXPECT_EQ(b.s.rejections, 1);
+
+    Bench c;
+    writeBytes(c.file("y.dat"), "1 two 3");
+    c.add({c.file("y.dat")});
+    RunBatch(c.s);
+    ASSERT_EQ(c.host.messages.size(), 1u);
+    EXPECT_EQ(c.host.messages[0].text, "! CHECK FOR ERROR !\r\n\r\nError 13 Type mismatch in 'ODF writing'       ");
+    EXPECT_EQ(readBytes(c.file("y.odf")), " 0  1\r\n"); // what was written stays
+}
+
+// A CNF file of 8 channels (see the CNF reader's tests for the layout).
+std::string cnfBytes(std::uint16_t channels) {
+    std::string b = std::string("\xD0\x01", 2);
+    test::putU8(b, channels & 0xFF);
+    test::putU8(b, channels >> 8);
+    b += std::string(30, '\0');
+    test::putU8(b, 1);
+    test::putU64(b, 0);
+    test::putU64(b, ~(20ull * 10000000));
+    test::putU64(b, ~(19ull * 10000000));
+    for (int i = 0; i < 8; ++i) test::putI32(b, 1000 + i);
+    return b;
+}
+
+TEST(Driver, CnfWithSpeThenPlot) {
+    Bench b;
+    const std::string cnf = b.file("Run.1.CNF");
+    writeBytes(cnf, cnfBytes(8));
+    b.s.SPE = true;
+    b.s.DsGr = true;
+    b.host.skip = false; // the plot step and the end of the batch each wait a second
+    b.add({cnf});
+    RunBatch(b.s);
+    EXPECT_TRUE(std::filesystem::exists(b.file("Run.1.spe")));
+    EXPECT_FALSE(std::filesystem::exists(b.file("Run.1.spo")));
+    EXPECT_EQ(readBytes(b.file("Run.1.odf")),
+              crlf({" 0  0", " 1  0", " 2  1002", " 3  1003", " 4  1004", " 5  1005", " 6  1006", " 7  1007"}));
+    ASSERT_EQ(b.host.plots.size(), 1u);
+    EXPECT_EQ(b.host.plots[0].title, b.file("Run.1.spe"));
+    EXPECT_EQ(b.host.plots[0].values.size(), 8u);
+    EXPECT_EQ(b.host.plots[0].yMax, 1007);
+    EXPECT_GE(b.clock.readings, 2 * 5); // two waits of more than 1 s in steps of 0.25 s
+    EXPECT_EQ(b.s.statusText, "Finished 1 files");
+}
+
+TEST(Driver, CnfFailureEndsTheBatchAsIfComplete) {
+    Bench b;
+    const std::string dat = b.file("a.dat");
+    writeBytes(dat, kTenValues);
+    const std::string bad = b.file("b.cnf");
+    writeBytes(bad, cnfBytes(0)); // no channels: the reader reports it and sets errFlag 1
+    const std::string third = b.file("c.dat");
+    writeBytes(third, kTenValues);
+    b.add({dat, bad, third});
+    RunBatch(b.s);
+    EXPECT_TRUE(std::filesystem::exists(b.file("a.odf")));
+    EXPECT_FALSE(std::filesystem::exists(b.file("c.odf")));
+    EXPECT_EQ(b.s.errFlag, 0);
+    EXPECT_EQ(b.s.statusText, "Finished 3 files");
+    EXPECT_TRUE(b.s.List1.empty());
+    EXPECT_EQ(b.host.messages.size(), 1u);
+}
+
+TEST(Driver, ProgressAndStatusPerFile) {
+    struct ProgressHost : test::RecordingHost {
+        Session* s = nullptr;
+        std::vector<std::string> statuses;
+        std::vector<double> progress;
+        void statusChanged() override { statuses.push_back(s->statusText); }
+        void progressChanged() override { progress.push_back(s->progress); }
+    };
+    ProgressHost host;
+    test::SteppingClock clock;
+    test::TempDir dir;
+    Session s(host, clock);
+    host.s = &s;
+    for (const char* n : {"a.dat", "b.dat", "c.dat"}) {
+        writeBytes(dir.file(n), "1 2");
+        s.List1.push_back(n);
+        s.List2.push_back(dir.file(n));
+    }
+    RunBatch(s);
+    EXPECT_EQ(host.statuses.front(), dir.file("a.odf") + " done");
+    EXPECT_EQ(host.statuses.back(), "Finished 3 files");
+    ASSERT_EQ(host.progress.size(), 4u);
+    EXPECT_FLOAT_EQ(host.progress[0], 100.0f / 3.0f);
+    EXPECT_FLOAT_EQ(host.progress[2], 100.0f);
+    EXPECT_EQ(host.progress[3], 0);
+}
+
+TEST(Driver, OdfInputBecomesAChannelFile) {
+    Bench b;
+    const std::string odf = b.file("p.odf");
+    writeBytes(odf, crlf({"0 5", "1 6", "2 7"}));
+    b.add({odf});
+    RunBatch(b.s);
+    EXPECT_EQ(readBytes(b.file("p.dat")), "       5       6       7");
+}
+
+TEST(Driver, GraphOptionUntickedAfterDicom) {
+    Bench b;
+    b.s.DsGr = true;
+    writeBytes(b.file("img.dcm"), "");
+    writeBytes(b.file("img.odf"), "0 1\r\n");
+    b.add({b.file("img.dcm")});
+    RunBatch(b.s);
+    EXPECT_FALSE(b.s.DsGr);
+    EXPECT_TRUE(b.host.plots.empty());
+}
+
+TEST(Driver, ListsEmptiedByAReaderEndTheBatch) {
+    // the CSV reader ends the batch at once and keeps the lists
+    Bench b;
+    writeBytes(b.file("t.csv"), "a,b\r\n1,2\r\n");
+    b.add({b.file("t.csv"), b.file("t.csv")});
+    RunBatch(b.s);
+    EXPECT_EQ(b.s.List1.size(), 2u);
+    EXPECT_EQ(b.s.statusText, "");
+}
+
+} // namespace
+} // namespace trelvo

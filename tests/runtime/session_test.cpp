@@ -1,0 +1,106 @@
+#include "runtime/dates.h"
+#include "runtime/paths.h"
+#include "runtime/regional.h"
+#include "runtime/session.h"
+#include "support/fixtures.h"
+
+#include <gtest/gtest.h>
+
+namespace trelvo {
+namespace {
+
+TEST(Paths, ExtensionsNeverComeFromFolders) {
+    struct Case {
+        const char* path;
+        std::size_t xlen;
+        const char* ext;
+        const char* without;
+        const char* base;
+    };
+    const Case cases[] = {
+        {"/lab/run.1.CNF", 3, "cnf", "/lab/run.1", "/lab/run.1"},
+        {"/lab/run.2/spec", 0, "", "/lab/run.2/spec", "/lab/run.2/"},
+        {"/lab/a.b", 1, "b", "/lab/a", "/lab/"},
+        {"/lab/x._", 1, "_", "/lab/x", "/lab/"},
+        {"/lab/scan.gaml", 4, "gaml", "/lab/scan", "/lab/scan."},
+        {"noext", 0, "", "noext", "n"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(extensionLength(c.path), c.xlen) << c.path;
+        EXPECT_EQ(extensionOf(c.path), c.ext) << c.path;
+        EXPECT_EQ(withoutExtension(c.path), c.without) << c.path;
+        EXPECT_EQ(baseName(c.path), c.base) << c.path;
+    }
+    EXPECT_EQ(folderOf("/lab/x.cnf"), "/lab/");
+    EXPECT_EQ(fileNameOf("/lab/x.cnf"), "x.cnf");
+    EXPECT_EQ(folderOf("x.cnf"), "");
+}
+
+TEST(Dates, DayNumbers) {
+    EXPECT_EQ(dateAndTime(fromDayNumber(0)), "30-12-1899  00:00:00");
+    EXPECT_EQ(dateAndTime(fromDayNumber(-15018)), "17-11-1858  00:00:00");
+    EXPECT_EQ(dateAndTime(fromDayNumber(43421.5869097222)), "17-11-2018  14:05:09");
+    EXPECT_EQ(dateAndTime(fromDayNumber(1.9999999)), "01-01-1900  00:00:00"); // rounds to midnight
+    EXPECT_EQ(dateAndTime(fromDayNumber(-1.25)), "29-12-1899  06:00:00");
+    EXPECT_EQ(toDayNumber(fromCalendar(2018, 11, 17)), 43421);
+    EXPECT_EQ(timeOfDay(3661), "01:01:01");
+    EXPECT_EQ(timeOfDay(86400 + 59), "00:00:59");
+    Regional r;
+    r.shortDateForm = "%m/%d/%Y";
+    EXPECT_EQ(shortDate(fromCalendar(2018, 11, 17), r), "11/17/2018");
+    EXPECT_EQ(shortTime(fromCalendar(2018, 11, 17, 9, 8, 7), r), "09:08:07");
+}
+
+TEST(Session, SwitchesAreTheWholeText) {
+    test::Bench b;
+    for (const char* on : {"/debug", "/deb", "/d"}) {
+        b.s.commandLine = on;
+        EXPECT_TRUE(b.s.debugSwitch()) << on;
+    }
+    for (const char* off : {"/debug x", "/Debug", "/D", " /d", ""}) {
+        b.s.commandLine = off;
+        EXPECT_FALSE(b.s.debugSwitch()) << off;
+    }
+    b.s.commandLine = "/noTime";
+    EXPECT_TRUE(b.s.noTimeSwitch());
+    b.s.commandLine = "/notime";
+    EXPECT_FALSE(b.s.noTimeSwitch());
+    b.s.commandLine = "/t";
+    EXPECT_TRUE(b.s.timeSwitch());
+}
+
+TEST(Session, OutputExtensionAndHeadingLines) {
+    test::Bench b;
+    EXPECT_EQ(b.s.currentOutExt(), ".dat");
+    b.s.SPE = true;
+    EXPECT_EQ(b.s.currentOutExt(), ".spe");
+    EXPECT_EQ(b.s.headingLines(), 8);
+    b.s.SPE = false;
+    b.s.SPO = true;
+    EXPECT_EQ(b.s.currentOutExt(), ".spo");
+    EXPECT_EQ(b.s.headingLines(), 1);
+}
+
+TEST(Session, WaitsEndAfterTheTimeEvenAcrossMidnight) {
+    test::Bench b;
+    b.host.skip = false;
+    b.clock.step = 0.25;
+    b.clock.seconds = 86399.5; // half a second before midnight
+    b.s.delaySec(1);
+    // readings: start, then 86399.75, 0, .25, .5 (1 s, not more), .75 (more than 1 s)
+    EXPECT_EQ(b.clock.readings, 6);
+    EXPECT_GT(b.host.keepAlives, 0);
+
+    b.clock.readings = 0;
+    b.clock.seconds = 100;
+    b.s.pause(1);
+    EXPECT_EQ(b.clock.readings, 5); // at least 1 s: 100, then 100.25 .. 101
+
+    b.clock.readings = 0;
+    b.host.skip = true;
+    b.s.delaySec(1);
+    EXPECT_EQ(b.clock.readings, 0);
+}
+
+} // namespace
+} // namespace trelvo
