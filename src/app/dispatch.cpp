@@ -17,16 +17,22 @@ void call(ReaderCall& c) {
     F(c.specinName, c.s);
 }
 
-void mpa(ReaderCall& c) { ConvMpaFile(c.specinName, c.shortName, c.s); }
+void mpa(ReaderCall& c) {
+    ConvMpaFile(c.specinName, c.shortName, c.s);
+}
 
 void mca(ReaderCall& c) {
-    if (c.s.specSubtype == "S100") ConvS100File(c.specinName, c.s);
-    else ConvS35sFile(c.specinName, c.s);
+    if (c.s.specSubtype == "S100")
+        ConvS100File(c.specinName, c.s);
+    else
+        ConvS35sFile(c.specinName, c.s);
 }
 
 void spc(ReaderCall& c) {
-    if (c.s.specSubtype == "Shim_SPC") ConvShim_SPCbin(c.specinName, c.s);
-    else ConvFileSPC(c.specinName, c.s);
+    if (c.s.specSubtype == "Shim_SPC")
+        ConvShim_SPCbin(c.specinName, c.s);
+    else
+        ConvFileSPC(c.specinName, c.s);
 }
 
 // IAEA SPE input: the heading runs up to and including the "$DATA:" line and the range line
@@ -44,14 +50,17 @@ void speHeading(ReaderCall& c) {
 
 // Two-column input: to OMDAQ, to DXP, or to a channel file.
 void odf(ReaderCall& c) {
-    if (c.s.cOMDAQ) Conv2OMDAQ(c.specinName, c.s);
-    else if (c.s.cDXP) Conv2DXP(c.specinName, c.s);
-    else Conv2SPE(c.s, c.specinName, dropLast(c.specinName, 4) + c.s.currentOutExt());
+    if (c.s.cOMDAQ)
+        Conv2OMDAQ(c.specinName, c.s);
+    else if (c.s.cDXP)
+        Conv2DXP(c.specinName, c.s);
+    else
+        Conv2SPE(c.s, c.specinName, dropLast(c.specinName, 4) + c.s.currentOutExt());
 }
 
 void noLongerSupported(ReaderCall& c) {
     c.s.reject("Option no longer supported! Set the SPE/SPO appropriate selection and try again!!",
-                Icon::Critical);
+               Icon::Critical);
 }
 
 } // namespace

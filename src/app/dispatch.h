@@ -20,10 +20,10 @@ enum class Next {
 inline constexpr long kSpeSpoLines = -1; // header lines: 8 x SPE + SPO of the channel file
 
 struct ReaderCall {
-    std::string& specinName;           // the input path, which the reader may change
+    std::string& specinName; // the input path, which the reader may change
     Session& s;
-    const std::string& shortName;      // the List1 entry
-    long& headerLines;                 // the reader of "spe" input counts them
+    const std::string& shortName; // the List1 entry
+    long& headerLines;            // the reader of "spe" input counts them
 };
 
 using ReaderFn = void (*)(ReaderCall&);

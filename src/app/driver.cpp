@@ -13,7 +13,8 @@ namespace trelvo {
 
 std::string failureMessage(int number, const std::string& description, const std::string& where,
                            const std::string& folder) {
-    const std::string error = "Error " + std::to_string(number) + " " + description + " in " + where;
+    const std::string error =
+        "Error " + std::to_string(number) + " " + description + " in " + where;
     if (number == err::PathAccess)
         return "! CHECK PATH/FOLDER USERS PERMISSIONS !\r\n\r\n" + error + "\r\n\r\n" + folder +
                "\r\nPROBABLY LOCKED FOR WRITING\r\n\r\nUNLOCK IT or CHOOSE a DIFFERENT FOLDER!";
@@ -71,7 +72,8 @@ Outcome convertOne(Session& s, std::size_t i, const std::string& odfPath) {
     if (headerLines == kSpeSpoLines) headerLines = s.headingLines();
 
     switch (row->next) {
-    case Next::EndBatch: return Outcome::EndAtOnce;
+    case Next::EndBatch:
+        return Outcome::EndAtOnce;
     case Next::StopOnFlag7:
         if (s.errFlag == 7) {
             s.errFlag = 0;
@@ -85,13 +87,16 @@ Outcome convertOne(Session& s, std::size_t i, const std::string& odfPath) {
         }
         break;
     case Next::TwoColumn:
-    case Next::Plot: break;
+    case Next::Plot:
+        break;
     }
 
     if (row->next != Next::Plot) {
         const long count = WriteODF(s, input, odfPath, headerLines);
-        const std::string last3 = input.size() >= 3 ? lowerCase(input.substr(input.size() - 3)) : "";
-        if (last3 == "dat" && s.SPE != s.SPO) WriteSPEorSPO(s, input, odfPath, static_cast<double>(count));
+        const std::string last3 =
+            input.size() >= 3 ? lowerCase(input.substr(input.size() - 3)) : "";
+        if (last3 == "dat" && s.SPE != s.SPO)
+            WriteSPEorSPO(s, input, odfPath, static_cast<double>(count));
     }
 
     if (s.DsGr) {
@@ -129,7 +134,8 @@ void RunBatch(Session& s) {
             } catch (const std::exception& e) {
                 f = Failure(51, e.what());
             }
-            s.reject(failureMessage(f.number(), f.description(), "'ODF writing'       ", folderOf(odfPath)));
+            s.reject(failureMessage(f.number(), f.description(), "'ODF writing'       ",
+                                    folderOf(odfPath)));
             s.clearLists();
             s.setProgress(0);
             return;
@@ -140,7 +146,8 @@ void RunBatch(Session& s) {
             break;
         }
         s.setStatus(odfPath + " done", kBlue);
-        s.setProgress(static_cast<float>(100.0 * static_cast<double>(i + 1) / static_cast<double>(entries)));
+        s.setProgress(
+            static_cast<float>(100.0 * static_cast<double>(i + 1) / static_cast<double>(entries)));
         s.host.keepAlive();
     }
 

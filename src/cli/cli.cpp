@@ -34,8 +34,10 @@ class TerminalHost : public Host {
   public:
     TerminalHost(std::ostream& err, bool yes) : err_(err), yes_(yes) {}
 
-    Answer messageBox(const std::string& text, Icon icon, Buttons buttons, const std::string&) override {
-        static const char* const names[] = {"[none] ", "[critical] ", "[exclamation] ", "[information] "};
+    Answer messageBox(const std::string& text, Icon icon, Buttons buttons,
+                      const std::string&) override {
+        static const char* const names[] = {"[none] ", "[critical] ", "[exclamation] ",
+                                            "[information] "};
         std::string line;
         for (std::size_t i = 0; i < text.size(); ++i) {
             if (text[i] == '\r' || text[i] == '\n') {
@@ -84,11 +86,16 @@ int runConvert(int argc, const char* const* argv, std::ostream& out, std::ostrea
             out << "trelvo-convert " << version() << "\n";
             return 0;
         }
-        if (a == "--spe") spe = true;
-        else if (a == "--spo") spo = true;
-        else if (a == "--omdaq") omdaq = true;
-        else if (a == "--dxp") dxp = true;
-        else if (a == "--yes") yes = true;
+        if (a == "--spe")
+            spe = true;
+        else if (a == "--spo")
+            spo = true;
+        else if (a == "--omdaq")
+            omdaq = true;
+        else if (a == "--dxp")
+            dxp = true;
+        else if (a == "--yes")
+            yes = true;
         else if (a == "--debug" || a == "--no-time" || a == "--time") {
             if (!switchText.empty()) return usage("only one of --debug, --no-time and --time");
             switchText = a == "--debug" ? "/debug" : a == "--no-time" ? "/noTime" : "/time";

@@ -35,6 +35,8 @@ void writeSpeHeading(TextWriter& out, std::string_view id, std::string_view meas
     out.line("         0" + rightAlign(shortText(nValues - 1), 10));
 }
 
-void writeSpoHeading(TextWriter& out, double nValues) { out.number(nValues).zone().line("0"); }
+void writeSpoHeading(TextWriter& out, double nValues) {
+    out.number(nValues).zone().line("0");
+}
 
 } // namespace trelvo

@@ -19,8 +19,8 @@ void zeroFirst(std::string& text, const std::string& what) {
 
 // The SPE or SPO file derived from a count block (`text`, the whole channel file), named
 // base + ".spe" or base + ".spo" after the box that is ticked.
-void writeDerived(Session& s, const std::string& base, const std::string& id, const DateTime& measured,
-                  double live, std::string text) {
+void writeDerived(Session& s, const std::string& base, const std::string& id,
+                  const DateTime& measured, double live, std::string text) {
     if (s.SPE) {
         TextWriter out(base + ".spe", TextWriter::Mode::Create, s.regional.decimalSeparator);
         writeSpeHeading(out, id, dateAndTime(measured), speTimesLine(live, s.RealTime), s.nCanais);
@@ -51,7 +51,8 @@ bool endsWith(const std::string& path, const char* ext) {
 
 } // namespace
 
-long WriteODF(Session& s, const std::string& channelPath, const std::string& odfPath, long headerLines) {
+long WriteODF(Session& s, const std::string& channelPath, const std::string& odfPath,
+              long headerLines) {
     TextReader in(channelPath);
     TextWriter out(odfPath, TextWriter::Mode::Create, s.regional.decimalSeparator);
     for (long i = 0; i < headerLines; ++i) in.readLine();
@@ -90,16 +91,23 @@ void Conv2SPE(Session& s, const std::string& odfPath, const std::string& outPath
         while (!in.eof()) {
             std::string line = in.readLine();
             for (char& c : line) {
-                if (c == ',') c = '.';
-                else if (c == '\t') c = ' ';
+                if (c == ',')
+                    c = '.';
+                else if (c == '\t')
+                    c = ' ';
             }
             const std::size_t first = line.find_first_not_of(' ');
-            line = first == std::string::npos ? "" : line.substr(first, line.find_last_not_of(' ') - first + 1);
+            line = first == std::string::npos
+                       ? ""
+                       : line.substr(first, line.find_last_not_of(' ') - first + 1);
             for (std::size_t p; (p = line.find("  ")) != std::string::npos;) line.erase(p, 1);
             const std::size_t blank = line.find(' ');
             if (line.empty() || blank == std::string::npos) fail(err::Subscript);
             const std::size_t next = line.find(' ', blank + 1);
-            out.text(rightAlign(line.substr(blank + 1, next == std::string::npos ? std::string::npos : next - blank - 1), 8));
+            out.text(
+                rightAlign(line.substr(blank + 1, next == std::string::npos ? std::string::npos
+                                                                            : next - blank - 1),
+                           8));
             if ((k + 1) % 8 == 0) out.endLine();
             ++k;
         }

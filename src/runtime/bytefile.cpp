@@ -38,6 +38,8 @@ void ByteWriter::putRaw(std::size_t pos, const void* p, std::size_t n) {
     std::memcpy(data_.data() + pos, p, n);
 }
 
-void ByteWriter::save(const std::string& path) const { writeFileBytes(path, data_); }
+void ByteWriter::save(const std::string& path) const {
+    writeFileBytes(path, data_);
+}
 
 } // namespace trelvo

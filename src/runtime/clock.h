@@ -10,7 +10,7 @@ class Clock {
   public:
     virtual ~Clock() = default;
     virtual double secondsSinceMidnight() = 0; // with a fraction
-    virtual DateTime now() = 0;                 // local date and time
+    virtual DateTime now() = 0;                // local date and time
 };
 
 class SystemClock : public Clock {

@@ -102,9 +102,13 @@ std::string ddmmyyyy(const DateTime& t) {
     return b;
 }
 
-std::string hhmmss(const DateTime& t) { return two(t.hour) + ":" + two(t.minute) + ":" + two(t.second); }
+std::string hhmmss(const DateTime& t) {
+    return two(t.hour) + ":" + two(t.minute) + ":" + two(t.second);
+}
 
-std::string dateAndTime(const DateTime& t) { return ddmmyyyy(t) + "  " + hhmmss(t); }
+std::string dateAndTime(const DateTime& t) {
+    return ddmmyyyy(t) + "  " + hhmmss(t);
+}
 
 std::string timeOfDay(double seconds) {
     long long s = std::llround(std::fmod(seconds, 86400.0));
@@ -117,8 +121,12 @@ std::string timeOfDay(double seconds) {
     return hhmmss(t);
 }
 
-std::string shortDate(const DateTime& t, const Regional& r) { return strftimeForm(t, r.shortDateForm); }
-std::string shortTime(const DateTime& t, const Regional& r) { return strftimeForm(t, r.timeForm); }
+std::string shortDate(const DateTime& t, const Regional& r) {
+    return strftimeForm(t, r.shortDateForm);
+}
+std::string shortTime(const DateTime& t, const Regional& r) {
+    return strftimeForm(t, r.timeForm);
+}
 
 Regional Regional::fromSystem() {
     Regional r;

@@ -22,9 +22,9 @@ DateTime fromCalendar(int year, int month, int day, int hour = 0, int minute = 0
 // The last modification of a file in local time: failure 53 when the file is missing.
 DateTime fileModified(const std::string& path);
 
-std::string ddmmyyyy(const DateTime& t);            // "17-11-2018"
-std::string hhmmss(const DateTime& t);              // "14:05:09"
-std::string dateAndTime(const DateTime& t);         // "17-11-2018  14:05:09" (two blanks)
+std::string ddmmyyyy(const DateTime& t);    // "17-11-2018"
+std::string hhmmss(const DateTime& t);      // "14:05:09"
+std::string dateAndTime(const DateTime& t); // "17-11-2018  14:05:09" (two blanks)
 // A time of day of s seconds (taken modulo a day) as "hh:mm:ss".
 std::string timeOfDay(double seconds);
 // A date or time in the system's short date or time form.

@@ -9,15 +9,15 @@
 namespace trelvo {
 
 namespace err {
-inline constexpr int InvalidCall = 5;    // invalid call or argument
-inline constexpr int Overflow = 6;       // arithmetic overflow
-inline constexpr int Subscript = 9;      // subscript out of range
+inline constexpr int InvalidCall = 5; // invalid call or argument
+inline constexpr int Overflow = 6;    // arithmetic overflow
+inline constexpr int Subscript = 9;   // subscript out of range
 inline constexpr int DivisionByZero = 11;
-inline constexpr int TypeMismatch = 13;  // a text where a number is needed
+inline constexpr int TypeMismatch = 13; // a text where a number is needed
 inline constexpr int FileNotFound = 53;
-inline constexpr int PastEnd = 62;       // input past end of file
-inline constexpr int BadRecord = 63;     // bad record number
-inline constexpr int PathAccess = 75;    // path or file access failure
+inline constexpr int PastEnd = 62;    // input past end of file
+inline constexpr int BadRecord = 63;  // bad record number
+inline constexpr int PathAccess = 75; // path or file access failure
 inline constexpr int PathNotFound = 76;
 } // namespace err
 
@@ -38,6 +38,8 @@ class Failure : public std::exception {
     std::string description_;
 };
 
-[[noreturn]] inline void fail(int number) { throw Failure(number); }
+[[noreturn]] inline void fail(int number) {
+    throw Failure(number);
+}
 
 } // namespace trelvo

@@ -72,6 +72,18 @@ std::string magnitudeText(double v, Precision p, char sep, bool zeroBeforePoint)
 std::string signedText(double v, Precision p, char sep, bool zeroBeforePoint, bool blank) {
     if (p == Precision::Single) v = static_cast<float>(v);
     if (!std::isfinite(v)) return (blank && !(v < 0) && !std::isnan(v) ? " " : "") + nonFinite(v);
+    // whole numbers that keep all their digits are the common case (counts, indices)
+    const double limit = p == Precision::Single ? 1e7 : 1e15;
+    if (v > -limit && v < limit && v == std::trunc(v)) {
+        char buf[24];
+        char* at = buf;
+        if (v < 0)
+            *at++ = '-';
+        else if (blank)
+            *at++ = ' ';
+        at = std::to_chars(at, buf + sizeof buf, static_cast<long long>(std::fabs(v))).ptr;
+        return std::string(buf, at);
+    }
     std::string m = magnitudeText(v, p, sep, zeroBeforePoint);
     if (v < 0) return "-" + m;
     return blank ? " " + m : m;
@@ -79,19 +91,25 @@ std::string signedText(double v, Precision p, char sep, bool zeroBeforePoint, bo
 
 } // namespace
 
-std::string shortText(double v, Precision p) { return signedText(v, p, '.', false, true); }
+std::string shortText(double v, Precision p) {
+    return signedText(v, p, '.', false, true);
+}
 
 std::string asNumber(double v, Precision p, char sep) {
     return signedText(v, p, sep, false, true) + ' ';
 }
 
-std::string compactText(double v, Precision p) { return signedText(v, p, '.', false, false); }
+std::string compactText(double v, Precision p) {
+    return signedText(v, p, '.', false, false);
+}
 
 std::string regionalText(double v, Precision p, char sep) {
     return signedText(v, p, sep, true, false);
 }
 
-std::string integerText(long long v) { return v < 0 ? std::to_string(v) : " " + std::to_string(v); }
+std::string integerText(long long v) {
+    return v < 0 ? std::to_string(v) : " " + std::to_string(v);
+}
 
 std::string rightAlign(std::string_view text, std::size_t w) {
     std::string out;
@@ -170,8 +188,12 @@ bool parseNumber(std::string_view text, double& value) {
         if (!expDigits) return false;
     }
     if (i != n) return false;
-    value = std::strtod(num.c_str(), nullptr);
-    if (std::isinf(value)) fail(err::Overflow);
+    const char* first = num.data() + (num[0] == '+' ? 1 : 0);
+    if (std::from_chars(first, num.data() + num.size(), value).ec !=
+        std::errc()) { // out of range: an overflow fails, an underflow is as strtod gives it
+        value = std::strtod(num.c_str(), nullptr);
+        if (std::isinf(value)) fail(err::Overflow);
+    }
     return true;
 }
 
@@ -198,7 +220,8 @@ std::int16_t checkedInteger(long long v) {
 }
 
 std::int32_t checkedLong(long long v) {
-    if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
+    if (v < std::numeric_limits<std::int32_t>::min() ||
+        v > std::numeric_limits<std::int32_t>::max())
         fail(err::Overflow);
     return static_cast<std::int32_t>(v);
 }

@@ -17,7 +17,9 @@ namespace trelvo {
 enum class Precision { Single, Double };
 
 std::string shortText(double v, Precision p = Precision::Double);
-inline std::string shortText(float v) { return shortText(v, Precision::Single); }
+inline std::string shortText(float v) {
+    return shortText(v, Precision::Single);
+}
 std::string asNumber(double v, Precision p = Precision::Double, char decimalSeparator = '.');
 inline std::string asNumber(float v, char decimalSeparator = '.') {
     return asNumber(v, Precision::Single, decimalSeparator);

@@ -21,7 +21,9 @@ std::string withoutExtension(std::string_view path);
 std::string dropLast(std::string_view path, std::size_t n);
 // The usual output base: the path without its last four characters (the dot and a
 // three-letter extension).
-inline std::string baseName(std::string_view path) { return dropLast(path, 4); }
+inline std::string baseName(std::string_view path) {
+    return dropLast(path, 4);
+}
 std::string lowerCase(std::string_view s);
 std::string upperCase(std::string_view s);
 

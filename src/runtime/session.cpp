@@ -37,7 +37,8 @@ void Session::setProgress(double value) {
     host.progressChanged();
 }
 
-Answer Session::message(const std::string& text, Icon icon, Buttons buttons, const std::string& title) {
+Answer Session::message(const std::string& text, Icon icon, Buttons buttons,
+                        const std::string& title) {
     return host.messageBox(text, icon, buttons, title);
 }
 
@@ -47,7 +48,8 @@ void Session::reject(const std::string& text, Icon icon, const std::string& titl
 }
 
 std::string Session::workPath(const std::string& name) const {
-    std::string folder = workingFolder.empty() ? std::filesystem::current_path().string() : workingFolder;
+    std::string folder =
+        workingFolder.empty() ? std::filesystem::current_path().string() : workingFolder;
     if (folder.empty() || folder.back() != '/') folder += '/';
     return folder + name;
 }
@@ -55,11 +57,19 @@ std::string Session::workPath(const std::string& name) const {
 bool Session::debugSwitch() const {
     return commandLine == "/debug" || commandLine == "/deb" || commandLine == "/d";
 }
-bool Session::noTimeSwitch() const { return commandLine == "/noTime"; }
-bool Session::timeSwitch() const { return commandLine == "/time" || commandLine == "/t"; }
+bool Session::noTimeSwitch() const {
+    return commandLine == "/noTime";
+}
+bool Session::timeSwitch() const {
+    return commandLine == "/time" || commandLine == "/t";
+}
 
-void Session::pause(double t) { wait(t, false); }
-void Session::delaySec(double t) { wait(t, true); }
+void Session::pause(double t) {
+    wait(t, false);
+}
+void Session::delaySec(double t) {
+    wait(t, true);
+}
 
 void Session::wait(double t, bool strictly) {
     if (host.skipWaits()) return;

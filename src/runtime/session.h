@@ -63,7 +63,8 @@ class Session {
     Answer message(const std::string& text, Icon icon = Icon::None, Buttons buttons = Buttons::OK,
                    const std::string& title = "");
     // A message that reports a failure or rejects an input (counted in `rejections`).
-    void reject(const std::string& text, Icon icon = Icon::Information, const std::string& title = "");
+    void reject(const std::string& text, Icon icon = Icon::Information,
+                const std::string& title = "");
     int rejections = 0;
     void beep() { host.beep(); }
 
@@ -71,7 +72,7 @@ class Session {
     std::string workPath(const std::string& name) const;
 
     // Command-line switches, each recognised only as the whole argument text.
-    bool debugSwitch() const; // "/debug", "/deb", "/d"
+    bool debugSwitch() const;  // "/debug", "/deb", "/d"
     bool noTimeSwitch() const; // "/noTime"
     bool timeSwitch() const;   // "/time", "/t"
 

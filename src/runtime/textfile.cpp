@@ -32,7 +32,9 @@ std::string readFileBytes(const std::string& path) {
     return data;
 }
 
-int writeFailureNumber(int e) { return e == ENOENT || e == ENOTDIR ? err::PathNotFound : err::PathAccess; }
+int writeFailureNumber(int e) {
+    return e == ENOENT || e == ENOTDIR ? err::PathNotFound : err::PathAccess;
+}
 
 void writeFileBytes(const std::string& path, std::string_view bytes) {
     std::FILE* f = std::fopen(path.c_str(), "wb");
@@ -83,8 +85,10 @@ std::string TextReader::readAll() {
 void TextReader::skipDelimiter() {
     while (pos_ < data_.size() && data_[pos_] == ' ') ++pos_;
     if (pos_ >= data_.size()) return;
-    if (data_[pos_] == ',') ++pos_;
-    else pos_ += lineEndLength(pos_);
+    if (data_[pos_] == ',')
+        ++pos_;
+    else
+        pos_ += lineEndLength(pos_);
 }
 
 Item TextReader::readItem() {
@@ -151,14 +155,18 @@ TextWriter& TextWriter::text(std::string_view s) {
     return *this;
 }
 
-TextWriter& TextWriter::endLine() { return text("\r\n"); }
+TextWriter& TextWriter::endLine() {
+    return text("\r\n");
+}
 
 TextWriter& TextWriter::zone() {
     const std::size_t pad = 14 - column_ % 14;
     return text(std::string(pad, ' '));
 }
 
-TextWriter& TextWriter::number(double v, Precision p) { return text(asNumber(v, p, sep_)); }
+TextWriter& TextWriter::number(double v, Precision p) {
+    return text(asNumber(v, p, sep_));
+}
 
 void TextWriter::close() {
     if (!f_) return;

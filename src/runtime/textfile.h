@@ -37,11 +37,11 @@ class TextReader {
     std::size_t length() const { return data_.size(); }
     const std::string& bytes() const { return data_; }
 
-    std::string readLine();             // the next line without its line end
-    Item readItem();                    // the next item
+    std::string readLine(); // the next line without its line end
+    Item readItem();        // the next item
     double readNumber() { return readItem().number(); }
     std::string readChars(std::size_t n); // n characters as they are
-    std::string readAll();              // everything from the current position
+    std::string readAll();                // everything from the current position
 
     // The line end that follows position p: 0 none (end of file), 1 (CR or LF), 2 (CR LF).
     int lineEndLength(std::size_t p) const;
@@ -64,10 +64,10 @@ class TextWriter {
     TextWriter& operator=(const TextWriter&) = delete;
     ~TextWriter();
 
-    TextWriter& text(std::string_view s);               // Print #f, s;
-    TextWriter& endLine();                              // CR LF
+    TextWriter& text(std::string_view s); // Print #f, s;
+    TextWriter& endLine();                // CR LF
     TextWriter& line(std::string_view s) { return text(s).endLine(); }
-    TextWriter& zone();                                 // blanks up to the next print zone
+    TextWriter& zone(); // blanks up to the next print zone
     TextWriter& number(double v, Precision p = Precision::Double); // written as a number
     TextWriter& number(float v) { return number(v, Precision::Single); }
 

@@ -12,8 +12,9 @@ using test::crlf;
 using test::readBytes;
 using test::writeBytes;
 
-const std::string kTenValues = "     100     102       5       6       7       8       9      10\r\n"
-                               "      11      12";
+const std::string kTenValues =
+    "     100     102       5       6       7       8       9      10\r\n"
+    "      11      12";
 
 TEST(Driver, EmptyBatchAsksForFiles) {
     Bench b;
@@ -53,7 +54,8 @@ TEST(Driver, TextInputsSkipTheirHeadingLines) {
     std::string rbs;
     for (int i = 0; i < 12; ++i) rbs += "h\r\n";
     const Case cases[] = {
-        {"a.spe", crlf({"$SPEC_ID:", "x", "$DATA:", "0 2"}) + "4 5 6\r\n$ROI:\r\n", crlf({" 0  4", " 1  5", " 2  6"})},
+        {"a.spe", crlf({"$SPEC_ID:", "x", "$DATA:", "0 2"}) + "4 5 6\r\n$ROI:\r\n",
+         crlf({" 0  4", " 1  5", " 2  6"})},
         {"a.asc", asc + "7 8", crlf({" 0  7", " 1  8"})},
         {"a.rbs", rbs + "9", crlf({" 0  9"})},
         {"a.sim", rbs + "1,2", crlf({" 0  1", " 1  2"})},
@@ -117,9 +119,13 @@ TEST(Driver, FailureEmptiesTheListsAndNamesTheFolder) {
     b.s.setProgress(40);
     RunBatch(b.s);
     ASSERT_EQ(b.host.messages.size(), 1u);
-    EXPECT_EQ(b.host.messages[0].text,
-              "! CHECK PATH/FOLDER USERS PERMISSIONS !\r\n\r\nError 75 Path/File access error in 'ODF writing'       "
-              "\r\n\r\n" + b.dir.path().string() + "/\r\nPROBABLY LOCKED FOR WRITING\r\n\r\nUNLOCK IT or CHOOSE a DIFFERENT FOLDER!");
+    EXPECT_EQ(
+        b.host.messages[0].text,
+        "! CHECK PATH/FOLDER USERS PERMISSIONS !\r\n\r\nError 75 Path/File access error in 'ODF "
+        "writing'       "
+        "\r\n\r\n" +
+            b.dir.path().string() +
+            "/\r\nPROBABLY LOCKED FOR WRITING\r\n\r\nUNLOCK IT or CHOOSE a DIFFERENT FOLDER!");
     EXPECT_EQ(b.host.messages[0].icon, Icon::Information);
     EXPECT_TRUE(b.s.List1.empty());
     EXPECT_EQ(b.s.progress, 0);
@@ -130,7 +136,8 @@ TEST(Driver, FailureEmptiesTheListsAndNamesTheFolder) {
     c.add({c.file("y.dat")});
     RunBatch(c.s);
     ASSERT_EQ(c.host.messages.size(), 1u);
-    EXPECT_EQ(c.host.messages[0].text, "! CHECK FOR ERROR !\r\n\r\nError 13 Type mismatch in 'ODF writing'       ");
+    EXPECT_EQ(c.host.messages[0].text,
+              "! CHECK FOR ERROR !\r\n\r\nError 13 Type mismatch in 'ODF writing'       ");
     EXPECT_EQ(readBytes(c.file("y.odf")), " 0  1\r\n"); // what was written stays
 }
 
@@ -160,7 +167,8 @@ TEST(Driver, CnfWithSpeThenPlot) {
     EXPECT_TRUE(std::filesystem::exists(b.file("Run.1.spe")));
     EXPECT_FALSE(std::filesystem::exists(b.file("Run.1.spo")));
     EXPECT_EQ(readBytes(b.file("Run.1.odf")),
-              crlf({" 0  0", " 1  0", " 2  1002", " 3  1003", " 4  1004", " 5  1005", " 6  1006", " 7  1007"}));
+              crlf({" 0  0", " 1  0", " 2  1002", " 3  1003", " 4  1004", " 5  1005", " 6  1006",
+                    " 7  1007"}));
     ASSERT_EQ(b.host.plots.size(), 1u);
     EXPECT_EQ(b.host.plots[0].title, b.file("Run.1.spe"));
     EXPECT_EQ(b.host.plots[0].values.size(), 8u);

@@ -16,8 +16,8 @@ struct Outcome {
 
 Outcome convert(const std::string& args, const test::TempDir& dir) {
     const std::string out = dir.file("stdout.txt"), err = dir.file("stderr.txt");
-    const std::string cmd = "cd '" + dir.path().string() + "' && '" TRELVO_CONVERT "' " + args + " >'" + out +
-                            "' 2>'" + err + "'";
+    const std::string cmd = "cd '" + dir.path().string() + "' && '" TRELVO_CONVERT "' " + args +
+                            " >'" + out + "' 2>'" + err + "'";
     const int rc = std::system(cmd.c_str());
     Outcome r{WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, test::readBytes(out), test::readBytes(err)};
     std::remove(out.c_str());
@@ -33,7 +33,8 @@ TEST(TrelvoConvert, ConvertsAndReportsTheLastStatus) {
     EXPECT_EQ(r.out, "Finished 1 files\n");
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(test::readBytes(dir.file("a.odf")), " 0  100\r\n 1  102\r\n 2  5\r\n");
-    EXPECT_EQ(test::readBytes(dir.file("a.spo")), " 3            0\r\n     100     102       5\r\n");
+    EXPECT_EQ(test::readBytes(dir.file("a.spo")),
+              " 3            0\r\n     100     102       5\r\n");
 }
 
 TEST(TrelvoConvert, QuestionsAreAnsweredNoUnlessYes) {
@@ -41,7 +42,9 @@ TEST(TrelvoConvert, QuestionsAreAnsweredNoUnlessYes) {
     test::writeBytes(dir.file("plain"), "1 2");
     Outcome r = convert("plain", dir);
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "[none] WARNING: format option not recognized! Conversion may be awkward, proceed?\n");
+    EXPECT_EQ(
+        r.err,
+        "[none] WARNING: format option not recognized! Conversion may be awkward, proceed?\n");
     r = convert("--yes plain", dir);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(test::readBytes(dir.file("plain.odf")), " 0  1\r\n 1  2\r\n");
@@ -52,7 +55,9 @@ TEST(TrelvoConvert, FailuresGoToStderrOnOneLine) {
     test::writeBytes(dir.file("b.dat"), "1 x");
     const Outcome r = convert("b.dat", dir);
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "[information] ! CHECK FOR ERROR ! /  / Error 13 Type mismatch in 'ODF writing'       \n");
+    EXPECT_EQ(
+        r.err,
+        "[information] ! CHECK FOR ERROR ! /  / Error 13 Type mismatch in 'ODF writing'       \n");
 }
 
 TEST(TrelvoConvert, UsageErrors) {

@@ -15,10 +15,13 @@ using test::readBytes;
 using test::writeBytes;
 
 // The ten values of a small ".dat" channel file: live time 100 s, real time 102 s.
-const std::string kTenValues = "     100     102       5       6       7       8       9      10\r\n"
-                               "      11      12";
+const std::string kTenValues =
+    "     100     102       5       6       7       8       9      10\r\n"
+    "      11      12";
 
-std::string modified(const std::string& path) { return dateAndTime(fileModified(path)); }
+std::string modified(const std::string& path) {
+    return dateAndTime(fileModified(path));
+}
 
 TEST(CountBlock, EightFieldsALineAndNoEndAfterAShortLast) {
     Bench b;
@@ -28,8 +31,9 @@ TEST(CountBlock, EightFieldsALineAndNoEndAfterAShortLast) {
         CountBlock block(w);
         for (long v : {-5L, 123456789L, 0L, 1L, 2L, 3L, 4L, 5L, 6L, 7L}) block.addInteger(v);
     }
-    EXPECT_EQ(readBytes(path), "      -5 123456789       0       1       2       3       4       5\r\n"
-                               "       6       7");
+    EXPECT_EQ(readBytes(path),
+              "      -5 123456789       0       1       2       3       4       5\r\n"
+              "       6       7");
 }
 
 TEST(Headings, SpeAndSpoLines) {
@@ -40,9 +44,9 @@ TEST(Headings, SpeAndSpoLines) {
         writeSpeHeading(w, "id", "17-11-2018  14:05:09", speTimesLine(3600, 3602), 4096);
         writeSpoHeading(w, 4096);
     }
-    EXPECT_EQ(readBytes(path), crlf({"$SPEC_ID:", "id", "$DATE_MEA:", "17-11-2018  14:05:09", "$MEAS_TIM:",
-                                     "      3600      3602", "$DATA:", "         0      4095",
-                                     " 4096         0"}));
+    EXPECT_EQ(readBytes(path), crlf({"$SPEC_ID:", "id", "$DATE_MEA:", "17-11-2018  14:05:09",
+                                     "$MEAS_TIM:", "      3600      3602",
+                                     "$DATA:", "         0      4095", " 4096         0"}));
     // a time text longer than 10 characters gets as many blanks as it is longer
     EXPECT_EQ(speTimesLine("12345678901", "1"), " 12345678901         1");
     EXPECT_EQ(speTimesLineAligned("12345678901", "1"), "12345678901         1");
@@ -53,8 +57,8 @@ TEST(WriteODF, IndexAndValuePerLine) {
     const std::string dat = b.file("x.dat"), odf = b.file("x.odf");
     writeBytes(dat, kTenValues);
     EXPECT_EQ(WriteODF(b.s, dat, odf, 0), 10);
-    EXPECT_EQ(readBytes(odf), crlf({" 0  100", " 1  102", " 2  5", " 3  6", " 4  7", " 5  8", " 6  9",
-                                    " 7  10", " 8  11", " 9  12"}));
+    EXPECT_EQ(readBytes(odf), crlf({" 0  100", " 1  102", " 2  5", " 3  6", " 4  7", " 5  8",
+                                    " 6  9", " 7  10", " 8  11", " 9  12"}));
 
     // heading lines are skipped, a "$" item ends the values, negative values keep their sign
     writeBytes(dat, "head\r\n      -5  1.5E-7\r\n$END:\r\n 99\r\n");
@@ -94,8 +98,8 @@ TEST(WriteSPEorSPO, SpeFileZeroesTheTimes) {
     EXPECT_EQ(b.s.nCanais, 10);
     EXPECT_EQ(b.s.RealTime, 102);
     EXPECT_EQ(readBytes(b.file("x.spe")),
-              crlf({"$SPEC_ID:", dat, "$DATE_MEA:", modified(dat), "$MEAS_TIM:", "       100       102",
-                    "$DATA:", "         0         9"}) +
+              crlf({"$SPEC_ID:", dat, "$DATE_MEA:", modified(dat),
+                    "$MEAS_TIM:", "       100       102", "$DATA:", "         0         9"}) +
                   "       0       0       5       6       7       8       9      10\r\n"
                   "      11      12\r\n");
 }
@@ -113,7 +117,8 @@ TEST(WriteSPEorSPO, DatModeCopiesTheChannelFile) {
     Bench b;
     const std::string dat = b.file("x.dat"), odf = b.file("x.odf");
     std::string seven;
-    for (int i = 0; i < 7; ++i) seven += "     100     102       5       6       7       8       9      10\r\n";
+    for (int i = 0; i < 7; ++i)
+        seven += "     100     102       5       6       7       8       9      10\r\n";
     writeBytes(dat, seven);
     b.s.specSubtype = "-dat";
     b.s.SPO = true;
@@ -137,8 +142,8 @@ TEST(Conv2SPE, OrdinatesBecomeACountBlock) {
     Conv2SPE(b.s, odf, b.file("x.spe"));
     EXPECT_EQ(b.s.nCanais, 10);
     EXPECT_EQ(readBytes(b.file("x.spe")),
-              crlf({"$SPEC_ID:", odf, "$DATE_MEA:", modified(odf), "$MEAS_TIM:", "       100       101",
-                    "$DATA:", "         0         9"}) +
+              crlf({"$SPEC_ID:", odf, "$DATE_MEA:", modified(odf),
+                    "$MEAS_TIM:", "       100       101", "$DATA:", "         0         9"}) +
                   "       0       0     102     103     104     105     106     107\r\n"
                   "     108     109\r\n");
 }

@@ -76,14 +76,18 @@ TEST(TextWriter, ZonesNumbersAndCrLf) {
                                      "x             y\r\n" +
                                          std::string(14, 'z') + std::string(14, ' ') + "w\r\n" +
                                          " 1,5 |\r\n");
-    { TextWriter a(path, TextWriter::Mode::Append); a.line("more"); }
+    {
+        TextWriter a(path, TextWriter::Mode::Append);
+        a.line("more");
+    }
     EXPECT_EQ(test::readBytes(path).substr(test::readBytes(path).size() - 6), "more\r\n");
 }
 
 TEST(TextWriter, UnwritableFolderIsFailure75) {
     if (geteuid() == 0) GTEST_SKIP() << "root writes everywhere";
     test::TempDir dir;
-    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read |
+                                                 std::filesystem::perms::owner_exec);
     EXPECT_EQ(failureOf([&] { TextWriter w(dir.file("x.dat")); }), err::PathAccess);
 }
 

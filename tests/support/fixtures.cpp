@@ -1,7 +1,10 @@
 #include "support/fixtures.h"
 
+#include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <unistd.h>
@@ -37,7 +40,9 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(path_, ec);
 }
 
-Bench::Bench() { s.workingFolder = dir.path().string(); }
+Bench::Bench() {
+    s.workingFolder = dir.path().string();
+}
 
 void Bench::add(const std::vector<std::string>& paths) {
     for (const std::string& p : paths) {
@@ -53,9 +58,25 @@ std::string readBytes(const std::string& path) {
     return ss.str();
 }
 
+// With TRELVO_FIXTURE_CORPUS set, every fixture the tests write is also kept there, by
+// extension, as a seed for the fuzz targets.
+static void keepAsSeed(const std::string& path, const std::string& bytes) {
+    const char* corpus = std::getenv("TRELVO_FIXTURE_CORPUS");
+    if (!corpus || !*corpus || bytes.empty()) return;
+    std::string ext = std::filesystem::path(path).extension().string();
+    ext = ext.empty() ? "none" : ext.substr(1);
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const auto dir = std::filesystem::path(corpus) / ext;
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    std::ofstream seed(dir / std::to_string(std::hash<std::string>{}(bytes)), std::ios::binary);
+    seed.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
 void writeBytes(const std::string& path, const std::string& bytes) {
     std::ofstream f(path, std::ios::binary | std::ios::trunc);
     f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    keepAsSeed(path, bytes);
 }
 
 template <class T>
@@ -65,12 +86,24 @@ static void put(std::string& b, T v) {
     b.append(raw, sizeof(T));
 }
 
-void putU8(std::string& b, std::uint8_t v) { put(b, v); }
-void putI16(std::string& b, std::int16_t v) { put(b, v); }
-void putI32(std::string& b, std::int32_t v) { put(b, v); }
-void putU64(std::string& b, std::uint64_t v) { put(b, v); }
-void putF32(std::string& b, float v) { put(b, v); }
-void putF64(std::string& b, double v) { put(b, v); }
+void putU8(std::string& b, std::uint8_t v) {
+    put(b, v);
+}
+void putI16(std::string& b, std::int16_t v) {
+    put(b, v);
+}
+void putI32(std::string& b, std::int32_t v) {
+    put(b, v);
+}
+void putU64(std::string& b, std::uint64_t v) {
+    put(b, v);
+}
+void putF32(std::string& b, float v) {
+    put(b, v);
+}
+void putF64(std::string& b, double v) {
+    put(b, v);
+}
 
 std::string crlf(const std::vector<std::string>& lines) {
     std::string out;

@@ -24,7 +24,8 @@ struct Message {
 // Records message boxes (answering the questions with `answer`), beeps, plots and waits.
 class RecordingHost : public Host {
   public:
-    Answer messageBox(const std::string& text, Icon icon, Buttons buttons, const std::string& title) override;
+    Answer messageBox(const std::string& text, Icon icon, Buttons buttons,
+                      const std::string& title) override;
     void beep() override { ++beeps; }
     void showPlot(const PlotView& view) override { plots.push_back(view); }
     void keepAlive() override { ++keepAlives; }

@@ -78,7 +78,8 @@ Times readTimes(Session& s, const ByteFile& in, std::int64_t k, bool debug) {
     const DateTime started = fromDayNumber(t.tsec / 86400.0 - kDays1858To1899);
     log.text("Tempo/100 ns =").number(static_cast<double>(start));
     log.text("Tempo (referido a 17-Nov-1858, 00:00:00):").number(t.tsec);
-    log.line("s, ou " + shortDate(started, s.regional) + " " + shortTime(started, s.regional)).endLine();
+    log.line("s, ou " + shortDate(started, s.regional) + " " + shortTime(started, s.regional))
+        .endLine();
     log.text("Tempo/100 ns =").number(static_cast<double>(real)).text(" Tempo/s =");
     log.number(static_cast<double>(real) / kTicksPerSecond).text("RealTime/s =").number(s.RealTime);
     log.endLine().endLine();
@@ -111,7 +112,8 @@ void writeChannelFile(Session& s, const ByteFile& in, long n, const Times& t,
     CountBlock block(out);
     for (std::int32_t c : counts) block.addInteger(c);
     if (s.timeSwitch())
-        out.text("Acq_Start_time: " + shortDate(started, s.regional) + " " + shortTime(started, s.regional))
+        out.text("Acq_Start_time: " + shortDate(started, s.regional) + " " +
+                 shortTime(started, s.regional))
             .endLine();
     out.close();
 }
@@ -125,14 +127,17 @@ void ConvFile(std::string& specinName, Session& s) {
     const long n = channelCount(in);
     const std::int64_t k = timeRecord(in);
     Times t;
-    if (!s.noTimeSwitch()) t = readTimes(s, in, k, debug);
-    else s.RealTime = 0; // no real time of an earlier file may stand in this one
+    if (!s.noTimeSwitch())
+        t = readTimes(s, in, k, debug);
+    else
+        s.RealTime = 0; // no real time of an earlier file may stand in this one
 
     specinName = baseName(specinName) + s.currentOutExt();
     try {
         writeChannelFile(s, in, n, t, specinName);
     } catch (const Failure& f) {
-        s.reject(failureMessage(f.number(), f.description(), "'CNF convFile'       ", folderOf(specinName)));
+        s.reject(failureMessage(f.number(), f.description(), "'CNF convFile'       ",
+                                folderOf(specinName)));
         s.errFlag = 1;
     }
 }

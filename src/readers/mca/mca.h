@@ -9,16 +9,16 @@ namespace trelvo {
 
 class Session;
 
-void ConvFile(std::string& specinName, Session& s);     // Genie2K *.cnf
-void ConvChnFile(std::string& specinName, Session& s);  // ORTEC/Maestro *.chn
+void ConvFile(std::string& specinName, Session& s);    // Genie2K *.cnf
+void ConvChnFile(std::string& specinName, Session& s); // ORTEC/Maestro *.chn
 void ConvMpaFile(std::string& specinName, const std::string& specinName_short, Session& s);
-void ConvS100File(std::string& specinName, Session& s); // Canberra S-100 *.mca
-void ConvS35sFile(std::string& specinName, Session& s); // Canberra 35/40 *.mca
-void ConvSpec(std::string& specinName, Session& s);     // SpecTech *.spu
-void ConvFileOld(std::string& specinName, Session& s);  // Canberra MCA *.bin
-void ConvFileXML(std::string& specinName, Session& s);  // Bruker/AXS SDD *.spx
+void ConvS100File(std::string& specinName, Session& s);  // Canberra S-100 *.mca
+void ConvS35sFile(std::string& specinName, Session& s);  // Canberra 35/40 *.mca
+void ConvSpec(std::string& specinName, Session& s);      // SpecTech *.spu
+void ConvFileOld(std::string& specinName, Session& s);   // Canberra MCA *.bin
+void ConvFileXML(std::string& specinName, Session& s);   // Bruker/AXS SDD *.spx
 void ConvFileG_XML(std::string& specinName, Session& s); // generic *.xml point lists
-void ExtrCSV(std::string& specinName, Session& s);      // comma-separated tables
-void ConvATA_b(std::string& specinName, Session& s);    // old TA Instruments TGA/DSC
+void ExtrCSV(std::string& specinName, Session& s);       // comma-separated tables
+void ConvATA_b(std::string& specinName, Session& s);     // old TA Instruments TGA/DSC
 
 } // namespace trelvo

@@ -68,8 +68,9 @@ TEST(CnfReader, DatFileHoldsTheTimesInChannelsOneAndTwo) {
     EXPECT_EQ(path, b.file("spec.dat"));
     EXPECT_EQ(b.s.nCanais, 10);
     EXPECT_EQ(b.s.RealTime, 20);
-    EXPECT_EQ(readBytes(path), "      19      20      -5 123456789     104     105     106     107\r\n"
-                               "     108     109");
+    EXPECT_EQ(readBytes(path),
+              "      19      20      -5 123456789     104     105     106     107\r\n"
+              "     108     109");
     EXPECT_TRUE(b.host.messages.empty());
 }
 
@@ -83,10 +84,11 @@ TEST(CnfReader, SpeHeadingWithStartDateAndZeroedTimes) {
     writeBytes(path, f.bytes());
     ConvFile(path, b.s);
     EXPECT_EQ(path, b.file("spec.spe"));
-    EXPECT_EQ(readBytes(path), crlf({"$SPEC_ID:", "", "$DATE_MEA:", "17-11-2018  14:05:09", "$MEAS_TIM:",
-                                     "        19        20", "$DATA:", "         0         9"}) +
-                                   "       0       0     102     103     104     105     106     107\r\n"
-                                   "     108     109");
+    EXPECT_EQ(readBytes(path),
+              crlf({"$SPEC_ID:", "", "$DATE_MEA:", "17-11-2018  14:05:09",
+                    "$MEAS_TIM:", "        19        20", "$DATA:", "         0         9"}) +
+                  "       0       0     102     103     104     105     106     107\r\n"
+                  "     108     109");
 }
 
 TEST(CnfReader, SpoHeadingAndTimeSwitch) {
@@ -114,7 +116,8 @@ TEST(CnfReader, HalfSecondsRoundToEven) {
     std::string path = b.file("h.cnf");
     writeBytes(path, f.bytes());
     ConvFile(path, b.s);
-    EXPECT_EQ(readBytes(path), "       4       2       2       3       4       5       6       7\r\n");
+    EXPECT_EQ(readBytes(path),
+              "       4       2       2       3       4       5       6       7\r\n");
 }
 
 TEST(CnfReader, FirstMarkerCountsAndFailedRecordIsSkippedWith24Bytes) {
@@ -127,7 +130,8 @@ TEST(CnfReader, FirstMarkerCountsAndFailedRecordIsSkippedWith24Bytes) {
     fake += std::string(4, '\x00');
     CnfFixture hidden;
     hidden.real = 99 * kTicks;
-    std::string hiddenRecord = hidden.bytes().substr(hidden.lead.size() + 4 + hidden.between.size(), 25);
+    std::string hiddenRecord =
+        hidden.bytes().substr(hidden.lead.size() + 4 + hidden.between.size(), 25);
     f.between = std::string(30, '\x00') + fake + hiddenRecord + std::string("\xD0\x01\x20\x00", 4) +
                 std::string(30, '\x00');
     f.counts = iota(8, 0);
@@ -149,13 +153,15 @@ TEST(CnfReader, NoTimeSwitchReadsNoTimes) {
     writeBytes(path, f.bytes());
     ConvFile(path, b.s);
     EXPECT_EQ(b.s.RealTime, 0);
-    EXPECT_EQ(readBytes(path), crlf({"$SPEC_ID:", "", "$DATE_MEA:", "17-11-1858  00:00:00", "$MEAS_TIM:",
-                                     "         0         0", "$DATA:", "         0         7",
-                                     "       0       0      12      13      14      15      16      17"}));
+    EXPECT_EQ(readBytes(path),
+              crlf({"$SPEC_ID:", "", "$DATE_MEA:", "17-11-1858  00:00:00",
+                    "$MEAS_TIM:", "         0         0", "$DATA:", "         0         7",
+                    "       0       0      12      13      14      15      16      17"}));
     b.s.SPE = false;
     path = b.file("t.cnf");
     ConvFile(path, b.s);
-    EXPECT_EQ(readBytes(path), "       0       0      12      13      14      15      16      17\r\n");
+    EXPECT_EQ(readBytes(path),
+              "       0       0      12      13      14      15      16      17\r\n");
 }
 
 TEST(CnfReader, DebugTraceOnlyForTheWholeSwitch) {
@@ -168,11 +174,13 @@ TEST(CnfReader, DebugTraceOnlyForTheWholeSwitch) {
         writeBytes(path, f.bytes());
         ConvFile(path, b.s);
         const std::string trace = readBytes(b.file("Test.txt"));
-        const bool on = std::string(cmd) == "/debug" || std::string(cmd) == "/deb" || std::string(cmd) == "/d";
+        const bool on =
+            std::string(cmd) == "/debug" || std::string(cmd) == "/deb" || std::string(cmd) == "/d";
         EXPECT_EQ(!trace.empty(), on) << cmd;
         if (on) {
             EXPECT_EQ(trace.substr(0, 22), std::string(20, '_') + "\r\n");
-            EXPECT_NE(trace.find("Opened file " + b.file("d.cnf") + " on the 17-11-2018at 14:05:09\r\n\r\n"),
+            EXPECT_NE(trace.find("Opened file " + b.file("d.cnf") +
+                                 " on the 17-11-2018at 14:05:09\r\n\r\n"),
                       std::string::npos);
             EXPECT_NE(trace.find(" Tempo/s = 20 RealTime/s = 20 \r\n\r\n"), std::string::npos);
             EXPECT_NE(trace.find("Tempo/100 ns = 190000000  Tempo/s = 19 LiveTime/s = 19 \r\n\r\n"),
@@ -190,8 +198,10 @@ TEST(CnfReader, CaughtFailuresSetErrFlag) {
         const char* expected;
     };
     const Case cases[] = {
-        {"no marker", 0, 8, "! CHECK FOR ERROR !\r\n\r\nError 9 Subscript out of range in 'CNF convFile'       "},
-        {"counts beyond the file", 30000, 8, "! CHECK FOR ERROR !\r\n\r\nError 63 Bad record number in 'CNF convFile'       "},
+        {"no marker", 0, 8,
+         "! CHECK FOR ERROR !\r\n\r\nError 9 Subscript out of range in 'CNF convFile'       "},
+        {"counts beyond the file", 30000, 8,
+         "! CHECK FOR ERROR !\r\n\r\nError 63 Bad record number in 'CNF convFile'       "},
     };
     for (const Case& c : cases) {
         Bench b;
@@ -222,9 +232,13 @@ TEST(CnfReader, LockedChannelFileGivesThePermissionsMessage) {
     ConvFile(path, b.s);
     EXPECT_EQ(b.s.errFlag, 1);
     ASSERT_EQ(b.host.messages.size(), 1u);
-    EXPECT_EQ(b.host.messages[0].text,
-              "! CHECK PATH/FOLDER USERS PERMISSIONS !\r\n\r\nError 75 Path/File access error in 'CNF convFile'       "
-              "\r\n\r\n" + b.dir.path().string() + "/\r\nPROBABLY LOCKED FOR WRITING\r\n\r\nUNLOCK IT or CHOOSE a DIFFERENT FOLDER!");
+    EXPECT_EQ(
+        b.host.messages[0].text,
+        "! CHECK PATH/FOLDER USERS PERMISSIONS !\r\n\r\nError 75 Path/File access error in 'CNF "
+        "convFile'       "
+        "\r\n\r\n" +
+            b.dir.path().string() +
+            "/\r\nPROBABLY LOCKED FOR WRITING\r\n\r\nUNLOCK IT or CHOOSE a DIFFERENT FOLDER!");
 }
 
 TEST(CnfReader, UncaughtFailuresReachTheCaller) {

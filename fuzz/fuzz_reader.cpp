@@ -1,0 +1,81 @@
+// A libFuzzer target: the fuzzer's bytes become one input file of the batch, converted by the
+// driver with a silent host, the way "Go" converts it. Built once per reader with the input's
+// extension (TRELVO_FUZZ_EXT), the sub-format (TRELVO_FUZZ_SUBTYPE) and the options
+// (TRELVO_FUZZ_OPTIONS: "spe", "spo", "omdaq", "dxp").
+#include "app/driver.h"
+#include "runtime/clock.h"
+#include "runtime/host.h"
+#include "runtime/session.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+class SilentHost : public trelvo::Host {
+  public:
+    trelvo::Answer messageBox(const std::string&, trelvo::Icon, trelvo::Buttons b,
+                              const std::string&) override {
+        return b == trelvo::Buttons::OK ? trelvo::Answer::OK : trelvo::Answer::Yes;
+    }
+    bool skipWaits() const override { return true; }
+};
+
+class FixedClock : public trelvo::Clock {
+  public:
+    double secondsSinceMidnight() override { return t += 0.5; }
+    trelvo::DateTime now() override { return trelvo::fromCalendar(2020, 1, 2, 3, 4, 5); }
+    double t = 0;
+};
+
+// A dictionary of a few elements for the DICOM reader.
+const char* const kDicomTags = "(0002,0010)\tUI\tTransferSyntaxUID\t1\n"
+                               "(0008,0060)\tCS\tModality\t1\n"
+                               "(0010,0010)\tPN\tPatientName\t1\n"
+                               "(0028,0010)\tUS\tRows\t1\n"
+                               "(7FE0,0010)\tOW\tPixelData\t1\n";
+
+const std::filesystem::path& folder() {
+    static const std::filesystem::path dir = [] {
+        char tmpl[] = "/tmp/trelvo-fuzz-XXXXXX";
+        const char* made = mkdtemp(tmpl);
+        if (!made) std::abort();
+        return std::filesystem::path(made);
+    }();
+    return dir;
+}
+
+void clearFolder() {
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(folder(), ec))
+        std::filesystem::remove_all(e.path(), ec);
+    std::ofstream(folder() / "DICOM.tags", std::ios::binary) << kDicomTags;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    clearFolder();
+    const std::string input = (folder() / ("input." TRELVO_FUZZ_EXT)).string();
+    std::ofstream(input, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+
+    SilentHost host;
+    FixedClock clock;
+    trelvo::Session s(host, clock);
+    s.workingFolder = folder().string();
+    s.specSubtype = TRELVO_FUZZ_SUBTYPE;
+    const std::string options = TRELVO_FUZZ_OPTIONS;
+    s.SPE = options == "spe";
+    s.SPO = options == "spo";
+    s.cOMDAQ = options == "omdaq";
+    s.cDXP = options == "dxp";
+    s.DsGr = true; // the plot step reads the two-column file back
+    s.List1.push_back(std::filesystem::path(input).filename().string());
+    s.List2.push_back(input);
+    trelvo::RunBatch(s);
+    return 0;
+}
