@@ -1,12 +1,30 @@
 #include "outputs/channel_file.h"
 
 #include <cstdlib>
+#include <cstring>
 
 namespace trelvo {
 
 void CountBlock::add(std::string_view text) {
-    out_.text(rightAlign(text, 8));
+    if (text.size() < 8) out_.text(std::string_view("        ", 8 - text.size()));
+    out_.text(text);
     if (++count_ % 8 == 0) out_.endLine();
+}
+
+void CountBlock::add(double v, Precision p) {
+    // the field is built in place: blanks, then the text at its right end
+    char buf[8 + kNumberTextMax + 2];
+    char text[kNumberTextMax];
+    const std::size_t n = formatNumber(text, v, p, '.', false, true);
+    const std::size_t pad = n < 8 ? 8 - n : 0;
+    std::memset(buf, ' ', pad);
+    std::memcpy(buf + pad, text, n);
+    std::size_t len = pad + n;
+    if (++count_ % 8 == 0) {
+        buf[len++] = '\r';
+        buf[len++] = '\n';
+    }
+    out_.text(std::string_view(buf, len));
 }
 
 namespace {

@@ -16,8 +16,8 @@ class CountBlock {
   public:
     explicit CountBlock(TextWriter& out) : out_(out) {}
     void add(std::string_view text); // right-aligned in 8 characters
-    void add(double v, Precision p = Precision::Double) { add(shortText(v, p)); }
-    void addInteger(long long v) { add(integerText(v)); }
+    void add(double v, Precision p = Precision::Double); // short number text
+    void addInteger(long long v) { add(static_cast<double>(v)); }
     long count() const { return count_; }
 
   private:

@@ -62,7 +62,14 @@ long WriteODF(Session& s, const std::string& channelPath, const std::string& odf
         const Item item = in.readItem();
         if (!item.text.empty() && item.text[0] == '$') break;
         const double value = item.number();
-        out.number(static_cast<double>(k)).text(shortText(value)).endLine();
+        // the index written as a number, the value as short number text, CR LF
+        char line[2 * kNumberTextMax + 4];
+        std::size_t n = formatNumber(line, static_cast<double>(k), Precision::Double, '.', false, true);
+        line[n++] = ' ';
+        n += formatNumber(line + n, value, Precision::Double, '.', false, true);
+        line[n++] = '\r';
+        line[n++] = '\n';
+        out.text(std::string_view(line, n));
         ++k;
     }
     out.close();

@@ -21,75 +21,81 @@ struct Decimal {
 };
 
 Decimal decompose(double v, int digits) {
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.*e", digits - 1, std::fabs(v));
+    char buf[48];
+    const char* end = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, digits - 1).ptr;
     Decimal d{};
     const char* p = buf;
-    for (; *p && *p != 'e'; ++p)
+    for (; p < end && *p != 'e'; ++p)
         if (*p >= '0' && *p <= '9') d.digits[d.count++] = *p;
-    d.exponent = std::atoi(p + 1);
+    int e = 0;
+    if (p < end) std::from_chars(p + (p[1] == '+' ? 2 : 1), end, e);
+    d.exponent = e;
     while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
     return d;
 }
 
-std::string nonFinite(double v) {
-    if (std::isnan(v)) return "-1.#IND";
-    return v < 0 ? "-1.#INF" : "1.#INF";
+char* put(char* out, const char* s) {
+    while (*s) *out++ = *s++;
+    return out;
 }
 
-// The unsigned text of |v|: plain or with an exponent. zeroBeforePoint gives "0.5".
-std::string magnitudeText(double v, Precision p, char sep, bool zeroBeforePoint) {
+// The unsigned text of |v| (v finite, not 0): plain or with an exponent. zeroBeforePoint
+// gives "0.5".
+char* magnitude(char* out, double v, Precision p, char sep, bool zeroBeforePoint) {
     const int digits = p == Precision::Single ? 7 : 15;
     const int maxPlain = p == Precision::Single ? 6 : 14;
-    if (v == 0) return "0";
     const Decimal d = decompose(v, digits);
-    std::string out;
     if (d.exponent >= -4 && d.exponent <= maxPlain) {
         if (d.exponent >= 0) {
-            for (int i = 0; i <= d.exponent; ++i) out += i < d.count ? d.digits[i] : '0';
+            for (int i = 0; i <= d.exponent; ++i) *out++ = i < d.count ? d.digits[i] : '0';
             if (d.count > d.exponent + 1) {
-                out += sep;
-                out.append(d.digits + d.exponent + 1, d.digits + d.count);
+                *out++ = sep;
+                for (int i = d.exponent + 1; i < d.count; ++i) *out++ = d.digits[i];
             }
         } else {
-            if (zeroBeforePoint) out += '0';
-            out += sep;
-            out.append(static_cast<std::size_t>(-d.exponent - 1), '0');
-            out.append(d.digits, d.digits + d.count);
+            if (zeroBeforePoint) *out++ = '0';
+            *out++ = sep;
+            for (int i = 0; i < -d.exponent - 1; ++i) *out++ = '0';
+            for (int i = 0; i < d.count; ++i) *out++ = d.digits[i];
         }
         return out;
     }
-    out += d.digits[0];
+    *out++ = d.digits[0];
     if (d.count > 1) {
-        out += sep;
-        out.append(d.digits + 1, d.digits + d.count);
+        *out++ = sep;
+        for (int i = 1; i < d.count; ++i) *out++ = d.digits[i];
     }
-    char exp[16];
-    std::snprintf(exp, sizeof exp, "E%c%02d", d.exponent < 0 ? '-' : '+', std::abs(d.exponent));
-    return out + exp;
+    *out++ = 'E';
+    *out++ = d.exponent < 0 ? '-' : '+';
+    const int e = d.exponent < 0 ? -d.exponent : d.exponent;
+    if (e < 10) *out++ = '0';
+    return std::to_chars(out, out + 8, e).ptr;
 }
 
 std::string signedText(double v, Precision p, char sep, bool zeroBeforePoint, bool blank) {
-    if (p == Precision::Single) v = static_cast<float>(v);
-    if (!std::isfinite(v)) return (blank && !(v < 0) && !std::isnan(v) ? " " : "") + nonFinite(v);
-    // whole numbers that keep all their digits are the common case (counts, indices)
-    const double limit = p == Precision::Single ? 1e7 : 1e15;
-    if (v > -limit && v < limit && v == std::trunc(v)) {
-        char buf[24];
-        char* at = buf;
-        if (v < 0)
-            *at++ = '-';
-        else if (blank)
-            *at++ = ' ';
-        at = std::to_chars(at, buf + sizeof buf, static_cast<long long>(std::fabs(v))).ptr;
-        return std::string(buf, at);
-    }
-    std::string m = magnitudeText(v, p, sep, zeroBeforePoint);
-    if (v < 0) return "-" + m;
-    return blank ? " " + m : m;
+    char buf[kNumberTextMax];
+    return std::string(buf, formatNumber(buf, v, p, sep, zeroBeforePoint, blank));
 }
 
 } // namespace
+
+std::size_t formatNumber(char* out, double v, Precision p, char sep, bool zeroBeforePoint, bool blank) {
+    char* at = out;
+    if (p == Precision::Single) v = static_cast<float>(v);
+    if (!std::isfinite(v)) {
+        if (std::isnan(v)) return static_cast<std::size_t>(put(at, "-1.#IND") - out);
+        if (v < 0) return static_cast<std::size_t>(put(at, "-1.#INF") - out);
+        if (blank) *at++ = ' ';
+        return static_cast<std::size_t>(put(at, "1.#INF") - out);
+    }
+    if (v < 0) *at++ = '-';
+    else if (blank) *at++ = ' ';
+    // whole numbers that keep all their digits are the common case (counts, indices)
+    const double limit = p == Precision::Single ? 1e7 : 1e15;
+    if (v > -limit && v < limit && v == std::trunc(v))
+        return static_cast<std::size_t>(std::to_chars(at, at + 20, static_cast<long long>(std::fabs(v))).ptr - out);
+    return static_cast<std::size_t>(magnitude(at, v, p, sep, zeroBeforePoint) - out);
+}
 
 std::string shortText(double v, Precision p) {
     return signedText(v, p, '.', false, true);
@@ -168,32 +174,44 @@ double leadingNumber(std::string_view text) {
 }
 
 bool parseNumber(std::string_view text, double& value) {
-    std::size_t i = 0;
     const std::size_t n = text.size();
-    std::string num;
-    if (i < n && (text[i] == '+' || text[i] == '-')) num += text[i++];
-    bool any = false;
-    while (i < n && text[i] >= '0' && text[i] <= '9') num += text[i++], any = true;
+    // whole numbers of up to 15 digits: the common case of count blocks
+    if (n > 0 && n <= 16) {
+        std::size_t k = text[0] == '-' ? 1 : 0;
+        long long whole = 0;
+        while (k < n && text[k] >= '0' && text[k] <= '9') whole = whole * 10 + (text[k++] - '0');
+        if (k == n && n > (text[0] == '-' ? 1u : 0u) && (n <= 15 || text[0] == '-')) {
+            value = text[0] == '-' ? -static_cast<double>(whole) : static_cast<double>(whole);
+            return true;
+        }
+    }
+    std::size_t i = 0;
+    bool plain = true; // from_chars takes it as it stands: no "+" sign, no "D" exponent
+    auto digits = [&] {
+        const std::size_t from = i;
+        while (i < n && text[i] >= '0' && text[i] <= '9') ++i;
+        return i > from;
+    };
+    if (i < n && (text[i] == '+' || text[i] == '-')) plain = text[i++] == '-';
+    bool any = digits();
     if (i < n && text[i] == '.') {
-        num += text[i++];
-        while (i < n && text[i] >= '0' && text[i] <= '9') num += text[i++], any = true;
+        ++i;
+        any = digits() || any;
     }
     if (!any) return false;
     if (i < n && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
-        num += 'e';
+        plain = plain && (text[i] == 'E' || text[i] == 'e');
         ++i;
-        if (i < n && (text[i] == '+' || text[i] == '-')) num += text[i++];
-        bool expDigits = false;
-        while (i < n && text[i] >= '0' && text[i] <= '9') num += text[i++], expDigits = true;
-        if (!expDigits) return false;
+        if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+        if (!digits()) return false;
     }
     if (i != n) return false;
-    const char* first = num.data() + (num[0] == '+' ? 1 : 0);
-    if (std::from_chars(first, num.data() + num.size(), value).ec !=
-        std::errc()) { // out of range: an overflow fails, an underflow is as strtod gives it
-        value = std::strtod(num.c_str(), nullptr);
-        if (std::isinf(value)) fail(err::Overflow);
-    }
+    if (plain && std::from_chars(text.data(), text.data() + n, value).ec == std::errc()) return true;
+    std::string num(text);
+    for (char& c : num)
+        if (c == 'D' || c == 'd') c = 'e';
+    value = std::strtod(num.c_str(), nullptr); // also what from_chars leaves out of range
+    if (std::isinf(value)) fail(err::Overflow);
     return true;
 }
 

@@ -16,6 +16,12 @@ namespace trelvo {
 
 enum class Precision { Single, Double };
 
+// The text of a number into a buffer of at least kNumberTextMax characters; returns its
+// length. `zeroBeforePoint` gives "0.5" for ".5", `blank` a blank before a non-negative value.
+inline constexpr std::size_t kNumberTextMax = 40;
+std::size_t formatNumber(char* out, double v, Precision p, char decimalSeparator, bool zeroBeforePoint,
+                         bool blank);
+
 std::string shortText(double v, Precision p = Precision::Double);
 inline std::string shortText(float v) {
     return shortText(v, Precision::Single);

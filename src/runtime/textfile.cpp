@@ -3,6 +3,7 @@
 #include "runtime/failure.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sys/stat.h>
 
@@ -60,8 +61,10 @@ int TextReader::lineEndLength(std::size_t p) const {
 std::string TextReader::readLine() {
     if (eof()) fail(err::PastEnd);
     const std::size_t start = pos_;
-    std::size_t end = data_.find_first_of("\r\n", start);
-    if (end == std::string::npos) end = data_.size();
+    const char* p = data_.data() + start;
+    const char* last = data_.data() + data_.size();
+    while (p < last && *p != '\r' && *p != '\n') ++p;
+    const std::size_t end = static_cast<std::size_t>(p - data_.data());
     pos_ = end + lineEndLength(end);
     return data_.substr(start, end - start);
 }
@@ -81,6 +84,16 @@ std::string TextReader::readAll() {
     pos_ = data_.size();
     return s;
 }
+
+namespace {
+// The first comma or line end at or after `from`.
+std::size_t itemEnd(const std::string& d, std::size_t from) {
+    const char* p = d.data() + from;
+    const char* end = d.data() + d.size();
+    while (p < end && *p != ',' && *p != '\r' && *p != '\n') ++p;
+    return static_cast<std::size_t>(p - d.data());
+}
+} // namespace
 
 void TextReader::skipDelimiter() {
     while (pos_ < data_.size() && data_[pos_] == ' ') ++pos_;
@@ -102,23 +115,25 @@ Item TextReader::readItem() {
         item.quoted = true;
         pos_ = end == data_.size() ? end : end + 1;
         // anything between the closing quote and the delimiter is dropped
-        const std::size_t delim = data_.find_first_of(",\r\n", pos_);
-        pos_ = delim == std::string::npos ? data_.size() : delim;
+        pos_ = itemEnd(data_, pos_);
         skipDelimiter();
         return item;
     }
-    std::size_t end = data_.find_first_of(",\r\n", pos_);
-    if (end == std::string::npos) end = data_.size();
-    std::string_view token(data_.data() + pos_, end - pos_);
     // a number ends at the first blank after it
-    const std::size_t blank = token.find(' ');
-    if (blank != std::string_view::npos && parseNumber(token.substr(0, blank), item.value)) {
-        item.text = std::string(token.substr(0, blank));
+    const char* p = data_.data() + pos_;
+    const char* last = data_.data() + data_.size();
+    while (p < last && *p != ',' && *p != '\r' && *p != '\n' && *p != ' ') ++p;
+    const std::size_t stop = static_cast<std::size_t>(p - data_.data());
+    if (p < last && *p == ' ' &&
+        parseNumber(std::string_view(data_.data() + pos_, stop - pos_), item.value)) {
+        item.text.assign(data_, pos_, stop - pos_);
         item.numeric = true;
-        pos_ += blank;
+        pos_ = stop;
         skipDelimiter();
         return item;
     }
+    const std::size_t end = itemEnd(data_, stop);
+    std::string_view token(data_.data() + pos_, end - pos_);
     while (!token.empty() && token.back() == ' ') token.remove_suffix(1);
     item.text = std::string(token);
     item.numeric = parseNumber(token, item.value);
@@ -143,29 +158,34 @@ TextWriter::~TextWriter() {
 }
 
 void TextWriter::flush() {
+    flushedColumn_ = column();
     if (!buf_.empty() && f_) std::fwrite(buf_.data(), 1, buf_.size(), f_);
     buf_.clear();
 }
 
 TextWriter& TextWriter::text(std::string_view s) {
-    buf_ += s;
-    const std::size_t nl = s.find_last_of('\n');
-    column_ = nl == std::string_view::npos ? column_ + s.size() : s.size() - nl - 1;
+    buf_.append(s.data(), s.size());
     if (buf_.size() >= (1 << 16)) flush();
     return *this;
 }
 
-TextWriter& TextWriter::endLine() {
-    return text("\r\n");
+TextWriter& TextWriter::endLine() { return text("\r\n"); }
+
+std::size_t TextWriter::column() const {
+    const std::size_t nl = buf_.rfind('\n');
+    return nl == std::string::npos ? flushedColumn_ + buf_.size() : buf_.size() - nl - 1;
 }
 
 TextWriter& TextWriter::zone() {
-    const std::size_t pad = 14 - column_ % 14;
+    const std::size_t pad = 14 - column() % 14;
     return text(std::string(pad, ' '));
 }
 
 TextWriter& TextWriter::number(double v, Precision p) {
-    return text(asNumber(v, p, sep_));
+    char buf[kNumberTextMax + 1];
+    std::size_t n = formatNumber(buf, v, p, sep_, false, true);
+    buf[n++] = ' ';
+    return text(std::string_view(buf, n));
 }
 
 void TextWriter::close() {

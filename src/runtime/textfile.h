@@ -71,14 +71,14 @@ class TextWriter {
     TextWriter& number(double v, Precision p = Precision::Double); // written as a number
     TextWriter& number(float v) { return number(v, Precision::Single); }
 
-    std::size_t column() const { return column_; } // characters since the last line end
+    std::size_t column() const; // characters since the last line end
     char decimalSeparator() const { return sep_; }
     void close(); // flushes; failure 57 when the data could not be written
 
   private:
     std::FILE* f_ = nullptr;
     std::string buf_;
-    std::size_t column_ = 0;
+    std::size_t flushedColumn_ = 0; // the column where the last flushed text ended
     char sep_;
     void flush();
 };

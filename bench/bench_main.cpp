@@ -1,0 +1,224 @@
+// Trelvo's measured speed: number texts, each reader on a large fixture (and on one ten times
+// smaller, for linearity), the peak memory of trelvo-convert, and a batch of 1000 CNF files
+// through trelvo-convert against the floor of plain buffered I/O.
+#include "app/driver.h"
+#include "fixtures.h"
+#include "runtime/clock.h"
+#include "runtime/numtext.h"
+#include "runtime/session.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using namespace trelvo;
+
+namespace {
+
+class SilentHost : public Host {
+  public:
+    Answer messageBox(const std::string&, Icon, Buttons, const std::string&) override { return Answer::No; }
+    bool skipWaits() const override { return true; }
+};
+
+fs::path workDir() {
+    static const fs::path dir = [] {
+        char tmpl[] = "/tmp/trelvo-bench-XXXXXX";
+        return fs::path(mkdtemp(tmpl));
+    }();
+    return dir;
+}
+
+void writeFile(const fs::path& p, const std::string& bytes) {
+    std::ofstream(p, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<double> sampleValues(bool whole) {
+    std::vector<double> v;
+    for (int i = 0; i < 4096; ++i) v.push_back(whole ? i * 37 % 100000 : (i * 0.731 - 700) / 3.7);
+    return v;
+}
+
+void BM_ShortText(benchmark::State& state) {
+    const auto values = sampleValues(state.range(1) == 0);
+    const Precision p = state.range(0) == 0 ? Precision::Single : Precision::Double;
+    std::size_t bytes = 0;
+    for (auto _ : state)
+        for (double v : values) {
+            const std::string t = shortText(v, p);
+            bytes += t.size();
+            benchmark::DoNotOptimize(t.data());
+        }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * values.size()));
+    state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
+}
+BENCHMARK(BM_ShortText)->ArgNames({"double", "fraction"})->Args({0, 0})->Args({0, 1})->Args({1, 0})->Args({1, 1});
+
+void BM_CompactText(benchmark::State& state) {
+    const auto values = sampleValues(true);
+    const Precision p = state.range(0) == 0 ? Precision::Single : Precision::Double;
+    for (auto _ : state)
+        for (double v : values) benchmark::DoNotOptimize(compactText(v, p).data());
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * values.size()));
+}
+BENCHMARK(BM_CompactText)->ArgName("double")->Arg(0)->Arg(1);
+
+// One conversion of a fixture, as "Go" does it.
+void convert(const bench::Fixture& f, const fs::path& input) {
+    SilentHost host;
+    SystemClock clock;
+    Session s(host, clock);
+    s.workingFolder = workDir().string();
+    s.specSubtype = f.subtype;
+    s.SPE = f.spe;
+    s.List1.push_back(input.filename().string());
+    s.List2.push_back(input.string());
+    RunBatch(s);
+}
+
+fs::path fixtureFile(const bench::Fixture& f, int divisor) {
+    const fs::path dir = workDir() / (std::to_string(&f - bench::fixtures().data()) + "-" + std::to_string(divisor));
+    fs::create_directories(dir);
+    const fs::path input = dir / ("input." + f.extension);
+    if (!fs::exists(input)) writeFile(input, f.make(divisor));
+    return input;
+}
+
+void BM_Reader(benchmark::State& state, const bench::Fixture* f, int divisor) {
+    const fs::path input = fixtureFile(*f, divisor);
+    const auto size = static_cast<std::int64_t>(fs::file_size(input));
+    for (auto _ : state) convert(*f, input);
+    state.SetBytesProcessed(state.iterations() * size);
+    state.counters["input_bytes"] = static_cast<double>(size);
+}
+
+// Remembers the time per iteration of each reader run.
+class Collector : public benchmark::ConsoleReporter {
+  public:
+    std::map<std::string, double> seconds;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs) seconds[r.benchmark_name()] = r.GetAdjustedRealTime() / 1e9;
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+// Runs a program and returns its wall time; `peakKiB` gets its peak resident memory.
+double runChild(const std::vector<std::string>& args, const fs::path& cwd, long& peakKiB) {
+    const auto start = std::chrono::steady_clock::now();
+    std::fflush(stdout);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (chdir(cwd.c_str()) != 0) _exit(127);
+        std::vector<char*> argv;
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        if (!freopen("/dev/null", "w", stdout) || !freopen("/dev/null", "w", stderr)) _exit(127);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    rusage ru{};
+    wait4(pid, &status, 0, &ru);
+    peakKiB = ru.ru_maxrss;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+bool report(const char* what, double value, const char* unit, double target, bool below) {
+    const bool ok = below ? value <= target : value >= target;
+    std::printf("%-46s %10.2f %-6s target %s %.2f  %s\n", what, value, unit, below ? "<=" : ">=", target,
+                ok ? "ok" : "MISSED");
+    return ok;
+}
+
+// The batch of 1000 CNF files through trelvo-convert --spe, and the floor: reading the same
+// inputs and writing the same number of output bytes with plain buffered I/O.
+bool batchAgainstFloor() {
+    const int files = 1000;
+    const fs::path dir = workDir() / "batch";
+    fs::create_directories(dir);
+    const std::string bytes = bench::cnfFile(16384);
+    std::vector<std::string> args{TRELVO_CONVERT, "--spe"};
+    for (int i = 0; i < files; ++i) {
+        const std::string name = "s" + std::to_string(i) + ".cnf";
+        writeFile(dir / name, bytes);
+        args.push_back(name);
+    }
+    long peak = 0;
+    const double batch = runChild(args, dir, peak);
+    std::uintmax_t outBytes = 0;
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.path().extension() != ".cnf") outBytes += fs::file_size(e.path());
+
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<char> buf(1 << 16);
+    const std::uintmax_t perFile = outBytes / files;
+    for (int i = 0; i < files; ++i) {
+        std::FILE* in = std::fopen((dir / ("s" + std::to_string(i) + ".cnf")).c_str(), "rb");
+        std::string data;
+        for (std::size_t n; (n = std::fread(buf.data(), 1, buf.size(), in)) > 0;) data.append(buf.data(), n);
+        std::fclose(in);
+        std::FILE* out = std::fopen((dir / ("s" + std::to_string(i) + ".floor")).c_str(), "wb");
+        for (std::uintmax_t left = perFile; left > 0;) {
+            const std::size_t n = static_cast<std::size_t>(std::min<std::uintmax_t>(left, data.size()));
+            std::fwrite(data.data(), 1, n, out);
+            left -= n;
+        }
+        std::fclose(out);
+    }
+    const double floor = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double inMiB = static_cast<double>(bytes.size()) * files / (1 << 20);
+    std::printf("\nbatch: %d CNF files of 16384 channels, %.1f MiB in, %.1f MiB out\n", files, inMiB,
+                static_cast<double>(outBytes) / (1 << 20));
+    std::printf("%-46s %10.2f ms/file, %.1f MiB/s in\n", "trelvo-convert --spe", batch * 1000 / files, inMiB / batch);
+    std::printf("%-46s %10.2f ms/file, %.1f MiB/s in\n", "floor (plain buffered I/O)", floor * 1000 / files,
+                inMiB / floor);
+    fs::remove_all(dir);
+    return report("batch time / floor", batch / floor, "x", 3.0, true);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::pair<std::string, std::string>> pairs; // nominal, tenth
+    for (const bench::Fixture& f : bench::fixtures()) {
+        for (int divisor : {1, 10}) {
+            const std::string name = "BM_Reader/" + f.name + (divisor == 1 ? "" : " /10");
+            benchmark::RegisterBenchmark(name.c_str(), BM_Reader, &f, divisor)->Unit(benchmark::kMillisecond);
+        }
+        pairs.emplace_back("BM_Reader/" + f.name, "BM_Reader/" + f.name + " /10");
+    }
+    benchmark::Initialize(&argc, argv);
+    Collector collector;
+    benchmark::RunSpecifiedBenchmarks(&collector);
+
+    bool ok = true;
+    std::printf("\nlinearity (time of the nominal file / time of a file ten times smaller):\n");
+    for (const auto& [big, small] : pairs)
+        if (collector.seconds.count(big) && collector.seconds.count(small))
+            ok &= report(big.substr(10).c_str(), collector.seconds[big] / collector.seconds[small], "x", 12.0, true);
+
+    std::printf("\npeak memory of trelvo-convert (target: twice the input plus 16 MiB):\n");
+    for (const bench::Fixture& f : bench::fixtures()) {
+        const fs::path input = fixtureFile(f, 1);
+        long peak = 0;
+        std::vector<std::string> args{TRELVO_CONVERT};
+        if (f.spe) args.push_back("--spe");
+        if (!f.subtype.empty()) args.insert(args.end(), {"--subtype", f.subtype});
+        args.push_back(input.filename().string());
+        runChild(args, input.parent_path(), peak);
+        const double inMiB = static_cast<double>(fs::file_size(input)) / (1 << 20);
+        ok &= report(f.name.c_str(), peak / 1024.0, "MiB", 2 * inMiB + 16, true);
+    }
+    ok &= batchAgainstFloor();
+    fs::remove_all(workDir());
+    benchmark::Shutdown();
+    return ok ? 0 : 1;
+}
