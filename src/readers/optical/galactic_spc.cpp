@@ -73,6 +73,13 @@ std::string decompressedDate(std::uint32_t packed) {
            ", Time (hh:mm): " + twoDigits(hours) + ":" + twoDigits(minutes);
 }
 
+// A value rounded to single precision: failure 6 when it lies beyond the Single range.
+float toSingle(double v) {
+    const float f = static_cast<float>(v); // IEEE rounding: beyond the range gives infinity
+    if (std::isinf(f) && std::isfinite(v)) fail(err::Overflow);
+    return f;
+}
+
 // A rejected file: the text ends the header file and is shown; no two-column file is written.
 // The plot step is switched off so that no earlier two-column file of the same name is shown.
 void rejectFile(Session& s, TextWriter& hdr, const std::string& text) {
@@ -155,7 +162,7 @@ void ConvFileSPC(std::string& specinName, Session& s) {
     } else {
         x.resize(static_cast<std::size_t>(n));
         for (std::int32_t k = 0; k < n; ++k)
-            x[static_cast<std::size_t>(k)] = static_cast<float>(firstX + k * step);
+            x[static_cast<std::size_t>(k)] = toSingle(firstX + k * step);
     }
 
     hdr.line("SPC version: " + hex(version));

@@ -176,7 +176,7 @@ TEST(SpcReader, BadMonthGivesTheErrorLineAndTheConversionGoesOn) {
     EXPECT_EQ(readBytes(b.file("d.odf")), crlf({row(" 10", " 1"), row(" 20", " 2")}));
 }
 
-TEST(SpcReader, BadCountsFail) {
+TEST(SpcReader, BadFilesFail) {
     struct Case {
         const char* name;
         std::string file;
@@ -194,6 +194,8 @@ TEST(SpcReader, BadCountsFail) {
         {"X array without Y", spcHeader(128, 128, 3, 1, 2) + std::string(12 + 32, '\0'),
          err::PastEnd},
         {"header only", spcHeader(0, 128, 2, 1, 2).substr(0, 40), err::PastEnd},
+        {"X beyond the Single range",
+         spcHeader(0, 128, 2, 1, 1e300) + kSubheader + std::string(8, '\0'), err::Overflow},
     };
     for (const Case& c : cases) {
         Bench b;
