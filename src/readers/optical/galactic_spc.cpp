@@ -153,7 +153,8 @@ void ConvFileSPC(std::string& specinName, Session& s) {
     if (n == 1) fail(err::DivisionByZero);
     if (n < 1) fail(err::Subscript);
     const double step = (lastX - firstX) / (static_cast<double>(n) - 1);
-    // Values that the file does not hold are not made up: the Y values end the file's data.
+    // Values that the file does not hold are not made up. The Y values follow the X values,
+    // so a file that holds the Y values holds the X array too.
     const std::int64_t yAt = SpcHeader::yValues + (flags == XArray ? 4LL * n : 0);
     if (static_cast<std::int64_t>(n) > (in.length() - yAt) / 4) fail(err::PastEnd);
     std::vector<float> x;
@@ -183,7 +184,7 @@ void ConvFileSPC(std::string& specinName, Session& s) {
     TextWriter odf(base + ".odf");
     auto point = [&](std::size_t k, const std::string& yText) {
         std::string line = shortText(x[k]);
-        line.resize(kYColumn - 1, ' ');
+        if (line.size() < kYColumn - 1) line.resize(kYColumn - 1, ' ');
         odf.line(line + yText);
     };
     if (exponent == kFloatY) {
