@@ -1,0 +1,216 @@
+#include "readers/optical/optical.h"
+
+#include "app/driver.h"
+#include "runtime/failure.h"
+#include "support/fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+
+namespace trelvo {
+namespace {
+
+using test::Bench;
+using test::crlf;
+using test::putAt;
+using test::readBytes;
+using test::writeBytes;
+
+const std::string kLong{"\r\n\r\n\0\0\0", 7};
+const std::string kShort{"\r\n\r\n\0", 5};
+const char* const kNotFound =
+    "Data segment signature not found. Unable to find data segment... extraction halted!";
+
+// A header of `size` bytes with the fields at their offsets.
+std::string spaHeader(std::int32_t n, float firstX, float lastX, std::size_t size = 1599) {
+    std::string b(size, '\x55');
+    putAt<std::int32_t>(b, 386, 1234);
+    putAt<std::int32_t>(b, 564, n);
+    putAt<float>(b, 576, firstX);
+    putAt<float>(b, 580, lastX);
+    putAt<float>(b, 584, 0.5f);
+    putAt<std::int32_t>(b, 588, 1801);
+    return b;
+}
+
+void putFloats(std::string& b, const std::vector<float>& v) {
+    for (float f : v) test::putF32(b, f);
+}
+
+std::string headerLines(const std::string& step = " 4000  3996 -2 ") {
+    return crlf({"Offset:  1234 ", "Number of data points :  3 ", "1st_X, last_X, X-step : " + step,
+                 "Estimated noise level :  .5 ", "Total points collected:  1801 "});
+}
+
+TEST(SpaReader, LongSignatureGivesHeaderAndTwoColumnFile) {
+    Bench b;
+    std::string f = spaHeader(3, 4000, 3996, 700);
+    f += kShort + "\x01"; // a short signature before the long one does not count
+    f.resize(1599, '\x55');
+    f += kLong;
+    putFloats(f, {1.5f, -0.25f, 100.0f});
+    f += "trailer";
+    std::string path = b.file("scan.spa");
+    writeBytes(path, f);
+
+    ConvFileSPA(path, b.s);
+
+    EXPECT_EQ(readBytes(b.file("scan.hdr")),
+              headerLines() +
+                  crlf({"Data segment signature found at byte  1600 ",
+                        "End-of-header at byte : 1600 ", "1st_Y sp_data at byte : 1607 "}));
+    EXPECT_EQ(
+        readBytes(b.file("scan.odf")),
+        crlf({"4000,              1.5", "3998,              -.25", "3996,              100"}));
+    EXPECT_TRUE(b.host.messages.empty());
+}
+
+TEST(SpaReader, ShortSignatureOnlyIsFoundAfterTheNotice) {
+    Bench b;
+    std::string f = spaHeader(3, 4000, 3996, 600) + kShort;
+    putFloats(f, {0.1f, 2, 3}); // 0.1 begins with a non-zero byte: no long signature here
+    std::string path = b.file("s.spa");
+    writeBytes(path, f);
+
+    ConvFileSPA(path, b.s);
+
+    EXPECT_EQ(readBytes(b.file("s.hdr")),
+              headerLines() +
+                  crlf({"Data segment signature not found. Attempting short signature...",
+                        "Data segment signature found at byte  601 ",
+                        "End-of-header at byte : 601 ", "1st_Y sp_data at byte : 606 "}));
+    EXPECT_EQ(readBytes(b.file("s.odf")),
+              crlf({"4000,              .1", "3998,              2", "3996,              3"}));
+}
+
+TEST(SpaReader, DecimalSeparatorOnlyInTheHeaderAndLongAbscissaStaysOnItsLine) {
+    Bench b;
+    b.s.regional.decimalSeparator = ',';
+    const float tiny = 1.234567e-20f;
+    std::string f = spaHeader(2, tiny, 0.5f, 600) + kLong;
+    putFloats(f, {7, 8});
+    std::string path = b.file("t.spa");
+    writeBytes(path, f);
+
+    ConvFileSPA(path, b.s);
+
+    const std::string hdr = readBytes(b.file("t.hdr"));
+    EXPECT_NE(hdr.find("Estimated noise level :  ,5 \r\n"), std::string::npos) << hdr;
+    // the abscissa text "1.23456698345604E-20," already reaches the ordinate's column
+    EXPECT_EQ(readBytes(b.file("t.odf")),
+              crlf({"1.23456698345604E-20, 7", ".5,                8"}));
+}
+
+TEST(SpaReader, NoSignatureShowsTheMessageOnceAndSuppressesThePlot) {
+    Bench b;
+    // a signature before offset 592 is never seen
+    std::string f = spaHeader(3, 4000, 3996, 1000);
+    f.replace(100, 7, kLong);
+    std::string missing = b.file("a.spa");
+    writeBytes(missing, f);
+    std::string good = spaHeader(3, 4000, 3996, 600) + kLong;
+    putFloats(good, {1, 2, 3});
+    writeBytes(b.file("b.spa"), good);
+    b.s.DsGr = true;
+    b.add({missing, b.file("b.spa")});
+
+    RunBatch(b.s);
+
+    EXPECT_EQ(
+        readBytes(b.file("a.hdr")),
+        headerLines() +
+            crlf({"Data segment signature not found. Attempting short signature...", kNotFound}));
+    EXPECT_TRUE(std::filesystem::exists(b.file("a.odf")));
+    EXPECT_EQ(readBytes(b.file("a.odf")), "");
+    ASSERT_EQ(b.host.messages.size(), 1u);
+    EXPECT_EQ(b.host.messages[0].text, kNotFound);
+    EXPECT_EQ(b.host.messages[0].icon, Icon::None);
+    EXPECT_FALSE(b.s.DsGr);
+    EXPECT_TRUE(b.host.plots.empty());
+    EXPECT_EQ(readBytes(b.file("b.odf")),
+              crlf({"4000,              1", "3998,              2", "3996,              3"}));
+    EXPECT_EQ(b.s.statusText, "Finished 2 files");
+}
+
+// Bad files end in a run-time failure for the driver, with the header lines written so far.
+TEST(SpaReader, BadCountsFailWithTheHeaderWrittenSoFar) {
+    struct Case {
+        const char* name;
+        std::string file;
+        int failure;
+        bool headerWritten;
+    };
+    std::string one = spaHeader(1, 1, 2, 600) + kLong + std::string(4, '\0');
+    std::string none = spaHeader(0, 1, 2, 600) + kLong + std::string(4, '\0');
+    std::string huge = spaHeader(0x7FFFFFFF, 1, 2, 600) + kLong + std::string(40, '\0');
+    std::string oneShort = spaHeader(3, 1, 2, 600) + kLong + std::string(11, '\0');
+    // an incomplete long signature at the very end: only the short one is found, and nothing
+    // follows it
+    std::string atEnd = spaHeader(3, 1, 2, 600) + kLong.substr(0, 6);
+    const Case cases[] = {
+        {"one point", one, err::DivisionByZero, false},
+        {"no point", none, err::Subscript, true},
+        {"count beyond the file", huge, err::PastEnd, true},
+        {"one ordinate missing", oneShort, err::PastEnd, true},
+        {"signature at the end", atEnd, err::PastEnd, true},
+    };
+    for (const Case& c : cases) {
+        Bench b;
+        std::string path = b.file("x.spa");
+        writeBytes(path, c.file);
+        try {
+            ConvFileSPA(path, b.s);
+            ADD_FAILURE() << c.name << ": no failure";
+        } catch (const Failure& f) {
+            EXPECT_EQ(f.number(), c.failure) << c.name;
+        }
+        const std::string hdr = readBytes(b.file("x.hdr"));
+        EXPECT_EQ(hdr.empty(), !c.headerWritten) << c.name;
+        if (c.headerWritten)
+            EXPECT_NE(hdr.find("1st_Y sp_data at byte :"), std::string::npos) << c.name;
+        EXPECT_EQ(readBytes(b.file("x.odf")), "") << c.name;
+    }
+}
+
+TEST(SpaReader, ShortOrEmptyFileReadsZerosAndFindsNothing) {
+    for (std::size_t size : {0u, 10u, 566u, 593u}) {
+        Bench b;
+        std::string path = b.file("e.spa");
+        std::string f(size, '\0');
+        if (size > 566) putAt<std::int32_t>(f, 564, 3);
+        writeBytes(path, f);
+
+        ConvFileSPA(path, b.s);
+
+        const std::string n = size > 566 ? " 3 " : " 0 ";
+        EXPECT_EQ(
+            readBytes(b.file("e.hdr")),
+            crlf({"Offset:  0 ", "Number of data points : " + n,
+                  "1st_X, last_X, X-step :  0  0  0 ", "Estimated noise level :  0 ",
+                  "Total points collected:  0 ",
+                  "Data segment signature not found. Attempting short signature...", kNotFound}))
+            << size;
+        EXPECT_EQ(b.host.messages.size(), 1u);
+    }
+}
+
+TEST(SpaReader, RandomBytesEndInAResultOrAFailure) {
+    std::mt19937 rng(7);
+    for (int round = 0; round < 200; ++round) {
+        Bench b;
+        std::string f(600 + rng() % 1200, '\0');
+        for (char& c : f) c = static_cast<char>(rng() % 4 == 0 ? "\r\n\0"[rng() % 3] : rng());
+        if (round % 2) putAt<std::int32_t>(f, 564, static_cast<std::int32_t>(rng() % 400));
+        std::string path = b.file("r.spa");
+        writeBytes(path, f);
+        try {
+            ConvFileSPA(path, b.s);
+        } catch (const Failure&) {
+        }
+    }
+}
+
+} // namespace
+} // namespace trelvo
