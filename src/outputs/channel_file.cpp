@@ -13,18 +13,18 @@ void CountBlock::add(std::string_view text) {
 
 void CountBlock::add(double v, Precision p) {
     // the field is built in place: blanks, then the text at its right end
-    char buf[8 + kNumberTextMax + 2];
     char text[kNumberTextMax];
     const std::size_t n = formatNumber(text, v, p, '.', false, true);
     const std::size_t pad = n < 8 ? 8 - n : 0;
-    std::memset(buf, ' ', pad);
-    std::memcpy(buf + pad, text, n);
+    char* to = out_.reserve(pad + n + 2);
+    std::memset(to, ' ', 8);
+    std::memcpy(to + pad, text, n);
     std::size_t len = pad + n;
     if (++count_ % 8 == 0) {
-        buf[len++] = '\r';
-        buf[len++] = '\n';
+        to[len++] = '\r';
+        to[len++] = '\n';
     }
-    out_.text(std::string_view(buf, len));
+    out_.commit(len);
 }
 
 namespace {

@@ -59,17 +59,20 @@ long WriteODF(Session& s, const std::string& channelPath, const std::string& odf
     if (s.specSubtype == "-dat") return 0;
     long k = 0;
     while (!in.eof()) {
-        const Item item = in.readItem();
-        if (!item.text.empty() && item.text[0] == '$') break;
-        const double value = item.number();
+        double value;
+        if (!in.nextNumber(value)) {
+            const Item item = in.readItem();
+            if (!item.text.empty() && item.text[0] == '$') break;
+            value = item.number();
+        }
         // the index written as a number, the value as short number text, CR LF
-        char line[2 * kNumberTextMax + 4];
-        std::size_t n = formatNumber(line, static_cast<double>(k), Precision::Double, '.', false, true);
-        line[n++] = ' ';
-        n += formatNumber(line + n, value, Precision::Double, '.', false, true);
-        line[n++] = '\r';
-        line[n++] = '\n';
-        out.text(std::string_view(line, n));
+        char* line = out.reserve(2 * kNumberTextMax + 4);
+        char* at = wholeText(line, k, true);
+        *at++ = ' ';
+        at += formatNumber(at, value, Precision::Double, '.', false, true);
+        *at++ = '\r';
+        *at++ = '\n';
+        out.commit(static_cast<std::size_t>(at - line));
         ++k;
     }
     out.close();

@@ -79,9 +79,42 @@ std::string signedText(double v, Precision p, char sep, bool zeroBeforePoint, bo
 
 } // namespace
 
+char* wholeText(char* out, long long v, bool blank) {
+    static constexpr char pairs[] = "0001020304050607080910111213141516171819"
+                                    "2021222324252627282930313233343536373839"
+                                    "4041424344454647484950515253545556575859"
+                                    "6061626364656667686970717273747576777879"
+                                    "8081828384858687888990919293949596979899";
+    if (v < 0) *out++ = '-';
+    else if (blank) *out++ = ' ';
+    unsigned long long u = v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+    int n = 1;
+    for (unsigned long long t = u; t >= 10; t /= 10) ++n;
+    char* p = out + n;
+    while (u >= 100) {
+        const unsigned k = static_cast<unsigned>(u % 100) * 2;
+        u /= 100;
+        *--p = pairs[k + 1];
+        *--p = pairs[k];
+    }
+    if (u >= 10) {
+        *--p = pairs[u * 2 + 1];
+        *--p = pairs[u * 2];
+    } else {
+        *--p = static_cast<char>('0' + u);
+    }
+    return out + n;
+}
+
 std::size_t formatNumber(char* out, double v, Precision p, char sep, bool zeroBeforePoint, bool blank) {
     char* at = out;
     if (p == Precision::Single) v = static_cast<float>(v);
+    // whole numbers are the common case (counts, indices); single values keep 7 digits
+    const double fast = p == Precision::Single ? 1e7 : 2147483648.0;
+    if (v > -fast && v < fast) {
+        const auto whole = static_cast<std::int32_t>(v);
+        if (static_cast<double>(whole) == v) return static_cast<std::size_t>(wholeText(out, whole, blank) - out);
+    }
     if (!std::isfinite(v)) {
         if (std::isnan(v)) return static_cast<std::size_t>(put(at, "-1.#IND") - out);
         if (v < 0) return static_cast<std::size_t>(put(at, "-1.#INF") - out);
@@ -92,8 +125,10 @@ std::size_t formatNumber(char* out, double v, Precision p, char sep, bool zeroBe
     else if (blank) *at++ = ' ';
     // whole numbers that keep all their digits are the common case (counts, indices)
     const double limit = p == Precision::Single ? 1e7 : 1e15;
-    if (v > -limit && v < limit && v == std::trunc(v))
-        return static_cast<std::size_t>(std::to_chars(at, at + 20, static_cast<long long>(std::fabs(v))).ptr - out);
+    if (v > -limit && v < limit) {
+        const long long whole = static_cast<long long>(v);
+        if (static_cast<double>(whole) == v) return static_cast<std::size_t>(wholeText(out, whole, blank) - out);
+    }
     return static_cast<std::size_t>(magnitude(at, v, p, sep, zeroBeforePoint) - out);
 }
 

@@ -22,6 +22,10 @@ inline constexpr std::size_t kNumberTextMax = 40;
 std::size_t formatNumber(char* out, double v, Precision p, char decimalSeparator, bool zeroBeforePoint,
                          bool blank);
 
+// Integer text into a buffer of at least 21 characters: a blank (when `blank`) or a minus
+// sign, then the digits. Returns the end.
+char* wholeText(char* out, long long v, bool blank);
+
 std::string shortText(double v, Precision p = Precision::Double);
 inline std::string shortText(float v) {
     return shortText(v, Precision::Single);

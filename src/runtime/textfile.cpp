@@ -93,6 +93,11 @@ std::size_t itemEnd(const std::string& d, std::size_t from) {
     while (p < end && *p != ',' && *p != '\r' && *p != '\n') ++p;
     return static_cast<std::size_t>(p - d.data());
 }
+// The column after text s that starts at column `from`.
+std::size_t columnAfter(std::size_t from, std::string_view s) {
+    const std::size_t nl = s.rfind('\n');
+    return nl == std::string_view::npos ? from + s.size() : s.size() - nl - 1;
+}
 } // namespace
 
 void TextReader::skipDelimiter() {
@@ -102,6 +107,30 @@ void TextReader::skipDelimiter() {
         ++pos_;
     else
         pos_ += lineEndLength(pos_);
+}
+
+bool TextReader::nextNumber(double& value) {
+    const char* begin = data_.data();
+    const char* last = begin + data_.size();
+    const char* p = begin + pos_;
+    while (p < last && *p == ' ') ++p;
+    const char* start = p;
+    // a whole number of up to 15 digits, the common case of count blocks, is read at once
+    const bool minus = p < last && *p == '-';
+    if (minus) ++p;
+    long long whole = 0;
+    const char* digits = p;
+    while (p < last && *p >= '0' && *p <= '9' && p - digits < 15) whole = whole * 10 + (*p++ - '0');
+    if (p > digits && (p == last || *p == ',' || *p == ' ' || *p == '\r' || *p == '\n')) {
+        value = minus ? -static_cast<double>(whole) : static_cast<double>(whole);
+    } else {
+        while (p < last && *p != ',' && *p != '\r' && *p != '\n' && *p != ' ') ++p;
+        if (p == start || !parseNumber(std::string_view(start, static_cast<std::size_t>(p - start)), value))
+            return false;
+    }
+    pos_ = static_cast<std::size_t>(p - begin);
+    skipDelimiter();
+    return true;
 }
 
 Item TextReader::readItem() {
@@ -148,7 +177,7 @@ TextWriter::TextWriter(const std::string& path, Mode mode, char decimalSeparator
     if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) fail(err::PathAccess);
     f_ = std::fopen(path.c_str(), mode == Mode::Append ? "ab" : "wb");
     if (!f_) fail(writeFailureNumber(errno));
-    buf_.reserve(1 << 16);
+    buf_ = std::make_unique<char[]>(kBuffer);
 }
 
 TextWriter::~TextWriter() {
@@ -159,21 +188,28 @@ TextWriter::~TextWriter() {
 
 void TextWriter::flush() {
     flushedColumn_ = column();
-    if (!buf_.empty() && f_) std::fwrite(buf_.data(), 1, buf_.size(), f_);
-    buf_.clear();
+    if (used_ > 0 && f_) std::fwrite(buf_.get(), 1, used_, f_);
+    used_ = 0;
 }
 
 TextWriter& TextWriter::text(std::string_view s) {
-    buf_.append(s.data(), s.size());
-    if (buf_.size() >= (1 << 16)) flush();
+    if (used_ + s.size() > kBuffer) {
+        flush();
+        if (s.size() > kBuffer) {
+            flushedColumn_ = columnAfter(flushedColumn_, s);
+            if (f_) std::fwrite(s.data(), 1, s.size(), f_);
+            return *this;
+        }
+    }
+    std::memcpy(buf_.get() + used_, s.data(), s.size());
+    used_ += s.size();
     return *this;
 }
 
 TextWriter& TextWriter::endLine() { return text("\r\n"); }
 
 std::size_t TextWriter::column() const {
-    const std::size_t nl = buf_.rfind('\n');
-    return nl == std::string::npos ? flushedColumn_ + buf_.size() : buf_.size() - nl - 1;
+    return columnAfter(flushedColumn_, std::string_view(buf_.get(), used_));
 }
 
 TextWriter& TextWriter::zone() {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,9 @@ class TextReader {
     std::string readLine(); // the next line without its line end
     Item readItem();        // the next item
     double readNumber() { return readItem().number(); }
+    // The next item when it is a plain number, the common case of count blocks: true and its
+    // value; false with nothing read for anything else (read it with readItem).
+    bool nextNumber(double& value);
     std::string readChars(std::size_t n); // n characters as they are
     std::string readAll();                // everything from the current position
 
@@ -72,12 +76,20 @@ class TextWriter {
     TextWriter& number(float v) { return number(v, Precision::Single); }
 
     std::size_t column() const; // characters since the last line end
+    // Room for n characters (n at most 4096) written in place, then committed.
+    char* reserve(std::size_t n) {
+        if (used_ + n > kBuffer) flush();
+        return buf_.get() + used_;
+    }
+    void commit(std::size_t n) { used_ += n; }
     char decimalSeparator() const { return sep_; }
     void close(); // flushes; failure 57 when the data could not be written
 
   private:
+    static constexpr std::size_t kBuffer = 1 << 16;
     std::FILE* f_ = nullptr;
-    std::string buf_;
+    std::unique_ptr<char[]> buf_;
+    std::size_t used_ = 0;
     std::size_t flushedColumn_ = 0; // the column where the last flushed text ended
     char sep_;
     void flush();
