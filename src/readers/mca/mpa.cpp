@@ -13,7 +13,6 @@
 // line ends, so files with CR LF and with LF line ends read alike.
 #include "readers/mca/mca.h"
 
-#include "runtime/bytefile.h"
 #include "runtime/failure.h"
 #include "runtime/numtext.h"
 #include "runtime/paths.h"
@@ -22,7 +21,7 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -85,12 +84,14 @@ void writePoint(TextWriter& out, double x, double y) {
 }
 
 // The two-column file of one ADC: the live and the real time in place of channels 0 and 1,
-// then channels 2 to range - 1 as `next()` gives them.
-template <class Next>
-void writeTwoColumn(const std::string& path, const Adc& adc, char separator, Next next) {
+// then, once `toValues()` has found the values, channels 2 to range - 1 as `next()` gives them.
+template <class ToValues, class Next>
+void writeTwoColumn(const std::string& path, const Adc& adc, char separator, ToValues toValues,
+                    Next next) {
     TextWriter out(path, TextWriter::Mode::Create, separator);
     writePoint(out, 0, roundHalfEven(adc.livetime));
     writePoint(out, 1, roundHalfEven(adc.realtime));
+    toValues();
     for (long c = 2; c < adc.range; ++c) writePoint(out, static_cast<double>(c), next(c));
     out.close();
 }
@@ -153,7 +154,6 @@ void ConvMpaFile(std::string& specinName, const std::string& specinName_short, S
     }
 
     // p is where the data block of the next active ADC begins, at its "[" line.
-    std::optional<ByteFile> binary;
     for (int a = 0; a <= lastAdc; ++a) {
         const Adc& adc = adcs[static_cast<std::size_t>(a)];
         if (adc.active != 1) continue;
@@ -180,13 +180,19 @@ void ConvMpaFile(std::string& specinName, const std::string& specinName_short, S
                 }
                 copy.close();
             }
-            in.seek(p);
-            in.readLine();
-            skipLinesUntil(in, "$DATA:");
-            in.readLine(); // the channel range
-            in.readItem(); // channels 0 and 1: the times take their places
-            in.readItem();
-            writeTwoColumn(odf, adc, sep, nextValue);
+            writeTwoColumn(
+                odf, adc, sep,
+                [&] {
+                    in.seek(p);
+                    in.readLine();
+                    skipLinesUntil(in, "$DATA:");
+                    in.readLine(); // the channel range
+                    in.readItem(); // channels 0 and 1: the times take their places
+                    in.readItem();
+                },
+                nextValue);
+            // The next block begins at the "[" line that ended the copy, whatever lines follow
+            // the values of this one.
             p = next;
         } else if (format == "emsa") {
             // The copy holds the block's lines after its "[" line, up to and including the
@@ -203,33 +209,42 @@ void ConvMpaFile(std::string& specinName, const std::string& specinName_short, S
                 copy.close();
             }
             const std::size_t next = in.position();
-            in.seek(p);
-            in.readLine();
-            skipLinesUntil(in, "#SPECTRUM");
-            in.readItem();
-            in.readItem();
-            writeTwoColumn(odf, adc, sep, nextValue);
+            writeTwoColumn(
+                odf, adc, sep,
+                [&] {
+                    in.seek(p);
+                    in.readLine();
+                    skipLinesUntil(in, "#SPECTRUM");
+                    in.readItem();
+                    in.readItem();
+                },
+                nextValue);
+            // The next block begins after the "#ENDOFDATA" line that ended the copy.
             p = next;
         } else if (format == "asc") {
             in.seek(p);
             in.readLine();
-            in.readLine(); // channels 0 and 1
-            in.readLine();
-            writeTwoColumn(odf, adc, sep, nextValue);
+            writeTwoColumn(
+                odf, adc, sep,
+                [&] {
+                    in.readLine(); // channels 0 and 1
+                    in.readLine();
+                },
+                nextValue);
             p = in.position();
         } else if (format == "dat") {
             // The integers follow the block's "[" line and its line end at once; the next
             // block's "[" line follows the last integer.
-            if (!binary) binary = ByteFile::fromBytes(in.bytes());
             in.seek(p);
             in.readLine();
             const std::size_t start = in.position();
             if (adc.range < 2) fail(err::Subscript);
             if (start + 4 * static_cast<std::size_t>(adc.range) > in.length()) fail(err::PastEnd);
             std::vector<std::int32_t> channels(static_cast<std::size_t>(adc.range), 0);
-            binary->getArray(static_cast<std::int64_t>(start), channels.data(), channels.size());
-            writeTwoColumn(odf, adc, sep,
-                           [&](long c) { return channels[static_cast<std::size_t>(c)]; });
+            std::memcpy(channels.data(), in.bytes().data() + start, 4 * channels.size());
+            writeTwoColumn(
+                odf, adc, sep, [] {},
+                [&](long c) { return channels[static_cast<std::size_t>(c)]; });
             p = start + 4 * channels.size();
         }
     }
