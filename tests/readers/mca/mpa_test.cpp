@@ -170,6 +170,19 @@ TEST(MpaReader, MpFileHasOneAdcAndItsOwnFormatKey) {
     EXPECT_TRUE(b.s.DsGr); // only ".mpa" files turn the plot off
 }
 
+TEST(MpaReader, OutputsStayNextToTheInputWhateverTheBatchEntry) {
+    for (const char* entry : {"../elsewhere.mpa", "other.mpa", ""}) {
+        Bench b;
+        MpaFixture f = twoActiveAdcs("asc", "\r\n");
+        f.adcs[2] = adc("4", 0, "1", "1");
+        f.data = f.lines({"[DATA0,6 ]", "0", "0", "1", "2", "3", "4"});
+        std::string path = b.file("run.mpa");
+        writeBytes(path, f.text());
+        ConvMpaFile(path, entry, b.s);
+        EXPECT_EQ(filesIn(b), (std::set<std::string>{"run.mpa", "F0run.odf"})) << entry;
+    }
+}
+
 TEST(MpaReader, InputsThatGiveNothing) {
     struct Case {
         const char* what;
