@@ -1,0 +1,79 @@
+#include "count_block_text.h"
+#include "readers/mca/mca.h"
+#include "support/fixtures.h"
+
+#include <gtest/gtest.h>
+
+namespace trelvo {
+namespace {
+
+using test::Bench;
+using test::countBlockText;
+using test::readBytes;
+using test::writeBytes;
+
+// A 35/40 file: 270 bytes of header, blocks of a 5-byte block header and 256 three-byte values
+// (high byte, then a little-endian 16-bit low part), and 52 bytes after the last block.
+std::string s35File(const std::vector<long long>& values) {
+    std::string b(270, '\x01');
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i % 256 == 0) b += "HDR\x02\x03";
+        const auto v = static_cast<unsigned long long>(values[i]);
+        test::putU8(b, static_cast<std::uint8_t>(v >> 16));
+        test::putU8(b, static_cast<std::uint8_t>(v));
+        test::putU8(b, static_cast<std::uint8_t>(v >> 8));
+    }
+    return b + std::string(52, '\x7F');
+}
+
+std::vector<long long> ramp(std::size_t n) {
+    std::vector<long long> v(n);
+    for (std::size_t i = 0; i < n; ++i) v[i] = static_cast<long long>(i * 977 % 70000);
+    return v;
+}
+
+TEST(S35Reader, WholeBlocksGiveExactlyTheirValues) {
+    Bench b;
+    std::vector<long long> values = ramp(4 * 256);
+    values[0] = 0x11234; // bytes 01 34 12
+    values[1] = 0xFFFFFF;
+    std::string path = b.file("spec.mca");
+    writeBytes(path, s35File(values));
+    ConvS35sFile(path, b.s);
+    EXPECT_EQ(path, b.file("spec.dat"));
+    const std::string out = readBytes(path);
+    // 128 lines; the 9-character text of 16777215 runs one character over its field
+    EXPECT_EQ(out.size(), 128u * 66 + 1);
+    EXPECT_EQ(out, countBlockText(values));
+    EXPECT_EQ(out.substr(0, 17), "   70196 16777215");
+}
+
+TEST(S35Reader, AnUnevenLengthRunsToTheEndRepeatingTheLastBytesRead) {
+    Bench b;
+    std::vector<long long> values = ramp(256);
+    std::string bytes = s35File(values); // the 52 trailing bytes are 7F
+    bytes += "\x01";                     // T is no longer whole
+    std::string path = b.file("cut.mca");
+    writeBytes(path, bytes);
+    ConvS35sFile(path, b.s);
+    // The second block: its header is 5 of the trailing bytes; the 47 others and the 01 give
+    // 15 values 7F 7F 7F and one of the bytes 7F 7F 01. The values beyond the end of the file
+    // keep the bytes read last, to the end of the block.
+    std::vector<long long> expected = values;
+    for (int i = 0; i < 15; ++i) expected.push_back(0x7F7F7F);
+    while (expected.size() < 512) expected.push_back(0x7F017F);
+    EXPECT_EQ(readBytes(path), countBlockText(expected));
+}
+
+TEST(S35Reader, FilesWithoutBlocksGiveNoValues) {
+    for (std::size_t length : {0, 100, 270, 322}) {
+        Bench b;
+        std::string path = b.file("tiny.mca");
+        writeBytes(path, std::string(length, '\x05'));
+        ConvS35sFile(path, b.s);
+        EXPECT_EQ(readBytes(path), "") << length;
+    }
+}
+
+} // namespace
+} // namespace trelvo
