@@ -153,10 +153,11 @@ std::string timeText(const std::string& text) {
     return hhmmss(fromCalendar(1899, 12, 30, p->value[0], p->value[1], p->value[2]));
 }
 
-// One count of the channel data: a whole number up to the next comma or line end. Blanks,
-// tabs and line ends before it are skipped; the number ends at the first character that
-// cannot continue it (so "12</Channels>" is 12). Failure 62 at the end of the file.
-std::int32_t readCount(TextReader& in) {
+// One field of the channel data: the number at the start of its text, which runs to the next
+// comma or line end. Blanks, tabs and line ends before it are skipped; the number ends at the
+// first character that cannot continue it (so "12</Channels>" is 12). Failure 62 at the end
+// of the file.
+double readCount(TextReader& in) {
     const std::string& b = in.bytes();
     std::size_t p = in.position();
     while (p < b.size() && (b[p] == ' ' || b[p] == '\t' || b[p] == '\r' || b[p] == '\n')) ++p;
@@ -169,7 +170,7 @@ std::int32_t readCount(TextReader& in) {
     std::string_view field(b.data() + p, end - p);
     field = field.substr(0, field.find(' '));
     in.seek(end + (end < b.size() && b[end] == ',' ? 1 : in.lineEndLength(end)));
-    return toLong(leadingNumber(field));
+    return leadingNumber(field);
 }
 
 } // namespace
@@ -215,13 +216,13 @@ void ConvFileXML(std::string& specinName, Session& s) {
     // when the file ends, never in a loop that outlives it.
     for (double i = 1; i <= h.n; ++i) {
         if (!closedOnLine) readCount(in);
-        const std::int32_t count = readCount(in);
+        const double count = readCount(in);
         if (timesInBlock && i == 1)
             block.addInteger(toLong(h.live));
         else if (timesInBlock && i == 2)
             block.addInteger(toLong(s.RealTime));
         else
-            block.addInteger(count);
+            block.addInteger(toLong(count));
     }
     out.close();
 }

@@ -12,7 +12,8 @@
 //     and the next comma or line end is dropped;
 //   - a comma just before a line end leaves an empty field there (written as an empty line);
 //   - lines that are empty or hold only blanks, blank lines at the end included, hold no field;
-//   - an unquoted field that reads as a number is a number, any other field is text.
+//   - an unquoted field that reads as a number is a number, any other field (and a number
+//     beyond the range of a double) is text.
 // A heading without a comma gives records of no field: nothing is written. The column files
 // are kept in memory and appended to their files in batches, so a table of many columns needs
 // no more open files than one; the number of columns is limited to kMaxColumns.
@@ -133,8 +134,13 @@ class FieldStream {
 // The line a field becomes in its column file.
 std::string columnLine(const Field& f, char decimalSeparator) {
     double v = 0;
-    if (!f.quoted && parseNumber(f.text, v))
-        return asNumber(v, Precision::Double, decimalSeparator) + "\r\n";
+    bool numeric = false;
+    try {
+        numeric = !f.quoted && parseNumber(f.text, v);
+    } catch (const Failure&) {
+        // a number too large for a double stays the text it is
+    }
+    if (numeric) return asNumber(v, Precision::Double, decimalSeparator) + "\r\n";
     return f.text + "\r\n";
 }
 

@@ -107,7 +107,8 @@ TEST(SpxReader, DateAndTimeTexts) {
 }
 
 TEST(SpxReader, OpenChannelsLineTakesEverySecondField) {
-    for (const std::string data : {"\r\n0,5\r\n1,7\r\n2,11\r\n</Channels>", "0,5,1,7,2,11,3,13"}) {
+    for (const std::string data :
+         {"\r\n0,5\r\n1,7\r\n2,11\r\n</Channels>", "99999999999,5,1,7,2,11,3,13"}) {
         Bench b;
         b.s.SPO = true;
         EXPECT_EQ(convert(b, spx(data, "17.11.2018", "3")).bytes,

@@ -30,7 +30,8 @@ std::vector<std::string> outputs(Bench& b) {
 
 TEST(CsvReader, OneFilePerColumnAfterTheFirst) {
     Bench b;
-    std::string path = table(b, "h1,h2,h3,h4,h5\r\n1,2.5,abc,-3\r\n4,\"x,y\",5,6E20\r\n");
+    std::string path =
+        table(b, "h1,h2,h3,h4,h5\r\n1,2.5,abc,-3\r\n4,\"x,y\",5,6E20\r\n7,1e999,8,9\r\n");
     ExtrCSV(path, b.s);
     EXPECT_EQ(path, b.file("run7.csv"));
     ASSERT_EQ(b.host.messages.size(), 1u);
@@ -38,9 +39,9 @@ TEST(CsvReader, OneFilePerColumnAfterTheFirst) {
     EXPECT_EQ(b.host.messages[0].icon, Icon::None);
     EXPECT_EQ(b.host.messages[0].buttons, Buttons::OK);
     EXPECT_EQ(outputs(b), (std::vector<std::string>{"run7-1.dat", "run7-2.dat", "run7-3.dat"}));
-    EXPECT_EQ(readBytes(b.file("run7-1.dat")), " 2.5 \r\nx,y\r\n");
-    EXPECT_EQ(readBytes(b.file("run7-2.dat")), "abc\r\n 5 \r\n");
-    EXPECT_EQ(readBytes(b.file("run7-3.dat")), "-3 \r\n 6E+20 \r\n");
+    EXPECT_EQ(readBytes(b.file("run7-1.dat")), " 2.5 \r\nx,y\r\n1e999\r\n");
+    EXPECT_EQ(readBytes(b.file("run7-2.dat")), "abc\r\n 5 \r\n 8 \r\n");
+    EXPECT_EQ(readBytes(b.file("run7-3.dat")), "-3 \r\n 6E+20 \r\n 9 \r\n");
 }
 
 TEST(CsvReader, RecordsRunAcrossLineEnds) {
