@@ -34,7 +34,7 @@ struct Header {
     double n = 0; // channel count
 };
 
-// The text of a line between the end of a tag and the last `keep` characters of the line.
+// The text of a line between the end of a tag and the last `dropAtEnd` characters of the line.
 std::string between(const std::string& line, std::size_t from, std::size_t dropAtEnd) {
     if (from + dropAtEnd >= line.size()) return "";
     return line.substr(from, line.size() - dropAtEnd - from);
