@@ -1,0 +1,60 @@
+#include "readers/mca/mca.h"
+
+#include "runtime/failure.h"
+#include "support/fixtures.h"
+
+#include <gtest/gtest.h>
+
+namespace trelvo::test {
+namespace {
+
+std::string convert(Bench& b, const std::string& content, std::string* path = nullptr) {
+    std::string p = b.file("points.xml");
+    writeBytes(p, content);
+    ConvFileG_XML(p, b.s);
+    if (path) *path = p;
+    return readBytes(p);
+}
+
+TEST(GenericXmlReader, PointsOfTheDataBlock) {
+    Bench b;
+    std::string path;
+    const std::string out =
+        convert(b,
+                crlf({"<?xml version=\"1.0\"?>", "<Data>", "<x>7</x>", "<y>7</y>", "</Data>",
+                      "<DataBlock>", "  <Data>", "  <x>1.5</x>", "  <y>20</y>", "  </Data>",
+                      "<Note>skipped</Note>", "<Data>,<x>2.5E3</x>,<y>-21</y>,</Data>",
+                      "</DataBlock>", "<Data>", "<x>9</x>", "<y>9</y>", "</Data>"}),
+                &path);
+    EXPECT_EQ(path, b.file("points.odf"));
+    EXPECT_EQ(out, "1.5 20\r\n2.5E3 -21\r\n");
+}
+
+TEST(GenericXmlReader, NoDataBlockGivesAnEmptyFile) {
+    Bench b;
+    EXPECT_EQ(convert(b, crlf({"<Data>", "<x>1</x>", "<y>2</y>", "</Data>"})), "");
+    EXPECT_EQ(convert(b, ""), "");
+    EXPECT_EQ(convert(b, "<DataBlock>\n<Data>\n<x>1</x>\n<y>2</y>\n</Data>\n   "), "1 2\r\n");
+}
+
+TEST(GenericXmlReader, DecimalCommaShiftsTheFields) {
+    Bench b;
+    // "<x>1" and "5</x>" are too short to hold both tags; "<y>20</y>" is taken as the closing
+    // element, and "</Data>" is skipped
+    EXPECT_EQ(convert(b, crlf({"<DataBlock>", "<Data>", "<x>1,5</x>", "<y>20</y>", "</Data>",
+                               "<Data>", "<x>3</x>", "<y>4</y>", "</Data>", "</DataBlock>"})),
+              " \r\n3 4\r\n");
+}
+
+TEST(GenericXmlReader, PointCutShortByTheEndOfTheFile) {
+    Bench b;
+    try {
+        convert(b, crlf({"<DataBlock>", "<Data>", "<x>1</x>"}));
+        FAIL() << "no failure";
+    } catch (const Failure& f) {
+        EXPECT_EQ(f.number(), err::PastEnd);
+    }
+}
+
+} // namespace
+} // namespace trelvo::test
