@@ -146,12 +146,18 @@ void ConvFileGAML(std::string& specinName, Session& s) {
         hdr.line(trimBlanks(line));
         if (!findLine(in, "<values", line))
             return abandon(hdr, hdrPath, s, "No Y values found. Conversion aborted!");
+        // the ordinate text ends at the first "<", on the tag's own line or after it
         std::string code = valuesStart(line, hdr);
-        const std::string& rest = in.bytes();
-        const std::size_t end = rest.find('<', in.position());
-        if (end == std::string::npos) fail(err::PastEnd);
-        for (std::size_t k = in.position(); k < end; ++k)
-            if (rest[k] != '\r' && rest[k] != '\n') code += rest[k];
+        const std::size_t onTagLine = code.find('<');
+        if (onTagLine != std::string::npos) {
+            code.resize(onTagLine);
+        } else {
+            const std::string& rest = in.bytes();
+            const std::size_t end = rest.find('<', in.position());
+            if (end == std::string::npos) fail(err::PastEnd);
+            for (std::size_t k = in.position(); k < end; ++k)
+                if (rest[k] != '\r' && rest[k] != '\n') code += rest[k];
+        }
         code = trimBlanks(code);
         hdr.line(code);
         const std::string decoded = Decode(code, s);
