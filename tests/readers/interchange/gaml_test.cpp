@@ -108,7 +108,10 @@ TEST(GamlReader, ConvertsTheFirstAbscissaAndOrdinateBlocks) {
 }
 
 TEST(GamlReader, LineFeedOnlyInputGoesThroughAStandardCopy) {
-    const std::vector<std::string> lines = gamlLines();
+    // as instrument converters write it: the ordinate text starts on the tag line and goes on
+    const std::vector<std::string> lines =
+        gamlLines(kXBlock, {"<Ydata units=\"COUNTS\">", "<values format=\"FLOAT32\">AAAAP3aE",
+                            "31A=", "</values>", "</Ydata>"});
     GamlRun r(join(lines, "\n"));
     r.convert();
     EXPECT_EQ(r.messages(), std::vector<std::string>{kLineEndNotice});
