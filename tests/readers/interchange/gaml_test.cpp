@@ -1,5 +1,7 @@
 #include "readers/interchange/interchange.h"
 
+#include "app/driver.h"
+
 #include "runtime/failure.h"
 #include "support/fixtures.h"
 
@@ -239,6 +241,18 @@ TEST(GamlReader, RandomBytesEndInAMessageOrAFailure) {
         GamlRun r(content);
         r.failure();
     }
+}
+
+TEST(GamlReader, BatchPlotsTheCommaJoinedLines) {
+    Bench b;
+    const std::string input = b.file("trace.gaml");
+    writeBytes(input, join(gamlLines(), "\r\n"));
+    b.add({input});
+    b.s.DsGr = true;
+    RunBatch(b.s);
+    ASSERT_EQ(b.host.plots.size(), 1u);
+    EXPECT_EQ(b.host.plots[0].labels, (std::vector<std::string>{" 1.5", " -2.25"}));
+    EXPECT_EQ(b.host.plots[0].values, (std::vector<double>{0.5, 3e10}));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "readers/interchange/interchange.h"
 
+#include "app/driver.h"
+
 #include "runtime/failure.h"
 #include "support/fixtures.h"
 
@@ -297,6 +299,20 @@ TEST(JcampReader, RandomBytesEndInAMessageOrAFailure) {
         JcampRun r(content);
         r.failure();
     }
+}
+
+TEST(JcampReader, BatchPlotsTheTwoColumnFile) {
+    Bench b;
+    const std::string input = b.file("scan.dx");
+    writeBytes(input, join(fileLines(withPoints(3), {"100A0J0J0", "102C0"}), "\n"));
+    b.add({input});
+    b.s.DsGr = true;
+    RunBatch(b.s);
+    EXPECT_TRUE(b.host.messages.empty());
+    EXPECT_EQ(b.s.statusText, "Finished 1 files");
+    ASSERT_EQ(b.host.plots.size(), 1u);
+    EXPECT_EQ(b.host.plots[0].labels, (std::vector<std::string>{" 100", " 101", " 102"}));
+    EXPECT_EQ(b.host.plots[0].values, (std::vector<double>{10, 20, 30}));
 }
 
 } // namespace
