@@ -1,0 +1,130 @@
+// JCAMP-DX data-line tokens: AFFN separators and the ASDF letter tables.
+#include "readers/interchange/asdf.h"
+
+#include "readers/interchange/blanks.h"
+#include "runtime/failure.h"
+#include "runtime/numtext.h"
+
+#include <array>
+#include <cmath>
+#include <utility>
+
+namespace trelvo {
+namespace {
+
+// DUP letters in the order they are looked for, with the digit each stands for.
+constexpr std::array<std::pair<char, int>, 10> kDup{{{'?', 0},
+                                                     {'S', 1},
+                                                     {'T', 2},
+                                                     {'U', 3},
+                                                     {'V', 4},
+                                                     {'W', 5},
+                                                     {'X', 6},
+                                                     {'Y', 7},
+                                                     {'Z', 8},
+                                                     {'s', 9}}};
+
+// SQZ letters become a blank and their signed digit, DIF letters a blank, "!" and theirs.
+std::string expandLetters(const std::string& text) {
+    std::string t;
+    t.reserve(text.size() * 2);
+    for (char c : text) {
+        if (c == '@')
+            t += " 0";
+        else if (c >= 'A' && c <= 'I')
+            (t += ' ') += static_cast<char>('1' + (c - 'A'));
+        else if (c >= 'a' && c <= 'i')
+            (t += " -") += static_cast<char>('1' + (c - 'a'));
+        else if (c == '%')
+            t += " !0";
+        else if (c >= 'J' && c <= 'R')
+            (t += " !") += static_cast<char>('1' + (c - 'J'));
+        else if (c >= 'j' && c <= 'r')
+            (t += " !-") += static_cast<char>('1' + (c - 'j'));
+        else
+            t += c;
+    }
+    std::string once; // one pass of "two blanks become one"
+    for (std::size_t k = 0; k < t.size(); ++k) {
+        once += t[k];
+        if (t[k] == ' ' && k + 1 < t.size() && t[k + 1] == ' ') ++k;
+    }
+    return once;
+}
+
+// How often a token stands, from the first DUP letter in table order that gives more than
+// one; each letter found shortens the token by its last character.
+double repeatCount(std::string& token) {
+    double count = 1;
+    for (const auto& [letter, digit] : kDup) {
+        const std::size_t p = token.find(letter);
+        if (p == std::string::npos) {
+            count = 1;
+        } else {
+            count = p + 1 == token.size()
+                        ? digit
+                        : leadingNumber(std::string(1, static_cast<char>('0' + digit)) +
+                                        token.substr(p + 1));
+            token.pop_back();
+        }
+        if (count > 1) break;
+    }
+    return count;
+}
+
+} // namespace
+
+std::vector<std::string> splitAtBlanks(const std::string& s) {
+    std::vector<std::string> tokens;
+    if (s.empty()) return tokens;
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t blank = s.find(' ', from);
+        tokens.push_back(s.substr(from, blank - from));
+        if (blank == std::string::npos) return tokens;
+        from = blank + 1;
+    }
+}
+
+// Separators become single blanks and every minus sign starts a token. A sign at the start or
+// a separator at the end would leave an empty token there; the text is trimmed again so that
+// the abscissa stays token 0 and no phantom ordinate follows the last one.
+std::string tokenise(const std::string& line) {
+    std::string t;
+    for (char c : trimBlanks(line)) {
+        if (c == ',' || c == '+')
+            t += ' ';
+        else if (c == '-')
+            t += " -";
+        else
+            t += c;
+    }
+    std::string single;
+    for (char c : t)
+        if (c != ' ' || single.empty() || single.back() != ' ') single += c;
+    return trimBlanks(single);
+}
+
+Form chooseForm(const std::vector<std::string>& tokens) {
+    if (tokens.size() > 2) return Form::AFFN;
+    if (tokens.size() < 2) return Form::ASDF;
+    const char c = tokens[1].empty() ? '\0' : tokens[1][0];
+    if (c == '@' || (c >= 'A' && c <= 'S') || c == '%' || (c >= 'a' && c <= 's')) return Form::ASDF;
+    if (c == '-' || (c >= '0' && c <= '9')) return Form::AFFN;
+    return Form::Unknown;
+}
+
+// The ASDF tokens with their repeats expanded. A line can hold no more tokens than the points
+// still free plus its abscissa and check value: anything beyond is failure 9, found before
+// the list is built.
+std::vector<std::string> asdfTokens(const std::string& text, std::size_t limit) {
+    std::vector<std::string> out;
+    for (std::string token : splitAtBlanks(expandLetters(text))) {
+        const double count = repeatCount(token);
+        if (!(count < static_cast<double>(limit - out.size() + 1))) fail(err::Subscript);
+        for (long r = 1; r <= static_cast<long>(std::floor(count)); ++r) out.push_back(token);
+    }
+    return out;
+}
+
+} // namespace trelvo

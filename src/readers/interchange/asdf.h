@@ -1,0 +1,28 @@
+// The tokens of a JCAMP-DX data line: plain numbers (AFFN) or the compressed ASDF forms, in
+// which SQZ letters carry the first digit of a value, DIF letters the first digit of a
+// difference and DUP letters a repeat count.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace trelvo {
+
+// Blanks, commas and plus signs separate tokens, and every minus sign starts one; the result
+// holds single blanks between tokens and none at its ends.
+std::string tokenise(const std::string& line);
+// Split at every blank (an empty text gives no token).
+std::vector<std::string> splitAtBlanks(const std::string& s);
+
+enum class Form { AFFN, ASDF, Unknown };
+// The form of a tokenised line: more than two tokens are AFFN, fewer than two ASDF; with two
+// the first character of the second decides.
+Form chooseForm(const std::vector<std::string>& tokens);
+
+// The ASDF tokens of a tokenised line: SQZ values as plain numbers, differences as "!" and
+// their value, and each token repeated as its DUP letters say. More than `limit` tokens is
+// failure 9, found before the list is built.
+std::vector<std::string> asdfTokens(const std::string& text, std::size_t limit);
+
+} // namespace trelvo

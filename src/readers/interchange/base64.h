@@ -1,0 +1,16 @@
+// Base64 text (the value elements of GAML files) decoded into the bytes it encodes.
+#pragma once
+
+#include <string>
+
+namespace trelvo {
+
+class Session;
+
+// The RFC 2045 alphabet with its "=" padding; line ends inside the text are ignored. Any
+// other character rejects the text with a message and gives an empty result. An "=" before
+// the final group that makes a byte value impossible is failure 5, as is a text of fewer
+// than four characters ending in "=".
+std::string Decode(const std::string& iStrbase64, Session& s);
+
+} // namespace trelvo

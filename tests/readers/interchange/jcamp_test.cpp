@@ -1,0 +1,319 @@
+#include "readers/interchange/interchange.h"
+
+#include "app/driver.h"
+
+#include "runtime/failure.h"
+#include "support/fixtures.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace trelvo {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Bench;
+using test::readBytes;
+using test::writeBytes;
+
+std::string join(const std::vector<std::string>& lines, const std::string& eol) {
+    std::string out;
+    for (const std::string& l : lines) out += l + eol;
+    return out;
+}
+
+// A two-column line: the ordinate text starts at column 25.
+std::string row(const std::string& x, const std::string& y) {
+    return x + std::string(x.size() < 24 ? 24 - x.size() : 0, ' ') + y + "\r\n";
+}
+
+std::vector<std::string> fileLines(const std::vector<std::string>& header,
+                                   const std::vector<std::string>& data,
+                                   const std::string& dataLabel = "##XYDATA= (X++(Y..Y))") {
+    std::vector<std::string> lines = {"##TITLE= test spectrum", "##JCAMP-DX= 4.24 $$ hand-made"};
+    lines.insert(lines.end(), header.begin(), header.end());
+    lines.push_back(dataLabel);
+    lines.insert(lines.end(), data.begin(), data.end());
+    lines.push_back("##END=");
+    return lines;
+}
+
+const std::vector<std::string> kUnitHeader = {"##XFACTOR= 1", "##YFACTOR= 1", "##DELTAX= 1"};
+
+std::vector<std::string> withPoints(int n, std::vector<std::string> header = kUnitHeader) {
+    header.push_back("##NPOINTS= " + std::to_string(n));
+    return header;
+}
+
+struct JcampRun {
+    Bench b;
+    std::string input, hdrx, odf;
+    explicit JcampRun(const std::string& content) {
+        const std::string dir = b.file("lab.data");
+        fs::create_directory(dir);
+        input = dir + "/sample.jdx";
+        hdrx = dir + "/sample.hdrx";
+        odf = dir + "/sample.odf";
+        writeBytes(input, content);
+    }
+    void convert() {
+        std::string name = input;
+        ConvFileJCAMP(name, b.s);
+        EXPECT_EQ(name, input);
+    }
+    int failure() {
+        try {
+            convert();
+        } catch (const Failure& f) {
+            return f.number();
+        }
+        return 0;
+    }
+    // The header-file lines after "## Data segment:".
+    std::vector<std::string> listing() const {
+        const std::string text = readBytes(hdrx);
+        const std::string mark = "## Data segment:\r\n";
+        std::size_t p = text.find(mark);
+        if (p == std::string::npos) return {"(no data segment)"};
+        std::vector<std::string> out;
+        for (p += mark.size(); p < text.size();) {
+            const std::size_t e = text.find("\r\n", p);
+            out.push_back(text.substr(p, e - p));
+            p = e + 2;
+        }
+        return out;
+    }
+};
+
+TEST(JcampReader, AffnFileGivesHeaderListingAndTwoColumnFile) {
+    JcampRun r(join(fileLines({"##XFACTOR= 1", "##YFACTOR= 1", "##FIRSTX= 100", "##LASTX= 104",
+                               "##FIRSTY= 10", "##DELTAX= 2", "##NPOINTS= 3", "##XUNITS= 1/CM"},
+                              {"100 10 20 30"}),
+                    "\r\n"));
+    r.convert();
+    EXPECT_TRUE(r.b.host.messages.empty());
+    EXPECT_EQ(readBytes(r.hdrx), "##JCAMP-DX= 4.24 $$ hand-made\r\n"
+                                 "##Xscale = 1\r\n"
+                                 "##Yscale = 1\r\n"
+                                 "##start_X = 100\tstop_X = 104\t delta_X = 2\r\n"
+                                 "##start_Y = 10\r\n"
+                                 "##Data points: 3; data found at line 12\r\n"
+                                 "##XYDATA= (X++(Y..Y))\r\n"
+                                 "## Data segment:\r\n"
+                                 "100 10 20 30\r\n");
+    EXPECT_EQ(readBytes(r.odf), row(" 100", " 10") + row(" 102", " 20") + row(" 104", " 30"));
+}
+
+TEST(JcampReader, MissingStepAndFactorsUseTheirDefaults) {
+    // no DELTAX: (LASTX - FIRSTX) / (NPOINTS - 1); no YFACTOR: every ordinate is 0
+    JcampRun r(join(fileLines({"##XFACTOR= 0.5", "##FIRSTX= -1", "##LASTX= 3.5", "##NPOINTS= 3.5"},
+                              {"-2 1 2 3 4"}),
+                    "\n"));
+    r.b.s.regional.decimalSeparator = ',';
+    r.convert();
+    EXPECT_EQ(readBytes(r.hdrx), "##JCAMP-DX= 4.24 $$ hand-made\r\n"
+                                 "##Xscale = 0,5\r\n"
+                                 "##Yscale = 0\r\n"
+                                 "##start_X = -1\tstop_X = 3,5\t delta_X = 1,5\r\n"
+                                 "##start_Y = 0\r\n"
+                                 "##Data points: 4; data found at line 8\r\n"
+                                 "##XYDATA= (X++(Y..Y))\r\n"
+                                 "## Data segment:\r\n"
+                                 "-1 0 0 0 0\r\n");
+    EXPECT_EQ(readBytes(r.odf),
+              row("-1", " 0") + row(" .5", " 0") + row(" 2", " 0") + row(" 3.5", " 0"));
+}
+
+struct DataCase {
+    std::string what;
+    int npoints;
+    std::vector<std::string> data;
+    std::vector<std::pair<std::string, std::string>> points; // short texts
+    std::vector<std::string> listing;
+};
+
+TEST(JcampReader, DataLinesInEveryForm) {
+    const std::vector<DataCase> cases = {
+        {"DIF with check value",
+         3,
+         {"100A0J0J0", "102C0"},
+         {{" 100", " 10"}, {" 101", " 20"}, {" 102", " 30"}},
+         {"100 10 20", "102 30"}},
+        {"DUP at the end", 2, {"100A0T"}, {{" 100", " 10"}, {" 101", " 10"}}, {"100 10 10"}},
+        {"negative SQZ", 1, {"100a5"}, {{" 100", "-15"}}, {"100 -15"}},
+        {"DUP of a difference",
+         4,
+         {"100A0J0T%", "103C0"},
+         {{" 100", " 10"}, {" 101", " 20"}, {" 102", " 30"}, {" 103", " 30"}},
+         {"100 10 20 30", "103 30"}},
+        {"AFFN with signs and commas", 2, {"-5,+1,-2"}, {{"-5", " 1"}, {"-4", "-2"}}, {"-5 1 -2"}},
+        {"AFFN with a trailing comma",
+         2,
+         {"100 10 20,"},
+         {{" 100", " 10"}, {" 101", " 20"}},
+         {"100 10 20"}},
+        {"AFFN of one ordinate", 1, {"7 -3"}, {{" 7", "-3"}}, {"7 -3"}},
+        {"fewer points than NPOINTS",
+         3,
+         {"100 10"},
+         {{" 100", " 10"}, {" 0", " 0"}, {" 0", " 0"}},
+         {"100 10"}},
+        {"comment cut",
+         4,
+         {"100 10 20 $$ first", "102A0B0"},
+         {{" 100", " 10"}, {" 101", " 20"}, {" 102", " 10"}, {" 103", " 20"}},
+         {"100 10 20 ", "100 10 20", "102 10 20"}},
+        // the last difference of the last line has no line to repeat it: it is a point
+        {"last difference is a point",
+         2,
+         {"100A0j5"},
+         {{" 100", " 10"}, {" 101", "-5"}},
+         {"100 10"}},
+        {"last difference with all points filled",
+         2,
+         {"100A0J0J0"},
+         {{" 100", " 10"}, {" 101", " 20"}},
+         {"100 10 20"}},
+    };
+    for (const DataCase& c : cases) {
+        for (const std::string eol : {"\r\n", "\n"}) {
+            JcampRun r(join(fileLines(withPoints(c.npoints), c.data), eol));
+            r.convert();
+            EXPECT_TRUE(r.b.host.messages.empty()) << c.what;
+            std::string odf;
+            for (const auto& [x, y] : c.points) odf += row(x, y);
+            EXPECT_EQ(readBytes(r.odf), odf) << c.what;
+            EXPECT_EQ(r.listing(), c.listing) << c.what;
+        }
+    }
+}
+
+TEST(JcampReader, DupWithDigitsRepeatsTheOrdinate) {
+    JcampRun r(join(fileLines(withPoints(22), {"1A0T2"}), "\r\n"));
+    r.convert();
+    std::string odf, listing = "1";
+    for (int k = 1; k <= 22; ++k) {
+        odf += row(" " + std::to_string(k), " 10");
+        listing += " 10";
+    }
+    EXPECT_EQ(readBytes(r.odf), odf);
+    EXPECT_EQ(r.listing(), std::vector<std::string>{listing});
+}
+
+TEST(JcampReader, NoDataBlockSwitchesTheGraphOff) {
+    JcampRun r(
+        join({"##TITLE= table", "##JCAMP-DX= 5.01", "##NTUPLES= MASS SPECTRUM", "##END="}, "\r\n"));
+    r.b.s.DsGr = true;
+    r.convert();
+    ASSERT_EQ(r.b.host.messages.size(), 1u);
+    EXPECT_EQ(r.b.host.messages[0].text,
+              "Data is not bivariate (e.g. a table). Conversion not possible!");
+    EXPECT_EQ(r.b.host.messages[0].icon, Icon::None);
+    EXPECT_EQ(r.b.s.rejections, 1);
+    EXPECT_FALSE(r.b.s.DsGr);
+    EXPECT_EQ(readBytes(r.hdrx), "##JCAMP-DX= 5.01\r\n");
+    EXPECT_FALSE(fs::exists(r.odf));
+}
+
+TEST(JcampReader, OtherVariableListsAreRejected) {
+    JcampRun r(join(fileLines(withPoints(2), {"1 2 3"}, "##XYDATA= (XY..XY)"), "\r\n"));
+    r.b.s.DsGr = true;
+    r.convert();
+    ASSERT_EQ(r.b.host.messages.size(), 2u);
+    EXPECT_EQ(r.b.host.messages[0].text, "##XYDATA= (XY..XY)");
+    EXPECT_EQ(r.b.host.messages[0].icon, Icon::Information);
+    EXPECT_EQ(r.b.host.messages[1].text,
+              "Data is not single measurement bivariate {X,Y}, automatic extraction not possible!");
+    EXPECT_EQ(r.b.host.messages[1].icon, Icon::Critical);
+    EXPECT_EQ(r.b.s.rejections, 1);
+    EXPECT_TRUE(r.b.s.DsGr);
+    EXPECT_EQ(readBytes(r.hdrx), "##JCAMP-DX= 4.24 $$ hand-made\r\n"
+                                 "##Xscale = 1\r\n##Yscale = 1\r\n"
+                                 "##start_X = 0\tstop_X = 0\t delta_X = 1\r\n"
+                                 "##start_Y = 0\r\n"
+                                 "##Data points: 2; data found at line 8\r\n"
+                                 "##XYDATA= (XY..XY)\r\n");
+    EXPECT_FALSE(fs::exists(r.odf));
+}
+
+TEST(JcampReader, UnknownCodingIsRejected) {
+    for (const std::string line : {"100 x5", "100 .5", "100 !5"}) {
+        JcampRun r(join(fileLines(withPoints(2), {"100 10", line}), "\r\n"));
+        r.convert();
+        ASSERT_EQ(r.b.host.messages.size(), 1u) << line;
+        EXPECT_EQ(r.b.host.messages[0].text,
+                  "W#1: not AFFN or ASDF: unkonwn coding scheme. No further processing!");
+        EXPECT_EQ(r.b.host.messages[0].icon, Icon::Critical);
+        EXPECT_EQ(r.listing(), std::vector<std::string>{"100 10"});
+        EXPECT_FALSE(fs::exists(r.odf));
+    }
+}
+
+TEST(JcampReader, BrokenFilesAreRunTimeFailures) {
+    struct Case {
+        std::string what, content;
+        int number;
+    };
+    auto file = [](const std::vector<std::string>& header, const std::vector<std::string>& data) {
+        return join(fileLines(header, data), "\r\n");
+    };
+    std::string noEnd = file(withPoints(2), {"100 1 2"});
+    noEnd.resize(noEnd.size() - 8);
+    const std::vector<Case> cases = {
+        {"empty", "", 62},
+        {"no JCAMP line", "##TITLE= x\r\n##XYDATA= (X++(Y..Y))\r\n", 62},
+        {"no END line", noEnd, 62},
+        {"too many points", file(withPoints(40000), {"1 2"}), 6},
+        {"no points", file(withPoints(0), {"1 2"}), 9},
+        {"negative points", file(withPoints(-3), {"1 2"}), 9},
+        {"empty data line", file(withPoints(2), {"1 2", ""}), 9},
+        {"comment only", file(withPoints(2), {"$$ note", "1 2"}), 9},
+        {"abscissa only", file(withPoints(2), {"100"}), 9},
+        {"more AFFN points than NPOINTS", file(withPoints(2), {"1 2 3", "3 4"}), 9},
+        {"more ASDF points than NPOINTS", file(withPoints(3), {"1A0J0J0J0J0"}), 9},
+        {"huge repeat count", file(withPoints(3), {"1A0T99999999999999999"}), 9},
+        {"one point without a step", file({"##FIRSTX= 1", "##LASTX= 2", "##NPOINTS= 1"}, {"1 2"}),
+         11},
+    };
+    for (const Case& c : cases) {
+        JcampRun r(c.content);
+        EXPECT_EQ(r.failure(), c.number) << c.what;
+        EXPECT_FALSE(fs::exists(r.odf)) << c.what;
+    }
+}
+
+TEST(JcampReader, RandomBytesEndInAMessageOrAFailure) {
+    std::uint32_t seed = 777;
+    auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    const std::string good = join(
+        fileLines(withPoints(40), {"100A0J0J0T%", "104C0j5Us", "113A1@T9", "122A5 B0 c3 %"}), "\n");
+    for (int round = 0; round < 300; ++round) {
+        std::string content = good;
+        const int edits = 1 + static_cast<int>(next() % 6);
+        for (int e = 0; e < edits; ++e) {
+            const char pool[] =
+                "0123456789@ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrs%?+-,.$# \r\n";
+            content[next() % content.size()] =
+                next() % 4 ? pool[next() % (sizeof(pool) - 1)] : static_cast<char>(next() >> 24);
+        }
+        JcampRun r(content);
+        r.failure();
+    }
+}
+
+TEST(JcampReader, BatchPlotsTheTwoColumnFile) {
+    Bench b;
+    const std::string input = b.file("scan.dx");
+    writeBytes(input, join(fileLines(withPoints(3), {"100A0J0J0", "102C0"}), "\n"));
+    b.add({input});
+    b.s.DsGr = true;
+    RunBatch(b.s);
+    EXPECT_TRUE(b.host.messages.empty());
+    EXPECT_EQ(b.s.statusText, "Finished 1 files");
+    ASSERT_EQ(b.host.plots.size(), 1u);
+    EXPECT_EQ(b.host.plots[0].labels, (std::vector<std::string>{" 100", " 101", " 102"}));
+    EXPECT_EQ(b.host.plots[0].values, (std::vector<double>{10, 20, 30}));
+}
+
+} // namespace
+} // namespace trelvo
