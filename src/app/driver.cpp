@@ -7,6 +7,7 @@
 #include "runtime/paths.h"
 #include "runtime/session.h"
 
+#include <filesystem>
 #include <new>
 
 namespace trelvo {
@@ -56,6 +57,7 @@ Outcome convertOne(Session& s, std::size_t i, const std::string& odfPath) {
     }
 
     long headerLines = row->headerLines;
+    const int rejectionsBefore = s.rejections;
     if (row->reader) {
         ReaderCall call{input, s, shortName, headerLines};
         if (row->speOffDuringCall) {
@@ -91,6 +93,9 @@ Outcome convertOne(Session& s, std::size_t i, const std::string& odfPath) {
         break;
     }
 
+    // a reader that rejected its input wrote nothing to convert or show
+    if (s.rejections > rejectionsBefore) return Outcome::Next;
+
     if (row->next != Next::Plot) {
         const long count = WriteODF(s, input, odfPath, headerLines);
         const std::string last3 =
@@ -99,7 +104,8 @@ Outcome convertOne(Session& s, std::size_t i, const std::string& odfPath) {
             WriteSPEorSPO(s, input, odfPath, static_cast<double>(count));
     }
 
-    if (s.DsGr) {
+    // readers that name their own outputs (one file per ADC) leave no file of this name
+    if (s.DsGr && std::filesystem::exists(odfPath)) {
         std::vector<TwoColumnRow> table = readTwoColumn(odfPath);
         DrawSpecPlot(s, table, static_cast<long>(table.size()), input);
         s.host.keepAlive();

@@ -252,5 +252,35 @@ TEST(Driver, ListsEmptiedByAReaderEndTheBatch) {
     EXPECT_EQ(b.s.statusText, "");
 }
 
+TEST(Driver, RejectedInputIsNeitherConvertedNorPlotted) {
+    Bench b;
+    b.s.DsGr = true;
+    b.s.specSubtype = "Shim_SPC";
+    writeBytes(b.file("x.spc"), "not converted yet");
+    writeBytes(b.file("x.odf"), "0 99\r\n"); // from an earlier conversion: not shown again
+    writeBytes(b.file("y.dat"), "1 2");
+    b.add({b.file("x.spc"), b.file("y.dat")});
+    RunBatch(b.s);
+    ASSERT_EQ(b.host.messages.size(), 1u);
+    ASSERT_EQ(b.host.plots.size(), 1u);
+    EXPECT_EQ(b.host.plots[0].title, b.file("y.dat"));
+    EXPECT_TRUE(b.s.DsGr);
+    EXPECT_EQ(b.s.statusText, "Finished 2 files");
+}
+
+TEST(Driver, NoPlotWhereTheReaderNamedItsOwnOutputs) {
+    // an MPA file writes one file per ADC (F0name.odf ...), none under the batch's own name
+    Bench b;
+    b.s.DsGr = true;
+    writeBytes(b.file("a.mp"), crlf({"fmt=asc", "[ADC1]", "range=4", "active=1", "realtime=2", "livetime=1",
+                                      "[DATA0,4 ]", "0", "0", "5", "6"}));
+    b.add({b.file("a.mp")});
+    RunBatch(b.s);
+    EXPECT_EQ(readBytes(b.file("F0a.odf")), crlf({" 0  1 ", " 1  2 ", " 2  5 ", " 3  6 "}));
+    EXPECT_TRUE(b.host.messages.empty());
+    EXPECT_TRUE(b.host.plots.empty());
+    EXPECT_EQ(b.s.statusText, "Finished 1 files");
+}
+
 } // namespace
 } // namespace trelvo

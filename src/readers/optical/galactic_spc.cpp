@@ -81,13 +81,10 @@ float toSingle(double v) {
 }
 
 // A rejected file: the text ends the header file and is shown; no two-column file is written.
-// The plot step is switched off so that no earlier two-column file of the same name is shown.
 void rejectFile(Session& s, TextWriter& hdr, const std::string& text) {
     hdr.line(text);
     hdr.close();
     s.reject(text, Icon::Critical);
-    s.DsGr = false;
-    s.host.optionsChanged();
 }
 
 // The values of an array that must lie wholly in the file.

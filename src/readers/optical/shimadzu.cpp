@@ -79,9 +79,6 @@ void ConvShim_PHObin(std::string& specinName, Session& s) {
 void ConvShim_SPCbin(std::string&, Session& s) {
     s.reject("Shimadzu .spc conversion not yet available, please be patient grassshopper",
              Icon::None);
-    // Nothing was converted: no two-column file can be plotted for this file.
-    s.DsGr = false;
-    s.host.optionsChanged();
 }
 
 } // namespace trelvo

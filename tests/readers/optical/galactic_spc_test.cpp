@@ -151,7 +151,7 @@ TEST(SpcReader, UnsupportedFilesAreRejected) {
         EXPECT_EQ(b.host.messages[0].text + "\r\n", last);
         EXPECT_EQ(b.host.messages[0].icon, Icon::Critical);
         EXPECT_FALSE(std::filesystem::exists(b.file("r.odf"))) << int(c.flags);
-        EXPECT_FALSE(b.s.DsGr); // an earlier two-column file of the same name is not shown
+        EXPECT_TRUE(b.s.DsGr); // the option stays as the user set it
     }
 }
 
