@@ -23,10 +23,12 @@ std::string readFileBytes(const std::string& path) {
         std::fclose(f);
         fail(err::PathAccess);
     }
-    std::string data;
+    // read at once into a text of the file's size; a file that grows meanwhile is read on
+    std::string data(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 0), '\0');
+    std::size_t got = data.empty() ? 0 : std::fread(data.data(), 1, data.size(), f);
+    data.resize(got);
     char buf[1 << 16];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) data.append(buf, n);
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) data.append(buf, n);
     const bool bad = std::ferror(f);
     std::fclose(f);
     if (bad) fail(err::PathAccess);
