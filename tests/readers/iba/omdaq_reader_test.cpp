@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <random>
 
 namespace trelvo {
@@ -271,6 +272,21 @@ TEST(OmdaqReader, SolidAngleBelowOneHasNoLeadingZero) {
     const Converted c = convert(b, omdaqHeader(f) + test::kTenCounts);
     EXPECT_NE(c.hdr.find("\r\n_det sol_angl/msr = .1\r\n"), std::string::npos);
     EXPECT_NE(c.hdr.find("\r\n_elapsed time/s :  90061  [01:01:01]\r\n"), std::string::npos);
+}
+
+TEST(OmdaqReader, HugeBeamChargeIsWrittenInFull) {
+    Bench b;
+    OmdaqFields f;
+    f.factor = 1e30f;
+    f.perPulse = 1e30f;
+    const Converted c = convert(b, omdaqHeader(f) + test::kTenCounts);
+    const std::size_t from = c.hdr.find("_beam charge /nC : ") + 19;
+    const std::string charge = c.hdr.substr(from, c.hdr.find('\r', from) - from);
+    char expected[128];
+    std::snprintf(expected, sizeof expected, "%.1f",
+                  static_cast<double>(1e30f) * 1000 * 1e30f * 1e9);
+    EXPECT_EQ(charge.size(), 75u); // 73 digits, more than a short buffer holds
+    EXPECT_EQ(charge, expected);
 }
 
 // The general failure path: one message, the header as far as it got, the lists emptied.
