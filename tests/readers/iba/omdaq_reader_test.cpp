@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <random>
 
 namespace trelvo {
@@ -343,6 +344,21 @@ TEST(OmdaqReader, FormatErrorsTakeTheGeneralFailurePath) {
         ASSERT_EQ(b.host.messages.size(), 1u);
         EXPECT_EQ(b.host.messages[0].text.substr(0, 28), "! CONTENTS TYPE NOT OMDAQ! !");
     }
+}
+
+TEST(OmdaqReader, OtherFailuresGetThePlainMessage) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no full device";
+    Bench b;
+    b.add({b.file("run1._")});
+    std::filesystem::create_symlink("/dev/full", b.file("run1.dat")); // the data cannot be written
+    writeBytes(b.file("run1._"), omdaqHeader(OmdaqFields{}) + test::kTenCounts);
+    std::string name = b.file("run1._");
+    ConvOMDAQ(name, b.s);
+    ASSERT_EQ(b.host.messages.size(), 1u);
+    EXPECT_EQ(b.host.messages[0].text, "! CHECK FOR ERROR !\r\n\r\nError 57 Device I/O error in ");
+    EXPECT_EQ(b.host.messages[0].icon, Icon::Information);
+    EXPECT_TRUE(b.s.List1.empty());
+    EXPECT_EQ(readBytes(b.file("run1.hdr")), crlf(v4Lines()));
 }
 
 TEST(OmdaqReader, TruncatedHeaderEndsInTheNotice) {
