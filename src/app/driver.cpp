@@ -67,6 +67,8 @@ Outcome convertOne(Session& s, std::size_t i, const std::string& odfPath) {
             row->reader(call);
         }
     }
+    // a reader that emptied the batch lists has reported a failure itself: the batch ends here
+    if (i >= s.List2.size()) return Outcome::EndAtOnce;
     if (row->untickGraph) {
         s.DsGr = false;
         s.host.optionsChanged();

@@ -160,9 +160,11 @@ std::string rightAlign(std::string_view text, std::size_t w) {
 }
 
 std::string fixedText(double v, int decimals, char sep) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
-    std::string out = buf;
+    // a large value has as many digits as its magnitude: size the text by a first pass
+    const int len = std::snprintf(nullptr, 0, "%.*f", decimals, v);
+    std::string out(static_cast<std::size_t>(len > 0 ? len : 0) + 1, '\0');
+    std::snprintf(out.data(), out.size(), "%.*f", decimals, v);
+    out.pop_back();
     for (char& c : out)
         if (c == '.') c = sep;
     if (out == "-0" || out.find_first_not_of("-0.,") == std::string::npos) {
