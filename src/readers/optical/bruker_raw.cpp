@@ -19,7 +19,9 @@
 #include "runtime/textfile.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -98,6 +100,12 @@ struct Fields {
     }
 };
 
+// A double-precision angle rounded to single precision: failure 6 when it is too large for it.
+float toSingle(double v) {
+    if (std::isfinite(v) && std::fabs(v) > std::numeric_limits<float>::max()) fail(err::Overflow);
+    return static_cast<float>(v);
+}
+
 std::string rangeName(const std::string& base, double ranges, std::int64_t i) {
     return ranges > 1 ? base + "_" + std::to_string(i) + ".odf" : base + ".odf";
 }
@@ -107,7 +115,7 @@ void writeRange(const std::string& path, const std::vector<float>& y, double sta
     TextWriter out(path, TextWriter::Mode::Create, sep);
     std::string line;
     for (std::size_t k = 0; k < y.size(); ++k) {
-        const float x = static_cast<float>(start + static_cast<double>(k) * width);
+        const float x = toSingle(start + static_cast<double>(k) * width);
         line = shortText(x);
         if (line.size() < 14) line.resize(14, ' '); // the intensity begins at the 15th character
         line += shortText(y[k]);

@@ -222,6 +222,7 @@ TEST(BrukerRaw, FailuresAreLoggedAndTheReaderReturns) {
         int number;
         const char* description;
         const char* lastRead;
+        bool outputStays = false; // the range being written stays as far as it got
     };
     std::string hugeTail = rawFile("RAW4.00", "XRD01", 1012);
     putAt<std::int32_t>(hugeTail, 588, 0x7fffffff);
@@ -229,6 +230,8 @@ TEST(BrukerRaw, FailuresAreLoggedAndTheReaderReturns) {
     putAt<std::int32_t>(farData, 968, 0x40000000);
     std::string behind = raw101(3);
     putAt<std::int32_t>(behind, 712, -2000);
+    std::string farAngle = raw101(3);
+    putAt<double>(farAngle, 728, 1e300);
     const std::vector<Case> cases = {
         {"no steps", raw101(0), 9, "Subscript out of range", "972"},
         {"negative steps", raw101(-5), 9, "Subscript out of range", "972"},
@@ -236,6 +239,7 @@ TEST(BrukerRaw, FailuresAreLoggedAndTheReaderReturns) {
         {"data beyond the file", farData, 62, "Input past end of file", "972"},
         {"data before the file", behind, 63, "Bad record number", "972"},
         {"more steps than the file holds", hugeTail, 63, "Bad record number", "588"},
+        {"angle beyond single precision", farAngle, 6, "Overflow", "1068", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -253,7 +257,7 @@ TEST(BrukerRaw, FailuresAreLoggedAndTheReaderReturns) {
         EXPECT_EQ(b.s.rejections, 1);
         EXPECT_EQ(test::readBytes(b.file("TrelvoErr.log")),
                   "earlier\r\n" + expectedLog(path, c.number, c.description, c.lastRead));
-        EXPECT_FALSE(std::filesystem::exists(b.file("bad.odf")));
+        EXPECT_EQ(std::filesystem::exists(b.file("bad.odf")), c.outputStays);
     }
 }
 
