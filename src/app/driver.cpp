@@ -7,6 +7,7 @@
 #include "runtime/paths.h"
 #include "runtime/session.h"
 
+#include <filesystem>
 #include <new>
 
 namespace trelvo {
@@ -94,7 +95,10 @@ Outcome convertOne(Session& s, std::size_t i, const std::string& odfPath) {
         if (last3 == "dat" && s.SPE != s.SPO) WriteSPEorSPO(s, input, odfPath, static_cast<double>(count));
     }
 
-    if (s.DsGr) {
+    // A reader that rejected its input, or split it into files of its own naming (RAW scan
+    // ranges, MPA ADCs), leaves nothing under the two-column path: there is nothing to plot.
+    std::error_code absent;
+    if (s.DsGr && std::filesystem::exists(odfPath, absent)) {
         std::vector<TwoColumnRow> table = readTwoColumn(odfPath);
         DrawSpecPlot(s, table, static_cast<long>(table.size()), input);
         s.host.keepAlive();
