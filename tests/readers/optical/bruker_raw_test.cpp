@@ -296,5 +296,25 @@ TEST(BrukerRaw, DriverKeepsSpeOffAndPlotsTheRange) {
     EXPECT_EQ(b.s.statusText, "Finished 1 files");
 }
 
+// Files of several ranges and rejected files leave no file under the two-column path: the
+// batch goes on to the next file without a plot for them.
+TEST(BrukerRaw, DriverGoesOnWithoutPlotWhereNoSingleFileIsWritten) {
+    Bench b;
+    std::string raw = raw101(3);
+    putSingles(raw, 1056, {187, 183.5f, -2});
+    test::writeBytes(b.file("a.raw"), rawFile("RAW4.00", "V2.8.", 2000));
+    test::writeBytes(b.file("b.raw"), layoutCases()[1].file); // two HRXRD ranges
+    test::writeBytes(b.file("c.raw"), raw);
+    b.add({b.file("a.raw"), b.file("b.raw"), b.file("c.raw")});
+    b.s.DsGr = true;
+    RunBatch(b.s);
+    ASSERT_EQ(b.host.messages.size(), 1u); // the rejection of a.raw
+    EXPECT_EQ(b.host.messages[0].icon, Icon::Critical);
+    EXPECT_TRUE(std::filesystem::exists(b.file("b_2.odf")));
+    ASSERT_EQ(b.host.plots.size(), 1u);
+    EXPECT_EQ(b.host.plots[0].title, b.file("c.raw"));
+    EXPECT_EQ(b.s.statusText, "Finished 3 files");
+}
+
 } // namespace
 } // namespace trelvo
