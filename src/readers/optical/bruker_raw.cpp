@@ -110,9 +110,7 @@ std::string rangeName(const std::string& base, double ranges, std::int64_t i) {
     return ranges > 1 ? base + "_" + std::to_string(i) + ".odf" : base + ".odf";
 }
 
-void writeRange(const std::string& path, const std::vector<float>& y, double start, double width,
-                char sep) {
-    TextWriter out(path, TextWriter::Mode::Create, sep);
+void writeRange(TextWriter& out, const std::vector<float>& y, double start, double width) {
     std::string line;
     for (std::size_t k = 0; k < y.size(); ++k) {
         const float x = toSingle(start + static_cast<double>(k) * width);
@@ -155,10 +153,12 @@ void convertRanges(const Layout& l, const std::string& specinName, Session& s, F
         const std::int64_t pos = first + (i - 1) * stride;
         if (pos < 0) fail(err::BadRecord);
         if (pos + 4 * n > lof) fail(err::PastEnd); // a range cut short by the end of the file
+        TextWriter out(rangeName(outBase, ranges, i), TextWriter::Mode::Create,
+                       s.regional.decimalSeparator);
         y.assign(static_cast<std::size_t>(n), 0.0f);
         f.in.getArray(pos, y.data(), y.size());
         f.lastRead = pos + 4 * n;
-        writeRange(rangeName(outBase, ranges, i), y, start, width, s.regional.decimalSeparator);
+        writeRange(out, y, start, width);
     }
 }
 

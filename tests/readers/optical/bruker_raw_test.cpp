@@ -275,7 +275,7 @@ TEST(BrukerRaw, OutputThatCannotBeCreatedIsLogged) {
               "Unknown error while reading/attempting to read file " + path +
                   ". Error 75 > Path/File access error. See error log file!");
     EXPECT_EQ(test::readBytes(b.file("TrelvoErr.log")),
-              expectedLog(path, 75, "Path/File access error", "1068"));
+              expectedLog(path, 75, "Path/File access error", "972"));
 }
 
 TEST(BrukerRaw, DriverKeepsSpeOffAndPlotsTheRange) {
