@@ -106,8 +106,10 @@ Outcome convertOne(Session& s, std::size_t i, const std::string& odfPath) {
             WriteSPEorSPO(s, input, odfPath, static_cast<double>(count));
     }
 
-    // readers that name their own outputs (one file per ADC) leave no file of this name
-    if (s.DsGr && std::filesystem::exists(odfPath)) {
+    // readers that split their input into files of their own naming (RAW scan ranges, MPA
+    // ADCs) leave nothing under the two-column path: there is nothing to plot
+    std::error_code absent;
+    if (s.DsGr && std::filesystem::exists(odfPath, absent)) {
         std::vector<TwoColumnRow> table = readTwoColumn(odfPath);
         DrawSpecPlot(s, table, static_cast<long>(table.size()), input);
         s.host.keepAlive();

@@ -1,9 +1,206 @@
-// Bruker AXS RAW files.
-// Not built yet: the reader leaves the path unchanged.
+// Bruker AXS RAW files: X-ray diffractograms of the D-8 and older diffractometers. The format
+// has several generations; a 7-byte signature at offset 0 and a 5-byte tag at offset 142 tell
+// them apart. Each generation keeps the step count n, the start angle and the step width in its
+// own places, and the intensities of a range as n consecutive Singles. The angle of a step is
+// not stored: it is start + (k - 1) x width.
+//
+// The reader writes one two-column file per scan range (base + ".odf", or base + "_1.odf",
+// "_2.odf", ... when the file holds more than one range by its length), each line the angle
+// padded to 14 characters and the intensity. It catches its own failures: the user is told and
+// three lines go to "TrelvoErr.log" in the working folder.
 #include "readers/optical/optical.h"
 
-namespace trelvo {
+#include "runtime/bytefile.h"
+#include "runtime/dates.h"
+#include "runtime/failure.h"
+#include "runtime/numtext.h"
+#include "runtime/paths.h"
+#include "runtime/session.h"
+#include "runtime/textfile.h"
 
-void ConvAXSraw(std::string&, Session&) {}
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace trelvo {
+namespace {
+
+enum class Real { Double, Single };
+
+enum class DataAt {
+    Fixed,        // at `data`
+    Tail,         // the last 4 x n bytes of the file
+    AfterHeaders, // 712 + range header length (Long at 712) + supplementary length (Long at 968)
+};
+
+struct Layout {
+    std::string_view signature; // compared with as many leading bytes of the signature
+    std::string_view tag;       // compared with as many leading bytes of the tag; empty: any
+    std::string_view unlessTag; // a whole tag that this layout does not take
+    std::int64_t indirect;      // non-zero: the field offsets count from here + Long at here
+    std::int64_t steps, start, width;
+    Real real;
+    DataAt dataAt;
+    std::int64_t data;
+    // Several ranges, one after the other, each a range header and its n Singles after a file
+    // header; rangeHeader 0: the first range only.
+    std::int64_t fileHeader, rangeHeader;
+    const char* notice; // shown before the conversion goes on
+};
+
+const char* const kFallbackNotice =
+    "Declared as RAW4.00 but not a recognized 4.00 variant\r\n"
+    "Attempting to read based on a Rigaku-DIFFRAC/RAW4.00 variant type";
+const char* const kVersion2Notice = "Not a 1st instance recognized RAW data format:\r\n"
+                                    "   - attempting to read as binary RAW version 2";
+const char* const kNotRecognized =
+    "Not a recognized RAW data format or multiple range data the code cannot yet deal with!";
+
+// The first layout that matches wins. A RAW4.00 file tagged "V2.8." matches none: the XRD and
+// HRXRD tags are taken before the fallback comes up.
+// clang-format off
+constexpr Layout kLayouts[] = {
+    // signature  tag      unless   indir  steps  start  width  real          data at               data  file  range
+    {"RAW1.01",  "",      "",      0,     716,   728,   888,   Real::Double, DataAt::AfterHeaders, 0,    0,    0,    nullptr},
+    {"RAW4.00",  "XRD",   "",      0,     588,   944,   580,   Real::Double, DataAt::Tail,         0,    0,    0,    nullptr},
+    {"RAW4.00",  "HRXRD", "",      0,     1954,  2394,  2030,  Real::Double, DataAt::Fixed,        3726, 1950, 1776, nullptr},
+    {"RAW4-00",  "V2.8.", "",      0,     585,   1025,  661,   Real::Double, DataAt::Tail,         0,    581,  1216, nullptr},
+    {"RAW4.00",  "",      "V2.8.", 201,   0,     212,   76,    Real::Double, DataAt::Tail,         0,    0,    0,    kFallbackNotice},
+    {"RAW ",     "",      "",      0,     4,     24,    12,    Real::Single, DataAt::Fixed,        156,  0,    0,    kVersion2Notice},
+};
+// clang-format on
+
+const Layout* findLayout(std::string_view signature, std::string_view tag) {
+    for (const Layout& l : kLayouts) {
+        if (signature.substr(0, l.signature.size()) != l.signature) continue;
+        if (tag.substr(0, l.tag.size()) != l.tag) continue;
+        if (!l.unlessTag.empty() && tag == l.unlessTag) continue;
+        return &l;
+    }
+    return nullptr;
+}
+
+// Reads header fields and remembers the last byte read, for the error log.
+struct Fields {
+    const ByteFile& in;
+    std::int64_t lastRead; // 1-based position of the last byte read
+
+    template <class T>
+    T at(std::int64_t pos) {
+        if (pos < 0) fail(err::BadRecord);
+        if (pos < in.length()) lastRead = std::min<std::int64_t>(pos + sizeof(T), in.length());
+        return in.at<T>(pos);
+    }
+    double real(std::int64_t pos, Real r) {
+        return r == Real::Single ? static_cast<double>(at<float>(pos)) : at<double>(pos);
+    }
+};
+
+// A double-precision angle rounded to single precision: failure 6 when it is too large for it.
+float toSingle(double v) {
+    if (std::isfinite(v) && std::fabs(v) > std::numeric_limits<float>::max()) fail(err::Overflow);
+    return static_cast<float>(v);
+}
+
+std::string rangeName(const std::string& base, double ranges, std::int64_t i) {
+    return ranges > 1 ? base + "_" + std::to_string(i) + ".odf" : base + ".odf";
+}
+
+void writeRange(TextWriter& out, const std::vector<float>& y, double start, double width) {
+    std::string line;
+    for (std::size_t k = 0; k < y.size(); ++k) {
+        const float x = toSingle(start + static_cast<double>(k) * width);
+        line = shortText(x);
+        if (line.size() < 14) line.resize(14, ' '); // the intensity begins at the 15th character
+        line += shortText(y[k]);
+        out.line(line);
+    }
+    out.close();
+}
+
+void convertRanges(const Layout& l, const std::string& specinName, Session& s, Fields& f) {
+    const std::int64_t lof = f.in.length();
+    const std::int64_t base = l.indirect ? l.indirect + f.at<std::int32_t>(l.indirect) : 0;
+    const std::int64_t n = f.at<std::int32_t>(base + l.steps);
+    const double start = f.real(base + l.start, l.real);
+    const double width = f.real(base + l.width, l.real);
+    std::int64_t first = l.data;
+    if (l.dataAt == DataAt::AfterHeaders) {
+        const std::int64_t rangeHeader = f.at<std::int32_t>(712);
+        first = 712 + rangeHeader + f.at<std::int32_t>(968);
+    }
+    if (n < 1) fail(err::Subscript); // no intensity array of that size
+    if (l.dataAt == DataAt::Tail) first = lof - 4 * n;
+    s.nCanais = static_cast<double>(n);
+
+    double ranges = 1;
+    std::int64_t stride = 0;
+    if (l.rangeHeader) {
+        stride = l.rangeHeader + 4 * n;
+        ranges = static_cast<double>(lof - l.fileHeader) / static_cast<double>(stride);
+        // The last 4 x n bytes of a file with several ranges belong to its last range: the
+        // ranges then follow the file's own layout, each range header and then its data.
+        if (ranges >= 2) first = l.fileHeader + l.rangeHeader;
+    }
+
+    const std::string outBase = baseName(specinName);
+    std::vector<float> y;
+    for (std::int64_t i = 1; static_cast<double>(i) <= ranges; ++i) {
+        const std::int64_t pos = first + (i - 1) * stride;
+        if (pos < 0) fail(err::BadRecord);
+        if (pos + 4 * n > lof) fail(err::PastEnd); // a range cut short by the end of the file
+        TextWriter out(rangeName(outBase, ranges, i), TextWriter::Mode::Create,
+                       s.regional.decimalSeparator);
+        y.assign(static_cast<std::size_t>(n), 0.0f);
+        f.in.getArray(pos, y.data(), y.size());
+        f.lastRead = pos + 4 * n;
+        writeRange(out, y, start, width);
+    }
+}
+
+void logFailure(Session& s, const std::string& specinName, const Failure& e,
+                std::int64_t lastRead) {
+    const DateTime now = s.clock.now();
+    TextWriter log(s.workPath("TrelvoErr.log"), TextWriter::Mode::Append,
+                   s.regional.decimalSeparator);
+    log.line("Error " + std::to_string(e.number()) + " while reading/attempting to read file " +
+             specinName + ".");
+    std::string stamp = "Error > " + e.description() + ". Time stamp: ";
+    if (stamp.size() < 50)
+        stamp.resize(49, ' '); // the date begins in column 50
+    else
+        stamp += "\r\n" + std::string(49, ' ');
+    log.text(stamp).text(shortDate(now, s.regional)).zone().text(hhmmss(now)).endLine();
+    log.text("Last known good record read: ").number(static_cast<double>(lastRead)).endLine();
+    log.close();
+}
+
+} // namespace
+
+void ConvAXSraw(std::string& specinName, Session& s) {
+    const ByteFile in(specinName);
+    const std::string signature = in.text(0, 7);
+    const std::string tag = in.text(142, 5);
+    Fields fields{in, std::min<std::int64_t>(147, in.length())};
+
+    const Layout* layout = findLayout(signature, tag);
+    if (!layout) {
+        s.reject(kNotRecognized, Icon::Critical);
+        return;
+    }
+    try {
+        if (layout->notice) s.message(layout->notice, Icon::Exclamation);
+        convertRanges(*layout, specinName, s, fields);
+    } catch (const Failure& e) {
+        s.reject("Unknown error while reading/attempting to read file " + specinName + ". Error " +
+                     std::to_string(e.number()) + " > " + e.description() + ". See error log file!",
+                 Icon::None);
+        logFailure(s, specinName, e, fields.lastRead);
+    }
+}
 
 } // namespace trelvo
