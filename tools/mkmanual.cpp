@@ -35,7 +35,6 @@ int main(int argc, char** argv) {
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter);
     pdf.setResolution(300);
-    doc.setPageSize(QSizeF(pdf.width(), pdf.height()));
     doc.print(&pdf);
     return 0;
 }

@@ -52,10 +52,10 @@ struct Layout {
     const char* notice; // shown before the conversion goes on
 };
 
-const char* const kFallbackNotice =
+constexpr const char* kFallbackNotice =
     "Declared as RAW4.00 but not a recognized 4.00 variant\r\n"
     "Attempting to read based on a Rigaku-DIFFRAC/RAW4.00 variant type";
-const char* const kVersion2Notice = "Not a 1st instance recognized RAW data format:\r\n"
+constexpr const char* kVersion2Notice = "Not a 1st instance recognized RAW data format:\r\n"
                                     "   - attempting to read as binary RAW version 2";
 const char* const kNotRecognized =
     "Not a recognized RAW data format or multiple range data the code cannot yet deal with!";
