@@ -129,36 +129,65 @@ void appendHexPair(std::string& out, std::uint8_t b) {
     out += kHex[b & 0xF];
 }
 
-// The tag dictionary, read once per conversion.
-struct TagDictionary {
-    std::unordered_map<std::string, std::string> names;
-    bool hasLines = false;
-};
-
-// False when the dictionary is not there (or cannot be read).
-bool loadDictionary(const std::string& path, TagDictionary& dict) {
-    std::string text;
-    try {
-        text = readFileBytes(path);
-    } catch (const Failure&) {
-        return false;
-    }
-    TextReader r = TextReader::fromText(std::move(text));
-    while (!r.eof()) {
-        const std::string line = r.readLine();
-        dict.hasLines = true;
-        if (line.size() < 11) continue;
-        dict.names.emplace(line.substr(0, 11), line.size() > 13 ? line.substr(13) : std::string());
+// The number of a tag text "(GGGG,EEEE)" in upper-case hexadecimal; false for any other text.
+bool tagNumber(std::string_view t, std::uint32_t& number) {
+    if (t.size() < 11 || t[0] != '(' || t[5] != ',' || t[10] != ')') return false;
+    number = 0;
+    for (int i : {1, 2, 3, 4, 6, 7, 8, 9}) {
+        const char c = t[static_cast<std::size_t>(i)];
+        std::uint32_t d = 0;
+        if (c >= '0' && c <= '9')
+            d = static_cast<std::uint32_t>(c - '0');
+        else if (c >= 'A' && c <= 'F')
+            d = static_cast<std::uint32_t>(c - 'A' + 10);
+        else
+            return false;
+        number = number << 4 | d;
     }
     return true;
 }
 
-// The name of a tag; "Not in Dictionary" when no line has it. An empty dictionary leaves
-// `tagDef` as it was.
+// The tag dictionary, read once per conversion; the names point into the file's text.
+struct TagDictionary {
+    std::string text;
+    std::unordered_map<std::uint32_t, std::string_view> names;
+    bool hasLines = false;
+
+    TagDictionary() = default;
+    TagDictionary(const TagDictionary&) = delete;
+    TagDictionary& operator=(const TagDictionary&) = delete;
+};
+
+// False when the dictionary is not there (or cannot be read). A line ends at CR, CR LF or LF.
+bool loadDictionary(const std::string& path, TagDictionary& dict) {
+    try {
+        dict.text = readFileBytes(path);
+    } catch (const Failure&) {
+        return false;
+    }
+    const char* p = dict.text.data();
+    const char* const end = p + dict.text.size();
+    dict.names.reserve(dict.text.size() / 32);
+    while (p < end) {
+        const char* e = p;
+        while (e < end && *e != '\r' && *e != '\n') ++e;
+        const std::string_view line(p, static_cast<std::size_t>(e - p));
+        p = e + (e + 1 < end && e[0] == '\r' && e[1] == '\n' ? 2 : 1);
+        dict.hasLines = true;
+        std::uint32_t tag = 0;
+        if (tagNumber(line, tag))
+            dict.names.emplace(tag, line.size() > 13 ? line.substr(13) : std::string_view());
+    }
+    return true;
+}
+
+// The name of a tag; "Not in Dictionary" when no line has it (the first line of a tag wins).
+// An empty dictionary leaves `tagDef` as it was.
 void getDICOMtag(const TagDictionary& dict, const std::string& numID, std::string& tagDef) {
     if (!dict.hasLines) return;
-    const auto it = dict.names.find(numID);
-    tagDef = it == dict.names.end() ? "Not in Dictionary" : it->second;
+    std::uint32_t tag = 0;
+    const auto it = tagNumber(numID, tag) ? dict.names.find(tag) : dict.names.end();
+    tagDef = it == dict.names.end() ? std::string("Not in Dictionary") : std::string(it->second);
 }
 
 // The bytes of a sequence of undefined length, from the current position up to its sequence
