@@ -412,8 +412,10 @@ void listElements(ByteFile& in, TextWriter& out, const TagDictionary& dict, Sess
 
 void ConvFileDICoM(std::string& specinName, Session& s) {
     ByteFile in(specinName);
-    TextWriter out(withoutExtension(specinName) + ".hdr", TextWriter::Mode::Create,
-                   s.regional.decimalSeparator);
+    // an input that is itself a ".hdr" file is never overwritten by its own listing
+    std::string headerPath = withoutExtension(specinName) + ".hdr";
+    if (headerPath == specinName) headerPath += ".hdr";
+    TextWriter out(headerPath, TextWriter::Mode::Create, s.regional.decimalSeparator);
 
     TagDictionary dict;
     if (!loadDictionary(s.workPath("DICOM.tags"), dict)) {

@@ -265,8 +265,10 @@ TEST(DicomReader, InputsWithoutTheMarkerAreRejected) {
 TEST(DicomReader, HeaderNameDropsOnlyTheLastExtension) {
     struct Case {
         std::string input, header;
-    } cases[] = {
-        {"scan.v2.dcm", "scan.v2.hdr"}, {"scan", "scan.hdr"}, {"d.x/scan", "d.x/scan.hdr"}};
+    } cases[] = {{"scan.v2.dcm", "scan.v2.hdr"},
+                 {"scan", "scan.hdr"},
+                 {"d.x/scan", "d.x/scan.hdr"},
+                 {"scan.hdr", "scan.hdr.hdr"}};
     for (const Case& c : cases) {
         DicomBench b;
         b.dictionary();
@@ -274,6 +276,7 @@ TEST(DicomReader, HeaderNameDropsOnlyTheLastExtension) {
         b.input = b.file(c.input);
         b.convert("no marker");
         EXPECT_TRUE(std::filesystem::exists(b.file(c.header))) << c.input;
+        EXPECT_EQ(readBytes(b.input), "no marker"); // the input is never overwritten
     }
 }
 
