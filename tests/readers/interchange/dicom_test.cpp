@@ -1,0 +1,432 @@
+#include "readers/interchange/interchange.h"
+
+#include "support/fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace trelvo {
+namespace {
+
+using test::Bench;
+using test::crlf;
+using test::putI16;
+using test::putI32;
+using test::putU8;
+using test::readBytes;
+using test::writeBytes;
+
+constexpr std::uint32_t kUndefined = 0xFFFFFFFF;
+
+void putU16(std::string& b, std::uint16_t v) {
+    putI16(b, static_cast<std::int16_t>(v));
+}
+void putU32(std::string& b, std::uint32_t v) {
+    putI32(b, static_cast<std::int32_t>(v));
+}
+
+void putTag(std::string& b, std::uint16_t g, std::uint16_t e) {
+    putU16(b, g);
+    putU16(b, e);
+}
+
+bool longLength(const std::string& vr) {
+    for (const char* v :
+         {"OB", "OD", "OF", "OL", "OV", "OW", "SQ", "UN", "UC", "UR", "UT", "SV", "UV"})
+        if (vr == v) return true;
+    return false;
+}
+
+// An explicit-VR element; `length` overrides the length of the value.
+std::string element(std::uint16_t g, std::uint16_t e, const std::string& vr,
+                    const std::string& value, std::int64_t length = -1) {
+    std::string b;
+    putTag(b, g, e);
+    b += vr;
+    const std::uint32_t n =
+        length < 0 ? static_cast<std::uint32_t>(value.size()) : static_cast<std::uint32_t>(length);
+    if (longLength(vr)) {
+        putU16(b, 0);
+        putU32(b, n);
+    } else {
+        putU16(b, static_cast<std::uint16_t>(n));
+    }
+    return b + value;
+}
+
+// An item or delimiter: the tag and a 4-byte length.
+std::string itemTag(std::uint16_t e, std::uint32_t length) {
+    std::string b;
+    putTag(b, 0xFFFE, e);
+    putU32(b, length);
+    return b;
+}
+
+std::string preamble() {
+    return std::string(128, '\0') + "DICM";
+}
+
+std::string padTo(std::string s, std::size_t n) {
+    if (s.size() < n) s.append(n - s.size(), ' ');
+    return s;
+}
+
+// One listing line: tag, name at column 15, VR at 60, the length's blank at 64, value at 73.
+std::string row(const std::string& tag, const std::string& name, const std::string& vr,
+                const std::string& rl, const std::string& value, std::size_t valueColumn = 73) {
+    return padTo(padTo(padTo(padTo(tag, 14) + name, 59) + vr, 63) + rl, valueColumn - 1) + value;
+}
+
+const std::string kHeading = " DICOM TAG " + std::string(18, ' ') + "Name" + std::string(26, ' ') +
+                             "VR" + std::string(3, ' ') + "RL" + std::string(6, ' ') + "Field";
+
+std::string markerLine(int at) {
+    return "File is of type DICOM with ID: DICM found at byte " + std::to_string(at) + " ";
+}
+
+std::string hexOf(const std::string& bytes) {
+    static const char* d = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : bytes) {
+        out += d[c >> 4];
+        out += d[c & 15];
+        out += ' ';
+    }
+    return out;
+}
+
+const std::string kDictionary = "(0002,0000)  FileMetaInformationGroupLength\r\n"
+                                "(0002,0001)\t|FileMetaInformationVersion\r\n" // any two separators
+                                "(0002,0010)    TransferSyntaxUID  \n"         // blanks are trimmed
+                                "(0002,0010)  SecondDefinition\r\n" // the first line wins
+                                "(0028,0010)  Rows\r\n"
+                                "(0028,0120)  PixelPaddingValue\r\n"
+                                "(0018,0050)  SliceThickness\r\n"
+                                "(0018,0088)  SpacingBetweenSlices\r\n"
+                                "(0043,1029)  PrivateWords\r\n"
+                                "(0010,1002)  OtherPatientIDsSequence\r\n"
+                                "(0010,0010)  PatientName\r\n"
+                                "(0010,0020)  PatientID\r\n"
+                                "(0010,0030)  PatientBirthDate\r\n"
+                                "(0020,9165)  DimensionIndexPointer\r\n"
+                                "(7fe0,0010)  lower-case hex never matches\r\n"
+                                "(FFFE,E000)  Item\r\n"
+                                "(7FE0,0010)  PixelData\r\n";
+
+struct DicomBench : Bench {
+    std::string input = file("ct.dcm");
+    std::string header = file("ct.hdr");
+    void dictionary(const std::string& text = kDictionary) {
+        writeBytes(s.workPath("DICOM.tags"), text);
+    }
+    void convert(const std::string& bytes) {
+        writeBytes(input, bytes);
+        std::string name = input;
+        ConvFileDICoM(name, s);
+        EXPECT_EQ(name, input); // the reader writes all its outputs itself
+    }
+};
+
+TEST(DicomReader, ListsEveryValueRepresentationUpToThePixelData) {
+    DicomBench b;
+    b.dictionary();
+    std::string f = preamble();
+    std::string v;
+    putU32(v, 192);
+    f += element(0x0002, 0x0000, "UL", v);
+    f += element(0x0002, 0x0001, "OB", std::string("\x00\x01", 2));
+    f += element(0x0002, 0x0010, "UI", std::string("1.2.840.10008.1.2.1\0", 20));
+    v.clear();
+    for (std::uint16_t x : {1, 2, 65535}) putU16(v, x);
+    f += element(0x0028, 0x0010, "US", v);
+    v.clear();
+    putI16(v, -2048);
+    f += element(0x0028, 0x0120, "SS", v);
+    v.clear();
+    test::putF32(v, 0.5f);
+    test::putF32(v, -0.25f);
+    f += element(0x0018, 0x0050, "FL", v);
+    v.clear();
+    test::putF64(v, 1.5);
+    f += element(0x0018, 0x0088, "FD", v);
+    v.clear();
+    putI32(v, -1);
+    putI32(v, 7);
+    f += element(0x0009, 0x1027, "SL", v);
+    f += element(0x0043, 0x1029, "OW", "\x34\x12\x78\x56");
+    v.clear();
+    putTag(v, 0x0028, 0x0010);
+    putTag(v, 0x7FE0, 0x0010);
+    f += element(0x0020, 0x9165, "AT", v);
+    const std::string sequence = itemTag(0xE000, 10) + element(0x0010, 0x0020, "LO", "AB");
+    f += element(0x0010, 0x1002, "SQ", sequence, kUndefined) + itemTag(0xE0DD, 0);
+    f += element(0x0010, 0x0010, "PN", "Doe^J ");
+    const std::size_t pixel = f.size();
+    f += element(0x7FE0, 0x0010, "OW", "", kUndefined) + "\x01\x02\x03\x04";
+    b.convert(f);
+
+    EXPECT_EQ(
+        readBytes(b.header),
+        crlf({markerLine(129), kHeading,
+              row("(0002,0000)", "FileMetaInformationGroupLength", "UL", " 4 ", "192"),
+              row("(0002,0001)", "FileMetaInformationVersion", "OB", " 2 ", "00 01"),
+              row("(0002,0010)", "TransferSyntaxUID", "UI", " 20 ", "1.2.840.10008.1.2.1"),
+              row("(0028,0010)", "Rows", "US", " 6 ", "1\\2\\65535"),
+              row("(0028,0120)", "PixelPaddingValue", "SS", " 2 ", "-2048"),
+              row("(0018,0050)", "SliceThickness", "FL", " 8 ", "0.5\\-0.25"),
+              row("(0018,0088)", "SpacingBetweenSlices", "FD", " 8 ", "1.5"),
+              row("(0009,1027)", "Not in Dictionary", "SL", " 8 ", "-1\\7"),
+              row("(0043,1029)", "PrivateWords", "OW", " 4 ", "12 34 56 78"),
+              row("(0020,9165)", "DimensionIndexPointer", "AT", " 8 ", "(0028,0010)\\(7FE0,0010)"),
+              row("(0010,1002)", "OtherPatientIDsSequence", "SQ", " 0 ", hexOf(sequence)),
+              row("(0010,0010)", "PatientName", "PN", " 6 ", "Doe^J "),
+              row("(7FE0,0010)", "Image sequence start delimiter byte " + std::to_string(pixel + 9),
+                  "OW", "-1 ", "", 71),
+              "Ended data extraction at byte " + std::to_string(pixel + 12) + "!"}));
+    EXPECT_TRUE(b.host.messages.empty());
+    EXPECT_EQ(b.s.progress, 0);
+}
+
+TEST(DicomReader, PixelDataOfDefinedLengthShowsItsLength) {
+    DicomBench b;
+    b.dictionary();
+    b.convert(preamble() + element(0x7FE0, 0x0010, "OB", "\x01\x02\x03\x04"));
+    EXPECT_EQ(
+        readBytes(b.header),
+        crlf({markerLine(129), kHeading,
+              row("(7FE0,0010)", "Image sequence start delimiter byte 141", "OB", " 4 ", "", 71),
+              "Ended data extraction at byte 144!"}));
+}
+
+// A sequence of undefined length inside another ends the hex listing at its own delimiter;
+// the rest of the outer sequence is listed element by element, items and delimiters included.
+TEST(DicomReader, NestedSequencesStayInStep) {
+    DicomBench b;
+    b.dictionary();
+    const std::string inner =
+        itemTag(0xE000, kUndefined) + element(0x0010, 0x0020, "LO", "ID") + itemTag(0xE00D, 0);
+    const std::string head =
+        itemTag(0xE000, kUndefined) + element(0x0010, 0x1002, "SQ", "", kUndefined) + inner;
+    std::string f =
+        preamble() + element(0x0010, 0x1002, "SQ", head, kUndefined) + itemTag(0xE0DD, 0);
+    f += element(0x0010, 0x0010, "PN", "AB") + itemTag(0xE00D, 0) + itemTag(0xE0DD, 0);
+    f += itemTag(0xE000, 10) + element(0x0010, 0x0030, "DA", "19");
+    b.convert(f);
+    const std::string delimiter = padTo("", 14) + "Sequence Delimitation Item";
+    EXPECT_EQ(readBytes(b.header),
+              crlf({markerLine(129), kHeading,
+                    row("(0010,1002)", "OtherPatientIDsSequence", "SQ", " 0 ", hexOf(head)),
+                    row("(0010,0010)", "PatientName", "PN", " 2 ", "AB"),
+                    "(FFFE,E00D)" + delimiter.substr(11),
+                    row("(FFFE,E00D)", "Sequence Delimitation Item", "", " 0 ", ""),
+                    "(FFFE,E0DD)" + delimiter.substr(11),
+                    row("(FFFE,E0DD)", "Sequence Delimitation Item", "", " 0 ", ""),
+                    row("(FFFE,E000)", "Item", "", " 10 ", ""),
+                    row("(0010,0030)", "PatientBirthDate", "DA", " 2 ", "19")}));
+}
+
+TEST(DicomReader, MissingDictionaryEndsTheConversionWithAnEmptyHeader) {
+    DicomBench b;
+    b.convert(preamble() + element(0x0010, 0x0010, "PN", "AB"));
+    ASSERT_EQ(b.host.messages.size(), 1u);
+    EXPECT_EQ(b.host.messages[0].text,
+              "DICOM tags dictionary not found... tags' definitions will not be resolved. "
+              "Data extraction ended!");
+    EXPECT_EQ(b.host.messages[0].icon, Icon::None);
+    EXPECT_EQ(b.host.messages[0].buttons, Buttons::OK);
+    EXPECT_EQ(b.s.rejections, 1);
+    EXPECT_EQ(readBytes(b.header), "");
+}
+
+TEST(DicomReader, InputsWithoutTheMarkerAreRejected) {
+    const std::vector<std::string> inputs = {
+        "",
+        "DIC",                                       // shorter than a group
+        std::string(130, '\0') + "DICM" + "rest",    // not on a 4-byte group
+        element(0x0008, 0x0005, "CS", "ISO_IR 100"), // a data set without preamble
+    };
+    for (const std::string& in : inputs) {
+        DicomBench b;
+        b.dictionary();
+        b.convert(in);
+        ASSERT_EQ(b.host.messages.size(), 1u) << in.size();
+        EXPECT_EQ(b.host.messages[0].text, "File is not of DICOM type. Reading halted!");
+        EXPECT_EQ(b.host.messages[0].icon, Icon::None);
+        EXPECT_EQ(b.s.rejections, 1);
+        EXPECT_EQ(readBytes(b.header), "");
+    }
+}
+
+TEST(DicomReader, HeaderNameDropsOnlyTheLastExtension) {
+    struct Case {
+        std::string input, header;
+    } cases[] = {{"scan.v2.dcm", "scan.v2.hdr"},
+                 {"scan", "scan.hdr"},
+                 {"d.x/scan", "d.x/scan.hdr"},
+                 {"scan.hdr", "scan.hdr.hdr"}};
+    for (const Case& c : cases) {
+        DicomBench b;
+        b.dictionary();
+        std::filesystem::create_directories(b.file("d.x"));
+        b.input = b.file(c.input);
+        b.convert("no marker");
+        EXPECT_TRUE(std::filesystem::exists(b.file(c.header))) << c.input;
+        EXPECT_EQ(readBytes(b.input), "no marker"); // the input is never overwritten
+    }
+}
+
+TEST(DicomReader, MarkerAnywhereOnAGroupOfFour) {
+    DicomBench b;
+    b.dictionary();
+    b.convert(std::string(8, 'x') + "DICM" + element(0x0010, 0x0010, "PN", "AB"));
+    EXPECT_EQ(readBytes(b.header), crlf({markerLine(9), kHeading,
+                                         row("(0010,0010)", "PatientName", "PN", " 2 ", "AB")}));
+}
+
+TEST(DicomReader, EmptyDictionaryLeavesNamesEmpty) {
+    DicomBench b;
+    b.dictionary("");
+    b.convert(preamble() + element(0x0010, 0x0010, "PN", "AB"));
+    EXPECT_EQ(readBytes(b.header),
+              crlf({markerLine(129), kHeading, row("(0010,0010)", "", "PN", " 2 ", "AB")}));
+
+    DicomBench c; // a dictionary with lines but no match
+    c.dictionary("\r\n");
+    c.convert(preamble() + element(0x0010, 0x0010, "PN", "AB"));
+    EXPECT_EQ(readBytes(c.header),
+              crlf({markerLine(129), kHeading,
+                    row("(0010,0010)", "Not in Dictionary", "PN", " 2 ", "AB")}));
+}
+
+// A text that reaches the next column pushes the rest of the line to that column of the next
+// line; lengths of 32768 or more are unsigned.
+TEST(DicomReader, LongNamesPushTheRestToTheNextLine) {
+    DicomBench b;
+    b.dictionary("(0010,0010)  " + std::string(46, 'N') + "\r\n");
+    std::string f = preamble() + element(0x0010, 0x0010, "OB", std::string(40000, '\0'));
+    b.convert(f);
+    std::string zeros = "00";
+    for (int i = 1; i < 40000; ++i) zeros += " 00";
+    EXPECT_EQ(readBytes(b.header),
+              crlf({markerLine(129), kHeading, "(0010,0010)   " + std::string(46, 'N'),
+                    padTo(padTo(std::string(59, ' ') + "OB", 63) + " 40000 ", 72) + zeros}));
+
+    DicomBench c;
+    c.dictionary();
+    c.convert(preamble() + element(0x0010, 0x0010, "LO", std::string(40000, 'a')));
+    EXPECT_EQ(readBytes(c.header),
+              crlf({markerLine(129), kHeading,
+                    row("(0010,0010)", "PatientName", "LO", " 40000 ", std::string(40000, 'a'))}));
+}
+
+TEST(DicomReader, UnknownVrReadsNoLengthOrValue) {
+    DicomBench b;
+    b.dictionary();
+    // the 6 bytes of tag and VR, then the next element
+    b.convert(preamble() + element(0x0010, 0x0010, "PN", "AB") +
+              std::string("\x10\x00\x20\x00XX", 6) + element(0x0010, 0x0030, "DA", "19"));
+    EXPECT_EQ(readBytes(b.header),
+              crlf({markerLine(129), kHeading, row("(0010,0010)", "PatientName", "PN", " 2 ", "AB"),
+                    row("(0010,0020)", "PatientID", "XX", " 0 ", ""),
+                    row("(0010,0030)", "PatientBirthDate", "DA", " 2 ", "19")}));
+}
+
+// Odd lengths (which the standard does not allow) read exactly their bytes, so that the next
+// element is read where it stands.
+TEST(DicomReader, OddLengthsReadExactlyTheirBytes) {
+    DicomBench b;
+    b.dictionary();
+    b.convert(preamble() + element(0x0043, 0x1029, "OW", "\x34\x12\x56") +
+              element(0x0002, 0x0001, "OB", "\x01\x02\x03") + element(0x0010, 0x0010, "PN", "AB"));
+    EXPECT_EQ(readBytes(b.header),
+              crlf({markerLine(129), kHeading,
+                    row("(0043,1029)", "PrivateWords", "OW", " 3 ", "12 34 56"),
+                    row("(0002,0001)", "FileMetaInformationVersion", "OB", " 3 ", "01 02 03"),
+                    row("(0010,0010)", "PatientName", "PN", " 2 ", "AB")}));
+}
+
+TEST(DicomReader, NumbersUseTheRegionalSeparatorAndTheProgressBarEndsAtZero) {
+    struct ProgressHost : test::RecordingHost {
+        std::vector<double> seen;
+        Session* s = nullptr;
+        void progressChanged() override { seen.push_back(s->progress); }
+    } host;
+    test::SteppingClock clock;
+    test::TempDir dir;
+    Session s(host, clock);
+    host.s = &s;
+    s.workingFolder = dir.path().string();
+    s.regional.decimalSeparator = ',';
+    writeBytes(s.workPath("DICOM.tags"), kDictionary);
+    std::string v;
+    test::putF32(v, 0.5f);
+    const std::string f =
+        preamble() + element(0x0018, 0x0050, "FL", v) + element(0x0018, 0x0050, "DS", "0.5 ");
+    std::string input = dir.file("a.dcm");
+    writeBytes(input, f);
+    ConvFileDICoM(input, s);
+    EXPECT_EQ(
+        readBytes(dir.file("a.hdr")),
+        crlf({markerLine(129), kHeading, row("(0018,0050)", "SliceThickness", "FL", " 4 ", "0,5"),
+              row("(0018,0050)", "SliceThickness", "DS", " 4 ", "0.5 ")}));
+    const double first = (132.0 + 12) * 100 / static_cast<double>(f.size());
+    EXPECT_EQ(host.seen, (std::vector<double>{first, 100, 100, 0}));
+}
+
+// Lengths beyond the end of the file, unterminated sequences, truncated elements: the listing
+// takes what the file holds and ends.
+TEST(DicomReader, LengthsBeyondTheFileEndTheListing) {
+    struct Case {
+        std::string tail, last;
+    } cases[] = {
+        {element(0x0010, 0x4000, "UT", "abc", 0xFFFFFFF0),
+         row("(0010,4000)", "Not in Dictionary", "UT", " 4294967280 ", "") + "\r\n" +
+             std::string(72, ' ') + "abc"},
+        {element(0x0010, 0x1002, "SQ", "\x01\x02", kUndefined),
+         row("(0010,1002)", "OtherPatientIDsSequence", "SQ", " 0 ", "01 02 ")},
+        {element(0x0010, 0x1002, "UN", "\x01\x02", 0x7FFFFFFF),
+         row("(0010,1002)", "OtherPatientIDsSequence", "UN", " 2147483647 ", "") + "\r\n" +
+             std::string(72, ' ') + "01 02"},
+        {element(0x0028, 0x0010, "US", std::string("\x01\x00\x02", 3), 0xFFFF),
+         row("(0028,0010)", "Rows", "US", " 65535 ", "1")},
+        {std::string("\x10\x00\x10", 3), row("(0010,0010)", "PatientName", "", " 0 ", "")},
+    };
+    for (const Case& c : cases) {
+        DicomBench b;
+        b.dictionary();
+        b.convert(preamble() + c.tail);
+        EXPECT_EQ(readBytes(b.header), crlf({markerLine(129), kHeading, c.last})) << c.last;
+        EXPECT_TRUE(b.host.messages.empty());
+    }
+}
+
+TEST(DicomReader, RandomBytesEndWithoutAFailure) {
+    std::mt19937 rng(7);
+    const char* vrs[] = {"OB", "SQ", "UN", "UT", "US", "FD", "AT", "LO", "OW"};
+    for (int round = 0; round < 200; ++round) {
+        std::string f = preamble();
+        const int n = static_cast<int>(rng() % 400);
+        for (int i = 0; i < n; ++i) {
+            // now and then a plausible VR or a delimiter, so that every branch is reached
+            if (rng() % 8 == 0)
+                f += vrs[rng() % 9];
+            else if (rng() % 16 == 0)
+                f += "\xFE\xFF\xDD\xE0";
+            else
+                putU8(f, static_cast<std::uint8_t>(rng()));
+        }
+        DicomBench b;
+        b.dictionary();
+        b.convert(f);
+        EXPECT_TRUE(b.host.messages.empty());
+        EXPECT_EQ(readBytes(b.header).rfind(markerLine(129), 0), 0u);
+    }
+}
+
+} // namespace
+} // namespace trelvo
