@@ -19,4 +19,8 @@ const std::vector<Fixture>& fixtures();
 
 std::string cnfFile(int channels);
 
+// The tag dictionary "DICOM.tags" that names the standard elements of the DICOM fixture; the
+// reader looks for it in the working folder.
+std::string dicomTags();
+
 } // namespace trelvo::bench
