@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -25,7 +26,9 @@ namespace {
 
 class SilentHost : public Host {
   public:
-    Answer messageBox(const std::string&, Icon, Buttons, const std::string&) override { return Answer::No; }
+    Answer messageBox(const std::string&, Icon, Buttons, const std::string&) override {
+        return Answer::No;
+    }
     bool skipWaits() const override { return true; }
 };
 
@@ -38,7 +41,8 @@ fs::path workDir() {
 }
 
 void writeFile(const fs::path& p, const std::string& bytes) {
-    std::ofstream(p, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(p, std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 std::vector<double> sampleValues(bool whole) {
@@ -60,7 +64,12 @@ void BM_ShortText(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * values.size()));
     state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
 }
-BENCHMARK(BM_ShortText)->ArgNames({"double", "fraction"})->Args({0, 0})->Args({0, 1})->Args({1, 0})->Args({1, 1});
+BENCHMARK(BM_ShortText)
+    ->ArgNames({"double", "fraction"})
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Args({1, 1});
 
 void BM_CompactText(benchmark::State& state) {
     const auto values = sampleValues(true);
@@ -71,8 +80,8 @@ void BM_CompactText(benchmark::State& state) {
 }
 BENCHMARK(BM_CompactText)->ArgName("double")->Arg(0)->Arg(1);
 
-// One conversion of a fixture, as "Go" does it.
-void convert(const bench::Fixture& f, const fs::path& input) {
+// One conversion of a fixture, as "Go" does it; false when a failure or rejection was reported.
+bool convert(const bench::Fixture& f, const fs::path& input) {
     SilentHost host;
     SystemClock clock;
     Session s(host, clock);
@@ -82,10 +91,12 @@ void convert(const bench::Fixture& f, const fs::path& input) {
     s.List1.push_back(input.filename().string());
     s.List2.push_back(input.string());
     RunBatch(s);
+    return s.rejections == 0;
 }
 
 fs::path fixtureFile(const bench::Fixture& f, int divisor) {
-    const fs::path dir = workDir() / (std::to_string(&f - bench::fixtures().data()) + "-" + std::to_string(divisor));
+    const fs::path dir =
+        workDir() / (std::to_string(&f - bench::fixtures().data()) + "-" + std::to_string(divisor));
     fs::create_directories(dir);
     const fs::path input = dir / ("input." + f.extension);
     if (!fs::exists(input)) writeFile(input, f.make(divisor));
@@ -95,7 +106,11 @@ fs::path fixtureFile(const bench::Fixture& f, int divisor) {
 void BM_Reader(benchmark::State& state, const bench::Fixture* f, int divisor) {
     const fs::path input = fixtureFile(*f, divisor);
     const auto size = static_cast<std::int64_t>(fs::file_size(input));
-    for (auto _ : state) convert(*f, input);
+    for (auto _ : state)
+        if (!convert(*f, input)) {
+            state.SkipWithError("the conversion reported a failure");
+            break;
+        }
     state.SetBytesProcessed(state.iterations() * size);
     state.counters["input_bytes"] = static_cast<double>(size);
 }
@@ -110,8 +125,10 @@ class Collector : public benchmark::ConsoleReporter {
     }
 };
 
-// Runs a program and returns its wall time; `peakKiB` gets its peak resident memory.
-double runChild(const std::vector<std::string>& args, const fs::path& cwd, long& peakKiB) {
+// Runs a program and returns its wall time; `peakKiB` gets its peak resident memory and
+// `exitCode` its exit status (-1 when it did not exit).
+double runChild(const std::vector<std::string>& args, const fs::path& cwd, long& peakKiB,
+                int& exitCode) {
     const auto start = std::chrono::steady_clock::now();
     std::fflush(stdout);
     const pid_t pid = fork();
@@ -128,13 +145,14 @@ double runChild(const std::vector<std::string>& args, const fs::path& cwd, long&
     rusage ru{};
     wait4(pid, &status, 0, &ru);
     peakKiB = ru.ru_maxrss;
+    exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 bool report(const char* what, double value, const char* unit, double target, bool below) {
     const bool ok = below ? value <= target : value >= target;
-    std::printf("%-46s %10.2f %-6s target %s %.2f  %s\n", what, value, unit, below ? "<=" : ">=", target,
-                ok ? "ok" : "MISSED");
+    std::printf("%-46s %10.2f %-6s target %s %.2f  %s\n", what, value, unit,
+                below ? "<=" : ">=", target, ok ? "ok" : "MISSED");
     return ok;
 }
 
@@ -152,7 +170,9 @@ bool batchAgainstFloor() {
         args.push_back(name);
     }
     long peak = 0;
-    const double batch = runChild(args, dir, peak);
+    int exitCode = 0;
+    const double batch = runChild(args, dir, peak, exitCode);
+    if (exitCode != 0) std::printf("trelvo-convert on the batch exited with %d\n", exitCode);
     std::uintmax_t outBytes = 0;
     for (const auto& e : fs::directory_iterator(dir))
         if (e.path().extension() != ".cnf") outBytes += fs::file_size(e.path());
@@ -163,35 +183,66 @@ bool batchAgainstFloor() {
     for (int i = 0; i < files; ++i) {
         std::FILE* in = std::fopen((dir / ("s" + std::to_string(i) + ".cnf")).c_str(), "rb");
         std::string data;
-        for (std::size_t n; (n = std::fread(buf.data(), 1, buf.size(), in)) > 0;) data.append(buf.data(), n);
+        for (std::size_t n; (n = std::fread(buf.data(), 1, buf.size(), in)) > 0;)
+            data.append(buf.data(), n);
         std::fclose(in);
         std::FILE* out = std::fopen((dir / ("s" + std::to_string(i) + ".floor")).c_str(), "wb");
         for (std::uintmax_t left = perFile; left > 0;) {
-            const std::size_t n = static_cast<std::size_t>(std::min<std::uintmax_t>(left, data.size()));
+            const std::size_t n =
+                static_cast<std::size_t>(std::min<std::uintmax_t>(left, data.size()));
             std::fwrite(data.data(), 1, n, out);
             left -= n;
         }
         std::fclose(out);
     }
-    const double floor = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double floor =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double inMiB = static_cast<double>(bytes.size()) * files / (1 << 20);
-    std::printf("\nbatch: %d CNF files of 16384 channels, %.1f MiB in, %.1f MiB out\n", files, inMiB,
-                static_cast<double>(outBytes) / (1 << 20));
-    std::printf("%-46s %10.2f ms/file, %.1f MiB/s in\n", "trelvo-convert --spe", batch * 1000 / files, inMiB / batch);
-    std::printf("%-46s %10.2f ms/file, %.1f MiB/s in\n", "floor (plain buffered I/O)", floor * 1000 / files,
-                inMiB / floor);
+    std::printf("\nbatch: %d CNF files of 16384 channels, %.1f MiB in, %.1f MiB out\n", files,
+                inMiB, static_cast<double>(outBytes) / (1 << 20));
+    std::printf("%-46s %10.2f ms/file, %.1f MiB/s in\n", "trelvo-convert --spe",
+                batch * 1000 / files, inMiB / batch);
+    std::printf("%-46s %10.2f ms/file, %.1f MiB/s in\n", "floor (plain buffered I/O)",
+                floor * 1000 / files, inMiB / floor);
     fs::remove_all(dir);
     return report("batch time / floor", batch / floor, "x", 3.0, true);
 }
 
 } // namespace
 
+// A name for a fixture's file: its benchmark name in lower case, words joined by "-".
+std::string fileName(const bench::Fixture& f) {
+    std::string name;
+    for (char c : f.name) {
+        if (std::isalnum(static_cast<unsigned char>(c)))
+            name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        else if (!name.empty() && name.back() != '-')
+            name += '-';
+    }
+    return name + "." + f.extension;
+}
+
+// Writes every fixture at its nominal size, and the tag dictionary, into `dir`: for looking
+// at them or converting them by hand.
+int writeFixtures(const fs::path& dir) {
+    fs::create_directories(dir);
+    for (const bench::Fixture& f : bench::fixtures()) {
+        writeFile(dir / fileName(f), f.make(1));
+        std::printf("%s\n", (dir / fileName(f)).c_str());
+    }
+    writeFile(dir / "DICOM.tags", bench::dicomTags());
+    return 0;
+}
+
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--write-fixtures") return writeFixtures(argv[2]);
+    writeFile(workDir() / "DICOM.tags", bench::dicomTags());
     std::vector<std::pair<std::string, std::string>> pairs; // nominal, tenth
     for (const bench::Fixture& f : bench::fixtures()) {
         for (int divisor : {1, 10}) {
             const std::string name = "BM_Reader/" + f.name + (divisor == 1 ? "" : " /10");
-            benchmark::RegisterBenchmark(name.c_str(), BM_Reader, &f, divisor)->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(name.c_str(), BM_Reader, &f, divisor)
+                ->Unit(benchmark::kMillisecond);
         }
         pairs.emplace_back("BM_Reader/" + f.name, "BM_Reader/" + f.name + " /10");
     }
@@ -203,19 +254,26 @@ int main(int argc, char** argv) {
     std::printf("\nlinearity (time of the nominal file / time of a file ten times smaller):\n");
     for (const auto& [big, small] : pairs)
         if (collector.seconds.count(big) && collector.seconds.count(small))
-            ok &= report(big.substr(10).c_str(), collector.seconds[big] / collector.seconds[small], "x", 12.0, true);
+            ok &= report(big.substr(10).c_str(), collector.seconds[big] / collector.seconds[small],
+                         "x", 12.0, true);
 
     std::printf("\npeak memory of trelvo-convert (target: twice the input plus 16 MiB):\n");
     for (const bench::Fixture& f : bench::fixtures()) {
         const fs::path input = fixtureFile(f, 1);
         long peak = 0;
+        int exitCode = 0;
         std::vector<std::string> args{TRELVO_CONVERT};
         if (f.spe) args.push_back("--spe");
         if (!f.subtype.empty()) args.insert(args.end(), {"--subtype", f.subtype});
-        args.push_back(input.filename().string());
-        runChild(args, input.parent_path(), peak);
+        args.push_back(input.string());
+        // run in the working folder, where the tag dictionary is
+        runChild(args, workDir(), peak, exitCode);
         const double inMiB = static_cast<double>(fs::file_size(input)) / (1 << 20);
         ok &= report(f.name.c_str(), peak / 1024.0, "MiB", 2 * inMiB + 16, true);
+        if (exitCode != 0) {
+            std::printf("  trelvo-convert exited with %d\n", exitCode);
+            ok = false;
+        }
     }
     ok &= batchAgainstFloor();
     fs::remove_all(workDir());
