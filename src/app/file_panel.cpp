@@ -157,12 +157,16 @@ void removeSelected(Session& s, std::vector<bool>& selected) {
     s.host.listsChanged();
 }
 
+long entryUnderPointer(int y, int lineHeight, int topIndex, std::size_t count) {
+    if (lineHeight <= 0 || y < 0) return -1;
+    const long index = static_cast<long>(y / lineHeight) + std::max(topIndex, 0);
+    return index < static_cast<long>(count) ? index : -1;
+}
+
 std::string entryTooltip(const std::vector<std::string>& entries, int y, int lineHeight,
                          int topIndex) {
-    if (lineHeight <= 0 || y < 0) return kEmptyEntry;
-    const long index = static_cast<long>(y / lineHeight) + std::max(topIndex, 0);
-    if (index < static_cast<long>(entries.size())) return entries[static_cast<std::size_t>(index)];
-    return kEmptyEntry;
+    const long index = entryUnderPointer(y, lineHeight, topIndex, entries.size());
+    return index < 0 ? std::string(kEmptyEntry) : entries[static_cast<std::size_t>(index)];
 }
 
 std::string folderTooltip(const std::string& text, int textWidth, int listWidth) {

@@ -37,8 +37,10 @@ void addDroppedFiles(Session& s, const std::vector<std::string>& paths);
 void removeSelected(Session& s, std::vector<bool>& selected);
 
 inline constexpr const char* kEmptyEntry = "(empty)";
-// The text of the entry under the pointer at `y` (pixels from the top of the list), with rows
-// `lineHeight` high and `topIndex` the first visible entry; "(empty)" below the last entry.
+// The entry under the pointer at `y` (pixels from the top of the list), with rows `lineHeight`
+// high and `topIndex` the first visible entry of `count`; -1 below the last entry.
+long entryUnderPointer(int y, int lineHeight, int topIndex, std::size_t count);
+// The tooltip of a list: the text of the entry under the pointer, "(empty)" below the last.
 std::string entryTooltip(const std::vector<std::string>& entries, int y, int lineHeight,
                          int topIndex);
 inline constexpr const char* kFolderTip = "select folder";
