@@ -7,6 +7,17 @@
 
 #include <QApplication>
 #include <QListWidget>
+#include <ostream>
+
+// Readable QStrings in the failure messages of the tests.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& l, std::ostream* os) {
+    *os << '{';
+    for (const QString& s : l) *os << " \"" << s.toStdString() << '"';
+    *os << " }";
+}
 
 namespace trelvo::gui::test {
 
