@@ -26,6 +26,7 @@
 #include <QToolTip>
 #include <QUrl>
 #include <algorithm>
+#include <clocale>
 #include <cmath>
 
 namespace trelvo::gui {
@@ -58,6 +59,10 @@ MainWindow::MainWindow(Clock* clock, QWidget* parent)
     : QWidget(parent), host_(*this),
       systemClock_(clock ? nullptr : std::make_unique<SystemClock>()),
       s_(host_, clock ? *clock : *systemClock_), options_(s_) {
+    // Qt's application object sets the user's locale for the whole process; the converter's
+    // number texts must keep the point whatever the user's numeric settings (the regional
+    // decimal separator is taken from the system separately).
+    std::setlocale(LC_NUMERIC, "C");
     setObjectName("Trelvo");
     setWindowTitle(QStringLiteral("Trelvo ") + QString::number(TRELVO_VERSION_MAJOR) + "." +
                    QString::number(TRELVO_VERSION_MINOR));

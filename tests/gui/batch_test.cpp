@@ -8,7 +8,9 @@
 #include <QLineSeries>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QValueAxis>
+#include <clocale>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -70,7 +72,10 @@ TEST(GuiBatch, ConvertsWithThePlotAndReportsProgress) {
     t.addAll();
     ASSERT_EQ(t.texts("List1"), (QStringList{"one.cnf", "two.cnf"}));
     t.progress.clear();
+    bool ranDuringBatch = false; // the window's events go on while the batch waits
+    QTimer::singleShot(0, [&] { ranDuringBatch = t.w->batchRunning(); });
     t.get<QPushButton>("RunCode")->click();
+    EXPECT_TRUE(ranDuringBatch);
 
     for (const auto& m : t.messages) ADD_FAILURE() << m.text;
     EXPECT_EQ(t.statuses, (QStringList{QString::fromStdString(t.file("one.odf")) + " done",
@@ -81,6 +86,10 @@ TEST(GuiBatch, ConvertsWithThePlotAndReportsProgress) {
     EXPECT_TRUE(t.texts("List1").isEmpty());
     EXPECT_TRUE(t.texts("List2").isEmpty());
     EXPECT_GT(t.clock.readings, 8); // the waits of one second after each plot and at the end
+
+    EXPECT_EQ(trelvo::test::readBytes(t.file("one.odf")),
+              " 0  90\r\n 1  100\r\n 2  5\r\n 3  10\r\n 4  200\r\n 5  1500\r\n 6  30\r\n 7  7\r\n");
+    EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
 
     // the outputs are next to the inputs, and the file list shows them once they match
     t.get<QLineEdit>("Text1")->setText("*.odf");
