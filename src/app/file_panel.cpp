@@ -40,22 +40,21 @@ bool wildcard(const std::string& name, const std::string& pattern) {
     return p == pattern.size();
 }
 
-bool byNameWithoutCase(const std::string& a, const std::string& b) {
-    const std::string la = lowerCase(a), lb = lowerCase(b);
-    return la != lb ? la < lb : a < b;
-}
-
 template <class Keep>
 std::vector<std::string> entries(const std::string& folder, Keep keep) {
-    std::vector<std::string> out;
+    // sorted by name without regard to case; the folded names are formed once
+    std::vector<std::pair<std::string, std::string>> found;
     std::error_code ec;
     for (fs::directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
          !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
+        std::string name = it->path().filename().string();
         if (name.empty() || name.front() == '.') continue;
-        if (keep(*it, name)) out.push_back(name);
+        if (keep(*it, name)) found.emplace_back(lowerCase(name), std::move(name));
     }
-    std::sort(out.begin(), out.end(), byNameWithoutCase);
+    std::sort(found.begin(), found.end());
+    std::vector<std::string> out;
+    out.reserve(found.size());
+    for (auto& f : found) out.push_back(std::move(f.second));
     return out;
 }
 
