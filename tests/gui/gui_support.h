@@ -21,13 +21,9 @@ inline void PrintTo(const QStringList& l, std::ostream* os) {
 
 namespace trelvo::gui::test {
 
-inline QApplication& app() {
-    static int argc = 1;
-    static char name[] = "trelvo_gui_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication instance(argc, argv);
-    return instance;
-}
+// The application object, made before the first test and destroyed after the last one (a
+// static one would outlive Qt's own globals at exit).
+QApplication& app();
 
 struct Window {
     trelvo::test::SteppingClock clock;
