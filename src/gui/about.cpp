@@ -42,13 +42,11 @@ AboutBox::AboutBox(Session& s, QWidget* parent) : QDialog(parent), s_(s) {
                    "unintended uses.",
                    this);
     description->setObjectName("lblDescription");
-    description->setWordWrap(true);
 
     auto* disclaimer = new QLabel("Trelvo, the spectrum file converter.\n"
                                   "Written by the Trelvo developers for the laboratory's users.",
                                   this);
     disclaimer->setObjectName("lblDisclaimer");
-    disclaimer->setWordWrap(true);
 
     auto* ok = new QPushButton("OK", this);
     ok->setObjectName("cmdOK");
@@ -69,7 +67,7 @@ AboutBox::AboutBox(Session& s, QWidget* parent) : QDialog(parent), s_(s) {
     buttons->addWidget(sysInfo);
     buttons->addStretch();
     grid->addLayout(buttons, 0, 2, 4, 1);
-    setFixedWidth(520);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void AboutBox::StartSysInfo() {
