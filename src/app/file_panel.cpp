@@ -194,14 +194,18 @@ std::string changeDrive(Session& s, std::string& drive,
     return drive;
 }
 
-void openManual(Session& s, const std::function<bool(const std::string&)>& open) {
-    const std::string manual = s.workPath(kManual);
+void openManual(Session& s, const std::function<bool(const std::string&)>& open,
+                const std::vector<std::string>& others) {
+    std::string manual = s.workPath(kManual);
     std::error_code ec;
-    if (!fs::is_regular_file(manual, ec)) {
-        s.message("The manual " + std::string(kManual) + " is not in the folder " +
-                      folderOf(manual),
-                  Icon::Exclamation);
-        return;
+    for (auto other = others.begin(); !fs::is_regular_file(manual, ec); ++other) {
+        if (other == others.end()) {
+            s.message("The manual " + std::string(kManual) + " is not in the folder " +
+                          folderOf(s.workPath(kManual)) + " and is not installed",
+                      Icon::Exclamation);
+            return;
+        }
+        manual = *other;
     }
     if (!open(manual)) s.message("No viewer could open the manual " + manual, Icon::Exclamation);
 }

@@ -57,8 +57,10 @@ std::string changeDrive(Session& s, std::string& drive,
                         const std::function<std::string(const std::string&)>& failure);
 
 inline constexpr const char* kManual = "Trelvo.pdf";
-// "Help": opens the manual of the current folder with `open` (the desktop's viewer). A
+// "Help": opens the manual of the current folder with `open` (the desktop's viewer), or else
+// the first of `others` that exists (the manual beside the program, the installed one). A
 // missing manual, or a viewer that cannot be started, is reported in a message.
-void openManual(Session& s, const std::function<bool(const std::string&)>& open);
+void openManual(Session& s, const std::function<bool(const std::string&)>& open,
+                const std::vector<std::string>& others = {});
 
 } // namespace trelvo

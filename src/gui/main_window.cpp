@@ -347,9 +347,13 @@ void MainWindow::runBatch() {
 }
 
 void MainWindow::showHelp() {
-    openManual(s_, [](const std::string& path) {
-        return QDesktopServices::openUrl(QUrl::fromLocalFile(fromPath(path)));
-    });
+    // the manual of the current folder, else the one built beside the program, else the
+    // installed one
+    const std::string besideProgram = (QCoreApplication::applicationDirPath() + "/Trelvo.pdf").toStdString();
+    openManual(
+        s_,
+        [](const std::string& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(fromPath(path))); },
+        {besideProgram, TRELVO_MANUAL_PATH});
 }
 
 void MainWindow::showAbout() {

@@ -141,10 +141,20 @@ TEST(FilePanel, HelpOpensTheManualOfTheWorkingFolder) {
     ASSERT_EQ(b.host.messages.size(), 1u);
     EXPECT_NE(b.host.messages[0].text.find("Trelvo.pdf"), std::string::npos);
 
+    // no manual in the folder: the first of the others that exists
+    test::TempDir installed;
+    test::writeBytes(installed.file("Trelvo.pdf"), "%PDF");
+    openManual(b.s, open, {installed.file("absent.pdf"), installed.file("Trelvo.pdf")});
+    EXPECT_EQ(opened, (Names{installed.file("Trelvo.pdf")}));
+    openManual(b.s, open, {installed.file("absent.pdf")});
+    EXPECT_EQ(b.host.messages.size(), 2u);
+    EXPECT_NE(b.host.messages[1].text.find("is not installed"), std::string::npos);
+
+    opened.clear();
     test::writeBytes(b.file("Trelvo.pdf"), "%PDF");
-    openManual(b.s, open);
+    openManual(b.s, open, {installed.file("Trelvo.pdf")});
     EXPECT_EQ(opened, (Names{b.file("Trelvo.pdf")}));
-    EXPECT_EQ(b.host.messages.size(), 1u);
+    EXPECT_EQ(b.host.messages.size(), 2u);
 }
 
 } // namespace
