@@ -32,11 +32,11 @@ class FixedClock : public trelvo::Clock {
 };
 
 // A dictionary of a few elements for the DICOM reader.
-const char* const kDicomTags = "(0002,0010)\tUI\tTransferSyntaxUID\t1\n"
-                               "(0008,0060)\tCS\tModality\t1\n"
-                               "(0010,0010)\tPN\tPatientName\t1\n"
-                               "(0028,0010)\tUS\tRows\t1\n"
-                               "(7FE0,0010)\tOW\tPixelData\t1\n";
+const char* const kDicomTags = "(0002,0010)  TransferSyntaxUID\r\n"
+                               "(0008,0060)  Modality\r\n"
+                               "(0010,0010)  PatientName\r\n"
+                               "(0028,0010)  Rows\r\n"
+                               "(7FE0,0010)  PixelData\r\n";
 
 const std::filesystem::path& folder() {
     static const std::filesystem::path dir = [] {

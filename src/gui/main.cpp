@@ -1,10 +1,20 @@
-// The Trelvo desktop program (the full main window is built in src/gui).
+// The Trelvo desktop program: the main window on the system's clock and regional settings,
+// with the argument text after the program's name as the command line.
+#include "gui/main_window.h"
+
 #include <QApplication>
-#include <QLabel>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QLabel label("Trelvo");
-    label.show();
+    QApplication::setApplicationName("Trelvo");
+    std::string commandLine;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) commandLine += ' ';
+        commandLine += argv[i];
+    }
+    trelvo::gui::MainWindow window;
+    window.session().commandLine = commandLine;
+    window.session().regional = trelvo::Regional::fromSystem();
+    window.show();
     return app.exec();
 }

@@ -33,6 +33,13 @@ PlotView plotView(const std::vector<TwoColumnRow>& rows, const std::string& titl
     return v;
 }
 
+PlotRange plotAxisRange(const PlotView& view) {
+    PlotRange r;
+    r.min = std::isfinite(view.yMin) ? view.yMin : 0;
+    r.max = std::isfinite(view.yMax) && view.yMax > r.min ? view.yMax : r.min + 1;
+    return r;
+}
+
 void DrawSpecPlot(Session& s, std::vector<TwoColumnRow>& table, long n, const std::string& title) {
     if (n < static_cast<long>(table.size())) table.resize(n < 0 ? 0 : static_cast<std::size_t>(n));
     s.host.showPlot(plotView(table, title, s.LogScale));

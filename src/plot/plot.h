@@ -19,6 +19,14 @@ double plotLogTop(double ymax);
 // The view of the table: in the log mode every intensity above 0 becomes its decimal logarithm.
 PlotView plotView(const std::vector<TwoColumnRow>& rows, const std::string& title, bool logScale);
 
+// The vertical range the chart is given for a view: its fixed range, or, when that range is
+// empty (top not above bottom) or not finite, one unit above the bottom, so the line is still
+// drawn and no axis rejects it.
+struct PlotRange {
+    double min = 0, max = 1;
+};
+PlotRange plotAxisRange(const PlotView& view);
+
 // Shows the table in the plot window (reads LogScale).
 void DrawSpecPlot(Session& s, std::vector<TwoColumnRow>& table, long n, const std::string& title);
 

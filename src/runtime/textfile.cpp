@@ -130,8 +130,13 @@ bool TextReader::nextNumber(double& value) {
         if (p == start || !parseNumber(std::string_view(start, static_cast<std::size_t>(p - start)), value))
             return false;
     }
+    // the delimiter: blanks, then a comma or a line end
+    while (p < last && *p == ' ') ++p;
+    if (p < last) {
+        if (*p == ',' || *p == '\n') ++p;
+        else if (*p == '\r') p += p + 1 < last && p[1] == '\n' ? 2 : 1;
+    }
     pos_ = static_cast<std::size_t>(p - begin);
-    skipDelimiter();
     return true;
 }
 

@@ -1,0 +1,77 @@
+#include "gui/about.h"
+
+#include "runtime/session.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+
+namespace trelvo::gui {
+
+std::string versionText() {
+    return "Version " + std::to_string(TRELVO_VERSION_MAJOR) + "." +
+           std::to_string(TRELVO_VERSION_MINOR) + " build " + std::to_string(TRELVO_VERSION_PATCH) +
+           " (make 15.04.2019)";
+}
+
+AboutBox::AboutBox(Session& s, QWidget* parent) : QDialog(parent), s_(s) {
+    setObjectName("frmAbout");
+    setWindowTitle(QStringLiteral("About ") + kProgramTitle);
+    setModal(false);
+
+    auto* icon = new QLabel(this);
+    icon->setObjectName("picIcon");
+    icon->setPixmap(style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(32, 32));
+
+    auto* title = new QLabel("TrelvoX", this);
+    title->setObjectName("lblTtitle");
+    QFont big = title->font();
+    big.setPointSize(big.pointSize() + 6);
+    big.setBold(true);
+    title->setFont(big);
+
+    auto* version = new QLabel(QString::fromStdString(versionText()), this);
+    version->setObjectName("lblVersion");
+
+    auto* description =
+        new QLabel("Advise: use at your own descrition.\n"
+                   "Developed in the laboratory for the conversion of its instrument spectra.\n"
+                   "The author cannot accept any liability for results deemed unfit or any other "
+                   "unintended uses.",
+                   this);
+    description->setObjectName("lblDescription");
+
+    auto* disclaimer = new QLabel("Trelvo, the spectrum file converter.\n"
+                                  "Written by the Trelvo developers for the laboratory's users.",
+                                  this);
+    disclaimer->setObjectName("lblDisclaimer");
+
+    auto* ok = new QPushButton("OK", this);
+    ok->setObjectName("cmdOK");
+    ok->setDefault(true);
+    auto* sysInfo = new QPushButton("&System Info...", this);
+    sysInfo->setObjectName("cmdSysInfo");
+    connect(ok, &QPushButton::clicked, this, &QDialog::close);
+    connect(sysInfo, &QPushButton::clicked, this, &AboutBox::StartSysInfo);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(icon, 0, 0, 2, 1, Qt::AlignTop);
+    grid->addWidget(title, 0, 1);
+    grid->addWidget(version, 1, 1);
+    grid->addWidget(description, 2, 1);
+    grid->addWidget(disclaimer, 3, 0, 1, 2);
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(ok);
+    buttons->addWidget(sysInfo);
+    buttons->addStretch();
+    grid->addLayout(buttons, 0, 2, 4, 1);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void AboutBox::StartSysInfo() {
+    s_.message(kSysInfoUnavailable);
+}
+
+} // namespace trelvo::gui

@@ -1,0 +1,33 @@
+// The About window: the program's title and version, the authorship notice, the disclaimer,
+// "OK" and "System Info...". Shown not modal; there is one for the whole run.
+#pragma once
+
+#include <QDialog>
+#include <string>
+
+namespace trelvo {
+class Session;
+}
+
+namespace trelvo::gui {
+
+inline constexpr const char* kProgramTitle = "Trelvo";
+inline constexpr const char* kSysInfoUnavailable = "System Information Is Unavailable At This Time";
+
+// "Version 1.0 build 0 (make 15.04.2019)" from the program's version numbers.
+std::string versionText();
+
+class AboutBox : public QDialog {
+    Q_OBJECT
+  public:
+    AboutBox(Session& s, QWidget* parent = nullptr);
+
+    // Starts the system-information tool. There is none to find here (no registry to name
+    // one), so the button reports that.
+    void StartSysInfo();
+
+  private:
+    Session& s_;
+};
+
+} // namespace trelvo::gui

@@ -1,0 +1,488 @@
+#include "gui/main_window.h"
+
+#include "app/driver.h"
+#include "app/file_panel.h"
+#include "gui/about.h"
+#include "gui/qt_text.h"
+#include "gui/spec_plot.h"
+#include "runtime/paths.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QDropEvent>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStorageInfo>
+#include <QStyle>
+#include <QToolTip>
+#include <QUrl>
+#include <algorithm>
+#include <clocale>
+#include <cmath>
+
+namespace trelvo::gui {
+namespace {
+
+constexpr int kBoxSize = 255;
+constexpr int kPathRole = Qt::UserRole; // the bytes of a path or a file name
+
+// Runs the refresh of the widgets without their change handlers.
+struct Refreshing {
+    bool& flag;
+    bool was;
+    explicit Refreshing(bool& f) : flag(f), was(f) { flag = true; }
+    ~Refreshing() { flag = was; }
+};
+
+QListWidgetItem* pathItem(const QString& text, const std::string& bytes, const QIcon& icon = {}) {
+    auto* item = new QListWidgetItem(icon, text);
+    item->setData(kPathRole, QByteArray::fromStdString(bytes));
+    return item;
+}
+
+std::string itemBytes(const QListWidgetItem* item) {
+    return item->data(kPathRole).toByteArray().toStdString();
+}
+
+} // namespace
+
+MainWindow::MainWindow(Clock* clock, QWidget* parent)
+    : QWidget(parent), host_(*this),
+      systemClock_(clock ? nullptr : std::make_unique<SystemClock>()),
+      s_(host_, clock ? *clock : *systemClock_), options_(s_) {
+    // Qt's application object sets the user's locale for the whole process; the converter's
+    // number texts must keep the point whatever the user's numeric settings (the regional
+    // decimal separator is taken from the system separately).
+    std::setlocale(LC_NUMERIC, "C");
+    setObjectName("Trelvo");
+    setWindowTitle(QStringLiteral("Trelvo ") + QString::number(TRELVO_VERSION_MAJOR) + "." +
+                   QString::number(TRELVO_VERSION_MINOR));
+    QFont f = font();
+    f.setPointSize(8);
+    setFont(f);
+
+    buildOptions();
+    buildFilePanel();
+
+    // opening the window: the catalog, the pattern and the normal height; a failure here
+    // leaves the window with what was done
+    try {
+        options_.open();
+    } catch (...) {
+    }
+    showOptions();
+    applyHeight();
+
+    const QString start = QDir::currentPath();
+    fillDrives();
+    const int at =
+        Drive1_->findData(QByteArray::fromStdString(pathBytes(QStorageInfo(start).rootPath())));
+    if (at >= 0) Drive1_->setCurrentIndex(at);
+    setFolder(start);
+    showStatus();
+    showProgress();
+}
+
+MainWindow::~MainWindow() = default;
+
+QLabel* MainWindow::label(const char* name, const char* text, QRect place, bool arial) {
+    auto* l = new QLabel(QString::fromLatin1(text), this);
+    l->setObjectName(name);
+    l->setGeometry(place);
+    if (arial) {
+        QFont f("Arial");
+        f.setPointSize(font().pointSize());
+        l->setFont(f);
+    }
+    return l;
+}
+
+QCheckBox* MainWindow::box(const char* name, int left, int top) {
+    auto* b = new QCheckBox(this);
+    b->setObjectName(name);
+    b->setGeometry(unitRect(this, left, top, kBoxSize, kBoxSize));
+    return b;
+}
+
+QPushButton* MainWindow::button(const char* name, const char* text, QRect place) {
+    auto* b = new QPushButton(text, this);
+    b->setObjectName(name);
+    b->setGeometry(place);
+    return b;
+}
+
+void MainWindow::buildOptions() {
+    label("Label3", "File Types:", unitRect(this, 120, 240, 1935, 255));
+
+    Combo1_ = new QComboBox(this);
+    Combo1_->setObjectName("Combo1");
+    Combo1_->setGeometry(unitRect(this, 120, 600, 2295, 315));
+    Combo1_->setEditable(true);
+    Combo1_->setInsertPolicy(QComboBox::NoInsert);
+    Combo1_->setCompleter(nullptr);
+    Combo1_->setMaxVisibleItems(static_cast<int>(kCatalogSize));
+    for (const CatalogRow& row : formatCatalog()) Combo1_->addItem(QString::fromLatin1(row.item));
+    Combo1_->setCurrentIndex(-1);
+    Combo1_->setEditText(QString());
+
+    // the pattern box lies over the edit field of the format list, leaving its button free
+    Text1_ = new QLineEdit(this);
+    Text1_->setObjectName("Text1");
+    Text1_->setGeometry(unitRect(this, 120, 600, 2055, 315));
+    Text1_->setToolTip("type extension");
+    Text1_->raise();
+
+    connect(Combo1_, &QComboBox::activated, this, [this](int index) {
+        if (refreshing_) return;
+        lastChoice_ = index;
+        options_.chooseItem(index);
+        showOptions();
+    });
+    connect(Combo1_, &QComboBox::editTextChanged, this, [this](const QString& text) {
+        if (refreshing_) return;
+        // choosing an entry shows its text in the edit field first; the choice rule follows
+        const int at = Combo1_->currentIndex();
+        if (at >= 0 && at != lastChoice_ && Combo1_->itemText(at) == text) return;
+        options_.setComboText(pathBytes(text));
+        showOptions();
+    });
+    connect(Text1_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (refreshing_) return;
+        options_.setText1(pathBytes(text));
+        showOptions();
+    });
+
+    label("MakeSPE", "SPE [AIEA]", unitRect(this, 120, 4680, 1215, 255));
+    SPE_ = box("SPE", 1320, 4680);
+    label("MakeSPO", "SPO [Gpx]", unitRect(this, 120, 5100, 1215, 255));
+    SPO_ = box("SPO", 1320, 5100);
+    label("displayGraph", "GRAPH", unitRect(this, 2160, 4680, 1215, 255));
+    DsGr_ = box("DsGr", 3120, 4680);
+    label("linlogLabel", "LOG", unitRect(this, 2160, 5100, 855, 255));
+    LogScale_ = box("LogScale", 3120, 5100);
+    rOMDAQ_ = label("rOMDAQ", "OMDAQ", unitRect(this, 120, 5520, 1215, 255));
+    cOMDAQ_ = box("cOMDAQ", 1320, 5520);
+    rDXP_ = label("rDXP", "DXPout", unitRect(this, 120, 5880, 1215, 255));
+    cDXP_ = box("cDXP", 1320, 5880);
+
+    const std::pair<QCheckBox*, void (FormatOptions::*)(bool)> bindings[] = {
+        {SPE_, &FormatOptions::setSPE},      {SPO_, &FormatOptions::setSPO},
+        {DsGr_, &FormatOptions::setGraph},   {LogScale_, &FormatOptions::setLogScale},
+        {cOMDAQ_, &FormatOptions::setOMDAQ}, {cDXP_, &FormatOptions::setDXP},
+    };
+    for (const auto& [widget, rule] : bindings)
+        connect(widget, &QCheckBox::toggled, this,
+                [this, rule](bool ticked) { after(rule, ticked); });
+}
+
+void MainWindow::after(void (FormatOptions::*rule)(bool), bool ticked) {
+    if (refreshing_) return;
+    (options_.*rule)(ticked);
+    showOptions();
+}
+
+void MainWindow::buildFilePanel() {
+    label("Label1", "Folders:", unitRect(this, 2520, 240, 2055, 255));
+    Drive1_ = new QComboBox(this);
+    Drive1_->setObjectName("Drive1");
+    Drive1_->setGeometry(unitRect(this, 2520, 600, 2055, 315));
+    Drive1_->setToolTip("select drive");
+
+    Dir1_ = new QListWidget(this);
+    Dir1_->setObjectName("Dir1");
+    Dir1_->setGeometry(unitRect(this, 2520, 1060, 2055, 3015));
+    Dir1_->setToolTip(kFolderTip);
+
+    label("Label2", "File Names:", unitRect(this, 120, 1000, 1935, 255));
+    File1_ = new QListWidget(this);
+    File1_->setObjectName("File1");
+    File1_->setGeometry(unitRect(this, 120, 1260, 2295, 2820));
+    File1_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    File1_->setToolTip("select file");
+
+    List1_ = new QListWidget(this);
+    List2_ = new QListWidget(this);
+    List2_->setObjectName("List2");
+    List2_->setGeometry(unitRect(this, 4680, 1080, 2295, 2595));
+    List2_->hide();
+    List1_->setObjectName("List1");
+    List1_->setGeometry(unitRect(this, 4680, 1080, 2290, 2595));
+    List1_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    List1_->setToolTip("select to remove");
+    List1_->setAcceptDrops(true);
+    List1_->viewport()->setAcceptDrops(true);
+
+    for (QListWidget* l : {Dir1_, File1_, List1_}) {
+        l->setUniformItemSizes(true);
+        l->setMouseTracking(true);
+        l->viewport()->installEventFilter(this);
+    }
+
+    Text2_ = new QLineEdit(this);
+    Text2_->setObjectName("Text2");
+    Text2_->setGeometry(unitRect(this, 4680, 3800, 2295, 285));
+    Text2_->setReadOnly(true);
+
+    ProgressBar1_ = new QProgressBar(this);
+    ProgressBar1_->setObjectName("ProgressBar1");
+    ProgressBar1_->setGeometry(unitRect(this, 120, 4200, 6855, 255));
+    ProgressBar1_->setRange(0, 100);
+    ProgressBar1_->setTextVisible(false);
+
+    auto* addfile = button("addfile", "Add files", unitRect(this, 4920, 600, 975, 375));
+    auto* remove = button("remove", "Remove", unitRect(this, 6120, 600, 855, 375));
+    auto* run = button("RunCode", "Go", unitRect(this, 6000, 4560, 975, 375));
+    auto* end = button("End", "End", unitRect(this, 6000, 5040, 975, 375));
+    auto* help = button("Help", "Help", unitRect(this, 4920, 120, 975, 375));
+    auto* about = button("About", "About", unitRect(this, 6120, 120, 855, 375));
+
+    connect(Drive1_, &QComboBox::activated, this, [this](int index) {
+        chooseDrive(fromPath(Drive1_->itemData(index).toByteArray().toStdString()));
+    });
+    connect(Dir1_, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { setFolder(fromPath(itemBytes(item))); });
+    connect(Dir1_, &QListWidget::itemClicked, this, [this](QListWidgetItem*) { folderClicked(); });
+    connect(File1_, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem*) { addSelectedFiles(); });
+    connect(addfile, &QPushButton::clicked, this, &MainWindow::addSelectedFiles);
+    connect(remove, &QPushButton::clicked, this, &MainWindow::removeSelectedEntries);
+    connect(run, &QPushButton::clicked, this, &MainWindow::runBatch);
+    connect(end, &QPushButton::clicked, this, [] { QCoreApplication::quit(); });
+    connect(help, &QPushButton::clicked, this, &MainWindow::showHelp);
+    connect(about, &QPushButton::clicked, this, &MainWindow::showAbout);
+}
+
+void MainWindow::fillDrives() {
+    QStringList roots;
+    for (const QStorageInfo& v : QStorageInfo::mountedVolumes())
+        if (v.isValid() && v.isReady()) roots << v.rootPath();
+    roots.removeDuplicates();
+    std::sort(roots.begin(), roots.end());
+    if (!roots.contains("/")) roots.prepend("/");
+    Drive1_->clear();
+    for (const QString& r : roots) Drive1_->addItem(r, QByteArray::fromStdString(pathBytes(r)));
+}
+
+void MainWindow::chooseDrive(const QString& drive) {
+    std::string d = pathBytes(drive);
+    const std::string shown = changeDrive(s_, d, driveFailure);
+    const int at = Drive1_->findData(QByteArray::fromStdString(d));
+    if (at >= 0 && at != Drive1_->currentIndex()) {
+        Refreshing r(refreshing_);
+        Drive1_->setCurrentIndex(at);
+    }
+    setFolder(fromPath(shown));
+}
+
+void MainWindow::setFolder(const QString& path) {
+    folder_ = QDir::cleanPath(QDir(path).absolutePath());
+    fillFolders();
+    fillFiles();
+}
+
+void MainWindow::fillFolders() {
+    const std::string folder = pathBytes(folder_);
+    const std::vector<std::string> chain = folderChain(folder);
+    const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon closed = style()->standardIcon(QStyle::SP_DirIcon);
+    Dir1_->clear();
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+        const QString name = i == 0 ? QStringLiteral("/") : fromPath(fileNameOf(chain[i]));
+        Dir1_->addItem(
+            pathItem(QString(static_cast<qsizetype>(2 * i), ' ') + name, chain[i], open));
+    }
+    Dir1_->setCurrentRow(Dir1_->count() - 1);
+    const QString indent(static_cast<qsizetype>(2 * chain.size()), ' ');
+    for (const std::string& sub : listFolders(folder))
+        Dir1_->addItem(pathItem(indent + fromPath(sub), pathIn(folder, sub), closed));
+}
+
+void MainWindow::fillFiles() {
+    shownPattern_ = fromBytes(options_.filePattern());
+    File1_->clear();
+    for (const std::string& name : listFiles(pathBytes(folder_), options_.filePattern()))
+        File1_->addItem(pathItem(fromPath(name), name));
+}
+
+void MainWindow::applyHeight() {
+    setFixedSize(px(this, kWindowWidth), px(this, options_.windowHeight() - kFrameHeight));
+}
+
+void MainWindow::addSelectedFiles() {
+    std::vector<std::string> selected;
+    for (int i = 0; i < File1_->count(); ++i)
+        if (File1_->item(i)->isSelected()) selected.push_back(itemBytes(File1_->item(i)));
+    addFiles(s_, pathBytes(folder_), selected);
+}
+
+void MainWindow::removeSelectedEntries() {
+    std::vector<bool> selected(static_cast<std::size_t>(List1_->count()));
+    for (int i = 0; i < List1_->count(); ++i)
+        selected[static_cast<std::size_t>(i)] = List1_->item(i)->isSelected();
+    removeSelected(s_, selected);
+}
+
+void MainWindow::runBatch() {
+    if (running_) return;
+    running_ = true;
+    try {
+        RunBatch(s_);
+    } catch (const std::exception& e) {
+        s_.reject(std::string("! CHECK FOR ERROR !\r\n\r\n") + e.what());
+    } catch (...) {
+        s_.reject("! CHECK FOR ERROR !");
+    }
+    running_ = false;
+    showOptions();
+    fillFiles(); // the outputs of the batch are files of the folder too
+}
+
+void MainWindow::showHelp() {
+    // the manual of the current folder, else the one built beside the program, else the
+    // installed one
+    const std::string besideProgram = (QCoreApplication::applicationDirPath() + "/Trelvo.pdf").toStdString();
+    openManual(
+        s_,
+        [](const std::string& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(fromPath(path))); },
+        {besideProgram, TRELVO_MANUAL_PATH});
+}
+
+void MainWindow::showAbout() {
+    if (!about_) about_ = new AboutBox(s_, this);
+    about_->show();
+    about_->raise();
+    about_->activateWindow();
+}
+
+void MainWindow::showStatus() {
+    Text2_->setText(fromBytes(s_.statusText));
+    const std::uint32_t c = s_.statusColour; // blue-green-red
+    QPalette pal = Text2_->palette();
+    pal.setColor(QPalette::Text,
+                 QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                        static_cast<int>((c >> 16) & 0xFF)));
+    Text2_->setPalette(pal);
+    QFont f = Text2_->font();
+    f.setBold(s_.statusBold);
+    Text2_->setFont(f);
+    Text2_->setCursorPosition(0);
+}
+
+void MainWindow::showProgress() {
+    const double v = s_.progress;
+    ProgressBar1_->setValue(
+        std::isfinite(v) ? static_cast<int>(std::lround(std::clamp(v, 0.0, 100.0))) : 0);
+}
+
+void MainWindow::showLists() {
+    List1_->clear();
+    List2_->clear();
+    for (const std::string& name : s_.List1) List1_->addItem(fromBytes(name));
+    for (const std::string& path : s_.List2) List2_->addItem(fromBytes(path));
+}
+
+void MainWindow::showOptions() {
+    Refreshing r(refreshing_);
+    const QString text1 = fromBytes(options_.text1());
+    if (Text1_->text() != text1) Text1_->setText(text1);
+    const QString combo = fromBytes(options_.comboText());
+    if (Combo1_->currentText() != combo) Combo1_->setEditText(combo);
+    if (options_.comboCaretAtEnd())
+        Combo1_->lineEdit()->setCursorPosition(static_cast<int>(combo.size()));
+
+    const std::pair<QCheckBox*, bool> states[] = {{SPE_, s_.SPE},       {SPO_, s_.SPO},
+                                                  {DsGr_, s_.DsGr},     {LogScale_, s_.LogScale},
+                                                  {cOMDAQ_, s_.cOMDAQ}, {cDXP_, s_.cDXP}};
+    for (const auto& [widget, ticked] : states) widget->setChecked(ticked);
+    rOMDAQ_->setVisible(options_.omdaqVisible());
+    cOMDAQ_->setVisible(options_.omdaqVisible());
+    rDXP_->setVisible(options_.dxpVisible());
+    cDXP_->setVisible(options_.dxpVisible());
+    applyHeight();
+    if (fromBytes(options_.filePattern()) != shownPattern_ && !folder_.isEmpty()) fillFiles();
+}
+
+void MainWindow::showPlot(const PlotView& view) {
+    if (!plot_) plot_ = new SpecPlotWindow(this);
+    plot_->plot(view, frameGeometry());
+}
+
+void MainWindow::listTooltip(QListWidget* list, const QPoint& pos) {
+    const int lineHeight =
+        list->count() > 0 ? list->sizeHintForRow(0) : list->fontMetrics().height();
+    const QModelIndex top = list->indexAt(QPoint(0, 0));
+    const long at = entryUnderPointer(pos.y(), lineHeight, top.isValid() ? top.row() : 0,
+                                      static_cast<std::size_t>(list->count()));
+    const QString tip =
+        at < 0 ? QString::fromLatin1(kEmptyEntry) : list->item(static_cast<int>(at))->text();
+    if (list->toolTip() == tip) return;
+    list->setToolTip(tip);
+    if (QToolTip::isVisible()) QToolTip::showText(list->viewport()->mapToGlobal(pos), tip, list);
+}
+
+void MainWindow::folderClicked() {
+    const QListWidgetItem* item = Dir1_->currentItem();
+    if (!item) return;
+    const QFontMetrics metrics(Dir1_->font());
+    const int width = metrics.horizontalAdvance(item->text()) + Dir1_->iconSize().width() + 8;
+    Dir1_->setToolTip(fromBytes(
+        folderTooltip(pathBytes(item->text().trimmed()), width, Dir1_->viewport()->width())));
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    for (QListWidget* list : {File1_, List1_}) {
+        if (watched != list->viewport()) continue;
+        if (event->type() == QEvent::MouseMove) {
+            listTooltip(list, static_cast<QMouseEvent*>(event)->position().toPoint());
+        } else if (event->type() == QEvent::ToolTip) {
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), list->toolTip(), list);
+            return true;
+        }
+    }
+    if (watched == List1_->viewport()) {
+        if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+            auto* drag = static_cast<QDropEvent*>(event);
+            const QList<QUrl> urls = drag->mimeData()->urls();
+            if (std::any_of(urls.begin(), urls.end(),
+                            [](const QUrl& u) { return u.isLocalFile(); })) {
+                drag->acceptProposedAction();
+                return true;
+            }
+        } else if (event->type() == QEvent::Drop) {
+            auto* drop = static_cast<QDropEvent*>(event);
+            std::vector<std::string> paths;
+            for (const QUrl& u : drop->mimeData()->urls())
+                if (u.isLocalFile() && QFileInfo(u.toLocalFile()).isFile())
+                    paths.push_back(pathBytes(QFileInfo(u.toLocalFile()).absoluteFilePath()));
+            if (!paths.empty()) addDroppedFiles(s_, paths);
+            drop->acceptProposedAction();
+            return true;
+        }
+    }
+    if (watched == Dir1_->viewport() && event->type() == QEvent::ToolTip) {
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), Dir1_->toolTip(), Dir1_);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (running_) {
+        event->ignore(); // the batch ends first
+        return;
+    }
+    if (plot_) plot_->close();
+    if (about_) about_->close();
+    event->accept();
+}
+
+} // namespace trelvo::gui

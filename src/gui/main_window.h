@@ -1,0 +1,98 @@
+// The main window: the format list and pattern box, the drive, folder and file lists, the batch
+// list, the option boxes, the status line, the progress bar and the buttons. Its widgets carry
+// the names the converter's rules use; the rules themselves live in app/catalog and
+// app/file_panel, and the window only binds to them and shows the session's state.
+#pragma once
+
+#include "app/catalog.h"
+#include "gui/qt_host.h"
+#include "runtime/clock.h"
+#include "runtime/session.h"
+
+#include <QWidget>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+
+namespace trelvo::gui {
+
+class AboutBox;
+class SpecPlotWindow;
+
+class MainWindow : public QWidget {
+    Q_OBJECT
+  public:
+    // `clock` is the clock of the waits; the system clock when none is given.
+    explicit MainWindow(Clock* clock = nullptr, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    Session& session() { return s_; }
+    QtHost& host() { return host_; }
+    FormatOptions& options() { return options_; }
+    SpecPlotWindow* plotWindow() const { return plot_; } // nullptr until the first plot
+    AboutBox* aboutBox() const { return about_; }        // nullptr until "About" is pressed
+
+    // The folder that the folder and file lists show.
+    QString folder() const { return folder_; }
+    void setFolder(const QString& path);
+    void chooseDrive(const QString& drive);
+
+    // The buttons.
+    void addSelectedFiles();
+    void removeSelectedEntries();
+    void runBatch();
+    void showHelp();
+    void showAbout();
+    bool batchRunning() const { return running_; }
+
+    // What the host calls when the session changed.
+    void showStatus();
+    void showProgress();
+    void showLists();
+    void showOptions();
+    void showPlot(const PlotView& view);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    QLabel* label(const char* name, const char* text, QRect place, bool arial = true);
+    QCheckBox* box(const char* name, int left, int top);
+    QPushButton* button(const char* name, const char* text, QRect place);
+    void buildFilePanel();
+    void buildOptions();
+    void fillDrives();
+    void fillFolders();
+    void fillFiles();
+    void applyHeight();
+    void listTooltip(QListWidget* list, const QPoint& pos);
+    void folderClicked();
+    void after(void (FormatOptions::*rule)(bool), bool ticked);
+
+    QtHost host_;
+    std::unique_ptr<SystemClock> systemClock_;
+    Session s_;
+    FormatOptions options_;
+
+    QComboBox *Combo1_, *Drive1_;
+    QLineEdit *Text1_, *Text2_;
+    QListWidget *Dir1_, *File1_, *List1_, *List2_;
+    QProgressBar* ProgressBar1_;
+    QCheckBox *SPE_, *SPO_, *DsGr_, *LogScale_, *cOMDAQ_, *cDXP_;
+    QLabel *rOMDAQ_, *rDXP_;
+
+    SpecPlotWindow* plot_ = nullptr;
+    AboutBox* about_ = nullptr;
+    QString folder_, shownPattern_;
+    int lastChoice_ = -1;
+    bool refreshing_ = false, running_ = false;
+};
+
+} // namespace trelvo::gui

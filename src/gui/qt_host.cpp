@@ -1,0 +1,51 @@
+#include "gui/qt_host.h"
+
+#include "gui/main_window.h"
+#include "gui/qt_text.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QThread>
+
+namespace trelvo::gui {
+
+Answer QtHost::messageBox(const std::string& text, Icon icon, Buttons buttons,
+                          const std::string& title) {
+    if (answerer) return answerer(text, icon, buttons, title);
+    static const QMessageBox::Icon icons[] = {QMessageBox::NoIcon, QMessageBox::Critical,
+                                              QMessageBox::Warning, QMessageBox::Information};
+    QMessageBox box(
+        icons[static_cast<int>(icon)], title.empty() ? QStringLiteral("Trelvo") : fromBytes(title),
+        messageText(text),
+        buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, &window_);
+    const int pressed = box.exec();
+    if (buttons == Buttons::OK) return Answer::OK;
+    return pressed == QMessageBox::Yes ? Answer::Yes : Answer::No;
+}
+
+void QtHost::beep() {
+    QApplication::beep();
+}
+void QtHost::statusChanged() {
+    window_.showStatus();
+}
+void QtHost::progressChanged() {
+    window_.showProgress();
+}
+void QtHost::listsChanged() {
+    window_.showLists();
+}
+void QtHost::optionsChanged() {
+    window_.showOptions();
+}
+void QtHost::showPlot(const PlotView& view) {
+    window_.showPlot(view);
+}
+
+void QtHost::keepAlive() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // the waits call this in a loop: give the processor back between two looks at the clock
+    QThread::msleep(1);
+}
+
+} // namespace trelvo::gui

@@ -1,0 +1,161 @@
+#include "app/file_panel.h"
+
+#include "support/fixtures.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace trelvo {
+namespace {
+
+using test::Bench;
+using Names = std::vector<std::string>;
+
+TEST(FilePanel, PatternMatching) {
+    struct Case {
+        const char* name;
+        const char* pattern;
+        bool match;
+    } cases[] = {
+        {"SMP00011.CNF", "*.cnf", true}, {"a.cnf.bak", "*.cnf", false}, {"a.mpa", "*.mp", false},
+        {"a.mp", "*.mp", true},          {"noext", "*.*", true},        {"noext", "*.", true},
+        {"a.dcm", "*.", false},          {"a1.spe", "a?.spe", true},    {"x.odf", "*.o*f", true},
+        {"run._", "*._", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(matchesPattern(c.name, c.pattern), c.match) << c.name << " " << c.pattern;
+}
+
+TEST(FilePanel, ListsMatchingFilesAndFoldersSorted) {
+    Bench b;
+    for (const char* n : {"b.CNF", "a.cnf", "c.chn", "d.txt", ".hidden.cnf", "IMG0001"})
+        test::writeBytes(b.file(n), "x");
+    std::filesystem::create_directory(b.file("Zeta"));
+    std::filesystem::create_directory(b.file("alpha.cnf"));
+    const std::string dir = b.dir.path().string();
+    EXPECT_EQ(listFiles(dir, "*.cnf"), (Names{"a.cnf", "b.CNF"}));
+    EXPECT_EQ(listFiles(dir, "*.cnf;*.chn"), (Names{"a.cnf", "b.CNF", "c.chn"}));
+    EXPECT_EQ(listFiles(dir, "*.dcm;*."), (Names{"IMG0001"}));
+    EXPECT_EQ(listFiles(dir, "").size(), 5u);
+    EXPECT_EQ(listFolders(dir), (Names{"alpha.cnf", "Zeta"}));
+    EXPECT_TRUE(listFiles(b.file("missing"), "*.*").empty());
+}
+
+TEST(FilePanel, FolderChainAndPaths) {
+    EXPECT_EQ(folderChain("/"), (Names{"/"}));
+    EXPECT_EQ(folderChain("/home/lab/"), (Names{"/", "/home", "/home/lab"}));
+    EXPECT_EQ(pathIn("/home/lab", "a.cnf"), "/home/lab/a.cnf");
+    EXPECT_EQ(pathIn("/", "a.cnf"), "/a.cnf");
+}
+
+TEST(FilePanel, AddFilesTwiceKeepsDuplicatesAndResetsTheStatus) {
+    Bench b;
+    b.s.setStatus("Finished 3 files");
+    b.s.setProgress(66);
+    addFiles(b.s, "/data", {"a.cnf", "b.cnf", "c.cnf"});
+    addFiles(b.s, "/data", {"a.cnf", "b.cnf", "c.cnf"});
+    EXPECT_EQ(b.s.List1, (Names{"a.cnf", "b.cnf", "c.cnf", "a.cnf", "b.cnf", "c.cnf"}));
+    EXPECT_EQ(b.s.List2[3], "/data/a.cnf");
+    EXPECT_EQ(b.s.List2.size(), 6u);
+    EXPECT_EQ(b.s.statusText, "");
+    EXPECT_EQ(b.s.progress, 0);
+}
+
+TEST(FilePanel, DroppedFilesAreAddedLikeAddFiles) {
+    Bench b;
+    b.s.setProgress(50);
+    addDroppedFiles(b.s, {"/data/x/a.cnf", "/b.chn"});
+    EXPECT_EQ(b.s.List1, (Names{"a.cnf", "b.chn"}));
+    EXPECT_EQ(b.s.List2, (Names{"/data/x/a.cnf", "/b.chn"}));
+    EXPECT_EQ(b.s.progress, 0);
+}
+
+TEST(FilePanel, RemoveSelectedEntries) {
+    struct Case {
+        std::vector<bool> selected;
+        Names left;
+    } cases[] = {
+        {{false, false, false, false}, {"a", "b", "c", "d"}},
+        {{true, true, true, true}, {}},
+        {{true, true, false, true}, {"c"}},
+        {{false, true, true, false}, {"a", "d"}},
+        {{true}, {"b", "c", "d"}}, // flags shorter than the list: the rest is not selected
+    };
+    for (Case& c : cases) {
+        Bench b;
+        b.add({"/f/a", "/f/b", "/f/c", "/f/d"});
+        removeSelected(b.s, c.selected);
+        EXPECT_EQ(b.s.List1, c.left);
+        ASSERT_EQ(b.s.List2.size(), c.left.size());
+        for (std::size_t i = 0; i < c.left.size(); ++i) EXPECT_EQ(b.s.List2[i], "/f/" + c.left[i]);
+    }
+}
+
+TEST(FilePanel, EntryUnderThePointer) {
+    const Names entries{"one", "two", "three"};
+    EXPECT_EQ(entryTooltip(entries, 0, 16, 0), "one");
+    EXPECT_EQ(entryTooltip(entries, 31, 16, 0), "two");
+    EXPECT_EQ(entryTooltip(entries, 5, 16, 2), "three");
+    EXPECT_EQ(entryTooltip(entries, 48, 16, 0), "(empty)");
+    EXPECT_EQ(entryTooltip(entries, 20, 16, 2), "(empty)");
+    EXPECT_EQ(entryTooltip({}, 0, 16, 0), "(empty)");
+    EXPECT_EQ(entryTooltip(entries, 10, 0, 0), "(empty)");
+    EXPECT_EQ(folderTooltip("short", 40, 137), "select folder");
+    EXPECT_EQ(folderTooltip("a very long folder name", 200, 137), "a very long folder name");
+}
+
+TEST(FilePanel, UnreadableDriveRevertsToTheRoot) {
+    Bench b;
+    std::string drive = "/media/cdrom";
+    const std::string folder = changeDrive(b.s, drive, [](const std::string& d) {
+        return d == "/" ? std::string() : std::string("Device unavailable");
+    });
+    EXPECT_EQ(folder, "/");
+    EXPECT_EQ(drive, "/");
+    ASSERT_EQ(b.host.messages.size(), 2u);
+    EXPECT_EQ(b.host.messages[0].text, "Error! Device unavailable: [disk /media/cdrom]");
+    EXPECT_EQ(b.host.messages[0].title, "Erro");
+    EXPECT_EQ(b.host.messages[0].icon, Icon::None);
+    EXPECT_EQ(b.host.messages[1].text, "Reverting to /");
+    EXPECT_EQ(b.host.messages[1].title, "");
+
+    // a root that fails as well ends after one more round, without looping
+    Bench c;
+    std::string bad = "/x";
+    changeDrive(c.s, bad, [](const std::string&) { return std::string("Device unavailable"); });
+    EXPECT_EQ(c.host.messages.size(), 4u);
+
+    EXPECT_EQ(driveFailure("/"), "");
+    EXPECT_EQ(driveFailure(b.file("none")), "Device unavailable");
+}
+
+TEST(FilePanel, HelpOpensTheManualOfTheWorkingFolder) {
+    Bench b;
+    std::vector<std::string> opened;
+    auto open = [&](const std::string& p) {
+        opened.push_back(p);
+        return true;
+    };
+    openManual(b.s, open);
+    EXPECT_TRUE(opened.empty());
+    ASSERT_EQ(b.host.messages.size(), 1u);
+    EXPECT_NE(b.host.messages[0].text.find("Trelvo.pdf"), std::string::npos);
+
+    // no manual in the folder: the first of the others that exists
+    test::TempDir installed;
+    test::writeBytes(installed.file("Trelvo.pdf"), "%PDF");
+    openManual(b.s, open, {installed.file("absent.pdf"), installed.file("Trelvo.pdf")});
+    EXPECT_EQ(opened, (Names{installed.file("Trelvo.pdf")}));
+    openManual(b.s, open, {installed.file("absent.pdf")});
+    EXPECT_EQ(b.host.messages.size(), 2u);
+    EXPECT_NE(b.host.messages[1].text.find("is not installed"), std::string::npos);
+
+    opened.clear();
+    test::writeBytes(b.file("Trelvo.pdf"), "%PDF");
+    openManual(b.s, open, {installed.file("Trelvo.pdf")});
+    EXPECT_EQ(opened, (Names{b.file("Trelvo.pdf")}));
+    EXPECT_EQ(b.host.messages.size(), 2u);
+}
+
+} // namespace
+} // namespace trelvo
