@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <numbers>
 #include <tuple>
 
 namespace trelvo::bench {
@@ -38,6 +39,8 @@ class Noise {
   private:
     std::uint64_t state_ = 0x853C49E6748FEA9BULL;
 };
+
+constexpr double kPi = std::numbers::pi;
 
 double gauss(double x, double centre, double width) {
     const double d = (x - centre) / width;
@@ -263,9 +266,16 @@ std::string jcamp(int divisor) {
 
 // --- Bruker RAW ------------------------------------------------------------------------------
 
+// The places of the RAW1.01 fields that the reader takes.
+struct Raw101 {
+    static constexpr std::size_t steps = 716, start = 728, width = 888, rangeHeaderLength = 712,
+                                 supplementaryLength = 968, data = 1056;
+    static constexpr std::int32_t rangeHeader = 304, supplementary = 40; // data = 712 + both
+};
+
 // A powder diffractogram of a silicon standard with Cu K-alpha radiation, 5 to 105 degrees
-// two-theta in steps of 0.002 degrees: a falling background, the Bragg peaks with their
-// K-alpha-2 shoulders, and counting noise.
+// two-theta (in steps of 0.002 degrees at the nominal size): a falling background, the Bragg
+// peaks with their K-alpha-2 shoulders, and counting noise.
 std::string bruker(int divisor) {
     const int n = 50000 / divisor;
     static constexpr std::pair<double, double> kPeaks[] = {
@@ -273,20 +283,21 @@ std::string bruker(int divisor) {
         {76.377, 0.11}, {88.032, 0.12}, {94.954, 0.07},
     };
     const double start = 5.0, width = 0.002 * divisor;
-    std::string b(1056, '\0');
+    using L = Raw101;
+    std::string b(L::data, '\0');
     b.replace(0, 7, "RAW1.01");
-    putAt<std::int32_t>(b, 712, 304); // range header
-    putAt<std::int32_t>(b, 716, n);
-    putAt<double>(b, 728, start);
-    putAt<double>(b, 888, width);
-    putAt<std::int32_t>(b, 968, 40); // supplementary header
+    putAt<std::int32_t>(b, L::rangeHeaderLength, L::rangeHeader);
+    putAt<std::int32_t>(b, L::steps, n);
+    putAt<double>(b, L::start, start);
+    putAt<double>(b, L::width, width);
+    putAt<std::int32_t>(b, L::supplementaryLength, L::supplementary);
     Noise noise;
     for (int k = 0; k < n; ++k) {
         const double t = start + k * width;
         double mean = 40.0 + 900.0 / t;
         for (const auto& [peak, height] : kPeaks) {
             const double w = 0.02 + 0.0004 * peak;
-            const double alpha2 = peak + 0.005 * std::tan(peak * M_PI / 360) * 180 / M_PI;
+            const double alpha2 = peak + 0.005 * std::tan(peak * kPi / 360) * 180 / kPi;
             mean += 85000.0 * height * (lorentz(t, peak, w) + 0.5 * lorentz(t, alpha2, w));
         }
         put<float>(b, static_cast<float>(noise.counts(mean)));
