@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
     QTextDocument doc;
     // pictures are named relative to the manual's folder
     doc.setBaseUrl(QUrl::fromLocalFile(QFileInfo(in).absolutePath() + "/"));
-    doc.setDefaultStyleSheet("h1 { color: #005f5f; } h2 { color: #007f7f; } code { font-family: monospace; }");
+    doc.setDefaultStyleSheet(
+        "h1 { color: #005f5f; } h2 { color: #007f7f; } code { font-family: monospace; }");
     doc.setMarkdown(QString::fromUtf8(in.readAll()));
 
     QPdfWriter pdf(QString::fromLocal8Bit(argv[2]));

@@ -11,20 +11,30 @@ void CountBlock::add(std::string_view text) {
     if (++count_ % 8 == 0) out_.endLine();
 }
 
-void CountBlock::add(double v, Precision p) {
-    // the field is built in place: blanks, then the text at its right end
-    char text[kNumberTextMax];
-    const std::size_t n = formatNumber(text, v, p, '.', false, true);
+namespace {
+// The field in place: blanks, then the text at its right end; CR LF after every eighth.
+void putField(TextWriter& out, long& count, const char* text, std::size_t n) {
     const std::size_t pad = n < 8 ? 8 - n : 0;
-    char* to = out_.reserve(pad + n + 2);
+    char* to = out.reserve(pad + n + 2);
     std::memset(to, ' ', 8);
     std::memcpy(to + pad, text, n);
     std::size_t len = pad + n;
-    if (++count_ % 8 == 0) {
+    if (++count % 8 == 0) {
         to[len++] = '\r';
         to[len++] = '\n';
     }
-    out_.commit(len);
+    out.commit(len);
+}
+} // namespace
+
+void CountBlock::addInteger(long long v) {
+    char text[24];
+    putField(out_, count_, text, static_cast<std::size_t>(wholeText(text, v, true) - text));
+}
+
+void CountBlock::add(double v, Precision p) {
+    char text[kNumberTextMax];
+    putField(out_, count_, text, formatNumber(text, v, p, '.', false, true));
 }
 
 namespace {

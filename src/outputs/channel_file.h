@@ -15,9 +15,9 @@ namespace trelvo {
 class CountBlock {
   public:
     explicit CountBlock(TextWriter& out) : out_(out) {}
-    void add(std::string_view text); // right-aligned in 8 characters
+    void add(std::string_view text);                     // right-aligned in 8 characters
     void add(double v, Precision p = Precision::Double); // short number text
-    void addInteger(long long v) { add(static_cast<double>(v)); }
+    void addInteger(long long v);                        // integer text
     long count() const { return count_; }
 
   private:

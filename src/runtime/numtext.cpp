@@ -22,7 +22,9 @@ struct Decimal {
 
 Decimal decompose(double v, int digits) {
     char buf[48];
-    const char* end = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, digits - 1).ptr;
+    const char* end = std::to_chars(buf, buf + sizeof buf, std::fabs(v),
+                                    std::chars_format::scientific, digits - 1)
+                          .ptr;
     Decimal d{};
     const char* p = buf;
     for (; p < end && *p != 'e'; ++p)
@@ -79,41 +81,69 @@ std::string signedText(double v, Precision p, char sep, bool zeroBeforePoint, bo
 
 } // namespace
 
-char* wholeText(char* out, long long v, bool blank) {
-    static constexpr char pairs[] = "0001020304050607080910111213141516171819"
-                                    "2021222324252627282930313233343536373839"
-                                    "4041424344454647484950515253545556575859"
-                                    "6061626364656667686970717273747576777879"
-                                    "8081828384858687888990919293949596979899";
-    if (v < 0) *out++ = '-';
-    else if (blank) *out++ = ' ';
-    unsigned long long u = v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
-    int n = 1;
-    for (unsigned long long t = u; t >= 10; t /= 10) ++n;
-    char* p = out + n;
+namespace {
+constexpr char kPairs[] = "0001020304050607080910111213141516171819"
+                          "2021222324252627282930313233343536373839"
+                          "4041424344454647484950515253545556575859"
+                          "6061626364656667686970717273747576777879"
+                          "8081828384858687888990919293949596979899";
+
+// The digits of u, written back from out + n.
+template <class U>
+void digitsBack(char* end, U u) {
     while (u >= 100) {
         const unsigned k = static_cast<unsigned>(u % 100) * 2;
         u /= 100;
-        *--p = pairs[k + 1];
-        *--p = pairs[k];
+        *--end = kPairs[k + 1];
+        *--end = kPairs[k];
     }
     if (u >= 10) {
-        *--p = pairs[u * 2 + 1];
-        *--p = pairs[u * 2];
+        *--end = kPairs[u * 2 + 1];
+        *--end = kPairs[u * 2];
     } else {
-        *--p = static_cast<char>('0' + u);
+        *--end = static_cast<char>('0' + u);
     }
+}
+} // namespace
+
+char* wholeText(char* out, long long v, bool blank) {
+    if (v < 0)
+        *out++ = '-';
+    else if (blank)
+        *out++ = ' ';
+    const unsigned long long u =
+        v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+    if (u <= 0xFFFFFFFFULL) { // 32-bit arithmetic for the common case
+        const auto w = static_cast<std::uint32_t>(u);
+        const int n = w < 10           ? 1
+                      : w < 100        ? 2
+                      : w < 1000       ? 3
+                      : w < 10000      ? 4
+                      : w < 100000     ? 5
+                      : w < 1000000    ? 6
+                      : w < 10000000   ? 7
+                      : w < 100000000  ? 8
+                      : w < 1000000000 ? 9
+                                       : 10;
+        digitsBack(out + n, w);
+        return out + n;
+    }
+    int n = 1;
+    for (unsigned long long t = u; t >= 10; t /= 10) ++n;
+    digitsBack(out + n, u);
     return out + n;
 }
 
-std::size_t formatNumber(char* out, double v, Precision p, char sep, bool zeroBeforePoint, bool blank) {
+std::size_t formatNumber(char* out, double v, Precision p, char sep, bool zeroBeforePoint,
+                         bool blank) {
     char* at = out;
     if (p == Precision::Single) v = static_cast<float>(v);
     // whole numbers are the common case (counts, indices); single values keep 7 digits
     const double fast = p == Precision::Single ? 1e7 : 2147483648.0;
     if (v > -fast && v < fast) {
         const auto whole = static_cast<std::int32_t>(v);
-        if (static_cast<double>(whole) == v) return static_cast<std::size_t>(wholeText(out, whole, blank) - out);
+        if (static_cast<double>(whole) == v)
+            return static_cast<std::size_t>(wholeText(out, whole, blank) - out);
     }
     if (!std::isfinite(v)) {
         if (std::isnan(v)) return static_cast<std::size_t>(put(at, "-1.#IND") - out);
@@ -121,13 +151,16 @@ std::size_t formatNumber(char* out, double v, Precision p, char sep, bool zeroBe
         if (blank) *at++ = ' ';
         return static_cast<std::size_t>(put(at, "1.#INF") - out);
     }
-    if (v < 0) *at++ = '-';
-    else if (blank) *at++ = ' ';
+    if (v < 0)
+        *at++ = '-';
+    else if (blank)
+        *at++ = ' ';
     // whole numbers that keep all their digits are the common case (counts, indices)
     const double limit = p == Precision::Single ? 1e7 : 1e15;
     if (v > -limit && v < limit) {
         const long long whole = static_cast<long long>(v);
-        if (static_cast<double>(whole) == v) return static_cast<std::size_t>(wholeText(out, whole, blank) - out);
+        if (static_cast<double>(whole) == v)
+            return static_cast<std::size_t>(wholeText(out, whole, blank) - out);
     }
     return static_cast<std::size_t>(magnitude(at, v, p, sep, zeroBeforePoint) - out);
 }
@@ -243,7 +276,8 @@ bool parseNumber(std::string_view text, double& value) {
         if (!digits()) return false;
     }
     if (i != n) return false;
-    if (plain && std::from_chars(text.data(), text.data() + n, value).ec == std::errc()) return true;
+    if (plain && std::from_chars(text.data(), text.data() + n, value).ec == std::errc())
+        return true;
     std::string num(text);
     for (char& c : num)
         if (c == 'D' || c == 'd') c = 'e';

@@ -19,8 +19,8 @@ enum class Precision { Single, Double };
 // The text of a number into a buffer of at least kNumberTextMax characters; returns its
 // length. `zeroBeforePoint` gives "0.5" for ".5", `blank` a blank before a non-negative value.
 inline constexpr std::size_t kNumberTextMax = 40;
-std::size_t formatNumber(char* out, double v, Precision p, char decimalSeparator, bool zeroBeforePoint,
-                         bool blank);
+std::size_t formatNumber(char* out, double v, Precision p, char decimalSeparator,
+                         bool zeroBeforePoint, bool blank);
 
 // Integer text into a buffer of at least 21 characters: a blank (when `blank`) or a minus
 // sign, then the digits. Returns the end.

@@ -112,30 +112,35 @@ void TextReader::skipDelimiter() {
 }
 
 bool TextReader::nextNumber(double& value) {
-    const char* begin = data_.data();
+    // the text ends in a NUL (a std::string's data does), which stops every scan below
+    const char* begin = data_.c_str();
     const char* last = begin + data_.size();
     const char* p = begin + pos_;
-    while (p < last && *p == ' ') ++p;
+    while (*p == ' ') ++p;
     const char* start = p;
-    // a whole number of up to 15 digits, the common case of count blocks, is read at once
-    const bool minus = p < last && *p == '-';
-    if (minus) ++p;
-    long long whole = 0;
+    // a whole number of up to 9 digits, the common case of count blocks, is read at once
+    const bool minus = *p == '-';
+    p += minus;
+    unsigned whole = 0;
     const char* digits = p;
-    while (p < last && *p >= '0' && *p <= '9' && p - digits < 15) whole = whole * 10 + (*p++ - '0');
-    if (p > digits && (p == last || *p == ',' || *p == ' ' || *p == '\r' || *p == '\n')) {
+    while (static_cast<unsigned char>(*p - '0') < 10 && p - digits < 9)
+        whole = whole * 10 + static_cast<unsigned>(*p++ - '0');
+    const char c = *p;
+    if (p > digits && (c == ' ' || c == ',' || c == '\r' || c == '\n' || p == last)) {
         value = minus ? -static_cast<double>(whole) : static_cast<double>(whole);
     } else {
         while (p < last && *p != ',' && *p != '\r' && *p != '\n' && *p != ' ') ++p;
-        if (p == start || !parseNumber(std::string_view(start, static_cast<std::size_t>(p - start)), value))
+        if (p == start ||
+            !parseNumber(std::string_view(start, static_cast<std::size_t>(p - start)), value))
             return false;
     }
     // the delimiter: blanks, then a comma or a line end
-    while (p < last && *p == ' ') ++p;
-    if (p < last) {
-        if (*p == ',' || *p == '\n') ++p;
-        else if (*p == '\r') p += p + 1 < last && p[1] == '\n' ? 2 : 1;
-    }
+    while (*p == ' ') ++p;
+    if (*p == ',' || *p == '\n')
+        ++p;
+    else if (*p == '\r')
+        p += p[1] == '\n' ? 2 : 1;
+    if (p > last) p = last; // a NUL inside the text is not the end
     pos_ = static_cast<std::size_t>(p - begin);
     return true;
 }
@@ -213,7 +218,9 @@ TextWriter& TextWriter::text(std::string_view s) {
     return *this;
 }
 
-TextWriter& TextWriter::endLine() { return text("\r\n"); }
+TextWriter& TextWriter::endLine() {
+    return text("\r\n");
+}
 
 std::size_t TextWriter::column() const {
     return columnAfter(flushedColumn_, std::string_view(buf_.get(), used_));

@@ -272,8 +272,8 @@ TEST(Driver, NoPlotWhereTheReaderNamedItsOwnOutputs) {
     // an MPA file writes one file per ADC (F0name.odf ...), none under the batch's own name
     Bench b;
     b.s.DsGr = true;
-    writeBytes(b.file("a.mp"), crlf({"fmt=asc", "[ADC1]", "range=4", "active=1", "realtime=2", "livetime=1",
-                                      "[DATA0,4 ]", "0", "0", "5", "6"}));
+    writeBytes(b.file("a.mp"), crlf({"fmt=asc", "[ADC1]", "range=4", "active=1", "realtime=2",
+                                     "livetime=1", "[DATA0,4 ]", "0", "0", "5", "6"}));
     b.add({b.file("a.mp")});
     RunBatch(b.s);
     EXPECT_EQ(readBytes(b.file("F0a.odf")), crlf({" 0  1 ", " 1  2 ", " 2  5 ", " 3  6 "}));
