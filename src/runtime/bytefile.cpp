@@ -13,7 +13,8 @@ ByteFile ByteFile::fromBytes(std::string bytes) {
 }
 
 bool ByteFile::readRaw(std::int64_t pos, void* target, std::size_t n) const {
-    if (pos < 0 || pos >= length()) return n == 0;
+    if (n == 0) return true; // an empty array may have no storage at all
+    if (pos < 0 || pos >= length()) return false;
     const std::size_t avail = data_.size() - static_cast<std::size_t>(pos);
     const std::size_t k = n < avail ? n : avail;
     std::memcpy(target, data_.data() + pos, k);

@@ -228,6 +228,17 @@ TEST(GamlReader, MalformedBlocksAreRunTimeFailures) {
     }
 }
 
+TEST(GamlReader, AbscissaBlockWithoutAWholeValueFound) {
+    // found by fuzzing: one base64 character decodes to no byte at all, an empty array
+    GamlRun r("\n<GAML\n<Xdata\n<values>A\r</values>");
+    EXPECT_EQ(r.failure(), 0);
+    EXPECT_EQ(r.messages(), (std::vector<std::string>{"Not a XML type file. Probably not a GAML file!",
+                                                      "No Y data found. Conversion aborted!"}));
+    EXPECT_FALSE(fs::exists(r.hdr));
+    EXPECT_FALSE(fs::exists(r.odf));
+    EXPECT_TRUE(r.workFilesGone());
+}
+
 TEST(GamlReader, RandomBytesEndInAMessageOrAFailure) {
     std::uint32_t seed = 12345;
     auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
