@@ -1,5 +1,6 @@
 #include "outputs/channel_file.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -28,6 +29,20 @@ void putField(TextWriter& out, long& count, const char* text, std::size_t n) {
 } // namespace
 
 void CountBlock::addInteger(long long v) {
+    if (v > -1000000 && v < 10000000) { // fits the field with its blank or sign
+        char* to = out_.reserve(10);
+        std::memset(to, ' ', 8);
+        const bool negative = v < 0;
+        char* p = digitsBefore(to + 8, static_cast<std::uint32_t>(negative ? -v : v));
+        if (negative) p[-1] = '-';
+        std::size_t len = 8;
+        if (++count_ % 8 == 0) {
+            to[len++] = '\r';
+            to[len++] = '\n';
+        }
+        out_.commit(len);
+        return;
+    }
     char text[24];
     putField(out_, count_, text, static_cast<std::size_t>(wholeText(text, v, true) - text));
 }

@@ -7,8 +7,22 @@
 #include "runtime/session.h"
 #include "runtime/textfile.h"
 
+#include <cstring>
+
 namespace trelvo {
 namespace {
+
+// Adds one to the decimal digits of index[1 .. length) (index[0] is the blank).
+void countUp(char* index, std::size_t& length) {
+    std::size_t i = length;
+    while (i > 1 && index[i - 1] == '9') index[--i] = '0';
+    if (i > 1) {
+        ++index[i - 1];
+    } else { // 9..9 became 0..0: one digit more
+        index[1] = '1';
+        index[length++] = '0';
+    }
+}
 
 // Replaces the first occurrence of `what` by blanks and a final "0" of the same length.
 void zeroFirst(std::string& text, const std::string& what) {
@@ -58,22 +72,68 @@ long WriteODF(Session& s, const std::string& channelPath, const std::string& odf
     for (long i = 0; i < headerLines; ++i) in.readLine();
     if (s.specSubtype == "-dat") return 0;
     long k = 0;
+    // the index as decimal digits, counted up in place (a line per value)
+    char index[24] = {' ', '0'};
+    std::size_t indexLength = 2;
+    auto startLine = [&] {
+        char* line = out.reserve(2 * kNumberTextMax + 8);
+        std::memcpy(line, index, sizeof index);
+        line[indexLength] = ' ';
+        return line;
+    };
+    auto endLine = [&](char* line, char* at) {
+        *at++ = '\r';
+        *at++ = '\n';
+        out.commit(static_cast<std::size_t>(at - line));
+        ++k;
+        countUp(index, indexLength);
+    };
     while (!in.eof()) {
+        // the common case, a run of whole numbers each written as its own integer text (an
+        // optional "-", at most 9 digits, no leading zero), is copied as it stands: such a
+        // number's short text is its text behind a blank or its "-"
+        const char* p = in.cursor();
+        const char* const last = in.end(); // a NUL stands there and stops every scan
+        for (;;) {
+            while (*p == ' ') ++p;
+            const char* start = p;
+            const char* digits = p + (*p == '-');
+            const char* q = digits;
+            while (static_cast<unsigned char>(*q - '0') < 10) ++q;
+            const std::ptrdiff_t n = q - digits;
+            const char c = *q;
+            if (n == 0 || n > 9 || (*digits == '0' && (n > 1 || start != digits)) ||
+                !(c == ' ' || c == ',' || c == '\r' || c == '\n' || q == last))
+                break;
+            char* line = startLine();
+            char* at = line + indexLength + 1;
+            if (*start != '-') *at++ = ' ';
+            while (start < q) *at++ = *start++;
+            endLine(line, at);
+            p = q;
+            while (*p == ' ') ++p;
+            if (*p == ',' || *p == '\n')
+                ++p;
+            else if (*p == '\r')
+                p += p[1] == '\n' ? 2 : 1;
+            if (p >= last) {
+                p = last;
+                break;
+            }
+        }
+        in.setCursor(p);
+        if (in.eof()) break;
+        // any other item: a number in another form, a text (an error), or the "$" that ends
         double value;
         if (!in.nextNumber(value)) {
             const Item item = in.readItem();
             if (!item.text.empty() && item.text[0] == '$') break;
             value = item.number();
         }
-        // the index written as a number, the value as short number text, CR LF
-        char* line = out.reserve(2 * kNumberTextMax + 4);
-        char* at = wholeText(line, k, true);
-        *at++ = ' ';
+        char* line = startLine();
+        char* at = line + indexLength + 1;
         at += formatNumber(at, value, Precision::Double, '.', false, true);
-        *at++ = '\r';
-        *at++ = '\n';
-        out.commit(static_cast<std::size_t>(at - line));
-        ++k;
+        endLine(line, at);
     }
     out.close();
     return k;

@@ -106,6 +106,21 @@ void digitsBack(char* end, U u) {
 }
 } // namespace
 
+char* digitsBefore(char* end, std::uint32_t u) {
+    const unsigned n = u < 10           ? 1
+                       : u < 100        ? 2
+                       : u < 1000       ? 3
+                       : u < 10000      ? 4
+                       : u < 100000     ? 5
+                       : u < 1000000    ? 6
+                       : u < 10000000   ? 7
+                       : u < 100000000  ? 8
+                       : u < 1000000000 ? 9
+                                        : 10;
+    digitsBack(end, u);
+    return end - n;
+}
+
 char* wholeText(char* out, long long v, bool blank) {
     if (v < 0)
         *out++ = '-';

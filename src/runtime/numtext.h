@@ -22,6 +22,10 @@ inline constexpr std::size_t kNumberTextMax = 40;
 std::size_t formatNumber(char* out, double v, Precision p, char decimalSeparator,
                          bool zeroBeforePoint, bool blank);
 
+// The decimal digits of u written backwards, the last one just before `end`; returns where
+// the first one stands.
+char* digitsBefore(char* end, std::uint32_t u);
+
 // Integer text into a buffer of at least 21 characters: a blank (when `blank`) or a minus
 // sign, then the digits. Returns the end.
 char* wholeText(char* out, long long v, bool blank);

@@ -66,6 +66,22 @@ TEST(WriteODF, IndexAndValuePerLine) {
     EXPECT_EQ(readBytes(odf), crlf({" 0 -5", " 1  1.5E-07"}));
 }
 
+TEST(WriteODF, IndicesCarryIntoMoreDigits) {
+    Bench b;
+    const std::string dat = b.file("x.dat"), odf = b.file("x.odf");
+    std::string values;
+    for (int i = 0; i < 1001; ++i)
+        values += " " + std::to_string(i % 7 == 0 ? -i : i * 1000) + (i % 8 == 7 ? "\r\n" : "");
+    writeBytes(dat, values + " 1.5 0012 -0 1234567890");
+    EXPECT_EQ(WriteODF(b.s, dat, odf, 0), 1005);
+    std::string expected;
+    for (int i = 0; i < 1001; ++i)
+        expected += " " + std::to_string(i) + " " +
+                    shortText(static_cast<double>(i % 7 == 0 ? -i : i * 1000)) + "\r\n";
+    expected += " 1001  1.5\r\n 1002  12\r\n 1003  0\r\n 1004  1234567890\r\n";
+    EXPECT_EQ(readBytes(odf), expected);
+}
+
 TEST(WriteODF, Failures) {
     Bench b;
     const std::string dat = b.file("x.dat"), odf = b.file("x.odf");
