@@ -112,31 +112,6 @@ void TextReader::skipDelimiter() {
         pos_ += lineEndLength(pos_);
 }
 
-bool TextReader::nextWholeText(std::string_view& text) {
-    // the text ends in a NUL (a std::string's data does), which stops every scan below
-    const char* begin = data_.c_str();
-    const char* last = begin + data_.size();
-    const char* start = begin + pos_;
-    while (*start == ' ') ++start;
-    const char* digits = start + (*start == '-');
-    const char* p = digits;
-    while (static_cast<unsigned char>(*p - '0') < 10) ++p;
-    const std::ptrdiff_t n = p - digits;
-    const char c = *p;
-    if (n == 0 || n > 9 || (digits[0] == '0' && (n > 1 || start != digits)) ||
-        !(c == ' ' || c == ',' || c == '\r' || c == '\n' || p == last))
-        return false;
-    text = std::string_view(start, static_cast<std::size_t>(p - start));
-    while (*p == ' ') ++p;
-    if (*p == ',' || *p == '\n')
-        ++p;
-    else if (*p == '\r')
-        p += p[1] == '\n' ? 2 : 1;
-    if (p > last) p = last;
-    pos_ = static_cast<std::size_t>(p - begin);
-    return true;
-}
-
 bool TextReader::nextNumber(double& value) {
     // the text ends in a NUL (a std::string's data does), which stops every scan below
     const char* begin = data_.c_str();

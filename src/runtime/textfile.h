@@ -44,10 +44,6 @@ class TextReader {
     // The next item when it is a plain number, the common case of count blocks: true and its
     // value; false with nothing read for anything else (read it with readItem).
     bool nextNumber(double& value);
-    // The next item when it is a whole number written as its own integer text would write it
-    // (an optional "-", digits without a leading zero, at most 9 of them): true and its text;
-    // false with nothing read otherwise.
-    bool nextWholeText(std::string_view& text);
     // The text from the current position, for a caller's own fast scan: it ends in a NUL at
     // end(); setCursor moves the position to a point of that text.
     const char* cursor() const { return data_.c_str() + pos_; }
