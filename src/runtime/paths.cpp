@@ -44,11 +44,4 @@ std::string lowerCase(std::string_view s) {
     return out;
 }
 
-std::string upperCase(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return out;
-}
-
 } // namespace trelvo

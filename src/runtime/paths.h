@@ -25,6 +25,5 @@ inline std::string baseName(std::string_view path) {
     return dropLast(path, 4);
 }
 std::string lowerCase(std::string_view s);
-std::string upperCase(std::string_view s);
 
 } // namespace trelvo
