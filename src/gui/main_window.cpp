@@ -349,11 +349,14 @@ void MainWindow::runBatch() {
 void MainWindow::showHelp() {
     // the manual of the current folder, else the one built beside the program, else the
     // installed one
-    const std::string besideProgram = (QCoreApplication::applicationDirPath() + "/Trelvo.pdf").toStdString();
+    const QString program = QCoreApplication::applicationDirPath();
+    const std::string besideProgram = (program + "/Trelvo.pdf").toStdString();
+    const std::string installed =
+        QDir::cleanPath(program + "/" + QString::fromUtf8(TRELVO_MANUAL_FROM_PROGRAM)).toStdString();
     openManual(
         s_,
         [](const std::string& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(fromPath(path))); },
-        {besideProgram, TRELVO_MANUAL_PATH});
+        {besideProgram, installed});
 }
 
 void MainWindow::showAbout() {
