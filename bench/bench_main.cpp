@@ -4,6 +4,7 @@
 #include "app/driver.h"
 #include "fixtures.h"
 #include "runtime/clock.h"
+#include "runtime/memory.h"
 #include "runtime/numtext.h"
 #include "runtime/session.h"
 
@@ -158,28 +159,11 @@ bool report(const char* what, double value, const char* unit, double target, boo
 
 // The batch of 1000 CNF files through trelvo-convert --spe, and the floor: reading the same
 // inputs and writing the same number of output bytes with plain buffered I/O.
-bool batchAgainstFloor() {
-    const int files = 1000;
-    const fs::path dir = workDir() / "batch";
-    fs::create_directories(dir);
-    const std::string bytes = bench::cnfFile(16384);
-    std::vector<std::string> args{TRELVO_CONVERT, "--spe"};
-    for (int i = 0; i < files; ++i) {
-        const std::string name = "s" + std::to_string(i) + ".cnf";
-        writeFile(dir / name, bytes);
-        args.push_back(name);
-    }
-    long peak = 0;
-    int exitCode = 0;
-    const double batch = runChild(args, dir, peak, exitCode);
-    if (exitCode != 0) std::printf("trelvo-convert on the batch exited with %d\n", exitCode);
-    std::uintmax_t outBytes = 0;
-    for (const auto& e : fs::directory_iterator(dir))
-        if (e.path().extension() != ".cnf") outBytes += fs::file_size(e.path());
-
+// Reads each input and writes as many bytes as trelvo-convert wrote for it, with plain
+// buffered I/O: the floor no converter can beat. Returns the seconds it took.
+double plainIo(const fs::path& dir, int files, std::uintmax_t perFile) {
     const auto start = std::chrono::steady_clock::now();
     std::vector<char> buf(1 << 16);
-    const std::uintmax_t perFile = outBytes / files;
     for (int i = 0; i < files; ++i) {
         std::FILE* in = std::fopen((dir / ("s" + std::to_string(i) + ".cnf")).c_str(), "rb");
         std::string data;
@@ -195,8 +179,39 @@ bool batchAgainstFloor() {
         }
         std::fclose(out);
     }
-    const double floor =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+bool batchAgainstFloor() {
+    const int files = 1000;
+    const fs::path dir = workDir() / "batch";
+    fs::create_directories(dir);
+    const std::string bytes = bench::cnfFile(16384);
+    std::vector<std::string> args{TRELVO_CONVERT, "--spe"};
+    for (int i = 0; i < files; ++i) {
+        const std::string name = "s" + std::to_string(i) + ".cnf";
+        writeFile(dir / name, bytes);
+        args.push_back(name);
+    }
+    // the machine may be shared: the best of three rounds of each, run in turn
+    auto removeOutputs = [&] {
+        for (const auto& e : fs::directory_iterator(dir))
+            if (e.path().extension() != ".cnf") fs::remove(e.path());
+    };
+    double batch = 1e9, floor = 1e9;
+    std::uintmax_t outBytes = 0;
+    for (int round = 0; round < 3; ++round) {
+        removeOutputs();
+        long peak = 0;
+        int exitCode = 0;
+        batch = std::min(batch, runChild(args, dir, peak, exitCode));
+        if (exitCode != 0) std::printf("trelvo-convert on the batch exited with %d\n", exitCode);
+        outBytes = 0;
+        for (const auto& e : fs::directory_iterator(dir))
+            if (e.path().extension() != ".cnf") outBytes += fs::file_size(e.path());
+        removeOutputs();
+        floor = std::min(floor, plainIo(dir, files, outBytes / files));
+    }
     const double inMiB = static_cast<double>(bytes.size()) * files / (1 << 20);
     std::printf("\nbatch: %d CNF files of 16384 channels, %.1f MiB in, %.1f MiB out\n", files,
                 inMiB, static_cast<double>(outBytes) / (1 << 20));
@@ -235,6 +250,7 @@ int writeFixtures(const fs::path& dir) {
 }
 
 int main(int argc, char** argv) {
+    keepFreedBlocksForTheBatch(); // as the programs do
     if (argc == 3 && std::string(argv[1]) == "--write-fixtures") return writeFixtures(argv[2]);
     writeFile(workDir() / "DICOM.tags", bench::dicomTags());
     std::vector<std::pair<std::string, std::string>> pairs; // nominal, tenth

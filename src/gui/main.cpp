@@ -1,10 +1,12 @@
 // The Trelvo desktop program: the main window on the system's clock and regional settings,
 // with the argument text after the program's name as the command line.
 #include "gui/main_window.h"
+#include "runtime/memory.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    trelvo::keepFreedBlocksForTheBatch();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Trelvo");
     std::string commandLine;

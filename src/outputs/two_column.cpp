@@ -108,7 +108,12 @@ long WriteODF(Session& s, const std::string& channelPath, const std::string& odf
             char* line = startLine();
             char* at = line + indexLength + 1;
             if (*start != '-') *at++ = ' ';
-            while (start < q) *at++ = *start++;
+            if (q + 16 <= last) {
+                std::memcpy(at, start, 16); // at most 10 of them count; the line has room
+                at += q - start;
+            } else {
+                while (start < q) *at++ = *start++;
+            }
             endLine(line, at);
             p = q;
             while (*p == ' ') ++p;

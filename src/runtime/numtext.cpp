@@ -88,9 +88,9 @@ constexpr char kPairs[] = "0001020304050607080910111213141516171819"
                           "6061626364656667686970717273747576777879"
                           "8081828384858687888990919293949596979899";
 
-// The digits of u, written back from out + n.
+// The digits of u, written backwards from `end`; returns where the first one stands.
 template <class U>
-void digitsBack(char* end, U u) {
+char* digitsBack(char* end, U u) {
     while (u >= 100) {
         const unsigned k = static_cast<unsigned>(u % 100) * 2;
         u /= 100;
@@ -103,6 +103,7 @@ void digitsBack(char* end, U u) {
     } else {
         *--end = static_cast<char>('0' + u);
     }
+    return end;
 }
 } // namespace
 
