@@ -159,18 +159,26 @@ bool report(const char* what, double value, const char* unit, double target, boo
 
 // The batch of 1000 CNF files through trelvo-convert --spe, and the floor: reading the same
 // inputs and writing the same number of output bytes with plain buffered I/O.
+// The name of batch file i with an extension.
+std::string batchName(int i, const char* extension) {
+    std::string name = "s";
+    name += std::to_string(i);
+    name += extension;
+    return name;
+}
+
 // Reads each input and writes as many bytes as trelvo-convert wrote for it, with plain
 // buffered I/O: the floor no converter can beat. Returns the seconds it took.
 double plainIo(const fs::path& dir, int files, std::uintmax_t perFile) {
     const auto start = std::chrono::steady_clock::now();
     std::vector<char> buf(1 << 16);
     for (int i = 0; i < files; ++i) {
-        std::FILE* in = std::fopen((dir / ("s" + std::to_string(i) + ".cnf")).c_str(), "rb");
+        std::FILE* in = std::fopen((dir / batchName(i, ".cnf")).c_str(), "rb");
         std::string data;
         for (std::size_t n; (n = std::fread(buf.data(), 1, buf.size(), in)) > 0;)
             data.append(buf.data(), n);
         std::fclose(in);
-        std::FILE* out = std::fopen((dir / ("s" + std::to_string(i) + ".floor")).c_str(), "wb");
+        std::FILE* out = std::fopen((dir / batchName(i, ".floor")).c_str(), "wb");
         for (std::uintmax_t left = perFile; left > 0;) {
             const std::size_t n =
                 static_cast<std::size_t>(std::min<std::uintmax_t>(left, data.size()));
@@ -189,7 +197,7 @@ bool batchAgainstFloor() {
     const std::string bytes = bench::cnfFile(16384);
     std::vector<std::string> args{TRELVO_CONVERT, "--spe"};
     for (int i = 0; i < files; ++i) {
-        const std::string name = "s" + std::to_string(i) + ".cnf";
+        const std::string name = batchName(i, ".cnf");
         writeFile(dir / name, bytes);
         args.push_back(name);
     }
