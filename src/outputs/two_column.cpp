@@ -7,10 +7,55 @@
 #include "runtime/session.h"
 #include "runtime/textfile.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace trelvo {
 namespace {
+
+// The first character after the blanks at p, eight at a time where the text allows.
+const char* afterBlanks(const char* p, const char* last) {
+    while (p + 8 <= last) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        const std::uint64_t notBlank = w ^ 0x2020202020202020ULL;
+        if (notBlank) return p + (__builtin_ctzll(notBlank) >> 3);
+        p += 8;
+    }
+    while (*p == ' ') ++p;
+    return p;
+}
+
+// A whole number that fills the rest of the eight characters at p after its blanks (the
+// field of a count block), followed by a delimiter: an optional "-", digits without a leading
+// zero. Sets where its text starts and ends. Eight characters at a time, read as one word.
+bool wholeInField(const char* p, const char* last, const char*& start, const char*& end) {
+    if (p + 8 >= last) return false; // the character after the field is read too
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    const std::uint64_t notBlank = w ^ 0x2020202020202020ULL;
+    if (notBlank == 0) return false;
+    const unsigned first = static_cast<unsigned>(__builtin_ctzll(notBlank)) >> 3;
+    // a digit byte has the high nibble 3, and adding 6 keeps it 3 (0x30..0x39 only); a carry
+    // out of a byte only reaches the bytes after it
+    const std::uint64_t notDigit =
+        ((w & 0xF0F0F0F0F0F0F0F0ULL) ^ 0x3030303030303030ULL) |
+        (((w + 0x0606060606060606ULL) & 0xF0F0F0F0F0F0F0F0ULL) ^ 0x3030303030303030ULL);
+    unsigned digits = first;
+    if (p[first] == '-') {
+        if (first == 7) return false;
+        ++digits;
+    }
+    // every byte from the first digit on is a digit; a carry from a byte before it can only
+    // come from a blank or "-", which adding 6 never carries out of
+    if ((notDigit >> (8 * digits)) != 0) return false;
+    if (p[digits] == '0' && (digits < 7 || digits != first)) return false;
+    const char c = p[8];
+    if (!(c == ' ' || c == ',' || c == '\r' || c == '\n')) return false;
+    start = p + first;
+    end = p + 8;
+    return true;
+}
 
 // Adds one to the decimal digits of index[1 .. length) (index[0] is the blank).
 void countUp(char* index, std::size_t& length) {
@@ -95,16 +140,22 @@ long WriteODF(Session& s, const std::string& channelPath, const std::string& odf
         const char* p = in.cursor();
         const char* const last = in.end(); // a NUL stands there and stops every scan
         for (;;) {
-            while (*p == ' ') ++p;
-            const char* start = p;
-            const char* digits = p + (*p == '-');
-            const char* q = digits;
-            while (static_cast<unsigned char>(*q - '0') < 10) ++q;
-            const std::ptrdiff_t n = q - digits;
-            const char c = *q;
-            if (n == 0 || n > 9 || (*digits == '0' && (n > 1 || start != digits)) ||
-                !(c == ' ' || c == ',' || c == '\r' || c == '\n' || q == last))
-                break;
+            const char* start;
+            const char* q;
+            if (wholeInField(p, last, start, q)) {
+                // found at once in the eight characters at p
+            } else {
+                while (*p == ' ') ++p;
+                start = p;
+                const char* digits = p + (*p == '-');
+                q = digits;
+                while (static_cast<unsigned char>(*q - '0') < 10) ++q;
+                const std::ptrdiff_t n = q - digits;
+                const char c = *q;
+                if (n == 0 || n > 9 || (*digits == '0' && (n > 1 || start != digits)) ||
+                    !(c == ' ' || c == ',' || c == '\r' || c == '\n' || q == last))
+                    break;
+            }
             char* line = startLine();
             char* at = line + indexLength + 1;
             if (*start != '-') *at++ = ' ';
@@ -115,12 +166,16 @@ long WriteODF(Session& s, const std::string& channelPath, const std::string& odf
                 while (start < q) *at++ = *start++;
             }
             endLine(line, at);
-            p = q;
-            while (*p == ' ') ++p;
-            if (*p == ',' || *p == '\n')
-                ++p;
-            else if (*p == '\r')
-                p += p[1] == '\n' ? 2 : 1;
+            // the delimiter: blanks then a comma or a line end; blanks before the next item
+            // are left to it
+            const char* r = q;
+            if (*r == ' ') r = afterBlanks(r, last);
+            if (*r == ',' || *r == '\n')
+                p = r + 1;
+            else if (*r == '\r')
+                p = r + (r[1] == '\n' ? 2 : 1);
+            else
+                p = r == last ? r : q;
             if (p >= last) {
                 p = last;
                 break;

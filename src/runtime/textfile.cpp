@@ -190,7 +190,7 @@ TextWriter::TextWriter(const std::string& path, Mode mode, char decimalSeparator
     if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) fail(err::PathAccess);
     f_ = std::fopen(path.c_str(), mode == Mode::Append ? "ab" : "wb");
     if (!f_) fail(writeFailureNumber(errno));
-    buf_ = std::make_unique<char[]>(kBuffer);
+    buf_.reset(new char[kBuffer]); // not cleared: only what is written is ever read
 }
 
 TextWriter::~TextWriter() {

@@ -82,6 +82,28 @@ TEST(WriteODF, IndicesCarryIntoMoreDigits) {
     EXPECT_EQ(readBytes(odf), expected);
 }
 
+TEST(WriteODF, CountBlockFieldsOfEveryShape) {
+    // fields as count blocks have them, and forms that are not plain integer texts; a field
+    // without a leading blank starts a line (it would run into the field before it)
+    const char* fields[] = {"       0", "      -5", " -123456", "      -0", "     007", "    1.50",
+                            "     -.5", " 1.5E+03", "12345678", "     100", "      +7", "       9",
+                            "      10", "       1", "      -1", " 9999999", "00000012", "       3"};
+    const char* values[] = {" 0",  "-5",    "-123456",   " 0",       " 7",  " 1.5",
+                            "-.5", " 1500", " 12345678", " 100",     " 7",  " 9",
+                            " 10", " 1",    "-1",        " 9999999", " 12", " 3"};
+    std::string block;
+    for (int i = 0; i < 18; ++i) block += std::string(fields[i]) + (i % 8 == 7 ? "\r\n" : "");
+    block += "     42,     43\n 123456789 1234567890";
+    Bench b;
+    const std::string dat = b.file("x.dat"), odf = b.file("x.odf");
+    writeBytes(dat, block);
+    EXPECT_EQ(WriteODF(b.s, dat, odf, 0), 22);
+    std::string expected;
+    for (int i = 0; i < 18; ++i) expected += " " + std::to_string(i) + " " + values[i] + "\r\n";
+    expected += " 18  42\r\n 19  43\r\n 20  123456789\r\n 21  1234567890\r\n";
+    EXPECT_EQ(readBytes(odf), expected);
+}
+
 TEST(WriteODF, Failures) {
     Bench b;
     const std::string dat = b.file("x.dat"), odf = b.file("x.odf");
