@@ -84,7 +84,12 @@ TEST(TextWriter, ZonesNumbersAndCrLf) {
 }
 
 TEST(TextWriter, UnwritableFolderIsFailure75) {
-    if (geteuid() == 0) GTEST_SKIP() << "root writes everywhere";
+    if (geteuid() == 0) {
+        // root writes into any folder of its own: a folder of the kernel's is locked to it too
+        if (!std::filesystem::is_directory("/sys")) GTEST_SKIP() << "no locked folder for root";
+        EXPECT_EQ(failureOf([] { TextWriter w("/sys/trelvo-test.dat"); }), err::PathAccess);
+        return;
+    }
     test::TempDir dir;
     std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read |
                                                  std::filesystem::perms::owner_exec);
