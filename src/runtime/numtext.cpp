@@ -81,47 +81,6 @@ std::string signedText(double v, Precision p, char sep, bool zeroBeforePoint, bo
 
 } // namespace
 
-namespace {
-constexpr char kPairs[] = "0001020304050607080910111213141516171819"
-                          "2021222324252627282930313233343536373839"
-                          "4041424344454647484950515253545556575859"
-                          "6061626364656667686970717273747576777879"
-                          "8081828384858687888990919293949596979899";
-
-// The digits of u, written backwards from `end`; returns where the first one stands.
-template <class U>
-char* digitsBack(char* end, U u) {
-    while (u >= 100) {
-        const unsigned k = static_cast<unsigned>(u % 100) * 2;
-        u /= 100;
-        *--end = kPairs[k + 1];
-        *--end = kPairs[k];
-    }
-    if (u >= 10) {
-        *--end = kPairs[u * 2 + 1];
-        *--end = kPairs[u * 2];
-    } else {
-        *--end = static_cast<char>('0' + u);
-    }
-    return end;
-}
-} // namespace
-
-char* digitsBefore(char* end, std::uint32_t u) {
-    const unsigned n = u < 10           ? 1
-                       : u < 100        ? 2
-                       : u < 1000       ? 3
-                       : u < 10000      ? 4
-                       : u < 100000     ? 5
-                       : u < 1000000    ? 6
-                       : u < 10000000   ? 7
-                       : u < 100000000  ? 8
-                       : u < 1000000000 ? 9
-                                        : 10;
-    digitsBack(end, u);
-    return end - n;
-}
-
 char* wholeText(char* out, long long v, bool blank) {
     if (v < 0)
         *out++ = '-';
@@ -141,12 +100,12 @@ char* wholeText(char* out, long long v, bool blank) {
                       : w < 100000000  ? 8
                       : w < 1000000000 ? 9
                                        : 10;
-        digitsBack(out + n, w);
+        detail::digitsBack(out + n, w);
         return out + n;
     }
     int n = 1;
     for (unsigned long long t = u; t >= 10; t /= 10) ++n;
-    digitsBack(out + n, u);
+    detail::digitsBack(out + n, u);
     return out + n;
 }
 

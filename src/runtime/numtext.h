@@ -22,9 +22,37 @@ inline constexpr std::size_t kNumberTextMax = 40;
 std::size_t formatNumber(char* out, double v, Precision p, char decimalSeparator,
                          bool zeroBeforePoint, bool blank);
 
+namespace detail {
+inline constexpr char kPairs[] = "0001020304050607080910111213141516171819"
+                                 "2021222324252627282930313233343536373839"
+                                 "4041424344454647484950515253545556575859"
+                                 "6061626364656667686970717273747576777879"
+                                 "8081828384858687888990919293949596979899";
+
+// The digits of u, written backwards from `end`; returns where the first one stands.
+template <class U>
+char* digitsBack(char* end, U u) {
+    while (u >= 100) {
+        const unsigned k = static_cast<unsigned>(u % 100) * 2;
+        u /= 100;
+        *--end = kPairs[k + 1];
+        *--end = kPairs[k];
+    }
+    if (u >= 10) {
+        *--end = kPairs[u * 2 + 1];
+        *--end = kPairs[u * 2];
+    } else {
+        *--end = static_cast<char>('0' + u);
+    }
+    return end;
+}
+} // namespace detail
+
 // The decimal digits of u written backwards, the last one just before `end`; returns where
 // the first one stands.
-char* digitsBefore(char* end, std::uint32_t u);
+inline char* digitsBefore(char* end, std::uint32_t u) {
+    return detail::digitsBack(end, u);
+}
 
 // Integer text into a buffer of at least 21 characters: a blank (when `blank`) or a minus
 // sign, then the digits. Returns the end.
