@@ -184,12 +184,9 @@ long WriteODF(Session& s, const std::string& channelPath, const std::string& odf
         in.setCursor(p);
         if (in.eof()) break;
         // any other item: a number in another form, a text (an error), or the "$" that ends
-        double value;
-        if (!in.nextNumber(value)) {
-            const Item item = in.readItem();
-            if (!item.text.empty() && item.text[0] == '$') break;
-            value = item.number();
-        }
+        const Item item = in.readItem();
+        if (!item.text.empty() && item.text[0] == '$') break;
+        const double value = item.number();
         char* line = startLine();
         char* at = line + indexLength + 1;
         at += formatNumber(at, value, Precision::Double, '.', false, true);

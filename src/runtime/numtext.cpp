@@ -175,9 +175,8 @@ std::string fixedText(double v, int decimals, char sep) {
     out.pop_back();
     for (char& c : out)
         if (c == '.') c = sep;
-    if (out == "-0" || out.find_first_not_of("-0.,") == std::string::npos) {
-        if (out[0] == '-') out.erase(0, 1); // no "-0.0"
-    }
+    // a value that rounds to zero shows no sign: "0.0", not "-0.0"
+    if (out[0] == '-' && out.find_first_not_of("-0.,") == std::string::npos) out.erase(0, 1);
     return out;
 }
 

@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <sys/stat.h>
 
 namespace trelvo {
@@ -110,40 +109,6 @@ void TextReader::skipDelimiter() {
         ++pos_;
     else
         pos_ += lineEndLength(pos_);
-}
-
-bool TextReader::nextNumber(double& value) {
-    // the text ends in a NUL (a std::string's data does), which stops every scan below
-    const char* begin = data_.c_str();
-    const char* last = begin + data_.size();
-    const char* p = begin + pos_;
-    while (*p == ' ') ++p;
-    const char* start = p;
-    // a whole number of up to 9 digits, the common case of count blocks, is read at once
-    const bool minus = *p == '-';
-    p += minus;
-    unsigned whole = 0;
-    const char* digits = p;
-    while (static_cast<unsigned char>(*p - '0') < 10 && p - digits < 9)
-        whole = whole * 10 + static_cast<unsigned>(*p++ - '0');
-    const char c = *p;
-    if (p > digits && (c == ' ' || c == ',' || c == '\r' || c == '\n' || p == last)) {
-        value = minus ? -static_cast<double>(whole) : static_cast<double>(whole);
-    } else {
-        while (p < last && *p != ',' && *p != '\r' && *p != '\n' && *p != ' ') ++p;
-        if (p == start ||
-            !parseNumber(std::string_view(start, static_cast<std::size_t>(p - start)), value))
-            return false;
-    }
-    // the delimiter: blanks, then a comma or a line end
-    while (*p == ' ') ++p;
-    if (*p == ',' || *p == '\n')
-        ++p;
-    else if (*p == '\r')
-        p += p[1] == '\n' ? 2 : 1;
-    if (p > last) p = last; // a NUL inside the text is not the end
-    pos_ = static_cast<std::size_t>(p - begin);
-    return true;
 }
 
 Item TextReader::readItem() {

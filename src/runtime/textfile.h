@@ -41,9 +41,6 @@ class TextReader {
     std::string readLine(); // the next line without its line end
     Item readItem();        // the next item
     double readNumber() { return readItem().number(); }
-    // The next item when it is a plain number, the common case of count blocks: true and its
-    // value; false with nothing read for anything else (read it with readItem).
-    bool nextNumber(double& value);
     // The text from the current position, for a caller's own fast scan: it ends in a NUL at
     // end(); setCursor moves the position to a point of that text.
     const char* cursor() const { return data_.c_str() + pos_; }
