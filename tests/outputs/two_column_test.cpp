@@ -108,19 +108,9 @@ TEST(WriteODF, Failures) {
     Bench b;
     const std::string dat = b.file("x.dat"), odf = b.file("x.odf");
     writeBytes(dat, "one line\r\n");
-    try {
-        WriteODF(b.s, dat, odf, 3);
-        FAIL();
-    } catch (const Failure& f) {
-        EXPECT_EQ(f.number(), err::PastEnd);
-    }
+    EXPECT_EQ(test::failureOf([&] { WriteODF(b.s, dat, odf, 3); }), err::PastEnd);
     writeBytes(dat, "  1  abc");
-    try {
-        WriteODF(b.s, dat, odf, 0);
-        FAIL();
-    } catch (const Failure& f) {
-        EXPECT_EQ(f.number(), err::TypeMismatch);
-    }
+    EXPECT_EQ(test::failureOf([&] { WriteODF(b.s, dat, odf, 0); }), err::TypeMismatch);
     b.s.specSubtype = "-dat";
     writeBytes(dat, kTenValues);
     EXPECT_EQ(WriteODF(b.s, dat, odf, 0), 0);
@@ -190,12 +180,7 @@ TEST(Conv2SPE, LineWithoutOrdinateFails) {
     Bench b;
     const std::string odf = b.file("x.odf");
     writeBytes(odf, "1 2\r\n\r\n3 4\r\n");
-    try {
-        Conv2SPE(b.s, odf, b.file("x.dat"));
-        FAIL();
-    } catch (const Failure& f) {
-        EXPECT_EQ(f.number(), err::Subscript);
-    }
+    EXPECT_EQ(test::failureOf([&] { Conv2SPE(b.s, odf, b.file("x.dat")); }), err::Subscript);
     EXPECT_EQ(readBytes(b.file("x.dat")), "       2");
 }
 

@@ -1,6 +1,8 @@
 #include "runtime/failure.h"
 #include "runtime/numtext.h"
 
+#include "support/fixtures.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -83,14 +85,8 @@ TEST(NumberText, RoundingHalfToEvenAndOverflow) {
     EXPECT_EQ(toInteger(32767.4), 32767);
     EXPECT_EQ(toInteger(-32768), -32768);
     EXPECT_EQ(toLong(2147483647.0), 2147483647);
-    for (double bad : {32767.5, -32769.0, double(NAN), double(INFINITY)}) {
-        try {
-            toInteger(bad);
-            ADD_FAILURE() << bad;
-        } catch (const Failure& f) {
-            EXPECT_EQ(f.number(), err::Overflow);
-        }
-    }
+    for (double bad : {32767.5, -32769.0, double(NAN), double(INFINITY)})
+        EXPECT_EQ(test::failureOf([&] { toInteger(bad); }), err::Overflow) << bad;
     EXPECT_THROW(toLong(2147483648.0), Failure);
     EXPECT_THROW(checkedInteger(32768), Failure);
     EXPECT_EQ(checkedLong(-2147483648LL), INT32_MIN);

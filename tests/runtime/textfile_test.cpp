@@ -11,14 +11,7 @@
 namespace trelvo {
 namespace {
 
-int failureOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const Failure& e) {
-        return e.number();
-    }
-    return 0;
-}
+using test::failureOf;
 
 TEST(TextReader, LinesEndAtCrCrLfAndLoneLf) {
     TextReader r = TextReader::fromText("a\r\nb\rc\nd");

@@ -1,5 +1,7 @@
 #include "support/fixtures.h"
 
+#include "runtime/failure.h"
+
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -103,6 +105,15 @@ void putF32(std::string& b, float v) {
 }
 void putF64(std::string& b, double v) {
     put(b, v);
+}
+
+int failureOf(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const Failure& f) {
+        return f.number();
+    }
+    return 0;
 }
 
 std::string crlf(const std::vector<std::string>& lines) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,9 @@ void putAt(std::string& b, std::size_t pos, T v) {
     if (b.size() < pos + sizeof(T)) b.resize(pos + sizeof(T), '\0');
     std::memcpy(b.data() + pos, &v, sizeof(T));
 }
+
+// The number of the failure the call raises; 0 when it raises none.
+int failureOf(const std::function<void()>& call);
 
 // Lines joined with CR LF (after every line).
 std::string crlf(const std::vector<std::string>& lines);

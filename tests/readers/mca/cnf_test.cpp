@@ -259,12 +259,7 @@ TEST(CnfReader, UncaughtFailuresReachTheCaller) {
         Bench b;
         std::string path = b.file("u.cnf");
         writeBytes(path, c.bytes);
-        try {
-            ConvFile(path, b.s);
-            ADD_FAILURE() << c.what;
-        } catch (const Failure& f) {
-            EXPECT_EQ(f.number(), c.number) << c.what;
-        }
+        EXPECT_EQ(test::failureOf([&] { ConvFile(path, b.s); }), c.number) << c.what;
         EXPECT_EQ(path, b.file("u.cnf"));
     }
 }
