@@ -5,10 +5,14 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QGuiApplication>
 #include <QLineSeries>
+#include <QMouseEvent>
+#include <QScreen>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QValueAxis>
+#include <algorithm>
 #include <cmath>
 
 namespace trelvo::gui {
@@ -32,6 +36,33 @@ void bare(QValueAxis* axis) {
 
 } // namespace
 
+QPoint plotPlace(const QRect& mainFrame, const QSize& plotFrame, const QRect& available) {
+    QPoint at(mainFrame.left() + qRound(1.05 * mainFrame.width()), qRound(1.05 * mainFrame.top()));
+    if (available.isEmpty()) return at;
+    at.setX(
+        std::max(std::min(at.x(), available.right() + 1 - plotFrame.width()), available.left()));
+    at.setY(
+        std::max(std::min(at.y(), available.bottom() + 1 - plotFrame.height()), available.top()));
+    return at;
+}
+
+std::pair<double, double> zoomedRange(double min, double max, double at, double notches, double lo,
+                                      double hi) {
+    at = std::clamp(at, min, max);
+    const double f = std::pow(0.8, notches);
+    double a = at - (at - min) * f, b = at + (max - at) * f;
+    const double full = hi - lo;
+    if (!(b - a < full)) return {lo, hi};
+    if (b - a < 1) { // no closer than one point
+        const double mid = (a + b) / 2;
+        a = mid - 0.5;
+        b = mid + 0.5;
+    }
+    if (a < lo) b += lo - a, a = lo;
+    if (b > hi) a -= b - hi, b = hi;
+    return {std::max(a, lo), std::min(b, hi)};
+}
+
 SpecPlotWindow::SpecPlotWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName("SpecPlot");
     setWindowTitle("Spectum Plot");
@@ -39,12 +70,16 @@ SpecPlotWindow::SpecPlotWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     pal.setColor(QPalette::Window, kBackground);
     setPalette(pal);
     setAutoFillBackground(true);
+    // shown and raised with every plot, but the keyboard stays with the main window
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    if (parent) setFont(parent->font());
 
     chart_ = new QChart;
     chart_->setBackgroundBrush(kBackground);
     chart_->setPlotAreaBackgroundBrush(kWall);
     chart_->setPlotAreaBackgroundVisible(true);
     chart_->legend()->hide();
+    chart_->setTitleFont(font());
 
     series_ = new QLineSeries;
     QPen pen(kLine);
@@ -61,11 +96,14 @@ SpecPlotWindow::SpecPlotWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     chart_->addAxis(axisY2_, Qt::AlignRight);
     series_->attachAxis(axisX_);
     series_->attachAxis(axisY_);
-    connect(series_, &QLineSeries::hovered, this, &SpecPlotWindow::hovered);
 
     view_ = new QChartView(chart_, this);
     view_->setObjectName("SpecPlot");
     view_->setRenderHint(QPainter::Antialiasing, false);
+    view_->setFocusPolicy(Qt::NoFocus);
+    view_->setMouseTracking(true);
+    view_->viewport()->setMouseTracking(true);
+    view_->viewport()->installEventFilter(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_);
@@ -73,7 +111,17 @@ SpecPlotWindow::SpecPlotWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void SpecPlotWindow::plot(const PlotView& view, const QRect& mainFrame) {
-    move(mainFrame.left() + qRound(1.05 * mainFrame.width()), qRound(1.05 * mainFrame.top()));
+    // before the first show the frame is not known yet: take it as thick as the main window's
+    QSize frame = frameGeometry().size();
+    if (!isVisible())
+        if (const QWidget* main = parentWidget())
+            frame = size() + main->frameGeometry().size() - main->geometry().size();
+    const QPoint wanted(mainFrame.left() + qRound(1.05 * mainFrame.width()),
+                        qRound(1.05 * mainFrame.top()));
+    const QScreen* screen = QGuiApplication::screenAt(wanted);
+    if (!screen && parentWidget()) screen = parentWidget()->screen();
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    move(plotPlace(mainFrame, frame, screen ? screen->availableGeometry() : QRect()));
 
     chart_->setTitle(fromBytes(view.title));
     labels_ = view.labels;
@@ -85,7 +133,9 @@ void SpecPlotWindow::plot(const PlotView& view, const QRect& mainFrame) {
 
     // the horizontal range follows the points; the vertical one is fixed
     const double last = static_cast<double>(view.values.size());
-    axisX_->setRange(1, last > 1 ? last : 2);
+    xLo_ = 1;
+    xHi_ = last > 1 ? last : 2;
+    showAllPoints();
     const PlotRange r = plotAxisRange(view);
     axisY_->setRange(r.min, r.max);
     axisY2_->setRange(r.min, r.max);
@@ -95,18 +145,54 @@ void SpecPlotWindow::plot(const PlotView& view, const QRect& mainFrame) {
     repaint();
 }
 
-void SpecPlotWindow::hovered(const QPointF& point, bool state) {
-    if (!state) {
-        QToolTip::hideText();
-        return;
-    }
-    const double at = std::round(point.x()) - 1;
-    if (!(at >= 0 && at < static_cast<double>(labels_.size()))) return;
+void SpecPlotWindow::showAllPoints() {
+    axisX_->setRange(xLo_, xHi_);
+}
+
+double SpecPlotWindow::valueAt(const QPoint& pos) const {
+    const QPointF inChart = chart_->mapFromScene(view_->mapToScene(pos));
+    return chart_->mapToValue(inChart, series_).x();
+}
+
+QString SpecPlotWindow::pointText(const QPoint& pos) const {
+    const QPointF inChart = chart_->mapFromScene(view_->mapToScene(pos));
+    if (!chart_->plotArea().contains(inChart)) return {};
+    const double at = std::round(valueAt(pos)) - 1;
+    if (!(at >= 0 && at < static_cast<double>(labels_.size()) &&
+          at < static_cast<double>(series_->count())))
+        return {};
     const auto i = static_cast<std::size_t>(at);
-    const double y =
-        static_cast<qsizetype>(i) < series_->count() ? series_->at(static_cast<int>(i)).y() : 0;
-    QToolTip::showText(QCursor::pos(),
-                       fromBytes(labels_[i]).trimmed() + QStringLiteral(": ") + QString::number(y));
+    return fromBytes(labels_[i]).trimmed() + QStringLiteral(": ") +
+           QString::number(series_->at(static_cast<int>(i)).y(), 'g', 15);
+}
+
+bool SpecPlotWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != view_->viewport()) return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseMove: {
+        const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
+        const QString text = pointText(pos);
+        if (text.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(view_->viewport()->mapToGlobal(pos), text, view_);
+        return false;
+    }
+    case QEvent::Wheel: {
+        const auto* wheel = static_cast<QWheelEvent*>(event);
+        const double notches = wheel->angleDelta().y() / 120.0;
+        if (notches == 0 || series_->count() < 2) return true;
+        const auto [a, b] = zoomedRange(axisX_->min(), axisX_->max(),
+                                        valueAt(wheel->position().toPoint()), notches, xLo_, xHi_);
+        axisX_->setRange(a, b);
+        return true;
+    }
+    case QEvent::MouseButtonDblClick:
+        showAllPoints();
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace trelvo::gui

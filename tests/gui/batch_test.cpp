@@ -8,6 +8,7 @@
 #include <QLineSeries>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QValueAxis>
 #include <clocale>
@@ -100,8 +101,10 @@ TEST(GuiBatch, ConvertsWithThePlotAndReportsProgress) {
     EXPECT_EQ(plot->objectName(), "SpecPlot");
     EXPECT_EQ(plot->windowTitle(), "Spectum Plot");
     EXPECT_TRUE(plot->isVisible());
-    EXPECT_EQ(plot->pos().x(),
-              t.w->frameGeometry().left() + qRound(1.05 * t.w->frameGeometry().width()));
+    // right of the main window, moved inside the screen where it would not fit
+    const QRect screen = t.w->screen()->availableGeometry();
+    EXPECT_EQ(plot->pos(), plotPlace(t.w->frameGeometry(), plot->frameGeometry().size(), screen));
+    EXPECT_TRUE(screen.contains(plot->frameGeometry())) << screen.width();
     EXPECT_EQ(plot->palette().color(QPalette::Window), QColor(221, 221, 221));
     QChart* chart = plot->chart();
     EXPECT_EQ(chart->title(), QString::fromStdString(t.file("two.dat")));
