@@ -229,9 +229,9 @@ void MainWindow::buildOptions() {
         {DsGr_, &FormatOptions::setGraph},   {LogScale_, &FormatOptions::setLogScale},
         {cOMDAQ_, &FormatOptions::setOMDAQ}, {cDXP_, &FormatOptions::setDXP},
     };
-    for (const auto& [widget, rule] : bindings)
-        connect(widget, &QCheckBox::toggled, this,
-                [this, rule](bool ticked) { after(rule, ticked); });
+    for (const auto& binding : bindings)
+        connect(binding.first, &QCheckBox::toggled, this,
+                [this, rule = binding.second](bool ticked) { after(rule, ticked); });
 }
 
 void MainWindow::after(void (FormatOptions::*rule)(bool), bool ticked) {

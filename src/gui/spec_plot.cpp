@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QLineSeries>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -36,14 +37,24 @@ void bare(QValueAxis* axis) {
 
 } // namespace
 
-QPoint plotPlace(const QRect& mainFrame, const QSize& plotFrame, const QRect& available) {
+QRect plotPlace(const QRect& mainFrame, const QSize& wanted, const QSize& smallest,
+                const QRect& available) {
     QPoint at(mainFrame.left() + qRound(1.05 * mainFrame.width()), qRound(1.05 * mainFrame.top()));
-    if (available.isEmpty()) return at;
-    at.setX(
-        std::max(std::min(at.x(), available.right() + 1 - plotFrame.width()), available.left()));
-    at.setY(
-        std::max(std::min(at.y(), available.bottom() + 1 - plotFrame.height()), available.top()));
-    return at;
+    if (available.isEmpty()) return QRect(at, wanted);
+    // narrower and lower first, down to the smallest size, so that it keeps clear of the main
+    // window; then moved
+    const auto fit = [](int want, int least, int from, int end, int room) {
+        int n = want;
+        if (from + n > end) n = std::max(std::min(want, least), end - from);
+        return std::min(n, room);
+    };
+    const int w =
+        fit(wanted.width(), smallest.width(), at.x(), available.right() + 1, available.width());
+    const int h =
+        fit(wanted.height(), smallest.height(), at.y(), available.bottom() + 1, available.height());
+    at.setX(std::max(std::min(at.x(), available.right() + 1 - w), available.left()));
+    at.setY(std::max(std::min(at.y(), available.bottom() + 1 - h), available.top()));
+    return QRect(at, QSize(w, h));
 }
 
 std::pair<double, double> zoomedRange(double min, double max, double at, double notches, double lo,
@@ -107,21 +118,33 @@ SpecPlotWindow::SpecPlotWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_);
-    resize(640, 440);
+    resize(kPlotSize);
+}
+
+void SpecPlotWindow::resizeEvent(QResizeEvent* event) {
+    if (!placing_ && isVisible() && event->spontaneous()) userSize_ = size();
+    QWidget::resizeEvent(event);
 }
 
 void SpecPlotWindow::plot(const PlotView& view, const QRect& mainFrame) {
-    // before the first show the frame is not known yet: take it as thick as the main window's
-    QSize frame = frameGeometry().size();
+    // the frame around the client area; before the first show it is not known yet: take it as
+    // thick as the main window's
+    QSize frame = frameGeometry().size() - size();
     if (!isVisible())
         if (const QWidget* main = parentWidget())
-            frame = size() + main->frameGeometry().size() - main->geometry().size();
+            frame = main->frameGeometry().size() - main->geometry().size();
     const QPoint wanted(mainFrame.left() + qRound(1.05 * mainFrame.width()),
                         qRound(1.05 * mainFrame.top()));
     const QScreen* screen = QGuiApplication::screenAt(wanted);
     if (!screen && parentWidget()) screen = parentWidget()->screen();
     if (!screen) screen = QGuiApplication::primaryScreen();
-    move(plotPlace(mainFrame, frame, screen ? screen->availableGeometry() : QRect()));
+    const QRect place =
+        plotPlace(mainFrame, (userSize_.isValid() ? userSize_ : kPlotSize) + frame,
+                  kSmallestPlot + frame, screen ? screen->availableGeometry() : QRect());
+    placing_ = true;
+    resize(place.size() - frame);
+    move(place.topLeft());
+    placing_ = false;
 
     chart_->setTitle(fromBytes(view.title));
     labels_ = view.labels;

@@ -17,10 +17,16 @@ class QValueAxis;
 
 namespace trelvo::gui {
 
-// Where the plot window goes (its frame's top left corner): right of the main window's frame
-// as the layout says, then moved inside `available` (the screen's area without panels) when a
-// frame of `plotFrame` would not fit there.
-QPoint plotPlace(const QRect& mainFrame, const QSize& plotFrame, const QRect& available);
+// The plot window's size (client area) unless the user gives it another, and the smallest it
+// is made to keep clear of the main window.
+inline const QSize kPlotSize(640, 440);
+inline const QSize kSmallestPlot(400, 280);
+
+// Where the plot window's frame goes: right of the main window's frame as the layout says.
+// When a frame of `wanted` would not fit into `available` (the screen's area without panels)
+// there, it is made smaller, down to `smallest`, and then moved inside.
+QRect plotPlace(const QRect& mainFrame, const QSize& wanted, const QSize& smallest,
+                const QRect& available);
 
 // The horizontal range after `notches` wheel steps (positive: in) around `at`, kept within
 // [lo, hi] and at least one point wide; zooming out ends at [lo, hi].
@@ -50,6 +56,7 @@ class SpecPlotWindow : public QWidget {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     double valueAt(const QPoint& pos) const; // the horizontal value under a viewport point
@@ -61,6 +68,8 @@ class SpecPlotWindow : public QWidget {
     QValueAxis *axisX_, *axisY_, *axisY2_;
     std::vector<std::string> labels_;
     double xLo_ = 1, xHi_ = 2; // the horizontal range of all points
+    QSize userSize_;           // the size the user gave the window
+    bool placing_ = false;
 };
 
 } // namespace trelvo::gui

@@ -103,7 +103,9 @@ TEST(GuiBatch, ConvertsWithThePlotAndReportsProgress) {
     EXPECT_TRUE(plot->isVisible());
     // right of the main window, moved inside the screen where it would not fit
     const QRect screen = t.w->screen()->availableGeometry();
-    EXPECT_EQ(plot->pos(), plotPlace(t.w->frameGeometry(), plot->frameGeometry().size(), screen));
+    const QSize frame = plot->frameGeometry().size() - plot->size();
+    EXPECT_EQ(plot->frameGeometry(),
+              plotPlace(t.w->frameGeometry(), kPlotSize + frame, kSmallestPlot + frame, screen));
     EXPECT_TRUE(screen.contains(plot->frameGeometry())) << screen.width();
     EXPECT_EQ(plot->palette().color(QPalette::Window), QColor(221, 221, 221));
     QChart* chart = plot->chart();

@@ -201,19 +201,21 @@ TEST(Behaviour, EndOrClosingDuringTheBatchAsks) {
 
 TEST(Behaviour, PlotPlacedInsideTheScreen) {
     const QRect screen(0, 0, 1920, 1050); // a panel along the bottom
-    const QSize plot(660, 480);
+    const QSize plot(660, 480), least(420, 320);
     struct Case {
-        QRect main;
-        QPoint at;
+        QRect main, at;
     } cases[] = {
-        {{100, 100, 500, 420}, {625, 105}},   // fits: as the layout says
-        {{900, 300, 500, 420}, {1260, 315}},  // a centred main window: against the right edge
-        {{100, 800, 500, 420}, {625, 570}},   // against the bottom
-        {{1500, 900, 500, 420}, {1260, 570}}, // both
-        {{-300, -100, 500, 420}, {225, 0}},   // above the screen: to its top
+        {{100, 100, 500, 420}, {625, 105, 660, 480}},   // fits: as the layout says
+        {{700, 300, 500, 420}, {1225, 315, 660, 480}},  // just fits
+        {{900, 300, 500, 420}, {1425, 315, 495, 480}},  // narrower, clear of the main window
+        {{1300, 300, 500, 420}, {1500, 315, 420, 480}}, // as narrow as it gets, then moved
+        {{100, 680, 500, 420}, {625, 714, 660, 336}},   // lower: against the bottom
+        {{100, 800, 500, 420}, {625, 730, 660, 320}},
+        {{-300, -100, 500, 420}, {225, 0, 660, 480}}, // above the screen: to its top
     };
-    for (const Case& c : cases) EXPECT_EQ(plotPlace(c.main, plot, screen), c.at) << c.main.x();
-    EXPECT_EQ(plotPlace({0, 0, 100, 100}, QSize(3000, 2000), screen), QPoint(0, 0));
+    for (const Case& c : cases)
+        EXPECT_EQ(plotPlace(c.main, plot, least, screen), c.at) << c.main.x() << " " << c.main.y();
+    EXPECT_EQ(plotPlace({0, 0, 100, 100}, QSize(3000, 2000), QSize(2500, 1500), screen), screen);
 
     Window t;
     t.w->show();
