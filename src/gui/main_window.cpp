@@ -546,8 +546,10 @@ void MainWindow::showOptions() {
 }
 
 void MainWindow::showTitle() {
-    setWindowTitle(QString::fromLatin1(kProgramName) + QStringLiteral(" \u2014 ") +
-                   formatName(options_, s_));
+    const QString format = formatName(options_, s_);
+    setWindowTitle(format.isEmpty()
+                       ? QString::fromLatin1(kProgramName)
+                       : QString::fromLatin1(kProgramName) + QStringLiteral(" \u2014 ") + format);
 }
 
 void MainWindow::showPlot(const PlotView& view) {

@@ -9,6 +9,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -252,9 +253,15 @@ TEST(Behaviour, TooltipsAndTitle) {
     t.get<QLineEdit>("Text1")->setText("*.chn");
     EXPECT_EQ(t.w->windowTitle(), QString::fromUtf8("Trelvo \u2014 ORTEC/Maestro *.chn"));
 
-    // the format list's edit field, hidden under the pattern box, takes no focus
+    // the format list's edit field, hidden under the pattern box, takes no focus; the pattern
+    // box opens the list
     EXPECT_EQ(combo->focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(combo->lineEdit()->focusPolicy(), Qt::NoFocus);
+    t.w->show();
+    QKeyEvent altDown(QEvent::KeyPress, Qt::Key_Down, Qt::AltModifier);
+    QCoreApplication::sendEvent(t.get<QLineEdit>("Text1"), &altDown);
+    EXPECT_TRUE(combo->view()->isVisible());
+    combo->hidePopup();
 }
 
 TEST(Behaviour, CaptionsToggleTheirBoxes) {
