@@ -69,9 +69,9 @@ std::pair<double, double> zoomedRange(double min, double max, double at, double 
         a = mid - 0.5;
         b = mid + 0.5;
     }
-    if (a < lo) b += lo - a, a = lo;
-    if (b > hi) a -= b - hi, b = hi;
-    return {std::max(a, lo), std::min(b, hi)};
+    // shifted back inside the points rather than cut
+    const double shift = a < lo ? lo - a : b > hi ? hi - b : 0;
+    return {std::max(a + shift, lo), std::min(b + shift, hi)};
 }
 
 SpecPlotWindow::SpecPlotWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -122,7 +122,8 @@ SpecPlotWindow::SpecPlotWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void SpecPlotWindow::resizeEvent(QResizeEvent* event) {
-    if (!placing_ && isVisible() && event->spontaneous()) userSize_ = size();
+    // the window system confirms the size given with the plot; any other is the user's
+    if (isVisible() && event->spontaneous() && size() != placedSize_) userSize_ = size();
     QWidget::resizeEvent(event);
 }
 
@@ -141,10 +142,9 @@ void SpecPlotWindow::plot(const PlotView& view, const QRect& mainFrame) {
     const QRect place =
         plotPlace(mainFrame, (userSize_.isValid() ? userSize_ : kPlotSize) + frame,
                   kSmallestPlot + frame, screen ? screen->availableGeometry() : QRect());
-    placing_ = true;
-    resize(place.size() - frame);
+    placedSize_ = place.size() - frame;
+    resize(placedSize_);
     move(place.topLeft());
-    placing_ = false;
 
     chart_->setTitle(fromBytes(view.title));
     labels_ = view.labels;

@@ -69,7 +69,7 @@ class SpecPlotWindow : public QWidget {
     std::vector<std::string> labels_;
     double xLo_ = 1, xHi_ = 2; // the horizontal range of all points
     QSize userSize_;           // the size the user gave the window
-    bool placing_ = false;
+    QSize placedSize_;         // the size the last plot gave it
 };
 
 } // namespace trelvo::gui
