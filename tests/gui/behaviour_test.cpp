@@ -6,10 +6,10 @@
 #include "gui/qt_text.h"
 #include "gui/spec_plot.h"
 
+#include <QAbstractItemView>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -236,6 +236,20 @@ TEST(Behaviour, TooltipsAndTitle) {
     const std::string longPath = "/tmp/data/cnf/background-of-the-long-run-17.odf done";
     t.w->session().setStatus(longPath);
     EXPECT_EQ(t.get<QLineEdit>("Text2")->toolTip(), QString::fromStdString(longPath));
+
+    // the batch list shows an entry too long for it whole
+    const std::string longName = "background-of-the-long-run-17-with-the-new-shield.cnf";
+    trelvo::test::writeBytes(t.file(longName), "x");
+    t.w->setFolder(QString::fromStdString(t.dir.path().string()));
+    t.w->show();
+    t.get<QListWidget>("File1")->selectAll();
+    t.get<QPushButton>("addfile")->click();
+    auto* list1 = t.get<QListWidget>("List1");
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 2),
+                     list1->viewport()->mapToGlobal(QPointF(5, 2)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(list1->viewport(), &move);
+    EXPECT_EQ(list1->toolTip(), QString::fromStdString(longName));
 
     EXPECT_EQ(t.w->windowTitle(), QString::fromUtf8("Trelvo \u2014 Genie2K *.cnf"));
     auto* combo = t.get<QComboBox>("Combo1");
