@@ -7,6 +7,7 @@
 #include "runtime/paths.h"
 #include "runtime/session.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <new>
 
@@ -118,10 +119,24 @@ Outcome convertOne(Session& s, std::size_t i, const std::string& odfPath) {
     return Outcome::Next;
 }
 
+// The window asked to stop: the first `done` files are converted, the others stay on the lists.
+void stopAfter(Session& s, std::size_t done) {
+    for (std::vector<std::string>* list : {&s.List1, &s.List2})
+        list->erase(list->begin(),
+                    list->begin() + static_cast<std::ptrdiff_t>(std::min(done, list->size())));
+    s.host.listsChanged();
+    s.setStatusColour(kBlue);
+    s.beep();
+    s.setStatus("Stopped after " + std::to_string(done) + " files");
+    s.setProgress(0);
+}
+
 } // namespace
 
 void RunBatch(Session& s) {
     const std::size_t entries = s.List1.size();
+    s.stopRequested = false;
+    s.waitCut = false;
     std::size_t i = 0;
     for (; i < entries; ++i) {
         // a reader may have emptied the lists: the batch then ends here
@@ -159,6 +174,10 @@ void RunBatch(Session& s) {
         s.setProgress(
             static_cast<float>(100.0 * static_cast<double>(i + 1) / static_cast<double>(entries)));
         s.host.keepAlive();
+        if (s.stopRequested && i + 1 < entries) {
+            stopAfter(s, i + 1);
+            return;
+        }
     }
 
     if (i == 0) {

@@ -82,6 +82,10 @@ void Session::wait(double t, bool strictly) {
         last = now;
         if (strictly ? elapsed > t : elapsed >= t) return;
         host.keepAlive();
+        if (waitCut || stopRequested) {
+            waitCut = false;
+            return;
+        }
     }
 }
 

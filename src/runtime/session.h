@@ -76,6 +76,12 @@ class Session {
     bool noTimeSwitch() const; // "/noTime"
     bool timeSwitch() const;   // "/time", "/t"
 
+    // Requests of the window while a batch runs (the terminal converter makes none):
+    // `stopRequested` stops the batch after the file being converted; `waitCut` ends the wait
+    // under way at once. Both also end every wait that follows.
+    bool stopRequested = false;
+    bool waitCut = false;
+
     // pause: until at least t seconds have passed; delaySec: until strictly more than t.
     // Measured on the seconds-since-midnight clock; a wait across midnight still ends.
     void pause(double t);
