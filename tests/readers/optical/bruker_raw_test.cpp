@@ -56,20 +56,25 @@ std::string raw101(std::int32_t n, std::size_t extra = 0) {
     return b;
 }
 
+// A count of one range, or none stored, leaves the bytes after the first range unread.
 TEST(BrukerRaw, FirstRangeOfRaw101) {
-    Bench b;
-    std::string raw = raw101(3, 12);
-    putSingles(raw, 1056, {187, 183.5f, -2});
-    putSingles(raw, 1068, {7, 8, 9}); // a second range: not written
-    const std::string path = b.file("scan.raw");
-    test::writeBytes(path, raw);
-    std::string name = path;
-    ConvAXSraw(name, b.s);
-    EXPECT_EQ(name, path);
-    EXPECT_EQ(b.s.nCanais, 3);
-    EXPECT_TRUE(b.host.messages.empty());
-    EXPECT_EQ(outputs(b, "scan.raw"),
-              (std::map<std::string, std::string>{{"scan.odf", kThreeSteps}}));
+    for (std::int32_t count : {0, 1, -3}) {
+        SCOPED_TRACE(count);
+        Bench b;
+        std::string raw = raw101(3, 12);
+        putAt<std::int32_t>(raw, 12, count);
+        putSingles(raw, 1056, {187, 183.5f, -2});
+        putSingles(raw, 1068, {7, 8, 9}); // not a range of the file
+        const std::string path = b.file("scan.raw");
+        test::writeBytes(path, raw);
+        std::string name = path;
+        ConvAXSraw(name, b.s);
+        EXPECT_EQ(name, path);
+        EXPECT_EQ(b.s.nCanais, 3);
+        EXPECT_TRUE(b.host.messages.empty());
+        EXPECT_EQ(outputs(b, "scan.raw"),
+                  (std::map<std::string, std::string>{{"scan.odf", kThreeSteps}}));
+    }
 }
 
 // Each layout read from its own places, with the notices of the two layouts that have one.
