@@ -73,29 +73,31 @@ double valueOf(const ByteFile& in, Field f) {
     return 0;
 }
 
-// How one Y value is stored, and its text.
+// How one Y value is stored, its value and the precision of its text.
 struct YCoding {
     std::int64_t width;
-    std::string (*text)(const ByteFile& in, std::int64_t pos, int exponent);
+    double (*value)(const ByteFile& in, std::int64_t pos, int exponent);
+    Precision precision;
 };
 
-std::string singleY(const ByteFile& in, std::int64_t pos, int) {
-    return shortText(in.f32(pos));
+double singleY(const ByteFile& in, std::int64_t pos, int) {
+    return in.f32(pos);
 }
-std::string longY(const ByteFile& in, std::int64_t pos, int e) {
-    return shortText(std::ldexp(static_cast<double>(in.i32(pos)), e - 32));
+double longY(const ByteFile& in, std::int64_t pos, int e) {
+    return std::ldexp(static_cast<double>(in.i32(pos)), e - 32);
 }
-std::string integerY(const ByteFile& in, std::int64_t pos, int e) {
-    return shortText(std::ldexp(static_cast<double>(in.i16(pos)), e - 16));
+double integerY(const ByteFile& in, std::int64_t pos, int e) {
+    return std::ldexp(static_cast<double>(in.i16(pos)), e - 16);
 }
-std::string highWordFirstY(const ByteFile& in, std::int64_t pos, int e) {
+double highWordFirstY(const ByteFile& in, std::int64_t pos, int e) {
     const std::uint32_t stored = in.u32(pos);
     const auto v = static_cast<std::int32_t>(stored << 16 | stored >> 16);
-    return shortText(std::ldexp(static_cast<double>(v), e - 32));
+    return std::ldexp(static_cast<double>(v), e - 32);
 }
 
-constexpr YCoding kSingleY{4, singleY}, kLongY{4, longY}, kIntegerY{2, integerY},
-    kHighWordFirstY{4, highWordFirstY};
+constexpr YCoding kSingleY{4, singleY, Precision::Single}, kLongY{4, longY, Precision::Double},
+    kIntegerY{2, integerY, Precision::Double},
+    kHighWordFirstY{4, highWordFirstY, Precision::Double};
 
 // The two header generations.
 struct Generation {
@@ -382,7 +384,8 @@ void ConvFileSPC(std::string& specinName, Session& s) {
         for (std::int64_t k = 0; k < sub.points; ++k) {
             line = shortText(x[static_cast<std::size_t>(k)]);
             if (line.size() < kYColumn - 1) line.resize(kYColumn - 1, ' ');
-            odf.line(line + sub.coding->text(in, sub.y + k * sub.coding->width, sub.exponent));
+            const double y = sub.coding->value(in, sub.y + k * sub.coding->width, sub.exponent);
+            odf.line(line + shortText(y, sub.coding->precision));
         }
         odf.close();
     }
