@@ -18,6 +18,8 @@
 // year (the top four bits are not), 20..23 Bytes month, day, hours, minutes; the first
 // subheader at 224, the values at 256, each Long stored high word first; the subfiles follow
 // one another to the end of the file.
+// The layout is Galactic's published description of the format. Each subfile of a multifile
+// scales by its own exponent, 0 as well: GRAMS writes them so.
 // The reader writes a header file (".hdr") and a two-column file for each subfile: ".odf", or
 // "_1.odf", "_2.odf", ... for a multifile of more than one subfile.
 #include "readers/optical/optical.h"
