@@ -7,6 +7,7 @@
 #include "runtime/session.h"
 #include "runtime/textfile.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -104,6 +105,14 @@ std::string readTimes(Session& s, const std::string& path, double& live) {
     return in.bytes();
 }
 
+// The channel file as text; a decimal separator other than the point is read as the point.
+TextReader channelText(const std::string& path, char decimalSeparator) {
+    if (decimalSeparator == '.' || decimalSeparator == ' ') return TextReader(path);
+    std::string text = readFileBytes(path);
+    std::replace(text.begin(), text.end(), decimalSeparator, '.');
+    return TextReader::fromText(std::move(text));
+}
+
 bool endsWith(const std::string& path, const char* ext) {
     return path.size() >= 3 && lowerCase(path.substr(path.size() - 3)) == ext;
 }
@@ -111,11 +120,15 @@ bool endsWith(const std::string& path, const char* ext) {
 } // namespace
 
 long WriteODF(Session& s, const std::string& channelPath, const std::string& odfPath,
-              long headerLines) {
-    TextReader in(channelPath);
+              long headerLines, char decimalSeparator) {
+    TextReader in = channelText(channelPath, decimalSeparator);
     TextWriter out(odfPath, TextWriter::Mode::Create, s.regional.decimalSeparator);
     for (long i = 0; i < headerLines; ++i) in.readLine();
     if (s.specSubtype == "-dat") return 0;
+    // the acquisition start that "/time" puts after the counts, on the line of the last one,
+    // ends the values
+    const std::size_t stamp = in.bytes().find(kAcquisitionStartText, in.position());
+    if (stamp != std::string::npos) in.endAt(stamp);
     long k = 0;
     // the index as decimal digits, counted up in place (a line per value)
     char index[24] = {' ', '0'};

@@ -12,8 +12,11 @@ class Session;
 
 // Skips `headerLines` lines of the channel file and writes one line per value: the index
 // written as a number, then the value as short number text. Returns the number of values.
+// A channel file whose numbers were written with another decimal separator than the point
+// (numbers written as numbers under a decimal-comma setting, each followed by a blank) names
+// it in `decimalSeparator`: it is read as the point there.
 long WriteODF(Session& s, const std::string& channelPath, const std::string& odfPath,
-              long headerLines);
+              long headerLines, char decimalSeparator = '.');
 
 // Derives the SPE or SPO file (the one ticked) from a ".dat" channel file.
 void WriteSPEorSPO(Session& s, const std::string& channelPath, const std::string& odfPath,
