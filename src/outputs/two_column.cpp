@@ -107,7 +107,8 @@ std::string readTimes(Session& s, const std::string& path, double& live) {
 
 // The channel file as text; a decimal separator other than the point is read as the point.
 TextReader channelText(const std::string& path, char decimalSeparator) {
-    if (decimalSeparator == '.' || decimalSeparator == ' ') return TextReader(path);
+    if (decimalSeparator == '.' || decimalSeparator == ' ')
+        return TextReader(path); // blanks part numbers
     std::string text = readFileBytes(path);
     std::replace(text.begin(), text.end(), decimalSeparator, '.');
     return TextReader::fromText(std::move(text));
