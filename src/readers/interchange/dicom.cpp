@@ -50,6 +50,8 @@ constexpr std::uint16_t kPixelGroup = 0x7FE0;
 constexpr std::uint16_t kPixelElement = 0x0010;
 constexpr std::uint16_t kMetaGroup = 0x0002;
 constexpr std::uint16_t kTransferSyntaxElement = 0x0010;
+constexpr std::uint16_t kImageGroup = 0x0028;
+constexpr std::uint16_t kPixelRepresentation = 0x0103; // 1: signed pixel values
 
 // How the elements of a data set are encoded.
 struct Encoding {
@@ -443,6 +445,7 @@ Ended listElements(ByteFile& in, TextWriter& out, const TagDictionary& dict, Ses
                    const Encoding& e, bool metaGroup, std::string& transferSyntax) {
     const std::int64_t length = in.length();
     const char sep = s.regional.decimalSeparator;
+    bool signedPixels = false;
     while (in.position() < length) {
         if (metaGroup && in.u16(in.position()) != kMetaGroup) return Ended::MetaGroup;
         try {
@@ -475,6 +478,7 @@ Ended listElements(ByteFile& in, TextWriter& out, const TagDictionary& dict, Ses
                 } else {
                     // the dictionary names the VR; a tag it does not know is shown as UN
                     vr = std::string(dictionaryVr(group, element));
+                    if (vr == "xs") vr = signedPixels ? "SS" : "US";
                     if (vr.empty()) vr = "UN";
                     rule = ruleFor(vr);
                 }
@@ -502,6 +506,8 @@ Ended listElements(ByteFile& in, TextWriter& out, const TagDictionary& dict, Ses
                 if (rule) value = readValue(in, rule->form, rl, sep, e);
                 if (group == kMetaGroup && element == kTransferSyntaxElement)
                     transferSyntax = value;
+                if (group == kImageGroup && element == kPixelRepresentation)
+                    signedPixels = value == "1";
             }
             writeElement(out, tag, name, vrText(vr), rl, kValueColumn, value);
         } catch (const Failure&) {

@@ -7,7 +7,8 @@
 
 namespace trelvo {
 
-// The VR of a tag ("US", "SQ", ...); empty when the dictionary does not know the tag.
+// The VR of a tag ("US", "SQ", ...); "xs" for US or SS as the pixel representation says; empty
+// when the dictionary does not know the tag.
 std::string_view dictionaryVr(std::uint16_t group, std::uint16_t element);
 
 } // namespace trelvo

@@ -521,7 +521,11 @@ TEST(DicomReader, ImplicitVrLittleEndian) {
     f += implicitElement(0x0018, 0x9087, v);
     v.clear();
     putI16(v, -2000);
-    f += implicitElement(0x0028, 0x0120, v);              // US or SS: taken as US
+    f += implicitElement(0x0028, 0x0120, v); // US or SS: US for unsigned pixels
+    std::string one;
+    putU16(one, 1);
+    f += implicitElement(0x0028, 0x0103, one); // signed pixels from here on
+    f += implicitElement(0x0028, 0x0120, v);
     f += implicitElement(0x0009, 0x0010, "GEMS_IDEN_01"); // a private creator
     f += implicitElement(0x0043, 0x1029, "\x34\x12\x78\x56");
     const std::string sequence =
@@ -542,6 +546,8 @@ TEST(DicomReader, ImplicitVrLittleEndian) {
               row("(0018,0050)", "SliceThickness", "DS", " 4 ", "5.0 "),
               row("(0018,9087)", "Not in Dictionary", "FD", " 8 ", "-0.25"),
               row("(0028,0120)", "PixelPaddingValue", "US", " 2 ", "63536"),
+              row("(0028,0103)", "Not in Dictionary", "US", " 2 ", "1"),
+              row("(0028,0120)", "PixelPaddingValue", "SS", " 2 ", "-2000"),
               row("(0009,0010)", "Not in Dictionary", "LO", " 12 ", "GEMS_IDEN_01"),
               row("(0043,1029)", "PrivateWords", "UN", " 4 ", "34 12 78 56"),
               row("(0010,1002)", "OtherPatientIDsSequence", "SQ", " 0 ", hexOf(sequence)),
