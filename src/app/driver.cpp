@@ -104,7 +104,7 @@ Outcome convertOne(Session& s, std::size_t i, const std::string& odfPath) {
         const std::string last3 =
             input.size() >= 3 ? lowerCase(input.substr(input.size() - 3)) : "";
         if (last3 == "dat" && s.SPE != s.SPO)
-            WriteSPEorSPO(s, input, odfPath, static_cast<double>(count));
+            WriteSPEorSPO(s, input, odfPath, static_cast<double>(count), separator);
     }
 
     // readers that split their input into files of their own naming (RAW scan ranges, MPA

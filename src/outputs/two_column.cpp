@@ -97,21 +97,27 @@ void writeDerived(Session& s, const std::string& base, const std::string& id,
     }
 }
 
-// The live time and the real time from the first two items of a channel file, and its text.
-std::string readTimes(Session& s, const std::string& path, double& live) {
-    TextReader in(path);
-    live = in.readNumber();
-    s.RealTime = in.readNumber();
-    return in.bytes();
+// A channel file written with another decimal separator than the point is read with the point
+// in its place (a blank always parts numbers).
+bool separatorToReplace(char decimalSeparator) {
+    return decimalSeparator != '.' && decimalSeparator != ' ';
 }
 
-// The channel file as text; a decimal separator other than the point is read as the point.
 TextReader channelText(const std::string& path, char decimalSeparator) {
-    if (decimalSeparator == '.' || decimalSeparator == ' ')
-        return TextReader(path); // blanks part numbers
+    if (!separatorToReplace(decimalSeparator)) return TextReader(path);
     std::string text = readFileBytes(path);
     std::replace(text.begin(), text.end(), decimalSeparator, '.');
     return TextReader::fromText(std::move(text));
+}
+
+// The live time and the real time from the first two items of a channel file, and its text as
+// it was written.
+std::string readTimes(Session& s, const std::string& path, double& live,
+                      char decimalSeparator = '.') {
+    TextReader in = channelText(path, decimalSeparator);
+    live = in.readNumber();
+    s.RealTime = in.readNumber();
+    return separatorToReplace(decimalSeparator) ? readFileBytes(path) : in.bytes();
 }
 
 bool endsWith(const std::string& path, const char* ext) {
@@ -211,7 +217,7 @@ long WriteODF(Session& s, const std::string& channelPath, const std::string& odf
 }
 
 void WriteSPEorSPO(Session& s, const std::string& channelPath, const std::string& odfPath,
-                   double valueCount) {
+                   double valueCount, char decimalSeparator) {
     s.nCanais = valueCount;
     const DateTime measured = fileModified(channelPath);
     if (s.specSubtype == "-dat") {
@@ -220,7 +226,7 @@ void WriteSPEorSPO(Session& s, const std::string& channelPath, const std::string
         s.nCanais = static_cast<double>(copy.size()) / 66.0 * 8.0;
     }
     double live = 0;
-    std::string text = readTimes(s, channelPath, live);
+    std::string text = readTimes(s, channelPath, live, decimalSeparator);
     writeDerived(s, dropLast(odfPath, 4), channelPath, measured, live, std::move(text));
 }
 

@@ -18,9 +18,10 @@ class Session;
 long WriteODF(Session& s, const std::string& channelPath, const std::string& odfPath,
               long headerLines, char decimalSeparator = '.');
 
-// Derives the SPE or SPO file (the one ticked) from a ".dat" channel file.
+// Derives the SPE or SPO file (the one ticked) from a ".dat" channel file; `decimalSeparator`
+// as for WriteODF.
 void WriteSPEorSPO(Session& s, const std::string& channelPath, const std::string& odfPath,
-                   double valueCount);
+                   double valueCount, char decimalSeparator = '.');
 
 // The ordinates of a two-column file become a count block; with SPE or SPO ticked the output
 // then gets that heading.

@@ -244,6 +244,26 @@ TEST(Driver, EvtUnderADecimalComma) {
     writeBytes(evt, bytes);
     ConvEVT(evt, b.s);
     EXPECT_EQ(readBytes(evt), "-1,5  ,5  3  1E+20  ,333333333333333 -2,5E-07 ");
+
+    // the SPE file takes the first two values as the live and the real time either way
+    bytes.clear();
+    for (const double v : {10.5, 20.0, -1.5}) test::putF64(bytes, v);
+    for (const char separator : {'.', ','}) {
+        Bench c;
+        c.s.regional.decimalSeparator = separator;
+        c.s.SPE = true;
+        const std::string e = c.file("e.evt");
+        writeBytes(e, bytes);
+        c.add({e});
+        RunBatch(c.s);
+        EXPECT_EQ(c.s.RealTime, 20) << separator;
+        const std::string spe = readBytes(c.file("e.spe"));
+        const std::string block = std::string("    0   0 -1") + separator + "5 \r\n";
+        EXPECT_EQ(spe.substr(spe.find("$MEAS_TIM:")),
+                  crlf({"$MEAS_TIM:", "      10.5        20", "$DATA:", "         0         2"}) +
+                      block)
+            << separator;
+    }
 }
 
 TEST(Driver, CnfFailureEndsTheBatchAsIfComplete) {
