@@ -71,7 +71,7 @@ const std::vector<DispatchRow>& extensionTable() {
         // extensions       reader                     then               header lines
         {{"csv"},           call<ExtrCSV>,             Next::EndBatch},
         {{"dxp"},           call<ConvDXP>,             Next::TwoColumn,   0},
-        {{"evt"},           call<ConvEVT>,             Next::TwoColumn,   0},
+        {{"evt"},           call<ConvEVT>,             Next::TwoColumn,   0, false, false, /*regionalNumbers*/ true},
         {{"_"},             call<ConvOMDAQ>,           Next::StopOnFlag7, kSpeSpoLines},
         {{"raw"},           call<ConvAXSraw>,          Next::Plot,        0, /*speOff*/ true},
         {{"spu"},           call<ConvSpec>,            Next::TwoColumn,   0},

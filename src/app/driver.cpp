@@ -100,11 +100,12 @@ Outcome convertOne(Session& s, std::size_t i, const std::string& odfPath) {
     if (s.rejections > rejectionsBefore) return Outcome::Next;
 
     if (row->next != Next::Plot) {
-        const long count = WriteODF(s, input, odfPath, headerLines);
+        const char separator = row->regionalNumbers ? s.regional.decimalSeparator : '.';
+        const long count = WriteODF(s, input, odfPath, headerLines, separator);
         const std::string last3 =
             input.size() >= 3 ? lowerCase(input.substr(input.size() - 3)) : "";
         if (last3 == "dat" && s.SPE != s.SPO)
-            WriteSPEorSPO(s, input, odfPath, static_cast<double>(count));
+            WriteSPEorSPO(s, input, odfPath, static_cast<double>(count), separator);
     }
 
     // readers that split their input into files of their own naming (RAW scan ranges, MPA

@@ -46,6 +46,10 @@ class TextReader {
     const char* cursor() const { return data_.c_str() + pos_; }
     const char* end() const { return data_.c_str() + data_.size(); }
     void setCursor(const char* p) { pos_ = static_cast<std::size_t>(p - data_.c_str()); }
+    // Ends the text at position p: nothing after it is read (the NUL at end() moves there).
+    void endAt(std::size_t p) {
+        if (p < data_.size()) data_.resize(p);
+    }
     std::string readChars(std::size_t n); // n characters as they are
     std::string readAll();                // everything from the current position
 

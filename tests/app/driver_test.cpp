@@ -1,4 +1,5 @@
 #include "app/driver.h"
+#include "readers/iba/iba.h"
 #include "runtime/failure.h"
 #include "support/fixtures.h"
 
@@ -175,6 +176,94 @@ TEST(Driver, CnfWithSpeThenPlot) {
     EXPECT_EQ(b.host.plots[0].yMax, 1007);
     EXPECT_GE(b.clock.readings, 2 * 5); // two waits of more than 1 s in steps of 0.25 s
     EXPECT_EQ(b.s.statusText, "Finished 1 files");
+}
+
+// "/time" puts the acquisition start after the counts, on the line of the last count when
+// their number is not a multiple of 8: the two-column file holds the counts alone.
+TEST(Driver, TimeSwitchLineEndsTheValues) {
+    for (const std::uint16_t channels : {8, 6}) {
+        Bench b;
+        b.s.commandLine = "/time";
+        const std::string cnf = b.file("t.cnf");
+        std::string bytes = cnfBytes(channels);
+        bytes.resize(bytes.size() - 4u * (8 - channels)); // the counts are the last 4 x N bytes
+        writeBytes(cnf, bytes);
+        b.add({cnf});
+        RunBatch(b.s);
+        std::vector<std::string> lines = {" 0  19",   " 1  20",   " 2  1002", " 3  1003",
+                                          " 4  1004", " 5  1005", " 6  1006", " 7  1007"};
+        lines.resize(channels);
+        EXPECT_EQ(readBytes(b.file("t.odf")), crlf(lines)) << channels;
+        EXPECT_NE(readBytes(b.file("t.dat")).find("Acq_Start_time: 17-11-1858 00:00:00\r\n"),
+                  std::string::npos);
+        EXPECT_TRUE(b.host.messages.empty());
+        EXPECT_EQ(b.s.statusText, "Finished 1 files");
+    }
+}
+
+// A CNF file without a time record: the notice, then the batch goes on as usual.
+TEST(Driver, CnfWithoutTimesGoesOnAfterTheNotice) {
+    Bench b;
+    const std::string cnf = b.file("n.cnf");
+    std::string bytes = std::string("\xD0\x01\x02\x00", 4) + std::string(30, '\0');
+    test::putI32(bytes, 5);
+    test::putI32(bytes, 6);
+    writeBytes(cnf, bytes);
+    b.add({cnf});
+    RunBatch(b.s);
+    ASSERT_EQ(b.host.messages.size(), 1u);
+    EXPECT_EQ(b.host.messages[0].text,
+              "No acquisition times found in " + cnf + ": live and real time set to 0");
+    EXPECT_EQ(readBytes(b.file("n.odf")), crlf({" 0  0", " 1  0"}));
+    EXPECT_EQ(b.s.statusText, "Finished 1 files");
+}
+
+// The EVT count file is written with the regional separator; the two-column file reads it
+// back the same under either setting. Other channel files keep the comma as a delimiter.
+TEST(Driver, EvtUnderADecimalComma) {
+    std::string bytes;
+    for (const double v : {-1.5, 0.5, 3.0, 1e20, 1.0 / 3, -2.5e-7}) test::putF64(bytes, v);
+    const std::string odf =
+        crlf({" 0 -1.5", " 1  .5", " 2  3", " 3  1E+20", " 4  .333333333333333", " 5 -2.5E-07"});
+    for (const char separator : {'.', ','}) {
+        Bench b;
+        b.s.regional.decimalSeparator = separator;
+        const std::string evt = b.file("e.evt");
+        writeBytes(evt, bytes);
+        const std::string dat = b.file("d.dat");
+        writeBytes(dat, "1,2 3");
+        b.add({evt, dat});
+        RunBatch(b.s);
+        EXPECT_TRUE(b.host.messages.empty()) << separator;
+        EXPECT_EQ(readBytes(b.file("e.odf")), odf) << separator;
+        EXPECT_EQ(readBytes(b.file("d.odf")), crlf({" 0  1", " 1  2", " 2  3"})) << separator;
+    }
+    Bench b;
+    b.s.regional.decimalSeparator = ',';
+    std::string evt = b.file("e.evt");
+    writeBytes(evt, bytes);
+    ConvEVT(evt, b.s);
+    EXPECT_EQ(readBytes(evt), "-1,5  ,5  3  1E+20  ,333333333333333 -2,5E-07 ");
+
+    // the SPE file takes the first two values as the live and the real time either way
+    bytes.clear();
+    for (const double v : {10.5, 20.0, -1.5}) test::putF64(bytes, v);
+    for (const char separator : {'.', ','}) {
+        Bench c;
+        c.s.regional.decimalSeparator = separator;
+        c.s.SPE = true;
+        const std::string e = c.file("e.evt");
+        writeBytes(e, bytes);
+        c.add({e});
+        RunBatch(c.s);
+        EXPECT_EQ(c.s.RealTime, 20) << separator;
+        const std::string spe = readBytes(c.file("e.spe"));
+        const std::string block = std::string("    0   0 -1") + separator + "5 \r\n";
+        EXPECT_EQ(spe.substr(spe.find("$MEAS_TIM:")),
+                  crlf({"$MEAS_TIM:", "      10.5        20", "$DATA:", "         0         2"}) +
+                      block)
+            << separator;
+    }
 }
 
 TEST(Driver, CnfFailureEndsTheBatchAsIfComplete) {
