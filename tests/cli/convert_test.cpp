@@ -107,6 +107,18 @@ TEST(TrelvoConvert, ParallelGamlConversionsInOneFolderKeepTheirOwnValues) {
         EXPECT_EQ(test::readBytes(dir.file("run" + std::to_string(f) + ".odf")), expected[f]) << f;
 }
 
+TEST(TrelvoConvert, EmptyInputsExitWithTheFailure) {
+    for (const char* args :
+         {"a.dxp", "a.evt", "a.bin", "a.xml", "a.odf", "a.dat", "--subtype S35F a.mca"}) {
+        test::TempDir dir;
+        const std::string arg = args;
+        test::writeBytes(dir.file(arg.substr(arg.rfind(' ') + 1)), "");
+        const Outcome r = convert(args, dir);
+        EXPECT_EQ(r.status, 1) << args;
+        EXPECT_NE(r.err.find("Error 62 Input past end of file"), std::string::npos) << args;
+    }
+}
+
 TEST(TrelvoConvert, UsageErrors) {
     test::TempDir dir;
     for (const char* args : {"", "--bogus a.dat", "--spe --spo a.dat", "--subtype"})
