@@ -65,6 +65,7 @@ std::vector<Case> cases() {
         test::crlf({"<DataBlock>", "<Data>", "<x>1</x>", "<y>2</y>", "</Data>", "</DataBlock>"});
     const std::string ta = "TA\r\nTime (min)\r\n\x01\x02" + std::string(12, '\x40');
     const std::string spe = test::crlf({"$SPEC_ID:", "x", "$DATA:", "0 2"});
+    const std::string counts = "       1       2       3\r\n";
     return {
         {"CHN", "a.chn", chn(4, {1, 2, 3, 4}), nullptr},
         {"CHN empty", "a.chn", "", kPastEnd},
@@ -114,8 +115,10 @@ std::vector<Case> cases() {
         {"channel file empty", "a.dat", "", kPastEnd},
         {"channel file of heading lines only", "a.asc", lines(54), kPastEnd},
         {"channel file cut in the heading", "a.rbs", lines(5), kPastEnd},
-        {"SPE file", "a.spe", spe + "       1       2", nullptr},
+        {"SPE file", "a.spe", spe + counts + "$ROI:\r\n0\r\n", nullptr},
         {"SPE file without counts", "a.spe", spe, kPastEnd},
+        {"SPE file cut in the counts", "a.spe", spe + counts.substr(0, 16), kPastEnd},
+        {"SPE file cut before its next section", "a.spe", spe + "       1\r\n$ROI:\r\n", kPastEnd},
         {"two-column file", "a.odf", " 0  1\r\n 1  2\r\n", nullptr},
         {"two-column file empty", "a.odf", "", kPastEnd},
     };
