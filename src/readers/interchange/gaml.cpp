@@ -53,7 +53,11 @@ TextReader openStandardised(const std::string& path, Session& s) {
     }
     text += "\r\n";
     const std::string copy = s.workPath(kCrlfCopy);
-    if (!isBatchInput(copy, path, s)) writeFileBytes(copy, text);
+    if (!isBatchInput(copy, path, s)) { // written as every output is, never read back
+        TextWriter out(copy);
+        out.text(text);
+        out.close();
+    }
     return TextReader::fromText(std::move(text));
 }
 
