@@ -212,6 +212,7 @@ long WriteODF(Session& s, const std::string& channelPath, const std::string& odf
         at += formatNumber(at, value, Precision::Double, '.', false, true);
         endLine(line, at);
     }
+    if (k == 0) fail(err::PastEnd); // not one value: nothing to convert
     out.close();
     return k;
 }
@@ -258,6 +259,7 @@ void Conv2SPE(Session& s, const std::string& odfPath, const std::string& outPath
             if ((k + 1) % 8 == 0) out.endLine();
             ++k;
         }
+        if (k == 0) fail(err::PastEnd); // an empty two-column file has no count to write
         out.close();
     }
     if (s.SPE == s.SPO) return;

@@ -1,5 +1,6 @@
 #include "runtime/bytefile.h"
 
+#include "runtime/failure.h"
 #include "runtime/textfile.h"
 
 namespace trelvo {
@@ -32,6 +33,12 @@ std::int64_t ByteFile::find(std::string_view needle, std::int64_t from) const {
     if (from > length()) return -1;
     const std::size_t p = data_.find(needle, static_cast<std::size_t>(from));
     return p == std::string::npos ? -1 : static_cast<std::int64_t>(p);
+}
+
+void ByteFile::require(std::int64_t pos, std::int64_t n, const std::string& what) const {
+    if (pos >= 0 && n >= 0 && pos <= length() && n <= length() - pos) return;
+    throw Failure(err::PastEnd,
+                  failureDescription(err::PastEnd) + ": the file holds fewer than " + what);
 }
 
 void ByteWriter::putRaw(std::size_t pos, const void* p, std::size_t n) {

@@ -67,6 +67,11 @@ class ByteFile {
     // The offset of the first occurrence of `needle` at or after `from`, -1 when none.
     std::int64_t find(std::string_view needle, std::int64_t from = 0) const;
 
+    // For the data that the file's own header (or its format) declares: failure 62 unless the
+    // file holds the n bytes from `pos`. `what` names them in the description ("the file holds
+    // fewer than 512 channels").
+    void require(std::int64_t pos, std::int64_t n, const std::string& what) const;
+
   private:
     ByteFile() = default;
     std::string data_;

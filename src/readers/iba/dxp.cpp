@@ -62,6 +62,8 @@ void ConvDXP(std::string& specinName, Session& s) {
     specinName = baseName(specinName) + ".dat";
     TextWriter out(specinName, TextWriter::Mode::Create, s.regional.decimalSeparator);
     s.nCanais = kDxpChannels;
+    // shorter than 4096 two-byte records, a file holds no layout: its counts are not made up
+    in.require(0, 2 * kDxpChannels, "4096 channels");
     std::vector<std::int32_t> counts(kDxpChannels, 0);
     const std::int64_t bytesPerChannel = in.length() / kDxpChannels;
     for (std::size_t i = 0; i < counts.size(); ++i) {
@@ -87,6 +89,7 @@ void ConvEVT(std::string& specinName, Session& s) {
     TextWriter out(specinName, TextWriter::Mode::Create, s.regional.decimalSeparator);
     const std::int64_t n = in.length() / 8;
     s.nCanais = static_cast<double>(n);
+    in.require(0, 8, "one value");
     for (std::int64_t i = 0; i < n; ++i) {
         out.number(in.f64(8 * i));
         if ((i + 1) % 256 == 0) out.endLine();

@@ -90,6 +90,7 @@ std::string failureText(const Failure& f) {
 void convert(Session& s, ByteFile& in, int version, TextWriter& hdr, TextWriter& dat,
              const std::string& base) {
     const OMDAQlayout& l = *omdaqLayout(version);
+    in.require(0, l.data, "the " + std::to_string(l.data) + " bytes of its header");
     const OMDAQheader h = readOMDAQheader(in, version, l);
     const char sep = s.regional.decimalSeparator;
     const std::string target = cleanTarget(h.target);

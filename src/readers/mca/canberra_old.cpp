@@ -22,6 +22,7 @@ void ConvFileOld(std::string& specinName, Session& s) {
     const ByteFile in(specinName);
     specinName = baseName(specinName) + ".dat";
     TextWriter out(specinName, TextWriter::Mode::Create, s.regional.decimalSeparator);
+    in.require(kCounts, 4, "one value after its header");
 
     // A value cut short by the end of the file keeps, for its missing bytes, those of the value
     // before it.

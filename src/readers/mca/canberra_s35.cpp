@@ -30,6 +30,9 @@ void ConvS35sFile(std::string& specinName, Session& s) {
     const std::int64_t length = in.length();
     const double wanted =
         kValuesPerBlock * static_cast<double>(length - kFirstBlock - kTrailer) / kBlockLength;
+    // The file reaches into the first value; one of the header and the trailer alone (T = 0)
+    // holds no block at all.
+    in.require(kFirstBlock, wanted == 0 ? kBlockLength + kTrailer : kBlockHeader + 3, "one value");
     // The blocks run until the count reaches T exactly; a T that is not whole is never reached
     // and the blocks then run to the end of the file. Bytes beyond the end are not read: a value
     // cut short keeps the bytes of the value before it.

@@ -96,6 +96,7 @@ void ConvChnFile(std::string& specinName, Session& s) {
     const ByteFile in(inputPath);
     specinName = baseName(inputPath) + s.currentOutExt();
     TextWriter out(specinName, TextWriter::Mode::Create, s.regional.decimalSeparator);
+    in.require(0, kCounts, "the 32 bytes of its header");
 
     const std::int32_t realTicks = timeField(in, kRealTime);
     const std::int32_t liveTicks = timeField(in, kLiveTime);
@@ -106,7 +107,8 @@ void ConvChnFile(std::string& specinName, Session& s) {
     const long n = in.u16(kChannelCount);
     s.nCanais = n;
     if (n == 0) fail(err::Subscript); // no channel array to size
-    // Channels that a short file does not hold stay 0.
+    // Channels that the file does not hold are not made up.
+    in.require(kCounts, 4LL * n, std::to_string(n) + " channels");
     std::vector<std::int32_t> counts(static_cast<std::size_t>(n), 0);
     in.getArray(kCounts, counts.data(), counts.size());
 

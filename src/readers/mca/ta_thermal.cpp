@@ -51,6 +51,7 @@ void ConvATA_b(std::string& specinName, Session& s) {
     }
 
     TextWriter out(valuePath, TextWriter::Mode::Create, s.regional.decimalSeparator);
+    in.require(dataStart, 4, "one value after its heading");
     const double q = static_cast<double>(in.length() - dataStart) / 4.0;
     // Only values whose four bytes are all in the file count: a group that needs one more is
     // incomplete, like a group cut short by the end of the file.

@@ -361,16 +361,21 @@ TEST(OmdaqReader, OtherFailuresGetThePlainMessage) {
     EXPECT_EQ(readBytes(b.file("run1.hdr")), crlf(v4Lines()));
 }
 
-TEST(OmdaqReader, TruncatedHeaderEndsInTheNotice) {
-    Bench b;
-    const Converted c = convert(b, std::string("\x04\x42\x00\x00\x0A\x00", 6));
-    EXPECT_TRUE(b.host.messages.empty());
-    EXPECT_NE(c.hdr.find("_date of spectra:  " + std::string(19, ' ') + "\r\n"), std::string::npos);
-    EXPECT_NE(c.hdr.find("10 channels require 40 bytes. Data segment has only -3792 bytes.\r\n"),
-              std::string::npos);
-    EXPECT_EQ(
-        c.dat,
-        "       0       0       0       0       0       0       0       0\r\n       0       0");
+TEST(OmdaqReader, TruncatedHeaderIsReported) {
+    // the header of its version is not all there: no field of it is made up
+    for (const std::string& bytes :
+         {std::string("\x04\x42\x00\x00\x0A\x00", 6), omdaqHeader(OmdaqFields{}).substr(0, 3797)}) {
+        Bench b;
+        b.add({b.file("run1._")});
+        const Converted c = convert(b, bytes);
+        ASSERT_EQ(b.host.messages.size(), 1u);
+        EXPECT_EQ(b.host.messages[0].text,
+                  "! CHECK FOR ERROR !\r\n\r\nError 62 Input past end of file: the file holds "
+                  "fewer than the 3798 bytes of its header in ");
+        EXPECT_EQ(c.hdr, "_header version  4 \r\n_data size:  10 \r\n");
+        EXPECT_EQ(c.dat, "");
+        EXPECT_TRUE(b.s.List2.empty());
+    }
 }
 
 TEST(OmdaqReader, InputNamedLikeItsHeaderFileIsNotOverwritten) {

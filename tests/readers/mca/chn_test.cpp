@@ -147,22 +147,30 @@ TEST(ChnReader, TimesRoundHalfToEven) {
     }
 }
 
-TEST(ChnReader, ChannelsMissingFromAShortFileAreZero) {
-    Bench b;
-    b.s.SPO = true;
-    std::string path = b.file("short.chn");
+TEST(ChnReader, ChannelsMissingFromAShortFileFail) {
+    // a file cut in its counts: the channels it does not hold are not made up
     std::string bytes = chnFile(50, 50, 12, {1, 2, 3, 4, 0x00020003});
     bytes.resize(32 + 18); // channel 5 keeps only its two low bytes
-    writeBytes(path, bytes);
-    ConvChnFile(path, b.s);
-    EXPECT_EQ(readBytes(path),
-              " 12           0\r\n" + countBlockText({1, 2, 3, 4, 3, 0, 0, 0, 0, 0, 0, 0}));
+    for (bool spo : {false, true}) {
+        Bench b;
+        b.s.SPO = spo;
+        std::string path = b.file("short.chn");
+        writeBytes(path, bytes);
+        try {
+            ConvChnFile(path, b.s);
+            ADD_FAILURE() << "no failure";
+        } catch (const Failure& f) {
+            EXPECT_EQ(f.number(), err::PastEnd);
+            EXPECT_EQ(f.description(),
+                      "Input past end of file: the file holds fewer than 12 channels");
+        }
+    }
 }
 
 TEST(ChnReader, FullSixteenBitChannelCount) {
     Bench b;
     std::string path = b.file("big.chn");
-    writeBytes(path, chnFile(50, 50, 0xFFFF, {}));
+    writeBytes(path, chnFile(50, 50, 0xFFFF, std::vector<std::int32_t>(0xFFFF, 0)));
     ConvChnFile(path, b.s);
     EXPECT_EQ(b.s.nCanais, 65535);
     const std::string out = readBytes(path);
@@ -179,8 +187,8 @@ TEST(ChnReader, BadHeadersFail) {
     std::string overflow = chnFile(0, 0, 4, {1, 2, 3, 4});
     overflow[11] = '\x80'; // top byte of the real time
     const Case cases[] = {
-        {"empty file", "", err::Subscript},
-        {"header cut short", std::string(20, '\x11'), err::Subscript},
+        {"empty file", "", err::PastEnd},
+        {"header cut short", std::string(20, '\x11'), err::PastEnd},
         {"no channels", chnFile(50, 50, 0, {1, 2}), err::Subscript},
         {"one channel cannot carry both times", chnFile(50, 50, 1, {1}), err::Subscript},
         {"time beyond a signed Long", overflow, err::Overflow},
