@@ -100,7 +100,8 @@ std::vector<Case> cases() {
         {"OMDAQ", "a._", omdaq(), nullptr},
         {"OMDAQ empty", "a._", "", "Unknown signature found: 0"},
         {"OMDAQ cut in the header", "a._", omdaq().substr(0, 3000), kPastEnd},
-        {"CNF empty", "a.cnf", "", kPastEnd},
+        // the CNF reader catches its own failures: the scan for the channel count finds nothing
+        {"CNF empty", "a.cnf", "", "Error 9 Subscript out of range"},
         {"MPA empty", "a.mpa", "", kPastEnd},
         {"CSV empty", "a.csv", "", kPastEnd},
         {"GAML empty", "a.gaml", "", kPastEnd},
