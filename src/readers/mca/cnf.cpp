@@ -8,7 +8,6 @@
 // It writes a channel file whose channels 1 and 2 hold the live and the real time.
 #include "readers/mca/mca.h"
 
-#include "app/driver.h"
 #include "outputs/channel_file.h"
 #include "runtime/bytefile.h"
 #include "runtime/dates.h"
@@ -136,8 +135,7 @@ void ConvFile(std::string& specinName, Session& s) {
     try {
         writeChannelFile(s, in, n, t, specinName);
     } catch (const Failure& f) {
-        s.reject(failureMessage(f.number(), f.description(), "'CNF convFile'       ",
-                                folderOf(specinName)));
+        s.reject(failureMessage(f, "'CNF convFile'       ", folderOf(specinName)));
         s.errFlag = 1;
     }
 }

@@ -1,0 +1,154 @@
+#include "runtime/files.h"
+
+#include "runtime/failure.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <mutex>
+
+namespace trelvo {
+namespace {
+
+// A protected file: its name with links and ".." resolved, and which file it is when it exists.
+struct Protected {
+    std::uint64_t key;
+    std::string canonical;
+    bool exists;
+    FileId id;
+};
+
+struct Registry {
+    std::mutex lock;
+    std::vector<Protected> files;
+    std::uint64_t nextKey = 1;
+};
+
+Registry& registry() {
+    static Registry r;
+    return r;
+}
+
+std::string canonicalOf(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::path p = std::filesystem::weakly_canonical(path, ec);
+    if (ec) p = std::filesystem::absolute(path, ec).lexically_normal();
+    return p.string();
+}
+
+int writeFailure(FileProblem p) {
+    return p == FileProblem::NotFound ? err::PathNotFound : err::PathAccess;
+}
+
+} // namespace
+
+ProtectedInputs::ProtectedInputs(const std::vector<std::string>& paths) {
+    std::vector<Protected> found;
+    for (const std::string& path : paths) {
+        Protected p{0, canonicalOf(path), false, {}};
+        p.exists = fileIdOf(path, p.id);
+        found.push_back(std::move(p));
+    }
+    Registry& r = registry();
+    const std::lock_guard<std::mutex> hold(r.lock);
+    for (Protected& p : found) {
+        p.key = r.nextKey++;
+        entries_.push_back(p.key);
+        r.files.push_back(std::move(p));
+    }
+}
+
+ProtectedInputs::~ProtectedInputs() {
+    Registry& r = registry();
+    const std::lock_guard<std::mutex> hold(r.lock);
+    std::erase_if(r.files, [this](const Protected& p) {
+        return std::find(entries_.begin(), entries_.end(), p.key) != entries_.end();
+    });
+}
+
+std::shared_ptr<const ProtectedInputs> protectInput(const std::string& path) {
+    return std::make_shared<const ProtectedInputs>(std::vector<std::string>{path});
+}
+
+void refuseProtectedInput(const std::string& path) {
+    Registry& r = registry();
+    {
+        const std::lock_guard<std::mutex> hold(r.lock);
+        if (r.files.empty()) return;
+    }
+    FileId id;
+    const bool exists = fileIdOf(path, id);
+    const std::string canonical = canonicalOf(path);
+    const std::lock_guard<std::mutex> hold(r.lock);
+    for (const Protected& p : r.files)
+        if (p.canonical == canonical || (exists && p.exists && p.id == id))
+            fail(err::PathAccess, FileCause::BatchInput, path);
+}
+
+void openInputOrFail(const std::string& path, std::size_t mapFrom, InputBytes& out) {
+    switch (openInput(path, mapFrom, out)) {
+    case FileProblem::None:
+        return;
+    case FileProblem::NotFound:
+        fail(err::FileNotFound, FileCause::Reading, path);
+    case FileProblem::NotRegular:
+        fail(err::PathAccess, FileCause::NotRegular, path);
+    case FileProblem::NoAccess:
+    case FileProblem::Failed:
+        break;
+    }
+    fail(err::PathAccess, FileCause::Reading, path);
+}
+
+OutputFile::OutputFile(const std::string& path, bool append) : path_(path) {
+    refuseProtectedInput(path);
+    const PathKind kind = pathKindOf(path);
+    if (kind == PathKind::Folder || !mayWriteOver(path))
+        fail(err::PathAccess, FileCause::Writing, path);
+    const FileProblem made = createTemporaryBeside(path, temp_);
+    if (made != FileProblem::None) fail(writeFailure(made), FileCause::Writing, path);
+    if (!append || kind == PathKind::Missing) return;
+    // the new file starts with what the old one holds (through a link: the file it names)
+    InputBytes old;
+    const FileProblem read = openInput(path, 1, old);
+    if (read == FileProblem::NotFound) return; // a link that leads nowhere
+    const std::string_view bytes = old.view();
+    if (read != FileProblem::None ||
+        std::fwrite(bytes.data(), 1, bytes.size(), temp_.file) != bytes.size()) {
+        abandon();
+        fail(err::PathAccess, FileCause::Writing, path);
+    }
+}
+
+OutputFile::~OutputFile() {
+    if (!temp_.file) return;
+    const bool written = std::ferror(temp_.file) == 0;
+    const bool closed = std::fclose(temp_.file) == 0;
+    temp_.file = nullptr;
+    if (!written || !closed || replaceFile(temp_.path, path_) != FileProblem::None)
+        removeFile(temp_.path);
+}
+
+void OutputFile::commit() {
+    if (!temp_.file) return;
+    const bool written = std::ferror(temp_.file) == 0;
+    const bool closed = std::fclose(temp_.file) == 0;
+    temp_.file = nullptr;
+    if (!written || !closed) {
+        removeFile(temp_.path);
+        fail(57, FileCause::Writing, path_);
+    }
+    const FileProblem placed = replaceFile(temp_.path, path_);
+    if (placed != FileProblem::None) {
+        removeFile(temp_.path);
+        fail(writeFailure(placed), FileCause::Writing, path_);
+    }
+}
+
+void OutputFile::abandon() {
+    if (!temp_.file) return;
+    std::fclose(temp_.file);
+    temp_.file = nullptr;
+    removeFile(temp_.path);
+}
+
+} // namespace trelvo

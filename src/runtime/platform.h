@@ -1,0 +1,74 @@
+// The operating system's side of opening files: one plain function per purpose, each written
+// once for every platform (platform_posix.cpp, platform_windows.cpp). Nothing above runtime/
+// calls the system for a file; readers and outputs never hold a platform test.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace trelvo {
+
+// Why a file could not be opened, read or written.
+enum class FileProblem {
+    None,
+    NotFound,   // the file, or a folder on its path, does not exist
+    NotRegular, // a folder, a device, a pipe or a socket where a file is wanted
+    NoAccess,   // permission denied, a locked file, any other refusal
+    Failed,     // reading or writing stopped part-way (an I/O error, a full disk)
+};
+
+// Which file a path names, links followed: two paths naming one file have equal ids.
+struct FileId {
+    std::uint64_t device = 0;
+    std::uint64_t node = 0;
+    bool operator==(const FileId&) const = default;
+};
+// False when nothing is found at the path (a dangling link included).
+bool fileIdOf(const std::string& path, FileId& id);
+
+// What stands at a path itself, a link not followed.
+enum class PathKind { Missing, Regular, Folder, Link, Special };
+PathKind pathKindOf(const std::string& path);
+
+// An input's bytes as they were when it was opened, read into memory or mapped. Only regular
+// files are opened, and never more bytes than the file held at that moment.
+class InputBytes {
+  public:
+    InputBytes() = default;
+    InputBytes(const InputBytes&) = delete;
+    InputBytes& operator=(const InputBytes&) = delete;
+    ~InputBytes();
+    std::string_view view() const { return {data_, size_}; }
+    bool mapped() const { return map_ != nullptr; }
+    // Read whole into `text`: the content is then moved out of the object.
+    std::string text;
+
+  private:
+    friend FileProblem openInput(const std::string&, std::size_t, InputBytes&);
+    const char* data_ = nullptr;
+    std::size_t size_ = 0;
+    void* map_ = nullptr;
+};
+// Opens an input: a file of at least `mapFrom` bytes is mapped, a smaller one read into
+// `out.text`. A pipe or a device is refused at once, never waited on.
+FileProblem openInput(const std::string& path, std::size_t mapFrom, InputBytes& out);
+
+// An output written under a temporary name beside its final one.
+struct TemporaryFile {
+    std::FILE* file = nullptr; // open for writing in binary mode
+    std::string path;
+};
+// Creates a temporary file in the folder of `target`, private to this process, with the
+// permissions a new file there would get (or those of `target` when it is a regular file).
+FileProblem createTemporaryBeside(const std::string& target, TemporaryFile& out);
+// Puts the file at `from` in the place of `target` in one step: whoever opens `target` sees
+// the old file or the new one, never a part. A link at `target` is replaced, not followed.
+FileProblem replaceFile(const std::string& from, const std::string& target);
+void removeFile(const std::string& path);
+// False when an existing file at the path is refused to this process for writing (a
+// write-protected or locked file).
+bool mayWriteOver(const std::string& path);
+
+} // namespace trelvo
