@@ -35,6 +35,37 @@ std::string canonicalOf(const std::string& path) {
     return p.string();
 }
 
+// The outputs this process wrote last, kept open: a file written in steps (created, then
+// appended to) goes on from what this process wrote, even when another process converting the
+// same input has put its own copy under the name in between.
+struct KeptOutputs {
+    static constexpr std::size_t kMost = 64;
+    std::mutex lock;
+    std::vector<std::pair<std::string, std::shared_ptr<KeptFile>>> files; // the newest last
+
+    std::shared_ptr<KeptFile> find(const std::string& path) {
+        const std::lock_guard<std::mutex> hold(lock);
+        for (auto& [name, file] : files)
+            if (name == path) return file;
+        return nullptr;
+    }
+    void put(const std::string& path, std::shared_ptr<KeptFile> file) {
+        const std::lock_guard<std::mutex> hold(lock);
+        std::erase_if(files, [&](const auto& e) { return e.first == path; });
+        if (files.size() >= kMost) files.erase(files.begin());
+        files.emplace_back(path, std::move(file));
+    }
+    void drop(const std::string& path) {
+        const std::lock_guard<std::mutex> hold(lock);
+        std::erase_if(files, [&](const auto& e) { return e.first == path; });
+    }
+};
+
+KeptOutputs& keptOutputs() {
+    static KeptOutputs k;
+    return k;
+}
+
 int writeFailure(FileProblem p) {
     return p == FileProblem::NotFound ? err::PathNotFound : err::PathAccess;
 }
@@ -106,10 +137,14 @@ OutputFile::OutputFile(const std::string& path, bool append) : path_(path) {
         fail(err::PathAccess, FileCause::Writing, path);
     const FileProblem made = createTemporaryBeside(path, temp_);
     if (made != FileProblem::None) fail(writeFailure(made), FileCause::Writing, path);
-    if (!append || kind == PathKind::Missing) return;
-    // the new file starts with what the old one holds (through a link: the file it names)
+    const std::shared_ptr<KeptFile> own = append ? keptOutputs().find(path) : nullptr;
+    keep_ = !append || own;
+    if (append && !own) keptOutputs().drop(path);
+    if (!append || (!own && kind == PathKind::Missing)) return;
+    // the new file starts with what the old one holds (through a link: the file it names), or
+    // with what this process wrote there last
     InputBytes old;
-    const FileProblem read = openInput(path, 1, old);
+    const FileProblem read = own ? own->read(old) : openInput(path, 1, old);
     if (read == FileProblem::NotFound) return; // a link that leads nowhere
     const std::string_view bytes = old.view();
     if (read != FileProblem::None ||
@@ -120,16 +155,20 @@ OutputFile::OutputFile(const std::string& path, bool append) : path_(path) {
 }
 
 OutputFile::~OutputFile() {
-    if (!temp_.file) return;
-    const bool written = std::ferror(temp_.file) == 0;
-    const bool closed = std::fclose(temp_.file) == 0;
-    temp_.file = nullptr;
-    if (!written || !closed || replaceFile(temp_.path, path_) != FileProblem::None)
-        removeFile(temp_.path);
+    try {
+        commit();
+    } catch (const Failure&) {
+        // the old file stays as it was
+    }
 }
 
 void OutputFile::commit() {
     if (!temp_.file) return;
+    std::shared_ptr<KeptFile> kept;
+    if (keep_) {
+        kept = std::make_shared<KeptFile>();
+        if (!kept->keep(temp_.file)) kept.reset();
+    }
     const bool written = std::ferror(temp_.file) == 0;
     const bool closed = std::fclose(temp_.file) == 0;
     temp_.file = nullptr;
@@ -142,6 +181,10 @@ void OutputFile::commit() {
         removeFile(temp_.path);
         fail(writeFailure(placed), FileCause::Writing, path_);
     }
+    if (kept)
+        keptOutputs().put(path_, std::move(kept));
+    else
+        keptOutputs().drop(path_);
 }
 
 void OutputFile::abandon() {

@@ -42,7 +42,8 @@ class OutputFile {
   public:
     // Failure 75 when `path` is a protected input, a folder or a locked file, or its folder
     // cannot be written; 76 when the folder does not exist. `append` starts the new file with
-    // what the old one holds.
+    // what the old one holds, or, for a file this process wrote there itself, with what it
+    // wrote (another process may have replaced it meanwhile).
     OutputFile(const std::string& path, bool append);
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
@@ -60,6 +61,7 @@ class OutputFile {
   private:
     std::string path_;
     TemporaryFile temp_;
+    bool keep_ = false; // kept open after it is placed, for an append that follows
 };
 
 } // namespace trelvo

@@ -47,6 +47,7 @@ class InputBytes {
 
   private:
     friend FileProblem openInput(const std::string&, std::size_t, InputBytes&);
+    friend class KeptFile;
     const char* data_ = nullptr;
     std::size_t size_ = 0;
     void* map_ = nullptr;
@@ -54,6 +55,23 @@ class InputBytes {
 // Opens an input: a file of at least `mapFrom` bytes is mapped, a smaller one read into
 // `out.text`. A pipe or a device is refused at once, never waited on.
 FileProblem openInput(const std::string& path, std::size_t mapFrom, InputBytes& out);
+
+// A file this process wrote, kept open so that it can read what it wrote even after another
+// process has put a file of its own under the same name.
+class KeptFile {
+  public:
+    KeptFile() = default;
+    KeptFile(const KeptFile&) = delete;
+    KeptFile& operator=(const KeptFile&) = delete;
+    ~KeptFile();
+    // Keeps the file that `f` writes (call it before `f` is closed).
+    bool keep(std::FILE* f);
+    // Its bytes as they are now, mapped.
+    FileProblem read(InputBytes& out) const;
+
+  private:
+    long handle_ = -1;
+};
 
 // An output written under a temporary name beside its final one.
 struct TemporaryFile {

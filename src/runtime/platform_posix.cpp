@@ -72,10 +72,10 @@ InputBytes::~InputBytes() {
     if (map_) ::munmap(map_, size_);
 }
 
-FileProblem openInput(const std::string& path, std::size_t mapFrom, InputBytes& out) {
-    // without O_NONBLOCK opening a pipe waits for a writer
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) return problemOf(errno);
+namespace {
+// Reads or maps the regular file open at fd, which it closes.
+FileProblem load(int fd, std::size_t mapFrom, const char*& data, std::size_t& size, void*& map,
+                 std::string& text) {
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
         const int e = errno;
@@ -86,37 +86,62 @@ FileProblem openInput(const std::string& path, std::size_t mapFrom, InputBytes& 
         ::close(fd);
         return FileProblem::NotRegular;
     }
-    const std::size_t size = static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 0);
-    if (size >= mapFrom && size > 0) {
-        void* p = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+    const std::size_t length = static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 0);
+    if (length >= mapFrom && length > 0) {
+        void* p = ::mmap(nullptr, length, PROT_READ, MAP_PRIVATE, fd, 0);
         if (p != MAP_FAILED) {
             ::close(fd);
-            out.map_ = p;
-            out.data_ = static_cast<const char*>(p);
-            out.size_ = size;
+            map = p;
+            data = static_cast<const char*>(p);
+            size = length;
             return FileProblem::None;
         }
     }
     // read what the file held at open; a file that grows meanwhile is not followed
-    out.text.assign(size, '\0');
+    text.assign(length, '\0');
     std::size_t got = 0;
-    while (got < size) {
-        const ssize_t n = ::read(fd, out.text.data() + got, size - got);
+    while (got < length) {
+        const ssize_t n = ::pread(fd, text.data() + got, length - got, static_cast<off_t>(got));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             const int e = errno;
             ::close(fd);
-            out.text.clear();
+            text.clear();
             return e == EISDIR ? FileProblem::NotRegular : FileProblem::Failed;
         }
         if (n == 0) break; // the file was cut short meanwhile
         got += static_cast<std::size_t>(n);
     }
     ::close(fd);
-    out.text.resize(got);
-    out.data_ = out.text.data();
-    out.size_ = got;
+    text.resize(got);
+    data = text.data();
+    size = got;
     return FileProblem::None;
+}
+} // namespace
+
+FileProblem openInput(const std::string& path, std::size_t mapFrom, InputBytes& out) {
+    // without O_NONBLOCK opening a pipe waits for a writer
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return problemOf(errno);
+    return load(fd, mapFrom, out.data_, out.size_, out.map_, out.text);
+}
+
+KeptFile::~KeptFile() {
+    if (handle_ >= 0) ::close(static_cast<int>(handle_));
+}
+
+bool KeptFile::keep(std::FILE* f) {
+    if (handle_ >= 0) ::close(static_cast<int>(handle_));
+    handle_ = ::fcntl(::fileno(f), F_DUPFD_CLOEXEC, 0);
+    return handle_ >= 0;
+}
+
+FileProblem KeptFile::read(InputBytes& out) const {
+    if (handle_ < 0) return FileProblem::NotFound;
+    const int fd = ::fcntl(static_cast<int>(handle_), F_DUPFD_CLOEXEC, 0);
+    if (fd < 0) return problemOf(errno);
+    return load(fd, 1, out.data_, out.size_, out.map_, out.text);
 }
 
 FileProblem createTemporaryBeside(const std::string& target, TemporaryFile& out) {

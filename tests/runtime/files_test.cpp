@@ -150,6 +150,27 @@ TEST(Outputs, AppearWholeWhenClosedOrWhenAFailureEndsTheWriting) {
     EXPECT_EQ(namesIn(dir), (Names{"a.odf", "new.dat"}));
 }
 
+TEST(Outputs, AFileWrittenInStepsGoesOnFromWhatThisProcessWrote) {
+    test::TempDir dir;
+    const std::string column = dir.file("run7-1.dat"), log = dir.file("Test.txt");
+    TextWriter(column).line("mine");
+    // another process converting the same table puts its own copy in place meanwhile
+    writeBytes(dir.file("theirs"), "theirs\r\n");
+    fs::rename(dir.file("theirs"), column);
+    {
+        TextWriter a(column, TextWriter::Mode::Append);
+        a.line("more of mine");
+    }
+    EXPECT_EQ(readBytes(column), "mine\r\nmore of mine\r\n");
+    // a file this process never created is appended to as it stands
+    writeBytes(log, "earlier\r\n");
+    TextWriter(log, TextWriter::Mode::Append).line("one");
+    writeBytes(dir.file("other"), "earlier\r\none\r\nanother process\r\n");
+    fs::rename(dir.file("other"), log);
+    TextWriter(log, TextWriter::Mode::Append).line("two");
+    EXPECT_EQ(readBytes(log), "earlier\r\none\r\nanother process\r\ntwo\r\n");
+}
+
 TEST(Outputs, AFullDiskLeavesTheOldFileAndNoPart) {
     test::TempDir dir;
     const std::string path = dir.file("a.odf");
