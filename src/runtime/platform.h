@@ -70,7 +70,7 @@ class KeptFile {
     FileProblem read(InputBytes& out) const;
 
   private:
-    long handle_ = -1;
+    std::intptr_t handle_ = -1;
 };
 
 // An output written under a temporary name beside its final one.

@@ -1,8 +1,11 @@
 // Files on a POSIX system.
 #include "runtime/platform.h"
 
+#include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -49,6 +52,68 @@ std::string namePart(const std::string& path) {
     return p == std::string::npos ? path : path.substr(p + 1);
 }
 
+// Mapped inputs, for the handler of SIGBUS: a mapped file that another program cuts short
+// meanwhile reads zeros from the cut on, as bytes that are not there, instead of ending the
+// process.
+struct MappedRange {
+    std::atomic<char*> start{nullptr};
+    std::atomic<std::size_t> size{0};
+};
+constexpr int kMappedRanges = 64;
+MappedRange mappedRanges[kMappedRanges];
+std::mutex mappedRangesLock;
+struct sigaction earlierBusAction;
+long pageSize = 4096;
+
+void onBusError(int sig, siginfo_t* info, void* context) {
+    char* const at = static_cast<char*>(info->si_addr);
+    for (MappedRange& r : mappedRanges) {
+        char* const start = r.start.load();
+        const std::size_t size = r.size.load();
+        if (!start || at < start || at >= start + size) continue;
+        char* const page = start + (at - start) / pageSize * pageSize;
+        if (::mmap(page, static_cast<std::size_t>(start + size - page), PROT_READ,
+                   MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0) != MAP_FAILED)
+            return; // the read is made again, of zeros
+    }
+    // not a mapped input's: whatever was there before
+    if (earlierBusAction.sa_flags & SA_SIGINFO) {
+        earlierBusAction.sa_sigaction(sig, info, context);
+    } else if (earlierBusAction.sa_handler != SIG_DFL && earlierBusAction.sa_handler != SIG_IGN) {
+        earlierBusAction.sa_handler(sig);
+    } else {
+        ::signal(SIGBUS, SIG_DFL);
+        ::raise(SIGBUS);
+    }
+}
+
+// A place in the table of mapped inputs; false when the table is full (the file is then read).
+bool noteMapped(void* p, std::size_t size) {
+    static std::once_flag installed;
+    std::call_once(installed, [] {
+        pageSize = ::sysconf(_SC_PAGESIZE);
+        struct sigaction a {};
+        a.sa_sigaction = onBusError;
+        a.sa_flags = SA_SIGINFO | SA_NODEFER;
+        sigemptyset(&a.sa_mask);
+        ::sigaction(SIGBUS, &a, &earlierBusAction);
+    });
+    const std::lock_guard<std::mutex> hold(mappedRangesLock);
+    for (MappedRange& r : mappedRanges) {
+        if (r.start.load() != nullptr) continue;
+        r.size.store(size);
+        r.start.store(static_cast<char*>(p));
+        return true;
+    }
+    return false;
+}
+
+void forgetMapped(void* p) {
+    const std::lock_guard<std::mutex> hold(mappedRangesLock);
+    for (MappedRange& r : mappedRanges)
+        if (r.start.load() == p) r.start.store(nullptr);
+}
+
 } // namespace
 
 bool fileIdOf(const std::string& path, FileId& id) {
@@ -69,7 +134,9 @@ PathKind pathKindOf(const std::string& path) {
 }
 
 InputBytes::~InputBytes() {
-    if (map_) ::munmap(map_, size_);
+    if (!map_) return;
+    forgetMapped(map_);
+    ::munmap(map_, size_);
 }
 
 namespace {
@@ -89,6 +156,10 @@ FileProblem load(int fd, std::size_t mapFrom, const char*& data, std::size_t& si
     const std::size_t length = static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 0);
     if (length >= mapFrom && length > 0) {
         void* p = ::mmap(nullptr, length, PROT_READ, MAP_PRIVATE, fd, 0);
+        if (p != MAP_FAILED && !noteMapped(p, length)) {
+            ::munmap(p, length);
+            p = MAP_FAILED;
+        }
         if (p != MAP_FAILED) {
             ::close(fd);
             map = p;

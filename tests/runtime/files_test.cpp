@@ -259,6 +259,18 @@ TEST(Inputs, ALargeFileIsMappedAndReadsAsASmallOne) {
     EXPECT_EQ(moved.u8(131), 'M');
 }
 
+TEST(Inputs, AMappedFileCutShortMeanwhileReadsZerosAndNeverEndsTheProcess) {
+    test::TempDir dir;
+    const std::string path = dir.file("big.raw");
+    writeBytes(path, std::string(9u << 20, '\x55'));
+    const ByteFile f(path);
+    fs::resize_file(path, 1u << 20); // another program rewrites the file
+    EXPECT_EQ(f.u8((1 << 20) - 1), 0x55);
+    EXPECT_EQ(f.u8(5 << 20), 0);
+    EXPECT_EQ(f.u32((9 << 20) - 4), 0u);
+    EXPECT_EQ(f.length(), 9 << 20);
+}
+
 TEST(FailureMessages, NameTheFileAndTheCause) {
     const std::string where = "'ODF writing'       ";
     const std::string error = "Error 75 Path/File access error in " + where + "\r\n\r\n";
