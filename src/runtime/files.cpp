@@ -5,22 +5,24 @@
 #include <algorithm>
 #include <filesystem>
 #include <mutex>
+#include <unordered_map>
 
 namespace trelvo {
 namespace {
 
-// A protected file: its name with links and ".." resolved, and which file it is when it exists.
-struct Protected {
-    std::uint64_t key;
-    std::string canonical;
-    bool exists;
-    FileId id;
+// The protected files, counted: an existing file by its identity, which it keeps under any
+// name (another spelling, a link, a hard link); one that does not exist yet by its name.
+struct FileIdHash {
+    std::size_t operator()(const FileId& id) const {
+        return std::hash<std::uint64_t>()(id.node * 31 + id.device);
+    }
 };
 
 struct Registry {
     std::mutex lock;
-    std::vector<Protected> files;
-    std::uint64_t nextKey = 1;
+    std::unordered_map<FileId, int, FileIdHash> ids;
+    std::unordered_map<std::string, int> names;
+    bool empty() const { return ids.empty() && names.empty(); }
 };
 
 Registry& registry() {
@@ -28,11 +30,16 @@ Registry& registry() {
     return r;
 }
 
-std::string canonicalOf(const std::string& path) {
+template <class Map, class Key>
+void release(Map& m, const Key& key) {
+    const auto it = m.find(key);
+    if (it != m.end() && --it->second == 0) m.erase(it);
+}
+
+std::string absoluteName(const std::string& path) {
     std::error_code ec;
-    std::filesystem::path p = std::filesystem::weakly_canonical(path, ec);
-    if (ec) p = std::filesystem::absolute(path, ec).lexically_normal();
-    return p.string();
+    const std::filesystem::path p = std::filesystem::absolute(path, ec);
+    return ec ? path : p.lexically_normal().string();
 }
 
 // The outputs this process wrote last, kept open: a file written in steps (created, then
@@ -73,27 +80,30 @@ int writeFailure(FileProblem p) {
 } // namespace
 
 ProtectedInputs::ProtectedInputs(const std::vector<std::string>& paths) {
-    std::vector<Protected> found;
+    entries_.reserve(paths.size());
     for (const std::string& path : paths) {
-        Protected p{0, canonicalOf(path), false, {}};
-        p.exists = fileIdOf(path, p.id);
-        found.push_back(std::move(p));
+        Entry e;
+        e.exists = fileIdOf(path, e.id);
+        if (!e.exists) e.name = absoluteName(path);
+        entries_.push_back(std::move(e));
     }
     Registry& r = registry();
     const std::lock_guard<std::mutex> hold(r.lock);
-    for (Protected& p : found) {
-        p.key = r.nextKey++;
-        entries_.push_back(p.key);
-        r.files.push_back(std::move(p));
-    }
+    for (const Entry& e : entries_)
+        if (e.exists)
+            ++r.ids[e.id];
+        else
+            ++r.names[e.name];
 }
 
 ProtectedInputs::~ProtectedInputs() {
     Registry& r = registry();
     const std::lock_guard<std::mutex> hold(r.lock);
-    std::erase_if(r.files, [this](const Protected& p) {
-        return std::find(entries_.begin(), entries_.end(), p.key) != entries_.end();
-    });
+    for (const Entry& e : entries_)
+        if (e.exists)
+            release(r.ids, e.id);
+        else
+            release(r.names, e.name);
 }
 
 std::shared_ptr<const ProtectedInputs> protectInput(const std::string& path) {
@@ -104,15 +114,14 @@ void refuseProtectedInput(const std::string& path) {
     Registry& r = registry();
     {
         const std::lock_guard<std::mutex> hold(r.lock);
-        if (r.files.empty()) return;
+        if (r.empty()) return;
     }
     FileId id;
     const bool exists = fileIdOf(path, id);
-    const std::string canonical = canonicalOf(path);
+    const std::string name = exists ? std::string() : absoluteName(path);
     const std::lock_guard<std::mutex> hold(r.lock);
-    for (const Protected& p : r.files)
-        if (p.canonical == canonical || (exists && p.exists && p.id == id))
-            fail(err::PathAccess, FileCause::BatchInput, path);
+    if (exists ? r.ids.count(id) > 0 : r.names.count(name) > 0)
+        fail(err::PathAccess, FileCause::BatchInput, path);
 }
 
 void openInputOrFail(const std::string& path, std::size_t mapFrom, InputBytes& out) {
@@ -133,7 +142,7 @@ void openInputOrFail(const std::string& path, std::size_t mapFrom, InputBytes& o
 OutputFile::OutputFile(const std::string& path, bool append) : path_(path) {
     refuseProtectedInput(path);
     const PathKind kind = pathKindOf(path);
-    if (kind == PathKind::Folder || !mayWriteOver(path))
+    if (kind == PathKind::Folder || (kind == PathKind::Regular && !mayWriteOver(path)))
         fail(err::PathAccess, FileCause::Writing, path);
     const FileProblem made = createTemporaryBeside(path, temp_);
     if (made != FileProblem::None) fail(writeFailure(made), FileCause::Writing, path);

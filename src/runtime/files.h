@@ -25,7 +25,12 @@ class ProtectedInputs {
     ProtectedInputs& operator=(const ProtectedInputs&) = delete;
 
   private:
-    std::vector<std::uint64_t> entries_;
+    struct Entry {
+        bool exists = false;
+        FileId id;
+        std::string name; // absolute, of a file that did not exist
+    };
+    std::vector<Entry> entries_;
 };
 // A claim of one input, shared by the copies of the object that read it.
 std::shared_ptr<const ProtectedInputs> protectInput(const std::string& path);

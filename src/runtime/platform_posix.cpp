@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <mutex>
 #include <sys/mman.h>
@@ -30,16 +31,6 @@ FileProblem problemOf(int e) {
     default:
         return FileProblem::NoAccess;
     }
-}
-
-// The permission bits a new file gets here.
-mode_t newFileMode() {
-    static const mode_t mode = [] {
-        const mode_t mask = umask(0);
-        umask(mask);
-        return static_cast<mode_t>(0666 & ~mask);
-    }();
-    return mode;
 }
 
 std::string folderPart(const std::string& path) {
@@ -218,14 +209,24 @@ FileProblem KeptFile::read(InputBytes& out) const {
 FileProblem createTemporaryBeside(const std::string& target, TemporaryFile& out) {
     // a hidden name that no pattern of the file panel lists; the file name is cut so that the
     // temporary name stays within the system's limit of a name
-    std::string name = namePart(target).substr(0, 200);
-    std::string path = folderPart(target) + "." + name + ".XXXXXX";
-    const int fd = ::mkostemp(path.data(), O_CLOEXEC);
-    if (fd < 0) return problemOf(errno);
-    mode_t mode = newFileMode();
+    static std::atomic<unsigned> made{0};
+    const std::string stem = folderPart(target) + "." + namePart(target).substr(0, 200) + ".";
     struct stat st {};
-    if (::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) mode = st.st_mode & 07777;
-    ::fchmod(fd, mode);
+    const bool replaces = ::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    int fd = -1;
+    std::string path;
+    for (int attempt = 0; fd < 0; ++attempt) {
+        // unique within the process by the counter, among processes by the process number
+        const unsigned n = made.fetch_add(1);
+        char tail[32];
+        std::snprintf(tail, sizeof tail, "%lx%x", static_cast<unsigned long>(::getpid()), n);
+        path = stem + tail;
+        // the permissions of a new file here (the umask applies), those of a replaced file
+        fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
+                    replaces ? (st.st_mode & 0777) : 0666);
+        if (fd < 0 && (errno != EEXIST || attempt > 100)) return problemOf(errno);
+    }
+    if (replaces) ::fchmod(fd, st.st_mode & 07777); // the umask may have taken some away
     std::FILE* f = ::fdopen(fd, "wb");
     if (!f) {
         const int e = errno;
