@@ -110,18 +110,22 @@ std::shared_ptr<const ProtectedInputs> protectInput(const std::string& path) {
     return std::make_shared<const ProtectedInputs>(std::vector<std::string>{path});
 }
 
-void refuseProtectedInput(const std::string& path) {
+namespace {
+void refuse(const std::string& path, const PathInfo& info) {
     Registry& r = registry();
     {
         const std::lock_guard<std::mutex> hold(r.lock);
         if (r.empty()) return;
     }
-    FileId id;
-    const bool exists = fileIdOf(path, id);
-    const std::string name = exists ? std::string() : absoluteName(path);
+    const std::string name = info.names ? std::string() : absoluteName(path);
     const std::lock_guard<std::mutex> hold(r.lock);
-    if (exists ? r.ids.count(id) > 0 : r.names.count(name) > 0)
+    if (info.names ? r.ids.count(info.id) > 0 : r.names.count(name) > 0)
         fail(err::PathAccess, FileCause::BatchInput, path);
+}
+} // namespace
+
+void refuseProtectedInput(const std::string& path) {
+    refuse(path, inspectPath(path));
 }
 
 void openInputOrFail(const std::string& path, std::size_t mapFrom, InputBytes& out) {
@@ -140,11 +144,12 @@ void openInputOrFail(const std::string& path, std::size_t mapFrom, InputBytes& o
 }
 
 OutputFile::OutputFile(const std::string& path, bool append) : path_(path) {
-    refuseProtectedInput(path);
-    const PathKind kind = pathKindOf(path);
+    const PathInfo info = inspectPath(path);
+    refuse(path, info);
+    const PathKind kind = info.kind;
     if (kind == PathKind::Folder || (kind == PathKind::Regular && !mayWriteOver(path)))
         fail(err::PathAccess, FileCause::Writing, path);
-    const FileProblem made = createTemporaryBeside(path, temp_);
+    const FileProblem made = createTemporaryBeside(path, info.mode, temp_);
     if (made != FileProblem::None) fail(writeFailure(made), FileCause::Writing, path);
     const std::shared_ptr<KeptFile> own = append ? keptOutputs().find(path) : nullptr;
     keep_ = !append || own;

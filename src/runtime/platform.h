@@ -32,6 +32,15 @@ bool fileIdOf(const std::string& path, FileId& id);
 enum class PathKind { Missing, Regular, Folder, Link, Special };
 PathKind pathKindOf(const std::string& path);
 
+// A path looked at once for an output: what stands there, and the file it names.
+struct PathInfo {
+    PathKind kind = PathKind::Missing; // a link not followed
+    bool names = false;                // links followed, a file is there
+    FileId id;                         // that file
+    int mode = -1;                     // the permission bits of a regular file there
+};
+PathInfo inspectPath(const std::string& path);
+
 // An input's bytes as they were when it was opened, read into memory or mapped. Only regular
 // files are opened, and never more bytes than the file held at that moment.
 class InputBytes {
@@ -79,13 +88,14 @@ struct TemporaryFile {
     std::string path;
 };
 // Creates a temporary file in the folder of `target`, private to this process, with the
-// permissions a new file there would get (or those of `target` when it is a regular file).
-FileProblem createTemporaryBeside(const std::string& target, TemporaryFile& out);
+// permissions `mode` (those of the file it replaces), or those a new file there would get
+// when `mode` is -1.
+FileProblem createTemporaryBeside(const std::string& target, int mode, TemporaryFile& out);
 // Puts the file at `from` in the place of `target` in one step: whoever opens `target` sees
 // the old file or the new one, never a part. A link at `target` is replaced, not followed.
 FileProblem replaceFile(const std::string& from, const std::string& target);
 void removeFile(const std::string& path);
-// False when an existing file at the path is refused to this process for writing (a
+// False when the regular file at the path is refused to this process for writing (a
 // write-protected or locked file).
 bool mayWriteOver(const std::string& path);
 

@@ -124,6 +124,24 @@ PathKind pathKindOf(const std::string& path) {
     return PathKind::Special;
 }
 
+PathInfo inspectPath(const std::string& path) {
+    PathInfo info;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return info;
+    if (S_ISLNK(st.st_mode)) {
+        info.kind = PathKind::Link;
+        if (::stat(path.c_str(), &st) != 0) return info;
+    } else {
+        info.kind = S_ISREG(st.st_mode)   ? PathKind::Regular
+                    : S_ISDIR(st.st_mode) ? PathKind::Folder
+                                          : PathKind::Special;
+        if (info.kind == PathKind::Regular) info.mode = static_cast<int>(st.st_mode & 07777);
+    }
+    info.names = true;
+    info.id = {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+    return info;
+}
+
 InputBytes::~InputBytes() {
     if (!map_) return;
     forgetMapped(map_);
@@ -206,13 +224,11 @@ FileProblem KeptFile::read(InputBytes& out) const {
     return load(fd, 1, out.data_, out.size_, out.map_, out.text);
 }
 
-FileProblem createTemporaryBeside(const std::string& target, TemporaryFile& out) {
+FileProblem createTemporaryBeside(const std::string& target, int mode, TemporaryFile& out) {
     // a hidden name that no pattern of the file panel lists; the file name is cut so that the
     // temporary name stays within the system's limit of a name
     static std::atomic<unsigned> made{0};
     const std::string stem = folderPart(target) + "." + namePart(target).substr(0, 200) + ".";
-    struct stat st {};
-    const bool replaces = ::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode);
     int fd = -1;
     std::string path;
     for (int attempt = 0; fd < 0; ++attempt) {
@@ -223,10 +239,10 @@ FileProblem createTemporaryBeside(const std::string& target, TemporaryFile& out)
         path = stem + tail;
         // the permissions of a new file here (the umask applies), those of a replaced file
         fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
-                    replaces ? (st.st_mode & 0777) : 0666);
+                    mode >= 0 ? static_cast<mode_t>(mode & 0777) : 0666);
         if (fd < 0 && (errno != EEXIST || attempt > 100)) return problemOf(errno);
     }
-    if (replaces) ::fchmod(fd, st.st_mode & 07777); // the umask may have taken some away
+    if (mode >= 0) ::fchmod(fd, static_cast<mode_t>(mode)); // the umask may have taken some
     std::FILE* f = ::fdopen(fd, "wb");
     if (!f) {
         const int e = errno;
@@ -249,9 +265,7 @@ void removeFile(const std::string& path) {
 }
 
 bool mayWriteOver(const std::string& path) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return true;
-    return ::access(path.c_str(), W_OK) == 0;
+    return ::access(path.c_str(), W_OK) == 0 || errno == ENOENT;
 }
 
 } // namespace trelvo
