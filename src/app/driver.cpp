@@ -123,6 +123,9 @@ void RunBatch(Session& s) {
         s.specinNameXlen = static_cast<long>(extensionLength(path));
         const std::string odfPath = withoutExtension(path) + ".odf";
         Outcome outcome;
+        const struct AfterTheFile {
+            ~AfterTheFile() { forgetWrittenOutputs(); }
+        } after;
         try {
             outcome = convertOne(s, i, odfPath);
         } catch (...) {

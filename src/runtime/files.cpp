@@ -66,6 +66,10 @@ struct KeptOutputs {
         const std::lock_guard<std::mutex> hold(lock);
         std::erase_if(files, [&](const auto& e) { return e.first == path; });
     }
+    void clear() {
+        const std::lock_guard<std::mutex> hold(lock);
+        files.clear();
+    }
 };
 
 KeptOutputs& keptOutputs() {
@@ -126,6 +130,10 @@ void refuse(const std::string& path, const PathInfo& info) {
 
 void refuseProtectedInput(const std::string& path) {
     refuse(path, inspectPath(path));
+}
+
+void forgetWrittenOutputs() {
+    keptOutputs().clear();
 }
 
 void openInputOrFail(const std::string& path, std::size_t mapFrom, InputBytes& out) {
