@@ -148,21 +148,53 @@ std::string omdaqFile(int k) {
     return b;
 }
 
+std::string rdFile(int k) {
+    std::string b(250, '\0');
+    test::putAt<double>(b, 94, 1.5406);
+    test::putAt<double>(b, 102, 1.54439);
+    test::putAt<double>(b, 110, 0.5);
+    test::putAt<double>(b, 214, 0.02);
+    test::putAt<double>(b, 222, 10.0);
+    test::putAt<double>(b, 230, 10.0 + 0.02 * 39);
+    for (int i = 0; i < 40; ++i) test::putI16(b, static_cast<std::int16_t>(k * 10 + i));
+    return b;
+}
+
+std::string phoFile(int k) {
+    std::string b(128, '\x7F');
+    test::putAt<std::int16_t>(b, 40, 2009);
+    test::putAt<std::int32_t>(b, 114, 20);
+    for (int i = 0; i < 20; ++i) test::putI32(b, 190 + i);
+    for (int i = 0; i < 20; ++i) test::putF32(b, 0.25f * static_cast<float>(k + i));
+    for (int i = 0; i < 20; ++i) test::putF32(b, 1.5f * static_cast<float>(k - i));
+    return b;
+}
+
 struct Format {
     const char* ext;
     std::function<std::string(int)> bytes;
-    bool oneFileABatch; // the batch ends after a file of this format
+    bool oneFileABatch = false; // the batch ends after a file of this format
+    const char* options = "--spe";
 };
 
 const Format kFormats[] = {
-    {"cnf", cnfFile, false},     {"chn", chnFile, false},
-    {"spu", spuFile, false},     {"bin", oldMcaFile, false},
-    {"spx", spxFile, false},     {"xml", xmlFile, false},
-    {"jdx", jcampFile, false},   {"csv", csvFile, true},
-    {"dat", channelText, false}, {"spe", speFile, false},
-    {"asc", ascFile, false},     {"odf", odfFile, false},
-    {"evt", evtFile, false},     {"dxp", [](int k) { return longs(k, 4096, 0); }, false},
+    {"cnf", cnfFile, false},
+    {"chn", chnFile, false},
+    {"spu", spuFile, false},
+    {"bin", oldMcaFile, false},
+    {"spx", spxFile, false},
+    {"xml", xmlFile, false},
+    {"jdx", jcampFile, false},
+    {"csv", csvFile, true},
+    {"dat", channelText, false},
+    {"spe", speFile, false},
+    {"asc", ascFile, false},
+    {"odf", odfFile, false},
+    {"evt", evtFile, false},
+    {"dxp", [](int k) { return longs(k, 4096, 0); }, false},
     {"_", omdaqFile, false},
+    {"rd", rdFile, false},
+    {"pho", phoFile, false, "--subtype Shim_PHO"},
 };
 
 // The inputs, every one with the same modification time (SPE headings show it).
@@ -190,14 +222,16 @@ std::string workerCommands(int w, int n) {
             const std::string name = std::string("f") + (f.ext[0] == '_' ? "omd" : f.ext) +
                                      std::to_string(k) + "." + f.ext;
             if (f.oneFileABatch)
-                cmds += "'" TRELVO_CONVERT "' --spe " + name + " >/dev/null 2>>err" +
-                        std::to_string(w) + " || echo $? >>fail" + std::to_string(w) + "\n";
+                cmds += "'" TRELVO_CONVERT "' " + std::string(f.options) + " " + name +
+                        " >/dev/null 2>>err" + std::to_string(w) + " || echo $? >>fail" +
+                        std::to_string(w) + "\n";
             else
                 files += " " + name;
         }
         if (!files.empty())
-            cmds += "'" TRELVO_CONVERT "' --spe" + files + " >/dev/null 2>>err" +
-                    std::to_string(w) + " || echo $? >>fail" + std::to_string(w) + "\n";
+            cmds += "'" TRELVO_CONVERT "' " + std::string(f.options) + files +
+                    " >/dev/null 2>>err" + std::to_string(w) + " || echo $? >>fail" +
+                    std::to_string(w) + "\n";
     }
     return cmds;
 }
