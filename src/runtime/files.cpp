@@ -165,12 +165,9 @@ OutputFile::OutputFile(const std::string& path, bool append) : path_(path) {
     if (!append || (!own && kind == PathKind::Missing)) return;
     // the new file starts with what the old one holds (through a link: the file it names), or
     // with what this process wrote there last
-    InputBytes old;
-    const FileProblem read = own ? own->read(old) : openInput(path, 1, old);
-    if (read == FileProblem::NotFound) return; // a link that leads nowhere
-    const std::string_view bytes = old.view();
-    if (read != FileProblem::None ||
-        std::fwrite(bytes.data(), 1, bytes.size(), temp_.file) != bytes.size()) {
+    const FileProblem copied = own ? own->copyTo(temp_.file) : copyFileTo(path, temp_.file);
+    if (copied == FileProblem::NotFound) return; // a link that leads nowhere
+    if (copied != FileProblem::None) {
         abandon();
         fail(err::PathAccess, FileCause::Writing, path);
     }

@@ -56,7 +56,6 @@ class InputBytes {
 
   private:
     friend FileProblem openInput(const std::string&, std::size_t, InputBytes&);
-    friend class KeptFile;
     const char* data_ = nullptr;
     std::size_t size_ = 0;
     void* map_ = nullptr;
@@ -75,12 +74,16 @@ class KeptFile {
     ~KeptFile();
     // Keeps the file that `f` writes (call it before `f` is closed).
     bool keep(std::FILE* f);
-    // Its bytes as they are now, mapped.
-    FileProblem read(InputBytes& out) const;
+    // Copies its bytes as they are now to the end of `to`.
+    FileProblem copyTo(std::FILE* to) const;
 
   private:
     std::intptr_t handle_ = -1;
 };
+
+// Copies the regular file at `path` (links followed) to the end of `to`, in the system where
+// it can (no copy passes through the process's memory).
+FileProblem copyFileTo(const std::string& path, std::FILE* to);
 
 // An output written under a temporary name beside its final one.
 struct TemporaryFile {

@@ -217,11 +217,69 @@ bool KeptFile::keep(std::FILE* f) {
     return handle_ >= 0;
 }
 
-FileProblem KeptFile::read(InputBytes& out) const {
+namespace {
+// Copies the regular file open at `from` (which it closes) to the end of `to`.
+FileProblem copyAll(int from, std::FILE* to) {
+    struct stat st {};
+    if (std::fflush(to) != 0 || ::fstat(from, &st) != 0) {
+        ::close(from);
+        return FileProblem::Failed;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(from);
+        return FileProblem::NotRegular;
+    }
+    const int out = ::fileno(to);
+    off_t at = 0;
+    std::size_t left = static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 0);
+    bool inKernel = true;
+    while (left > 0) {
+        const ssize_t n = ::copy_file_range(from, &at, out, nullptr, left, 0);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP ||
+                      errno == EBADF)) {
+            inKernel = false; // across file systems, or a system without it: by hand
+            break;
+        }
+        if (n < 0) {
+            ::close(from);
+            return FileProblem::Failed;
+        }
+        if (n == 0) break; // the file was cut short meanwhile
+        left -= static_cast<std::size_t>(n);
+    }
+    if (!inKernel) {
+        char buffer[1 << 16];
+        while (left > 0) {
+            const ssize_t n =
+                ::pread(from, buffer, left < sizeof buffer ? left : sizeof buffer, at);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            if (std::fwrite(buffer, 1, static_cast<std::size_t>(n), to) !=
+                static_cast<std::size_t>(n)) {
+                ::close(from);
+                return FileProblem::Failed;
+            }
+            left -= static_cast<std::size_t>(n);
+            at += n;
+        }
+    }
+    ::close(from);
+    return std::fseek(to, 0, SEEK_END) == 0 ? FileProblem::None : FileProblem::Failed;
+}
+} // namespace
+
+FileProblem KeptFile::copyTo(std::FILE* to) const {
     if (handle_ < 0) return FileProblem::NotFound;
     const int fd = ::fcntl(static_cast<int>(handle_), F_DUPFD_CLOEXEC, 0);
     if (fd < 0) return problemOf(errno);
-    return load(fd, 1, out.data_, out.size_, out.map_, out.text);
+    return copyAll(fd, to);
+}
+
+FileProblem copyFileTo(const std::string& path, std::FILE* to) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return problemOf(errno);
+    return copyAll(fd, to);
 }
 
 FileProblem createTemporaryBeside(const std::string& target, int mode, TemporaryFile& out) {
