@@ -30,7 +30,6 @@ bool fileIdOf(const std::string& path, FileId& id);
 
 // What stands at a path itself, a link not followed.
 enum class PathKind { Missing, Regular, Folder, Link, Special };
-PathKind pathKindOf(const std::string& path);
 
 // A path looked at once for an output: what stands there, and the file it names.
 struct PathInfo {

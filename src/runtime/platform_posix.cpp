@@ -115,15 +115,6 @@ bool fileIdOf(const std::string& path, FileId& id) {
     return true;
 }
 
-PathKind pathKindOf(const std::string& path) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0) return PathKind::Missing;
-    if (S_ISREG(st.st_mode)) return PathKind::Regular;
-    if (S_ISDIR(st.st_mode)) return PathKind::Folder;
-    if (S_ISLNK(st.st_mode)) return PathKind::Link;
-    return PathKind::Special;
-}
-
 PathInfo inspectPath(const std::string& path) {
     PathInfo info;
     struct stat st {};
