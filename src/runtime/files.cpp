@@ -3,6 +3,8 @@
 #include "runtime/failure.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstring>
 #include <filesystem>
 #include <mutex>
 #include <unordered_map>
@@ -77,6 +79,28 @@ KeptOutputs& keptOutputs() {
     return k;
 }
 
+// The temporary files being written, in a table that a signal handler may walk: names copied
+// once, never freed while they stand there.
+constexpr int kUnfinished = 64;
+std::atomic<char*> unfinished[kUnfinished];
+
+int noteUnfinished(const std::string& path) {
+    char* name = new char[path.size() + 1];
+    std::memcpy(name, path.c_str(), path.size() + 1);
+    for (int i = 0; i < kUnfinished; ++i) {
+        char* none = nullptr;
+        if (unfinished[i].compare_exchange_strong(none, name)) return i;
+    }
+    delete[] name; // too many at once: this one is not removed when a signal ends the process
+    return -1;
+}
+
+void forgetUnfinished(int& slot) {
+    if (slot < 0) return;
+    delete[] unfinished[slot].exchange(nullptr);
+    slot = -1;
+}
+
 int writeFailure(FileProblem p) {
     return p == FileProblem::NotFound ? err::PathNotFound : err::PathAccess;
 }
@@ -132,6 +156,11 @@ void refuseProtectedInput(const std::string& path) {
     refuse(path, inspectPath(path));
 }
 
+void removeUnfinishedOutputs() {
+    for (std::atomic<char*>& name : unfinished)
+        if (char* p = name.load()) removeFile(p);
+}
+
 void forgetWrittenOutputs() {
     keptOutputs().clear();
 }
@@ -159,6 +188,7 @@ OutputFile::OutputFile(const std::string& path, bool append) : path_(path) {
         fail(err::PathAccess, FileCause::Writing, path);
     const FileProblem made = createTemporaryBeside(path, info.mode, temp_);
     if (made != FileProblem::None) fail(writeFailure(made), FileCause::Writing, path);
+    unfinished_ = noteUnfinished(temp_.path);
     const std::shared_ptr<KeptFile> own = append ? keptOutputs().find(path) : nullptr;
     keep_ = !append || own;
     if (append && !own) keptOutputs().drop(path);
@@ -193,13 +223,13 @@ void OutputFile::commit() {
     temp_.file = nullptr;
     if (!written || !closed) {
         removeFile(temp_.path);
+        forgetUnfinished(unfinished_);
         fail(57, FileCause::Writing, path_);
     }
     const FileProblem placed = replaceFile(temp_.path, path_);
-    if (placed != FileProblem::None) {
-        removeFile(temp_.path);
-        fail(writeFailure(placed), FileCause::Writing, path_);
-    }
+    if (placed != FileProblem::None) removeFile(temp_.path);
+    forgetUnfinished(unfinished_);
+    if (placed != FileProblem::None) fail(writeFailure(placed), FileCause::Writing, path_);
     if (kept)
         keptOutputs().put(path_, std::move(kept));
     else
@@ -211,6 +241,7 @@ void OutputFile::abandon() {
     std::fclose(temp_.file);
     temp_.file = nullptr;
     removeFile(temp_.path);
+    forgetUnfinished(unfinished_);
 }
 
 } // namespace trelvo

@@ -46,6 +46,10 @@ void openInputOrFail(const std::string& path, std::size_t mapFrom, InputBytes& o
 // it after each file of a batch, so that no file stays open longer than its conversion.
 void forgetWrittenOutputs();
 
+// Removes the temporary files of the outputs being written: for a handler of the signals that
+// end the process (it only walks a fixed table and removes files).
+void removeUnfinishedOutputs();
+
 // An output file being written under a temporary name.
 class OutputFile {
   public:
@@ -70,7 +74,8 @@ class OutputFile {
   private:
     std::string path_;
     TemporaryFile temp_;
-    bool keep_ = false; // kept open after it is placed, for an append that follows
+    bool keep_ = false;   // kept open after it is placed, for an append that follows
+    int unfinished_ = -1; // its place in the table of temporary files
 };
 
 } // namespace trelvo

@@ -97,6 +97,7 @@ FileProblem createTemporaryBeside(const std::string& target, int mode, Temporary
 // the old file or the new one, never a part. A link at `target` is replaced, not followed.
 FileProblem replaceFile(const std::string& from, const std::string& target);
 void removeFile(const std::string& path);
+void removeFile(const char* path); // also from a signal handler
 // False when the regular file at the path is refused to this process for writing (a
 // write-protected or locked file).
 bool mayWriteOver(const std::string& path);

@@ -313,6 +313,10 @@ void removeFile(const std::string& path) {
     ::unlink(path.c_str());
 }
 
+void removeFile(const char* path) {
+    ::unlink(path);
+}
+
 bool mayWriteOver(const std::string& path) {
     return ::access(path.c_str(), W_OK) == 0 || errno == ENOENT;
 }

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace trelvo {
 namespace {
@@ -134,6 +136,36 @@ TEST(TrelvoConvert, APipeOrAFolderAsInputFailsAtOnce) {
                              " / IS NOT A FILE (A FOLDER, A DEVICE, A PIPE OR A SOCKET) /  / "
                              "CHOOSE a FILE!\n");
     }
+}
+
+TEST(TrelvoConvert, AnInterruptedConversionLeavesNoTemporaryFile) {
+    test::TempDir dir;
+    std::string counts;
+    for (int i = 0; i < 400000; ++i)
+        counts += "     100     102       5       6       7       8\r\n";
+    test::writeBytes(dir.file("long.dat"), counts);
+    const std::string input = dir.file("long.dat");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        execl(TRELVO_CONVERT, TRELVO_CONVERT, input.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    auto hidden = [&] {
+        for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+            if (e.path().filename().string()[0] == '.') return true;
+        return false;
+    };
+    // stopped while it writes the two-column file, when it can be caught at that
+    for (int i = 0; i < 2000 && !hidden(); ++i) usleep(1000);
+    kill(child, SIGTERM);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_FALSE(hidden());
+    if (WIFSIGNALED(status)) {
+        EXPECT_EQ(WTERMSIG(status), SIGTERM);
+    }
+    EXPECT_EQ(test::readBytes(input), counts);
 }
 
 } // namespace
