@@ -4,6 +4,7 @@
 #include "outputs/two_column.h"
 #include "plot/plot.h"
 #include "runtime/failure.h"
+#include "runtime/files.h"
 #include "runtime/paths.h"
 #include "runtime/session.h"
 
@@ -12,16 +13,6 @@
 #include <new>
 
 namespace trelvo {
-
-std::string failureMessage(int number, const std::string& description, const std::string& where,
-                           const std::string& folder) {
-    const std::string error =
-        "Error " + std::to_string(number) + " " + description + " in " + where;
-    if (number == err::PathAccess)
-        return "! CHECK PATH/FOLDER USERS PERMISSIONS !\r\n\r\n" + error + "\r\n\r\n" + folder +
-               "\r\nPROBABLY LOCKED FOR WRITING\r\n\r\nUNLOCK IT or CHOOSE a DIFFERENT FOLDER!";
-    return "! CHECK FOR ERROR !\r\n\r\n" + error;
-}
 
 namespace {
 
@@ -135,6 +126,7 @@ void stopAfter(Session& s, std::size_t done) {
 } // namespace
 
 void RunBatch(Session& s) {
+    const ProtectedInputs inputs(s.List2);
     const std::size_t entries = s.List1.size();
     s.stopRequested = false;
     s.waitCut = false;
@@ -147,6 +139,9 @@ void RunBatch(Session& s) {
         s.specinNameXlen = static_cast<long>(extensionLength(path));
         const std::string odfPath = withoutExtension(path) + ".odf";
         Outcome outcome;
+        const struct AfterTheFile {
+            ~AfterTheFile() { forgetWrittenOutputs(); }
+        } after;
         try {
             outcome = convertOne(s, i, odfPath);
         } catch (...) {
@@ -160,8 +155,7 @@ void RunBatch(Session& s) {
             } catch (const std::exception& e) {
                 f = Failure(51, e.what());
             }
-            s.reject(failureMessage(f.number(), f.description(), "'ODF writing'       ",
-                                    folderOf(odfPath)));
+            s.reject(failureMessage(f, "'ODF writing'       ", folderOf(odfPath)));
             s.clearLists();
             s.setProgress(0);
             return;

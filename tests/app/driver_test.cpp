@@ -284,6 +284,72 @@ TEST(Driver, CnfFailureEndsTheBatchAsIfComplete) {
     EXPECT_EQ(b.host.messages.size(), 1u);
 }
 
+TEST(Driver, OutputsNeverReplaceAnInputOfTheBatch) {
+    struct Case {
+        std::vector<std::string> batch; // the first writes an output named like the second
+        const char* where;
+    } cases[] = {
+        {{"a.cnf", "a.dat"}, "'CNF convFile'       "},
+        {{"a.dat", "a.odf"}, "'ODF writing'       "},
+        {{"p.odf", "p.dat"}, "'ODF writing'       "},
+    };
+    for (const Case& c : cases) {
+        Bench b;
+        const std::string first = b.file(c.batch[0]), second = b.file(c.batch[1]);
+        writeBytes(first, c.batch[0] == "a.cnf"   ? cnfBytes(8)
+                          : c.batch[0] == "a.dat" ? kTenValues
+                                                  : crlf({"0 5", "1 6"}));
+        writeBytes(second, "an input");
+        b.add({first, second});
+        RunBatch(b.s);
+        EXPECT_EQ(readBytes(second), "an input") << c.batch[0];
+        ASSERT_FALSE(b.host.messages.empty());
+        EXPECT_EQ(b.host.messages[0].text,
+                  std::string("! CHECK FOR ERROR !\r\n\r\nError 75 Path/File access error in ") +
+                      c.where + "\r\n\r\n" + second +
+                      "\r\nIS AN INPUT OF THIS BATCH AND IS NOT OVERWRITTEN\r\n\r\nRENAME IT and "
+                      "CONVERT AGAIN!");
+    }
+
+    // an output name that is a link to an input of the batch
+    Bench b;
+    writeBytes(b.file("a.dat"), kTenValues);
+    writeBytes(b.file("b.dat"), kTenValues);
+    std::filesystem::create_symlink(b.file("b.dat"), b.file("a.odf"));
+    b.add({b.file("a.dat"), b.file("b.dat")});
+    RunBatch(b.s);
+    EXPECT_EQ(readBytes(b.file("b.dat")), kTenValues);
+    EXPECT_EQ(b.s.rejections, 1);
+}
+
+TEST(Driver, MessagesNameTheWorkingFolderAndInputsThatAreNoFiles) {
+    Bench b;
+    test::TempDir work;
+    std::filesystem::create_directory(work.file("Test.txt")); // the trace cannot be written
+    b.s.workingFolder = work.path().string();
+    b.s.commandLine = "/debug";
+    writeBytes(b.file("a.cnf"), cnfBytes(8));
+    b.add({b.file("a.cnf")});
+    RunBatch(b.s);
+    ASSERT_EQ(b.host.messages.size(), 1u);
+    EXPECT_NE(b.host.messages[0].text.find("\r\n\r\n" + work.path().string() +
+                                           "/\r\nPROBABLY LOCKED FOR WRITING"),
+              std::string::npos)
+        << b.host.messages[0].text;
+
+    Bench c;
+    std::filesystem::create_directory(c.file("d.cnf"));
+    c.add({c.file("d.cnf")});
+    RunBatch(c.s);
+    ASSERT_EQ(c.host.messages.size(), 1u);
+    EXPECT_EQ(c.host.messages[0].text,
+              "! CHECK FOR ERROR !\r\n\r\nError 75 Path/File access error in 'ODF writing'       "
+              "\r\n\r\n" +
+                  c.file("d.cnf") +
+                  "\r\nIS NOT A FILE (A FOLDER, A DEVICE, A PIPE OR A SOCKET)\r\n\r\nCHOOSE a "
+                  "FILE!");
+}
+
 TEST(Driver, ProgressAndStatusPerFile) {
     struct ProgressHost : test::RecordingHost {
         Session* s = nullptr;

@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace trelvo {
 namespace {
@@ -126,6 +130,101 @@ TEST(TrelvoConvert, UsageErrors) {
     const Outcome help = convert("--help", dir);
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("Usage: trelvo-convert"), std::string::npos);
+}
+
+// A CNF file of 8 channels (see the CNF reader's tests for the layout).
+std::string cnfBytes() {
+    std::string b = std::string("\xD0\x01\x08\x00", 4) + std::string(30, '\0');
+    test::putU8(b, 1);
+    test::putU64(b, 0);
+    test::putU64(b, ~(20ull * 10000000));
+    test::putU64(b, ~(19ull * 10000000));
+    for (int i = 0; i < 8; ++i) test::putI32(b, 1000 + i);
+    return b;
+}
+
+TEST(TrelvoConvert, NoOutputReplacesAnInputOrWritesThroughALink) {
+    test::TempDir dir, outside;
+    namespace fs = std::filesystem;
+    test::writeBytes(dir.file("a.cnf"), cnfBytes());
+    test::writeBytes(dir.file("a.dat"), "     100     102       5");
+    Outcome r = convert("a.cnf a.dat", dir);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(test::readBytes(dir.file("a.dat")), "     100     102       5");
+    EXPECT_NE(r.err.find(dir.file("a.dat") + " / IS AN INPUT OF THIS BATCH AND IS NOT OVERWRITTEN"),
+              std::string::npos)
+        << r.err;
+
+    // a Shimadzu PHO file named like its own listing
+    std::string pho(128, '\x7F');
+    test::putAt<std::int32_t>(pho, 114, 1);
+    test::putI32(pho, 190);
+    test::putF32(pho, 0.5f);
+    test::putF32(pho, 1.5f);
+    test::writeBytes(dir.file("t.hdrx"), pho);
+    r = convert("--subtype Shim_PHO t.hdrx", dir);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(test::readBytes(dir.file("t.hdrx")), pho);
+
+    // a link at an output's name: to an input of the batch, or leading out of the folder
+    test::writeBytes(dir.file("b.cnf"), cnfBytes());
+    fs::create_symlink(dir.file("b.cnf"), dir.file("c.odf"));
+    fs::create_symlink(outside.file("x.odf"), dir.file("d.odf"));
+    test::writeBytes(dir.file("c.cnf"), cnfBytes());
+    test::writeBytes(dir.file("d.cnf"), cnfBytes());
+    r = convert("c.cnf b.cnf", dir);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(test::readBytes(dir.file("b.cnf")), cnfBytes());
+    r = convert("d.cnf", dir);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_FALSE(fs::is_symlink(dir.file("d.odf")));
+    EXPECT_EQ(test::readBytes(dir.file("d.odf")).substr(0, 12), " 0  19\r\n 1  ");
+    EXPECT_TRUE(fs::is_empty(outside.path()));
+}
+
+TEST(TrelvoConvert, APipeOrAFolderAsInputFailsAtOnce) {
+    test::TempDir dir;
+    ASSERT_EQ(mkfifo(dir.file("p.cnf").c_str(), 0600), 0);
+    std::filesystem::create_directory(dir.file("f.dat"));
+    for (const char* name : {"p.cnf", "f.dat"}) {
+        const Outcome r = convert(name, dir); // no writer ever opens the pipe: no wait for one
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, "[information] ! CHECK FOR ERROR ! /  / Error 75 Path/File access error "
+                         "in 'ODF writing'        /  / " +
+                             dir.file(name) +
+                             " / IS NOT A FILE (A FOLDER, A DEVICE, A PIPE OR A SOCKET) /  / "
+                             "CHOOSE a FILE!\n");
+    }
+}
+
+TEST(TrelvoConvert, AnInterruptedConversionLeavesNoTemporaryFile) {
+    test::TempDir dir;
+    std::string counts;
+    for (int i = 0; i < 400000; ++i)
+        counts += "     100     102       5       6       7       8\r\n";
+    test::writeBytes(dir.file("long.dat"), counts);
+    const std::string input = dir.file("long.dat");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        execl(TRELVO_CONVERT, TRELVO_CONVERT, input.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    auto hidden = [&] {
+        for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+            if (e.path().filename().string()[0] == '.') return true;
+        return false;
+    };
+    // stopped while it writes the two-column file, when it can be caught at that
+    for (int i = 0; i < 2000 && !hidden(); ++i) usleep(1000);
+    kill(child, SIGTERM);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_FALSE(hidden());
+    if (WIFSIGNALED(status)) {
+        EXPECT_EQ(WTERMSIG(status), SIGTERM);
+    }
+    EXPECT_EQ(test::readBytes(input), counts);
 }
 
 } // namespace

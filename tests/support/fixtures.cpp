@@ -3,12 +3,14 @@
 #include "runtime/failure.h"
 
 #include <cctype>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
 #include <random>
 #include <sstream>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace trelvo::test {
@@ -120,6 +122,22 @@ std::string crlf(const std::vector<std::string>& lines) {
     std::string out;
     for (const std::string& l : lines) out += l + "\r\n";
     return out;
+}
+
+FileSizeLimit::FileSizeLimit(std::uint64_t bytes) {
+    rlimit r{};
+    getrlimit(RLIMIT_FSIZE, &r);
+    soft_ = r.rlim_cur;
+    hard_ = r.rlim_max;
+    signal_ = std::signal(SIGXFSZ, SIG_IGN); // the write fails instead of ending the process
+    r.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &r);
+}
+
+FileSizeLimit::~FileSizeLimit() {
+    const rlimit r{soft_, hard_};
+    setrlimit(RLIMIT_FSIZE, &r);
+    std::signal(SIGXFSZ, signal_);
 }
 
 } // namespace trelvo::test

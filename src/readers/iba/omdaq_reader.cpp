@@ -192,10 +192,8 @@ void ConvOMDAQ(std::string& specinName, Session& s) {
     const std::string base = withoutExtension(input);
     const std::string hdrPath = base + ".hdr";
     specinName = base + s.currentOutExt();
-    // an input named like one of its outputs would be overwritten by it
-    if (hdrPath == input || specinName == input) fail(err::InvalidCall);
 
-    ByteFile in(input);
+    ByteFile in(input); // while it is open, an output named like it is refused
     TextWriter dat(specinName, TextWriter::Mode::Create, s.regional.decimalSeparator);
     TextWriter hdr(hdrPath, TextWriter::Mode::Create, s.regional.decimalSeparator);
 

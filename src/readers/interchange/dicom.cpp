@@ -269,7 +269,7 @@ void getUDlenSQdata(ByteFile& in, std::string& hIDval, const Encoding& e) {
     const std::int64_t end = found < 0 ? in.length() : found;
     hIDval.clear();
     hIDval.reserve(static_cast<std::size_t>(std::max<std::int64_t>(0, end - from)) * 3);
-    const std::string& b = in.bytes();
+    const std::string_view b = in.view();
     for (std::int64_t k = from; k < end; ++k) {
         appendHexPair(hIDval, static_cast<std::uint8_t>(b[static_cast<std::size_t>(k)]));
         hIDval += ' ';

@@ -10,7 +10,6 @@
 // converted with both times 0 and the start at zero, and the user is told so.
 #include "readers/mca/mca.h"
 
-#include "app/driver.h"
 #include "outputs/channel_file.h"
 #include "runtime/bytefile.h"
 #include "runtime/dates.h"
@@ -144,8 +143,7 @@ void ConvFile(std::string& specinName, Session& s) {
                           ": live and real time set to 0",
                       Icon::Information);
     } catch (const Failure& f) {
-        s.reject(failureMessage(f.number(), f.description(), "'CNF convFile'       ",
-                                folderOf(specinName)));
+        s.reject(failureMessage(f, "'CNF convFile'       ", folderOf(specinName)));
         s.errFlag = 1;
     }
 }

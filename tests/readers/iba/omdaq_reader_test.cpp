@@ -347,18 +347,24 @@ TEST(OmdaqReader, FormatErrorsTakeTheGeneralFailurePath) {
 }
 
 TEST(OmdaqReader, OtherFailuresGetThePlainMessage) {
-    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no full device";
     Bench b;
+    OmdaqFields f;
+    f.n = 2000; // a data file far longer than the header file
+    writeBytes(b.file("run1._"), omdaqHeader(f) + std::string(4 * 2000, '\1'));
     b.add({b.file("run1._")});
-    std::filesystem::create_symlink("/dev/full", b.file("run1.dat")); // the data cannot be written
-    writeBytes(b.file("run1._"), omdaqHeader(OmdaqFields{}) + test::kTenCounts);
     std::string name = b.file("run1._");
-    ConvOMDAQ(name, b.s);
+    {
+        const test::FileSizeLimit full(8192); // the data cannot be written
+        ConvOMDAQ(name, b.s);
+    }
     ASSERT_EQ(b.host.messages.size(), 1u);
     EXPECT_EQ(b.host.messages[0].text, "! CHECK FOR ERROR !\r\n\r\nError 57 Device I/O error in ");
     EXPECT_EQ(b.host.messages[0].icon, Icon::Information);
     EXPECT_TRUE(b.s.List1.empty());
-    EXPECT_EQ(readBytes(b.file("run1.hdr")), crlf(v4Lines()));
+    EXPECT_FALSE(std::filesystem::exists(b.file("run1.dat"))); // never a part of it
+    EXPECT_EQ(
+        readBytes(b.file("run1.hdr")).rfind("_header version  4 \r\n_data size:  2000 \r\n", 0),
+        0u);
 }
 
 TEST(OmdaqReader, TruncatedHeaderIsReported) {
