@@ -189,8 +189,8 @@ void convert(Session& s, ByteFile& in, int version, TextWriter& hdr, TextWriter&
 void ConvOMDAQ(std::string& specinName, Session& s) {
     const std::string input = specinName;
     const std::string base = withoutExtension(input);
-    const std::string hdrPath = base + ".hdr";
-    specinName = base + s.currentOutExt();
+    const std::string hdrPath = s.outputPath(base + ".hdr");
+    specinName = s.outputPath(base + s.currentOutExt());
     // an input named like one of its outputs would be overwritten by it
     if (hdrPath == input || specinName == input) fail(err::InvalidCall);
 

@@ -39,7 +39,7 @@ std::int32_t timeField(const ByteFile& in, std::int64_t pos) {
 void ConvChnFile(std::string& specinName, Session& s) {
     const std::string inputPath = specinName;
     const ByteFile in(inputPath);
-    specinName = baseName(inputPath) + s.currentOutExt();
+    specinName = s.outputPath(baseName(inputPath) + s.currentOutExt());
     TextWriter out(specinName, TextWriter::Mode::Create, s.regional.decimalSeparator);
 
     const std::int32_t realTicks = timeField(in, kRealTime);

@@ -132,7 +132,7 @@ void ConvFile(std::string& specinName, Session& s) {
     else
         s.RealTime = 0; // no real time of an earlier file may stand in this one
 
-    specinName = baseName(specinName) + s.currentOutExt();
+    specinName = s.outputPath(baseName(specinName) + s.currentOutExt());
     try {
         writeChannelFile(s, in, n, t, specinName);
     } catch (const Failure& f) {

@@ -36,7 +36,7 @@ std::string elementValue(const std::string& field) {
 
 void ConvFileG_XML(std::string& specinName, Session& s) {
     TextReader in(specinName);
-    specinName = baseName(specinName) + ".odf";
+    specinName = s.outputPath(baseName(specinName) + ".odf");
     TextWriter out(specinName, TextWriter::Mode::Create, s.regional.decimalSeparator);
 
     bool inBlock = false;

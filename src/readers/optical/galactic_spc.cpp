@@ -101,7 +101,7 @@ std::vector<T> readArray(const ByteFile& in, std::int64_t pos, std::int32_t n) {
 
 void ConvFileSPC(std::string& specinName, Session& s) {
     const ByteFile in(specinName);
-    const std::string base = baseName(specinName);
+    const std::string base = s.outputPath(baseName(specinName));
     TextWriter hdr(base + ".hdr");
 
     const std::uint8_t flags = in.u8(SpcHeader::flags);
