@@ -20,7 +20,8 @@ using namespace trelvo;
 
 namespace {
 
-const char* const kModuleDoc = R"(Trelvo: spectrum files of some two dozen instruments as text files and arrays.
+const char* const kModuleDoc =
+    R"(Trelvo: spectrum files of some two dozen instruments as text files and arrays.
 
 The same core as the terminal converter ``trelvo-convert``, with the same bytes:
 
@@ -55,27 +56,68 @@ const char* const kErrorDoc =
 
 py::handle conversionError;
 
+// Paths go to the core as the bytes of the file system (os.fsencode) and come back the same
+// way (os.fsdecode).
+std::string pathText(const py::handle& path) {
+    return py::module_::import("os").attr("fsencode")(path).cast<std::string>();
+}
+
 std::vector<std::string> pathList(const py::object& paths) {
-    py::module_ os = py::module_::import("os");
     if (py::isinstance<py::str>(paths) || py::isinstance<py::bytes>(paths) ||
         py::hasattr(paths, "__fspath__"))
-        return {py::str(os.attr("fspath")(paths)).cast<std::string>()};
+        return {pathText(paths)};
     std::vector<std::string> list;
-    for (const py::handle item : paths) list.push_back(py::str(os.attr("fspath")(item)));
+    for (const py::handle item : paths) list.push_back(pathText(item));
     return list;
 }
 
-std::string pathText(const py::object& path) {
-    return py::str(py::module_::import("os").attr("fspath")(path)).cast<std::string>();
+py::str pathObject(const std::string& path) {
+    return py::reinterpret_steal<py::str>(
+        PyUnicode_DecodeFSDefaultAndSize(path.data(), static_cast<Py_ssize_t>(path.size())));
+}
+
+py::list pathObjects(const std::vector<std::string>& paths) {
+    py::list list;
+    for (const std::string& p : paths) list.append(pathObject(p));
+    return list;
+}
+
+// Texts of files and messages: UTF-8 where they are valid UTF-8, otherwise the single bytes of
+// the Windows code page the formats are written in (the five bytes it leaves undefined stand
+// for the code points of the same number).
+py::str textObject(const std::string& text) {
+    PyObject* utf8 =
+        PyUnicode_DecodeUTF8(text.data(), static_cast<Py_ssize_t>(text.size()), "strict");
+    if (utf8) return py::reinterpret_steal<py::str>(utf8);
+    PyErr_Clear();
+    static const char16_t k80[32] = {0x20AC, 0x81,   0x201A, 0x192,  0x201E, 0x2026, 0x2020, 0x2021,
+                                     0x2C6,  0x2030, 0x160,  0x2039, 0x152,  0x8D,   0x17D,  0x8F,
+                                     0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                     0x2DC,  0x2122, 0x161,  0x203A, 0x153,  0x9D,   0x17E,  0x178};
+    std::u16string wide;
+    wide.reserve(text.size());
+    for (const char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        wide.push_back(b >= 0x80 && b < 0xA0 ? k80[b - 0x80] : static_cast<char16_t>(b));
+    }
+    return py::reinterpret_steal<py::str>(
+        PyUnicode_DecodeUTF16(reinterpret_cast<const char*>(wide.data()),
+                              static_cast<Py_ssize_t>(2 * wide.size()), "strict", nullptr));
+}
+
+py::list textObjects(const std::vector<std::string>& texts) {
+    py::list list;
+    for (const std::string& t : texts) list.append(textObject(t));
+    return list;
 }
 
 [[noreturn]] void raiseFailure(const ReportedFailure& f, const py::object& result) {
     py::object e = py::reinterpret_borrow<py::object>(conversionError)(
-        f.input.empty() ? f.message : f.input + ": " + f.message);
+        textObject(f.input.empty() ? f.message : f.input + ": " + f.message));
     e.attr("number") = f.number ? py::object(py::int_(f.number)) : py::none();
-    e.attr("description") = f.number ? py::object(py::str(f.description)) : py::none();
-    e.attr("message") = f.message;
-    e.attr("input") = f.input;
+    e.attr("description") = f.number ? py::object(textObject(f.description)) : py::none();
+    e.attr("message") = textObject(f.message);
+    e.attr("input") = pathObject(f.input);
     e.attr("result") = result;
     PyErr_SetObject(conversionError.ptr(), e.ptr());
     throw py::error_already_set();
@@ -94,8 +136,8 @@ ReportedFailure firstProblem(const ConvertReport& r) {
     return f;
 }
 
-ConvertOptions optionsOf(bool spe, bool spo, const std::optional<std::string>& subtype,
-                         bool omdaq, bool dxp) {
+ConvertOptions optionsOf(bool spe, bool spo, const std::optional<std::string>& subtype, bool omdaq,
+                         bool dxp) {
     if (spe && spo) throw py::value_error("spe and spo exclude each other");
     if (omdaq && dxp) throw py::value_error("omdaq and dxp exclude each other");
     ConvertOptions o;
@@ -139,7 +181,9 @@ PYBIND11_MODULE(trelvo, m) {
     py::class_<ConvertMessage>(m, "Message",
                                "A message shown while converting: the input it is about, its "
                                "icon and its text.")
-        .def_readonly("input", &ConvertMessage::input, "the input, as given")
+        .def_property_readonly(
+            "input", [](const ConvertMessage& msg) { return pathObject(msg.input); },
+            "the input, as given")
         .def_property_readonly(
             "icon",
             [](const ConvertMessage& msg) {
@@ -147,27 +191,38 @@ PYBIND11_MODULE(trelvo, m) {
                 return name.substr(1, name.size() - 3);
             },
             "'none', 'critical', 'exclamation' or 'information'")
-        .def_readonly("text", &ConvertMessage::text, "the text, its lines joined by ' / '")
-        .def("__str__", &ConvertMessage::line)
-        .def("__repr__",
-             [](const ConvertMessage& msg) { return "<trelvo.Message " + msg.line() + ">"; });
+        .def_property_readonly(
+            "text", [](const ConvertMessage& msg) { return textObject(msg.text); },
+            "the text, its lines joined by ' / '")
+        .def("__str__", [](const ConvertMessage& msg) { return textObject(msg.line()); })
+        .def("__repr__", [](const ConvertMessage& msg) {
+            return textObject("<trelvo.Message " + msg.line() + ">");
+        });
 
     py::class_<ConvertReport>(m, "ConversionResult", "What a batch of convert() came to.")
-        .def_readonly("written", &ConvertReport::written, "the files written (full paths)")
+        .def_property_readonly(
+            "written", [](const ConvertReport& r) { return pathObjects(r.written); },
+            "the files written (full paths)")
         .def_readonly("messages", &ConvertReport::messages, "the messages shown, in order")
-        .def_readonly("not_converted", &ConvertReport::notConverted,
-                      "the inputs not converted, as given")
-        .def_readonly("status", &ConvertReport::status, "the last status text")
+        .def_property_readonly(
+            "not_converted", [](const ConvertReport& r) { return pathObjects(r.notConverted); },
+            "the inputs not converted, as given")
+        .def_property_readonly(
+            "status", [](const ConvertReport& r) { return textObject(r.status); },
+            "the last status text")
         .def_property_readonly("ok", &ConvertReport::ok, "True when every file converted")
         .def("__bool__", &ConvertReport::ok)
         .def("__repr__", [](const ConvertReport& r) {
-            return "<trelvo.ConversionResult ok=" + std::string(r.ok() ? "True" : "False") +
-                   ", " + std::to_string(r.written.size()) + " files written>";
+            return "<trelvo.ConversionResult ok=" + std::string(r.ok() ? "True" : "False") + ", " +
+                   std::to_string(r.written.size()) + " files written>";
         });
 
     py::class_<Spectrum>(m, "Spectrum", "One spectrum of a file, read back from its conversion.")
-        .def_readonly("source", &Spectrum::source, "the input, as given")
-        .def_readonly("name", &Spectrum::name, "the name of its two-column file ('a.odf')")
+        .def_property_readonly(
+            "source", [](const Spectrum& s) { return pathObject(s.source); }, "the input, as given")
+        .def_property_readonly(
+            "name", [](const Spectrum& s) { return pathObject(s.name); },
+            "the name of its two-column file ('a.odf')")
         .def_property_readonly(
             "x", [](const Spectrum& s) { return array(s.x); },
             "the abscissae of the two-column file (numpy float64)")
@@ -178,14 +233,15 @@ PYBIND11_MODULE(trelvo, m) {
             "channels", [](const Spectrum& s) { return array(s.channels); },
             "the values of the channel file (numpy float64); empty where the format writes "
             "none")
-        .def_readonly("header", &Spectrum::header,
-                      "the lines of the .hdr/.hdrx file, or of the SPE/SPO heading")
+        .def_property_readonly(
+            "header", [](const Spectrum& s) { return textObjects(s.header); },
+            "the lines of the .hdr/.hdrx file, or of the SPE/SPO heading")
         .def_readonly("real_time", &Spectrum::realTime, "the real time in seconds, or None")
         .def_readonly("live_time", &Spectrum::liveTime, "the live time in seconds, or None")
         .def("__len__", [](const Spectrum& s) { return s.y.size(); })
         .def("__repr__", [](const Spectrum& s) {
-            return "<trelvo.Spectrum " + s.name + " from " + s.source + ": " +
-                   std::to_string(s.y.size()) + " points>";
+            return textObject("<trelvo.Spectrum " + s.name + " from " + s.source + ": " +
+                              std::to_string(s.y.size()) + " points>");
         });
 
     m.def(
@@ -217,8 +273,8 @@ PYBIND11_MODULE(trelvo, m) {
         },
         py::arg("paths"), py::kw_only(), py::arg("spe") = false, py::arg("spo") = false,
         py::arg("subtype") = py::none(), py::arg("omdaq") = false, py::arg("dxp") = false,
-        py::arg("output_dir") = py::none(), py::arg("yes") = false,
-        py::arg("keep_going") = false, py::arg("check") = true,
+        py::arg("output_dir") = py::none(), py::arg("yes") = false, py::arg("keep_going") = false,
+        py::arg("check") = true,
         R"(Convert files as trelvo-convert does and return a ConversionResult.
 
 paths       a path or a list of paths (str or os.PathLike)
@@ -246,8 +302,8 @@ trelvo-convert prints them), .not_converted and .ok.)");
                 try {
                     r = readSpectra(file, o);
                 } catch (const Failure& f) {
-                    r.report.failures.push_back({file, f.number(), f.description(),
-                                                 f.description()});
+                    r.report.failures.push_back(
+                        {file, f.number(), f.description(), f.description()});
                 }
             }
             if (!r.report.ok()) raiseFailure(firstProblem(r.report), py::none());
@@ -281,7 +337,7 @@ None where the format gives none) and source.)");
             py::object entry = py::module_::import("collections")
                                    .attr("namedtuple")("Format", "name extensions subtype");
             for (const CatalogRow& row : formatCatalog())
-                list.append(entry(row.item, extensionsOf(row.pattern),
+                list.append(entry(textObject(row.item), extensionsOf(row.pattern),
                                   *row.subtype ? py::object(py::str(row.subtype)) : py::none()));
             return list;
         },
