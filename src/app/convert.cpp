@@ -284,6 +284,10 @@ ReadResult readSpectra(const std::string& path, ConvertOptions options) {
     std::vector<std::string> twoColumn;
     for (const std::string& p : outputs)
         if (hasExtension(p, {"odf"})) twoColumn.push_back(p);
+    // "scan_2.odf" before "scan_10.odf": the ranges and ADCs in their own order
+    std::sort(twoColumn.begin(), twoColumn.end(), [](const std::string& a, const std::string& b) {
+        return a.size() != b.size() ? a.size() < b.size() : a < b;
+    });
     if (twoColumn.empty() && hasExtension(path, {"odf"}) && result.report.ok())
         twoColumn.push_back(absolutePath(path));
 
