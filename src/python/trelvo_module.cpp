@@ -150,6 +150,14 @@ ConvertOptions optionsOf(bool spe, bool spo, const std::optional<std::string>& s
 }
 
 py::array_t<double> array(const std::vector<double>& v) {
+    try {
+        py::module_::import("numpy");
+    } catch (py::error_already_set&) {
+        throw py::import_error("trelvo gives its arrays as numpy arrays, and this Python (" +
+                               py::module_::import("sys").attr("executable").cast<std::string>() +
+                               ") has no numpy: install python3-numpy and use Debian's "
+                               "/usr/bin/python3");
+    }
     return py::array_t<double>(static_cast<py::ssize_t>(v.size()), v.data());
 }
 

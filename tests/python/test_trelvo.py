@@ -150,6 +150,18 @@ def test_failures_raise_with_their_number(tmp_path, content, number):
     assert caught.value.number == 53
 
 
+def test_questions_and_rejections_raise_without_a_number(tmp_path):
+    (tmp_path / "plain").write_bytes(b"1 2")
+    with pytest.raises(trelvo.ConversionError) as caught:
+        trelvo.convert(tmp_path / "plain")
+    assert caught.value.number is None and "format option not recognized" in caught.value.message
+    assert trelvo.convert(tmp_path / "plain", yes=True).ok
+    (tmp_path / "t.csv").write_bytes(b"a,b,c\r\n1,2\r\n3,4\r\n")
+    with pytest.raises(trelvo.ConversionError, match="no two-column file"):
+        trelvo.read(tmp_path / "t.csv")
+    assert files_of(tmp_path) == ["plain", "plain.odf", "t.csv"]
+
+
 def test_convert_reports_like_trelvo_convert(folder, tmp_path):
     (folder / "bad.dat").write_bytes(b"1 x")
     paths = [str(folder / "bad.dat"), str(folder / "spec.chn")]
