@@ -147,6 +147,25 @@ ConvertReport convertFiles(const std::vector<std::string>& files, const ConvertO
     const std::string outputFolder =
         options.outputFolder.empty() ? std::string() : absolutePath(options.outputFolder);
 
+    // one output folder for inputs of several folders: two inputs of the same name would write
+    // the same outputs, the second over the first's
+    if (!outputFolder.empty()) {
+        std::map<std::string, std::size_t> byName;
+        for (std::size_t k = 0; k < full.size(); ++k) {
+            const auto [it, fresh] = byName.emplace(withoutExtension(fileNameOf(full[k])), k);
+            if (fresh || folderOf(full[it->second]) == folderOf(full[k])) continue;
+            const std::string text = "The outputs of " + files[it->second] + " and " + files[k] +
+                                     " would take the same names in " + outputFolder +
+                                     ": nothing converted";
+            const ConvertMessage m{files[k], Icon::Critical, text};
+            report.messages.push_back(m);
+            if (onMessage) onMessage(m);
+            report.failures.push_back(ReportedFailure{files[k], 0, "", text});
+            report.notConverted = files;
+            return report;
+        }
+    }
+
     std::set<std::string> folders;
     if (!outputFolder.empty())
         folders.insert(outputFolder);

@@ -55,7 +55,9 @@ struct ConvertReport {
 };
 
 // Runs the batch of "Go" over `files` (paths as given, relative to the working folder). Each
-// message is handed to `onMessage` as it is shown. Without `keepGoing` the batch ends where the
+// message is handed to `onMessage` as it is shown. With an output folder, inputs of the same
+// name (extension aside) from different folders would write over each other's outputs: then
+// nothing is converted. Without `keepGoing` the batch ends where the
 // window's would; with it the files after one that ended the batch are converted as a new
 // batch, as separate runs would.
 ConvertReport convertFiles(const std::vector<std::string>& files, const ConvertOptions& options,

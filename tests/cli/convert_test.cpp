@@ -143,6 +143,22 @@ TEST(TrelvoConvert, OutputFolderIsMadeWhenMissingAndMustBeAFolder) {
     EXPECT_EQ(convert("a.dat -o", dir).status, 2);
 }
 
+TEST(TrelvoConvert, InputsOfOneNameFromTwoFoldersNeverShareAnOutputFolder) {
+    test::TempDir dir;
+    for (const char* f : {"a", "b"}) {
+        std::filesystem::create_directory(dir.path() / f);
+        test::writeBytes(dir.file(std::string(f) + "/x.dat"), "1 2");
+    }
+    const Outcome r = convert("-o out a/x.dat b/x.dat", dir);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "b/x.dat: [critical] The outputs of a/x.dat and b/x.dat would take the same "
+                     "names in " +
+                         dir.file("out") +
+                         ": nothing converted\ntrelvo-convert: not converted: a/x.dat b/x.dat\n");
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path() / "out"));
+    EXPECT_EQ(convert("-o out a/x.dat ./a/x.dat", dir).status, 0); // one folder: as in place
+}
+
 TEST(TrelvoConvert, ABatchEndsAtAFailureAndNamesWhatWasNotConverted) {
     test::TempDir dir;
     test::writeBytes(dir.file("a.dat"), "1 2");
