@@ -165,7 +165,9 @@ def test_questions_and_rejections_raise_without_a_number(tmp_path):
 def test_convert_reports_like_trelvo_convert(folder, tmp_path):
     (folder / "bad.dat").write_bytes(b"1 x")
     paths = [str(folder / "bad.dat"), str(folder / "spec.chn")]
+    before = files_of(folder)
     result = trelvo.convert(paths, output_dir=tmp_path / "out", keep_going=True, check=False)
+    assert files_of(folder) == before
     assert not result.ok and result.not_converted == [paths[0]]
     assert [str(m) for m in result.messages] == [
         paths[0] + ": [information] ! CHECK FOR ERROR ! /  / Error 13 Type mismatch in "
