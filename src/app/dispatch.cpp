@@ -86,7 +86,8 @@ void odf(ReaderCall& c) {
     else if (c.s.cDXP)
         Conv2DXP(c.specinName, c.s);
     else
-        Conv2SPE(c.s, c.specinName, dropLast(c.specinName, 4) + c.s.currentOutExt());
+        Conv2SPE(c.s, c.specinName,
+                 c.s.outputPath(dropLast(c.specinName, 4) + c.s.currentOutExt()));
 }
 
 void noLongerSupported(ReaderCall& c) {
@@ -106,12 +107,12 @@ const std::vector<DispatchRow>& extensionTable() {
         {{"_"},             call<ConvOMDAQ>,           Next::StopOnFlag7, kSpeSpoLines},
         {{"raw"},           call<ConvAXSraw>,          Next::Plot,        0, /*speOff*/ true},
         {{"spu"},           call<ConvSpec>,            Next::TwoColumn,   0},
-        {{"cnf"},           call<ConvFile>,            Next::EndOnFlag1,  kSpeSpoLines},
+        {{"cnf"},           call<ConvFile>,            Next::EndOnFlag1,  kSpeSpoLines, false, false, /*regionalNumbers*/ false, /*times*/ true},
         {{"mpa", "mp"},     mpa,                       Next::Plot},
         {{"bin"},           call<ConvFileOld>,         Next::TwoColumn,   0},
         {{"mca"},           mca,                       Next::TwoColumn,   0},
-        {{"chn"},           call<ConvChnFile>,         Next::TwoColumn,   kSpeSpoLines},
-        {{"spx"},           call<ConvFileXML>,         Next::TwoColumn,   kSpeSpoLines},
+        {{"chn"},           call<ConvChnFile>,         Next::TwoColumn,   kSpeSpoLines, false, false, /*regionalNumbers*/ false, /*times*/ true},
+        {{"spx"},           call<ConvFileXML>,         Next::TwoColumn,   kSpeSpoLines, false, false, /*regionalNumbers*/ false, /*times*/ true},
         {{"xml"},           call<ConvFileG_XML>,       Next::Plot},
         {{"spa"},           call<ConvFileSPA>,         Next::Plot},
         {{"spc"},           spc,                       Next::Plot},

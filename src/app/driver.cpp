@@ -135,9 +135,10 @@ void RunBatch(Session& s) {
         // a reader may have emptied the lists: the batch then ends here
         if (i >= s.List2.size() || i >= s.List1.size()) return;
         const std::string& path = s.List2[i];
+        s.batchEntry = i;
         s.specinNameSize = static_cast<long>(path.size());
         s.specinNameXlen = static_cast<long>(extensionLength(path));
-        const std::string odfPath = withoutExtension(path) + ".odf";
+        const std::string odfPath = s.outputPath(withoutExtension(path) + ".odf");
         Outcome outcome;
         const struct AfterTheFile {
             ~AfterTheFile() { forgetWrittenOutputs(); }

@@ -1,5 +1,7 @@
 #include "runtime/session.h"
 
+#include "runtime/paths.h"
+
 #include <filesystem>
 
 namespace trelvo {
@@ -45,6 +47,10 @@ Answer Session::message(const std::string& text, Icon icon, Buttons buttons,
 void Session::reject(const std::string& text, Icon icon, const std::string& title) {
     ++rejections;
     host.messageBox(text, icon, Buttons::OK, title);
+}
+
+std::string Session::outputPath(std::string_view formed) const {
+    return inFolder(outputFolder, formed);
 }
 
 std::string Session::workPath(const std::string& name) const {

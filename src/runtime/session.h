@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/clock.h"
@@ -48,6 +49,7 @@ class Session {
     // The batch lists: file names and full paths, the same files in the same order.
     std::vector<std::string> List1, List2;
     void clearLists();
+    std::size_t batchEntry = 0; // the entry of the batch lists being converted (the driver's)
 
     // Status line Text2 and progress bar ProgressBar1.
     std::string statusText;
@@ -67,6 +69,13 @@ class Session {
                 const std::string& title = "");
     int rejections = 0;
     void beep() { host.beep(); }
+
+    // Where outputs go: empty, next to their input; otherwise this folder, with the same names.
+    std::string outputFolder;
+    // The output path a format's naming rule formed from its input path, in the output folder.
+    // Every reader and the driver form their output paths through it; a step that reads an
+    // output back reads it from where this put it.
+    std::string outputPath(std::string_view formed) const;
 
     // A file of the current working folder ("Test.txt", "DICOM.tags", ...).
     std::string workPath(const std::string& name) const;

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -49,9 +50,9 @@ TEST(TrelvoConvert, QuestionsAreAnsweredNoUnlessYes) {
     test::writeBytes(dir.file("plain"), "1 2");
     Outcome r = convert("plain", dir);
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(
-        r.err,
-        "[none] WARNING: format option not recognized! Conversion may be awkward, proceed?\n");
+    EXPECT_EQ(r.err,
+              "plain: [none] WARNING: format option not recognized! Conversion may be awkward, "
+              "proceed?\ntrelvo-convert: not converted: plain\n");
     r = convert("--yes plain", dir);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(test::readBytes(dir.file("plain.odf")), " 0  1\r\n 1  2\r\n");
@@ -62,9 +63,139 @@ TEST(TrelvoConvert, FailuresGoToStderrOnOneLine) {
     test::writeBytes(dir.file("b.dat"), "1 x");
     const Outcome r = convert("b.dat", dir);
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(
-        r.err,
-        "[information] ! CHECK FOR ERROR ! /  / Error 13 Type mismatch in 'ODF writing'       \n");
+    EXPECT_EQ(r.err, "b.dat: [information] ! CHECK FOR ERROR ! /  / Error 13 Type mismatch in "
+                     "'ODF writing'       \ntrelvo-convert: not converted: b.dat\n");
+}
+
+// Files of several families, each with the files its conversion writes next to it.
+struct Family {
+    std::string args, input, content;
+};
+
+std::vector<Family> families() {
+    std::string chn;
+    test::putI16(chn, -1);
+    test::putI16(chn, 1);
+    test::putI16(chn, 1);
+    chn += "07";
+    test::putI32(chn, 1000);
+    test::putI32(chn, 950);
+    chn += "01JAN991200";
+    test::putI16(chn, 0);
+    test::putI16(chn, 4);
+    for (std::int32_t c : {7, 8, 9, 10}) test::putI32(chn, c);
+    const std::string jdx =
+        test::crlf({"##TITLE= t", "##JCAMP-DX= 4.24", "##XFACTOR= 1", "##YFACTOR= 1",
+                    "##FIRSTX= 100", "##LASTX= 104", "##DELTAX= 2", "##NPOINTS= 3",
+                    "##XYDATA= (X++(Y..Y))", "100 10 20 30", "##END="});
+    // CNF: the D0 01 marker and channel count, the time record, the counts at the end
+    std::string cnf = std::string(7, '\x05') + "\xD0\x01";
+    test::putI16(cnf, 3);
+    cnf += std::string(30, '\0');
+    test::putU8(cnf, 1);
+    test::putU64(cnf, 5'000'000ULL * 10'000'000ULL);
+    test::putU64(cnf, ~(20ULL * 10'000'000ULL));
+    test::putU64(cnf, ~(19ULL * 10'000'000ULL));
+    cnf += std::string(3, '\0');
+    for (std::int32_t c : {1, 2, 3}) test::putI32(cnf, c);
+    const std::string mpa = test::crlf(
+        {"range=4",    "mpafmt=asc", "sephead=0", "[ADC1]",     "range=4", "active=1", "realtime=9",
+         "livetime=8", "[ADC2]",     "active=0",  "[ADC3]",     "range=4", "active=1", "realtime=7",
+         "livetime=6", "[ADC4]",     "active=0",  "[DATA0,4 ]", "1",       "2",        "3",
+         "4",          "[DATA2,4 ]", "5",         "6",          "7",       "8"});
+    return {{"--spo", "a.dat", "     100     102       5"},
+            {"--spe", "f.cnf", cnf},
+            {"", "g.mpa", mpa},
+            {"", "h.csv", "a,b,c,d\r\n1,2,3\r\n4,5,6\r\n"},
+            {"", "b.chn", chn},
+            {"", "c.jdx", jdx},
+            {"--spe", "d.odf", " 0  4\r\n 1  5\r\n"},
+            {"--omdaq", "e.odf", " 0  4\r\n 1  5\r\n"}};
+}
+
+std::set<std::string> filesIn(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        names.insert(e.path().filename().string());
+    return names;
+}
+
+TEST(TrelvoConvert, OutputFolderTakesTheSameFilesAndLeavesTheInputsAlone) {
+    for (const Family& f : families()) {
+        test::TempDir dir;
+        std::filesystem::create_directory(dir.path() / "in");
+        test::writeBytes(dir.file("in/" + f.input), f.content);
+        const Outcome r = convert(f.args + " -o out in/" + f.input, dir);
+        ASSERT_EQ(r.status, 0) << f.input << r.err;
+        EXPECT_EQ(filesIn(dir.path() / "in"), std::set<std::string>{f.input}) << f.input;
+        ASSERT_EQ(convert(f.args + " in/" + f.input, dir).status, 0) << f.input;
+        std::set<std::string> written = filesIn(dir.path() / "in");
+        written.erase(f.input);
+        EXPECT_GE(written.size(), 1u) << f.input;
+        EXPECT_EQ(filesIn(dir.path() / "out"), written) << f.input;
+        for (const std::string& name : written)
+            EXPECT_EQ(test::readBytes(dir.file("out/" + name)),
+                      test::readBytes(dir.file("in/" + name)))
+                << name;
+    }
+}
+
+TEST(TrelvoConvert, OutputFolderIsMadeWhenMissingAndMustBeAFolder) {
+    test::TempDir dir;
+    test::writeBytes(dir.file("a.dat"), "1 2");
+    EXPECT_EQ(convert("--output-dir new/deeper a.dat", dir).status, 0);
+    EXPECT_EQ(test::readBytes(dir.file("new/deeper/a.odf")), " 0  1\r\n 1  2\r\n");
+    EXPECT_EQ(convert("-o a.dat a.dat", dir).status, 2);
+    EXPECT_EQ(convert("a.dat -o", dir).status, 2);
+}
+
+TEST(TrelvoConvert, InputsOfOneNameFromTwoFoldersNeverShareAnOutputFolder) {
+    test::TempDir dir;
+    for (const char* f : {"a", "b"}) {
+        std::filesystem::create_directory(dir.path() / f);
+        test::writeBytes(dir.file(std::string(f) + "/x.dat"), "1 2");
+    }
+    const Outcome r = convert("-o out a/x.dat b/x.dat", dir);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "b/x.dat: [critical] The outputs of a/x.dat and b/x.dat would take the same "
+                     "names in " +
+                         dir.file("out") +
+                         ": nothing converted\ntrelvo-convert: not converted: a/x.dat b/x.dat\n");
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path() / "out"));
+    EXPECT_EQ(convert("-o out a/x.dat ./a/x.dat", dir).status, 0); // one folder: as in place
+}
+
+TEST(TrelvoConvert, ABatchEndsAtAFailureAndNamesWhatWasNotConverted) {
+    test::TempDir dir;
+    test::writeBytes(dir.file("a.dat"), "1 2");
+    test::writeBytes(dir.file("b.dat"), "1 x");
+    test::writeBytes(dir.file("c.dat"), "3 4");
+    const Outcome r = convert("a.dat ./b.dat c.dat", dir);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "./b.dat: [information] ! CHECK FOR ERROR ! /  / Error 13 Type mismatch "
+                     "in 'ODF writing'       \ntrelvo-convert: not converted: ./b.dat c.dat\n");
+    EXPECT_TRUE(std::filesystem::exists(dir.file("a.odf")));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("c.odf")));
+}
+
+TEST(TrelvoConvert, KeepGoingConvertsTheRest) {
+    test::TempDir dir;
+    test::writeBytes(dir.file("b.dat"), "1 x");
+    test::writeBytes(dir.file("c.dat"), "3 4");
+    test::writeBytes(dir.file("plain"), "5");
+    for (const char* k : {"-k", "--keep-going"}) {
+        const Outcome r = convert(std::string(k) + " b.dat plain c.dat", dir);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, "Finished 1 files\n");
+        EXPECT_EQ(r.err,
+                  "b.dat: [information] ! CHECK FOR ERROR ! /  / Error 13 Type mismatch in "
+                  "'ODF writing'       \nplain: [none] WARNING: format option not recognized! "
+                  "Conversion may be awkward, proceed?\ntrelvo-convert: not converted: b.dat "
+                  "plain\n");
+        EXPECT_EQ(test::readBytes(dir.file("c.odf")), " 0  3\r\n 1  4\r\n");
+    }
+    test::writeBytes(dir.file("b.dat"), "1 2");
+    EXPECT_EQ(convert("-k --yes b.dat plain c.dat", dir).status, 0);
 }
 
 std::string base64(const std::string& bytes) {
@@ -125,11 +256,14 @@ TEST(TrelvoConvert, EmptyInputsExitWithTheFailure) {
 
 TEST(TrelvoConvert, UsageErrors) {
     test::TempDir dir;
-    for (const char* args : {"", "--bogus a.dat", "--spe --spo a.dat", "--subtype"})
+    for (const char* args :
+         {"", "--bogus a.dat", "--spe --spo a.dat", "--subtype", "--output-dir", "-o"})
         EXPECT_EQ(convert(args, dir).status, 2) << args;
     const Outcome help = convert("--help", dir);
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("Usage: trelvo-convert"), std::string::npos);
+    EXPECT_NE(help.out.find("--output-dir DIR"), std::string::npos);
+    EXPECT_NE(help.out.find("--keep-going"), std::string::npos);
 }
 
 // A CNF file of 8 channels (see the CNF reader's tests for the layout).

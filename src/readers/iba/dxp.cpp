@@ -59,7 +59,7 @@ std::vector<std::int32_t> readIntensities(const std::string& path) {
 
 void ConvDXP(std::string& specinName, Session& s) {
     const ByteFile in(specinName);
-    specinName = baseName(specinName) + ".dat";
+    specinName = s.outputPath(baseName(specinName) + ".dat");
     TextWriter out(specinName, TextWriter::Mode::Create, s.regional.decimalSeparator);
     s.nCanais = kDxpChannels;
     // shorter than 4096 two-byte records, a file holds no layout: its counts are not made up
@@ -85,7 +85,7 @@ void ConvDXP(std::string& specinName, Session& s) {
 // EVT files: a plain sequence of doubles, N = file length / 8.
 void ConvEVT(std::string& specinName, Session& s) {
     const ByteFile in(specinName);
-    specinName = baseName(specinName) + ".dat";
+    specinName = s.outputPath(baseName(specinName) + ".dat");
     TextWriter out(specinName, TextWriter::Mode::Create, s.regional.decimalSeparator);
     const std::int64_t n = in.length() / 8;
     s.nCanais = static_cast<double>(n);
@@ -97,9 +97,9 @@ void ConvEVT(std::string& specinName, Session& s) {
     out.close();
 }
 
-void Conv2DXP(std::string& specinName, Session&) {
+void Conv2DXP(std::string& specinName, Session& s) {
     const std::vector<std::int32_t> counts = readIntensities(specinName);
-    const std::string base = baseName(specinName);
+    const std::string base = s.outputPath(baseName(specinName));
 
     // the files hold what was packed before a count that does not fit
     std::string high, low;

@@ -190,8 +190,8 @@ void convert(Session& s, ByteFile& in, int version, TextWriter& hdr, TextWriter&
 void ConvOMDAQ(std::string& specinName, Session& s) {
     const std::string input = specinName;
     const std::string base = withoutExtension(input);
-    const std::string hdrPath = base + ".hdr";
-    specinName = base + s.currentOutExt();
+    const std::string hdrPath = s.outputPath(base + ".hdr");
+    specinName = s.outputPath(base + s.currentOutExt());
 
     ByteFile in(input); // while it is open, an output named like it is refused
     TextWriter dat(specinName, TextWriter::Mode::Create, s.regional.decimalSeparator);

@@ -549,7 +549,7 @@ std::string_view uidOf(std::string_view value) {
 void ConvFileDICoM(std::string& specinName, Session& s) {
     ByteFile in(specinName);
     // an input that is itself a ".hdr" file is never overwritten by its own listing
-    std::string headerPath = withoutExtension(specinName) + ".hdr";
+    std::string headerPath = s.outputPath(withoutExtension(specinName) + ".hdr");
     if (headerPath == specinName) headerPath += ".hdr";
     TextWriter out(headerPath, TextWriter::Mode::Create, s.regional.decimalSeparator);
 

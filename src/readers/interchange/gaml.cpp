@@ -105,7 +105,7 @@ void abandon(TextWriter& hdr, const std::string& hdrPath, Session& s, const char
 } // namespace
 
 void ConvFileGAML(std::string& specinName, Session& s) {
-    const std::string base = dropLast(specinName, 5);
+    const std::string base = s.outputPath(dropLast(specinName, 5));
     const std::string hdrPath = base + ".hdr";
     const char sep = s.regional.decimalSeparator;
     TextReader in = openStandardised(specinName, s);

@@ -142,7 +142,7 @@ void writeTwoColumn(const std::string& path, const Points& pts, char sep) {
 } // namespace
 
 void ConvFileJCAMP(std::string& specinName, Session& s) {
-    const std::string base = withoutExtension(specinName);
+    const std::string base = s.outputPath(withoutExtension(specinName));
     const char sep = s.regional.decimalSeparator;
     auto regional = [sep](double v) { return regionalText(v, Precision::Double, sep); };
     TextReader in(specinName);

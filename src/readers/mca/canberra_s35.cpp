@@ -24,7 +24,7 @@ constexpr std::int64_t kTrailer = 52;
 
 void ConvS35sFile(std::string& specinName, Session& s) {
     const ByteFile in(specinName);
-    specinName = baseName(specinName) + ".dat";
+    specinName = s.outputPath(baseName(specinName) + ".dat");
     TextWriter out(specinName, TextWriter::Mode::Create, s.regional.decimalSeparator);
 
     const std::int64_t length = in.length();

@@ -94,7 +94,7 @@ bool headerStart(const ByteFile& in, DateTime& start) {
 void ConvChnFile(std::string& specinName, Session& s) {
     const std::string inputPath = specinName;
     const ByteFile in(inputPath);
-    specinName = baseName(inputPath) + s.currentOutExt();
+    specinName = s.outputPath(baseName(inputPath) + s.currentOutExt());
     TextWriter out(specinName, TextWriter::Mode::Create, s.regional.decimalSeparator);
     in.require(0, kCounts, "the 32 bytes of its header");
 

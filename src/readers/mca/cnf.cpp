@@ -135,7 +135,7 @@ void ConvFile(std::string& specinName, Session& s) {
     const bool timesMissing = k < 0 && !s.noTimeSwitch();
     const std::string inputPath = specinName;
 
-    specinName = baseName(specinName) + s.currentOutExt();
+    specinName = s.outputPath(baseName(specinName) + s.currentOutExt());
     try {
         writeChannelFile(s, in, n, t, specinName);
         if (timesMissing)

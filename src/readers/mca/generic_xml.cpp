@@ -37,7 +37,7 @@ std::string elementValue(const std::string& field) {
 
 void ConvFileG_XML(std::string& specinName, Session& s) {
     TextReader in(specinName);
-    specinName = baseName(specinName) + ".odf";
+    specinName = s.outputPath(baseName(specinName) + ".odf");
     TextWriter out(specinName, TextWriter::Mode::Create, s.regional.decimalSeparator);
 
     if (atEnd(in)) fail(err::PastEnd); // an empty file holds not even the data block's tag

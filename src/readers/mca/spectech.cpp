@@ -20,7 +20,7 @@ constexpr std::int64_t kCounts = 4;
 
 void ConvSpec(std::string& specinName, Session& s) {
     const ByteFile in(specinName);
-    specinName = baseName(specinName) + ".dat";
+    specinName = s.outputPath(baseName(specinName) + ".dat");
     TextWriter out(specinName, TextWriter::Mode::Create, s.regional.decimalSeparator);
 
     const std::uint32_t n = in.u32(0);

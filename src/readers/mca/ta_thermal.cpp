@@ -28,7 +28,7 @@ void toColumn(TextWriter& out, std::size_t column) {
 void ConvATA_b(std::string& specinName, Session& s) {
     // The extension joins the name: SAMPLE.001 gives SAMPLE001. A name without an extension
     // keeps its whole name.
-    const std::string stem = withoutExtension(specinName) + extensionOf(specinName);
+    const std::string stem = s.outputPath(withoutExtension(specinName) + extensionOf(specinName));
     const std::string headingPath = stem + ".hdr";
     const std::string valuePath = stem + ".odf";
 

@@ -64,7 +64,7 @@ constexpr const char* kFallbackNotice =
     "Declared as RAW4.00 but not a recognized 4.00 variant\r\n"
     "Attempting to read based on a Rigaku-DIFFRAC/RAW4.00 variant type";
 constexpr const char* kVersion2Notice = "Not a 1st instance recognized RAW data format:\r\n"
-                                    "   - attempting to read as binary RAW version 2";
+                                        "   - attempting to read as binary RAW version 2";
 const char* const kNotRecognized =
     "Not a recognized RAW data format or multiple range data the code cannot yet deal with!";
 
@@ -175,7 +175,7 @@ void convertRanges(const Layout& l, const std::string& specinName, Session& s, F
         if (ranges >= 2) r.data = l.fileHeader + l.rangeHeader;
     }
 
-    const std::string outBase = baseName(specinName);
+    const std::string outBase = s.outputPath(baseName(specinName));
     std::vector<float> y;
     for (std::int64_t i = 1; static_cast<double>(i) <= ranges; ++i) {
         if (i > 1) {

@@ -284,7 +284,7 @@ std::string yPrecision(std::uint8_t flags) {
 
 void ConvFileSPC(std::string& specinName, Session& s) {
     const ByteFile in(specinName);
-    const std::string base = baseName(specinName);
+    const std::string base = s.outputPath(baseName(specinName));
     TextWriter hdr(base + ".hdr");
 
     const std::uint8_t flags = in.u8(kFlags);
