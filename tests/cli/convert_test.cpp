@@ -80,7 +80,7 @@ std::vector<Family> families() {
     chn += "07";
     test::putI32(chn, 1000);
     test::putI32(chn, 950);
-    chn += "01JAN991200";
+    chn += "01JAN9911200";
     test::putI16(chn, 0);
     test::putI16(chn, 4);
     for (std::int32_t c : {7, 8, 9, 10}) test::putI32(chn, c);
@@ -323,11 +323,13 @@ TEST(TrelvoConvert, APipeOrAFolderAsInputFailsAtOnce) {
     for (const char* name : {"p.cnf", "f.dat"}) {
         const Outcome r = convert(name, dir); // no writer ever opens the pipe: no wait for one
         EXPECT_EQ(r.status, 1);
-        EXPECT_EQ(r.err, "[information] ! CHECK FOR ERROR ! /  / Error 75 Path/File access error "
-                         "in 'ODF writing'        /  / " +
+        EXPECT_EQ(r.err, std::string(name) +
+                             ": [information] ! CHECK FOR ERROR ! /  / Error 75 Path/File access "
+                             "error in 'ODF writing'        /  / " +
                              dir.file(name) +
                              " / IS NOT A FILE (A FOLDER, A DEVICE, A PIPE OR A SOCKET) /  / "
-                             "CHOOSE a FILE!\n");
+                             "CHOOSE a FILE!\ntrelvo-convert: not converted: " +
+                             name + "\n");
     }
 }
 

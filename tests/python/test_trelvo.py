@@ -133,9 +133,10 @@ def test_several_two_column_files_give_a_list(tmp_path):
     assert files_of(tmp_path) == ["two.mpa"]
 
 
-@pytest.mark.parametrize("content, number", [(b"1 x", 13), (b"\x05" * 5, 62)])
-def test_failures_raise_with_their_number(tmp_path, content, number):
-    path = tmp_path / ("bad.dat" if number == 13 else "bad.cnf")
+@pytest.mark.parametrize("name, content, number",
+                         [("bad.dat", b"1 x", 13), ("bad.cnf", b"\x05" * 5, 9), ("bad.chn", b"", 62)])
+def test_failures_raise_with_their_number(tmp_path, name, content, number):
+    path = tmp_path / name
     path.write_bytes(content)
     with pytest.raises(trelvo.ConversionError) as caught:
         trelvo.read(path)
