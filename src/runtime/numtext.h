@@ -17,7 +17,7 @@ namespace trelvo {
 enum class Precision { Single, Double };
 
 // The text of a number into a buffer of at least kNumberTextMax characters; returns its
-// length. `zeroBeforePoint` gives "0.5" for ".5", `blank` a blank before a non-negative value.
+// length (the characters after it in the buffer may have been written over). `zeroBeforePoint` gives "0.5" for ".5", `blank` a blank before a non-negative value.
 inline constexpr std::size_t kNumberTextMax = 40;
 std::size_t formatNumber(char* out, double v, Precision p, char decimalSeparator,
                          bool zeroBeforePoint, bool blank);
