@@ -62,21 +62,17 @@ const PowerOfTen* powersOfTen() {
     static const std::vector<PowerOfTen> table = [] {
         std::vector<PowerOfTen> t(kMaxPower - kMinPower + 1);
         using Words = std::vector<std::uint32_t>; // little-endian
+        // the top 128 bits of w / 2^scale, and their scale
         auto top = [](const Words& w, int scale) {
-            int length = static_cast<int>(w.size()) * 32;
-            while (length > 0 &&
-                   !(w[static_cast<std::size_t>(length - 1) / 32] >> ((length - 1) % 32) & 1))
-                --length;
-            PowerOfTen p{0, 0, length - 128 - scale, 0};
-            for (int i = 0; i < 128; ++i) {
-                const int bit = length - 1 - i;
-                const std::uint64_t b =
-                    bit >= 0 ? w[static_cast<std::size_t>(bit) / 32] >> (bit % 32) & 1 : 0;
-                if (i < 64)
-                    p.hi |= b << (63 - i);
-                else
-                    p.lo |= b << (127 - i);
-            }
+            std::size_t t = w.size() - 1; // the top word that is not 0
+            while (t > 0 && w[t] == 0) --t;
+            auto word = [&](std::size_t back) -> U128 { return back <= t ? w[t - back] : 0; };
+            const int zeros = std::countl_zero(w[t]);
+            U128 bits = word(0) << 96 | word(1) << 64 | word(2) << 32 | word(3);
+            if (zeros > 0) bits = bits << zeros | word(4) >> (32 - zeros);
+            const int length = static_cast<int>(t) * 32 + 32 - zeros;
+            PowerOfTen p{static_cast<std::uint64_t>(bits >> 64), static_cast<std::uint64_t>(bits),
+                         length - 128 - scale, 0};
             p.near = std::ldexp(static_cast<double>(p.hi), p.exp2 + 64);
             return p;
         };
@@ -154,17 +150,6 @@ constexpr std::uint64_t kWholePowers[] = {1,
                                           100000000000000,
                                           1000000000000000};
 
-// The 8 decimal digits of u (below 10^8) as byte values 0..9, the first in the lowest byte:
-// divided in lanes of 32, 16 and 8 bits at once (the multiplications divide by 100 and 10 for
-// every value of a lane).
-std::uint64_t digitBytes(std::uint32_t u) {
-    std::uint64_t x = u / 10000 | std::uint64_t{u % 10000} << 32;
-    const std::uint64_t hundreds = (x * 10486 >> 20) & 0x0000007F0000007FULL;
-    x = hundreds | (x - hundreds * 100) << 16;
-    const std::uint64_t tens = (x * 103 >> 10) & 0x000F000F000F000FULL;
-    return tens | (x - tens * 10) << 8;
-}
-
 // |v| rounded to `digits` significant digits (7 or 15; v finite, not 0).
 Decimal decompose(double v, int digits) {
     const double a = std::fabs(v);
@@ -194,10 +179,10 @@ Decimal decompose(double v, int digits) {
         }
         std::uint64_t first = 0, second = 0; // digits 0..7 and 8..15
         if (digits == 7) {
-            first = digitBytes(static_cast<std::uint32_t>(whole)) >> 8;
+            first = eightDigits(static_cast<std::uint32_t>(whole)) >> 8;
         } else {
-            const std::uint64_t rest = digitBytes(static_cast<std::uint32_t>(whole % 100000000));
-            first = digitBytes(static_cast<std::uint32_t>(whole / 100000000)) >> 8 | rest << 56;
+            const std::uint64_t rest = eightDigits(static_cast<std::uint32_t>(whole % 100000000));
+            first = eightDigits(static_cast<std::uint32_t>(whole / 100000000)) >> 8 | rest << 56;
             second = rest >> 8;
         }
         // the count runs to the last digit that is not 0

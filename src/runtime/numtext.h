@@ -17,7 +17,8 @@ namespace trelvo {
 enum class Precision { Single, Double };
 
 // The text of a number into a buffer of at least kNumberTextMax characters; returns its
-// length (the characters after it in the buffer may have been written over). `zeroBeforePoint` gives "0.5" for ".5", `blank` a blank before a non-negative value.
+// length (the characters after it in the buffer may have been written over). `zeroBeforePoint`
+// gives "0.5" for ".5", `blank` a blank before a non-negative value.
 inline constexpr std::size_t kNumberTextMax = 40;
 std::size_t formatNumber(char* out, double v, Precision p, char decimalSeparator,
                          bool zeroBeforePoint, bool blank);
@@ -52,6 +53,17 @@ char* digitsBack(char* end, U u) {
 // the first one stands.
 inline char* digitsBefore(char* end, std::uint32_t u) {
     return detail::digitsBack(end, u);
+}
+
+// The 8 decimal digits of u (below 10^8) as byte values 0..9, the first in the lowest byte
+// (the first character in memory): divided in lanes of 32, 16 and 8 bits at once (the
+// multiplications divide by 100 and 10 for every value a lane can hold).
+inline std::uint64_t eightDigits(std::uint32_t u) {
+    std::uint64_t x = u / 10000 | std::uint64_t{u % 10000} << 32;
+    const std::uint64_t hundreds = (x * 10486 >> 20) & 0x0000007F0000007FULL;
+    x = hundreds | (x - hundreds * 100) << 16;
+    const std::uint64_t tens = (x * 103 >> 10) & 0x000F000F000F000FULL;
+    return tens | (x - tens * 10) << 8;
 }
 
 // Integer text into a buffer of at least 21 characters: a blank (when `blank`) or a minus
