@@ -13,6 +13,7 @@
 #include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -135,7 +136,9 @@ class Collector : public benchmark::ConsoleReporter {
   public:
     std::map<std::string, double> seconds;
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) seconds[r.benchmark_name()] = r.GetAdjustedRealTime() / 1e9;
+        for (const Run& r : runs)
+            seconds[r.benchmark_name()] =
+                r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
         ConsoleReporter::ReportRuns(runs);
     }
 };
@@ -247,6 +250,13 @@ bool batchAgainstFloor() {
 
 } // namespace
 
+// The fixture of that benchmark name.
+const bench::Fixture& fixture(const std::string& name) {
+    for (const bench::Fixture& f : bench::fixtures())
+        if (f.name == name) return f;
+    std::abort();
+}
+
 // A name for a fixture's file: its benchmark name in lower case, words joined by "-".
 std::string fileName(const bench::Fixture& f) {
     std::string name;
@@ -295,6 +305,27 @@ int main(int argc, char** argv) {
         if (collector.seconds.count(name))
             ok &= report(kFormNames[form], collector.seconds[name] * 1e9 / kSampleValues, "ns",
                          40.0, true);
+    }
+
+    std::printf("\nreaders of fractional values (time of the nominal file):\n");
+    const struct {
+        const char* name;
+        double target; // ms, or MB/s when `rate`
+        bool rate;
+    } readerTargets[] = {{"JCAMP-DX 32767 points DIF/DUP", 8, false},
+                         {"Bruker RAW1.01 50000 steps", 6, false},
+                         {"GAML 1 MiB", 50, true}};
+    for (const auto& t : readerTargets) {
+        const std::string name = std::string("BM_Reader/") + t.name;
+        if (!collector.seconds.count(name)) continue;
+        const double seconds = collector.seconds[name];
+        if (t.rate) {
+            const double mb =
+                static_cast<double>(fs::file_size(fixtureFile(fixture(t.name), 1))) / 1e6;
+            ok &= report(t.name, mb / seconds, "MB/s", t.target, false);
+        } else {
+            ok &= report(t.name, seconds * 1000, "ms", t.target, true);
+        }
     }
 
     std::printf("\nlinearity (time of the nominal file / time of a file ten times smaller):\n");

@@ -169,9 +169,15 @@ void ConvFileGAML(std::string& specinName, Session& s) {
 
     if (xa.size() < ya.size()) fail(err::Subscript); // an ordinate without its abscissa
     TextWriter odf(base + ".odf", TextWriter::Mode::Create, sep);
-    for (std::size_t k = 0; k < ya.size(); ++k)
-        odf.line(compactText(xa[k], Precision::Single) + "," +
-                 compactText(ya[k], Precision::Single));
+    for (std::size_t k = 0; k < ya.size(); ++k) {
+        char* const line = odf.reserve(2 * kNumberTextMax + 3);
+        char* at = line + formatNumber(line, xa[k], Precision::Single, '.', false, false);
+        *at++ = ',';
+        at += formatNumber(at, ya[k], Precision::Single, '.', false, false);
+        *at++ = '\r';
+        *at++ = '\n';
+        odf.commit(static_cast<std::size_t>(at - line));
+    }
     odf.close();
 }
 

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -56,7 +57,7 @@ constexpr const char* kFallbackNotice =
     "Declared as RAW4.00 but not a recognized 4.00 variant\r\n"
     "Attempting to read based on a Rigaku-DIFFRAC/RAW4.00 variant type";
 constexpr const char* kVersion2Notice = "Not a 1st instance recognized RAW data format:\r\n"
-                                    "   - attempting to read as binary RAW version 2";
+                                        "   - attempting to read as binary RAW version 2";
 const char* const kNotRecognized =
     "Not a recognized RAW data format or multiple range data the code cannot yet deal with!";
 
@@ -111,13 +112,18 @@ std::string rangeName(const std::string& base, double ranges, std::int64_t i) {
 }
 
 void writeRange(TextWriter& out, const std::vector<float>& y, double start, double width) {
-    std::string line;
     for (std::size_t k = 0; k < y.size(); ++k) {
         const float x = toSingle(start + static_cast<double>(k) * width);
-        line = shortText(x);
-        if (line.size() < 14) line.resize(14, ' '); // the intensity begins at the 15th character
-        line += shortText(y[k]);
-        out.line(line);
+        char* const line = out.reserve(14 + 2 * kNumberTextMax + 2);
+        char* at = line + formatNumber(line, x, Precision::Single, '.', false, true);
+        if (at < line + 14) { // the intensity begins at the 15th character
+            std::memset(at, ' ', static_cast<std::size_t>(line + 14 - at));
+            at = line + 14;
+        }
+        at += formatNumber(at, y[k], Precision::Single, '.', false, true);
+        *at++ = '\r';
+        *at++ = '\n';
+        out.commit(static_cast<std::size_t>(at - line));
     }
     out.close();
 }
