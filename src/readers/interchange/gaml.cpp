@@ -155,8 +155,13 @@ void ConvFileGAML(std::string& specinName, Session& s) {
             const std::string& rest = in.bytes();
             const std::size_t end = rest.find('<', in.position());
             if (end == std::string::npos) fail(err::PastEnd);
-            for (std::size_t k = in.position(); k < end; ++k)
-                if (rest[k] != '\r' && rest[k] != '\n') code += rest[k];
+            code.reserve(code.size() + (end - in.position()));
+            for (std::size_t k = in.position(); k < end;) { // the text between line ends
+                std::size_t e = k;
+                while (e < end && rest[e] != '\r' && rest[e] != '\n') ++e;
+                code.append(rest, k, e - k);
+                for (k = e; k < end && (rest[k] == '\r' || rest[k] == '\n');) ++k;
+            }
         }
         code = trimBlanks(code);
         hdr.line(code);
