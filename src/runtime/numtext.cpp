@@ -107,10 +107,12 @@ const PowerOfTen* powersOfTen() {
 // a * 10^k (a finite, positive and normal) as its whole part and whether it rounds up to the
 // nearest whole number. False when the product is 2^53 or more, or lies within a few units of
 // 2^-64 of a half, where only the exact value can tell.
+// `normal`: the caller has made sure of a normal a and a k in the table's range.
+template <bool normal = false>
 [[gnu::always_inline]] inline bool scaled(double a, int k, std::uint64_t& whole, bool& up) {
     const auto bits = std::bit_cast<std::uint64_t>(a);
     const int biased = static_cast<int>(bits >> 52 & 0x7FF);
-    if (biased == 0 || biased == 0x7FF || k < kMinPower || k > kMaxPower) return false;
+    if (!normal && (biased == 0 || biased == 0x7FF || k < kMinPower || k > kMaxPower)) return false;
     const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1} << 52;
     const PowerOfTen& p = powersOfTen()[k];
     // the product's top bits, below the true ones by less than 2 units
@@ -151,9 +153,13 @@ constexpr std::uint64_t kWholePowers[] = {1,
                                           1000000000000000};
 
 // |v| rounded to `digits` significant digits (7 or 15; v finite, not 0).
-Decimal decompose(double v, int digits) {
+template <int digits>
+Decimal decompose(double v) {
     const double a = std::fabs(v);
     const int binary = static_cast<int>(std::bit_cast<std::uint64_t>(a) >> 52) - 1023;
+    // a subnormal value keeps fewer digits than the rounding below can tell; the exponents
+    // of the others keep k within the table
+    if (binary == -1023) return exactDecimal(v, digits);
     // the decimal exponent: from the binary one, then one more where a power of ten lies
     // below a in the same binary range (a rare miss is mended below)
     const PowerOfTen* powers = powersOfTen();
@@ -163,7 +169,7 @@ Decimal decompose(double v, int digits) {
     for (int tries = 0; tries < 3; ++tries) {
         std::uint64_t whole = 0;
         bool up = false;
-        if (!scaled(a, digits - 1 - exponent, whole, up)) break;
+        if (!scaled<true>(a, digits - 1 - exponent, whole, up)) break;
         if (whole < low) {
             --exponent;
             continue;
@@ -178,7 +184,7 @@ Decimal decompose(double v, int digits) {
             ++exponent;
         }
         std::uint64_t first = 0, second = 0; // digits 0..7 and 8..15
-        if (digits == 7) {
+        if constexpr (digits == 7) {
             first = eightDigits(static_cast<std::uint32_t>(whole)) >> 8;
         } else {
             const std::uint64_t rest = eightDigits(static_cast<std::uint32_t>(whole % 100000000));
@@ -205,10 +211,10 @@ void store16(char* out, U128 bytes) {
 
 // The unsigned text of |v| (v finite, not 0): plain or with an exponent. zeroBeforePoint
 // gives "0.5". Writes up to 34 characters, of which the returned end counts the text.
-char* magnitude(char* out, double v, Precision p, char sep, bool zeroBeforePoint) {
-    const int digits = p == Precision::Single ? 7 : 15;
-    const int maxPlain = p == Precision::Single ? 6 : 14;
-    const Decimal d = decompose(v, digits);
+template <int digits>
+char* magnitude(char* out, double v, char sep, bool zeroBeforePoint) {
+    constexpr int maxPlain = digits - 1;
+    const Decimal d = decompose<digits>(v);
     // the digits are stored 16 at a time: what stands beyond the text's end does not count
     if (d.exponent >= -4 && d.exponent <= maxPlain) {
         if (d.exponent >= 0) {
@@ -289,7 +295,8 @@ std::size_t formatNumber(char* out, double v, Precision p, char sep, bool zeroBe
     if (p == Precision::Single) v = static_cast<float>(v);
     // whole numbers are the common case (counts, indices); single values keep 7 digits
     const double fast = p == Precision::Single ? 1e7 : 2147483648.0;
-    if (v > -fast && v < fast) {
+    const bool small = v > -fast && v < fast;
+    if (small) {
         const auto whole = static_cast<std::int32_t>(v);
         if (static_cast<double>(whole) == v)
             return static_cast<std::size_t>(wholeText(out, whole, blank) - out);
@@ -304,14 +311,16 @@ std::size_t formatNumber(char* out, double v, Precision p, char sep, bool zeroBe
         *at++ = '-';
     else if (blank)
         *at++ = ' ';
-    // whole numbers that keep all their digits are the common case (counts, indices)
+    // larger whole numbers that keep all their digits
     const double limit = p == Precision::Single ? 1e7 : 1e15;
-    if (v > -limit && v < limit) {
+    if (!small && v > -limit && v < limit) {
         const long long whole = static_cast<long long>(v);
         if (static_cast<double>(whole) == v)
             return static_cast<std::size_t>(wholeText(out, whole, blank) - out);
     }
-    return static_cast<std::size_t>(magnitude(at, v, p, sep, zeroBeforePoint) - out);
+    char* end = p == Precision::Single ? magnitude<7>(at, v, sep, zeroBeforePoint)
+                                       : magnitude<15>(at, v, sep, zeroBeforePoint);
+    return static_cast<std::size_t>(end - out);
 }
 
 std::string shortText(double v, Precision p) {
