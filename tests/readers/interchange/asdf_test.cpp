@@ -13,15 +13,19 @@ namespace trelvo {
 namespace {
 
 // The general path's tokens as the reader reads them: a "!" token as the difference after
-// its mark, any other as its leading number; "failure N" when it fails.
+// its mark and as a plain number (0), any other as its leading number; "failure N" when it
+// fails.
 std::string generalForm(const std::string& text, std::size_t limit) {
     std::string out;
     try {
         for (const std::string& t : asdfTokens(text, limit)) {
             const bool difference = !t.empty() && t[0] == '!';
-            const double v = difference ? leadingNumber(std::string_view(t).substr(1))
-                                        : leadingNumber(t);
-            out += (difference ? "!" : "") + compactText(v) + " ";
+            // a difference also read as a plain number: the reader does so for the abscissa
+            if (difference)
+                out += "!" + compactText(leadingNumber(std::string_view(t).substr(1))) + "/" +
+                       compactText(leadingNumber(t)) + " ";
+            else
+                out += compactText(leadingNumber(t)) + " ";
         }
     } catch (const Failure& f) {
         return "failure " + std::to_string(f.number());
@@ -38,13 +42,15 @@ std::string fastForm(const std::string& text, std::size_t limit) {
     } catch (const Failure& f) {
         return "failure " + std::to_string(f.number());
     }
-    for (const AsdfValue& v : values) out += (v.difference ? "!" : "") + compactText(v.value) + " ";
+    for (const AsdfValue& v : values)
+        out += v.difference ? "!" + compactText(v.value) + "/0 " : compactText(v.value) + " ";
     return out;
 }
 
 TEST(AsdfValues, CommonLinesAreReadAsTheGeneralPathReadsThem) {
     const std::pair<const char*, const char*> cases[] = {
-        {"4000.0000A508LkM%TnKJkLK", "4000 1508 !3 !-2 !4 !0 !0 !-5 !2 !1 !-2 !3 !2 "},
+        {"4000.0000A508LkM%TnKJkLK",
+         "4000 1508 !3/0 !-2/0 !4/0 !0/0 !0/0 !-5/0 !2/0 !1/0 !-2/0 !3/0 !2/0 "},
         {"12 A5 B", "12 15 2 "},
         {"3.5 -2 -.5 7.", "3.5 -2 -.5 7 "},
     };
@@ -52,8 +58,8 @@ TEST(AsdfValues, CommonLinesAreReadAsTheGeneralPathReadsThem) {
         EXPECT_EQ(generalForm(text, 100), want) << text;
         EXPECT_EQ(fastForm(text, 100), want) << text;
     }
-    std::string repeated = "1 0 !0 ";
-    for (int k = 0; k < 25; ++k) repeated += "!-1 ";
+    std::string repeated = "1 0 !0/0 ";
+    for (int k = 0; k < 25; ++k) repeated += "!-1/0 ";
     EXPECT_EQ(fastForm("1 @ % jT5", 100), repeated); // T5: 25 times
     EXPECT_EQ(generalForm("1 @ % jT5", 100), repeated);
     EXPECT_EQ(fastForm("1 A?", 100), "general"); // "?" is left to the general path
@@ -64,10 +70,43 @@ TEST(AsdfValues, CommonLinesAreReadAsTheGeneralPathReadsThem) {
 
 TEST(AsdfValues, RandomLinesAgreeWithTheGeneralPath) {
     // pieces of real lines and of broken ones
-    const char* const pieces[] = {"0",  "1",  "5",   "9",  "12", ".",   "-",  "!",  "@", "%",
-                                  "A",  "E",  "I",   "a",  "i",  "J",   "R",  "j",  "r", "S",
-                                  "T",  "Z",  "s",   "?",  " ",  "E5",  "D2", "e",  "x", "$",
-                                  "00", "T1", "S00", "s9", "-.", "3.5", "99999999999999999999"};
+    const char* const pieces[] = {"0",
+                                  "1",
+                                  "5",
+                                  "9",
+                                  "12",
+                                  ".",
+                                  "-",
+                                  "!",
+                                  "@",
+                                  "%",
+                                  "A",
+                                  "E",
+                                  "I",
+                                  "a",
+                                  "i",
+                                  "J",
+                                  "R",
+                                  "j",
+                                  "r",
+                                  "S",
+                                  "T",
+                                  "Z",
+                                  "s",
+                                  "?",
+                                  " ",
+                                  "E5",
+                                  "D2",
+                                  "e",
+                                  "x",
+                                  "$",
+                                  "00",
+                                  "T1",
+                                  "S00",
+                                  "s9",
+                                  "-.",
+                                  "3.5",
+                                  "99999999999999999999"};
     std::mt19937 rng(17);
     long fast = 0;
     for (int n = 0; n < 200000; ++n) {
