@@ -51,7 +51,7 @@ Decimal exactDecimal(double v, int digits) {
 struct PowerOfTen {
     std::uint64_t hi, lo;
     int exp2;
-    double near; // 10^k rounded to a double
+    double near; // 10^k as a double, at most a little below it
 };
 constexpr int kMinPower = -340, kMaxPower = 340;
 
@@ -64,13 +64,15 @@ const PowerOfTen* powersOfTen() {
         using Words = std::vector<std::uint32_t>; // little-endian
         // the top 128 bits of w / 2^scale, and their scale
         auto top = [](const Words& w, int scale) {
-            std::size_t t = w.size() - 1; // the top word that is not 0
-            while (t > 0 && w[t] == 0) --t;
-            auto word = [&](std::size_t back) -> U128 { return back <= t ? w[t - back] : 0; };
-            const int zeros = std::countl_zero(w[t]);
+            std::size_t first = w.size() - 1; // the top word that is not 0
+            while (first > 0 && w[first] == 0) --first;
+            auto word = [&](std::size_t back) -> U128 {
+                return back <= first ? w[first - back] : 0;
+            };
+            const int zeros = std::countl_zero(w[first]);
             U128 bits = word(0) << 96 | word(1) << 64 | word(2) << 32 | word(3);
             if (zeros > 0) bits = bits << zeros | word(4) >> (32 - zeros);
-            const int length = static_cast<int>(t) * 32 + 32 - zeros;
+            const int length = static_cast<int>(first) * 32 + 32 - zeros;
             PowerOfTen p{static_cast<std::uint64_t>(bits >> 64), static_cast<std::uint64_t>(bits),
                          length - 128 - scale, 0};
             p.near = std::ldexp(static_cast<double>(p.hi), p.exp2 + 64);
@@ -90,7 +92,7 @@ const PowerOfTen* powersOfTen() {
         const int scale = 1536;
         w.assign(scale / 32 + 1, 0);
         w.back() = 1;
-        for (int k = 1; - k >= kMinPower; ++k) {
+        for (int k = 1; k <= -kMinPower; ++k) {
             std::uint64_t rest = 0;
             for (std::size_t i = w.size(); i-- > 0;) {
                 const std::uint64_t y = rest << 32 | w[i];
