@@ -337,6 +337,16 @@ std::string compactText(double v, Precision p) {
     return signedText(v, p, '.', false, false);
 }
 
+std::size_t shortFromRegional(std::string_view regional, char sep, char* out) {
+    const char* from = regional.data();
+    const char* const end = from + regional.size();
+    char* at = out;
+    *at++ = from < end && *from == '-' ? *from++ : ' ';
+    if (end - from > 1 && from[0] == '0' && from[1] == sep) ++from; // "0,5" is ".5"
+    for (; from < end; ++from) *at++ = *from == sep ? '.' : *from;
+    return static_cast<std::size_t>(at - out);
+}
+
 std::string regionalText(double v, Precision p, char sep) {
     return signedText(v, p, sep, true, false);
 }

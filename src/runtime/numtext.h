@@ -79,6 +79,10 @@ inline std::string asNumber(float v, char decimalSeparator = '.') {
     return asNumber(v, Precision::Single, decimalSeparator);
 }
 std::string compactText(double v, Precision p = Precision::Double);
+// The short text of a value from its regional text written with `sep` ('.' or ','): the same
+// digits with "." for the separator, no zero before it, and a blank before a value that is not
+// negative. Into a buffer of at least kNumberTextMax characters; returns the length.
+std::size_t shortFromRegional(std::string_view regional, char sep, char* out);
 std::string regionalText(double v, Precision p = Precision::Double, char decimalSeparator = '.');
 
 // Integer text: a blank or a minus sign, then the digits.

@@ -123,8 +123,15 @@ std::string differenceAt(double v, unsigned pick) {
     const Precision p = pick & 1 ? Precision::Single : Precision::Double;
     if (d.empty() && (pick & 2))
         d = check(compactText(v, p), ref::text(v, p, '.', false, false), "compact");
-    if (d.empty() && !(pick & 2))
-        d = check(regionalText(v, p, ','), ref::text(v, p, ',', true, false), "regional");
+    if (d.empty() && !(pick & 2)) {
+        const char sep = pick & 8 ? '.' : ',';
+        const std::string regional = regionalText(v, p, sep);
+        d = check(regional, ref::text(v, p, sep, true, false), "regional");
+        char buf[kNumberTextMax];
+        if (d.empty())
+            d = check(std::string(buf, shortFromRegional(regional, sep, buf)),
+                      ref::text(v, p, '.', false, true), "short from regional");
+    }
     if (d.empty() && (pick & 4))
         d = check(asNumber(v, p, '.'), ref::text(v, p, '.', false, true) + " ", "as a number");
     // beyond 1E+17 both are printf's text, of up to 300 digits

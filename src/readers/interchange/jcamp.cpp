@@ -147,7 +147,39 @@ std::size_t storeLine(const Tokens& t, Form form, const Header& h, Points& pts, 
     return m;
 }
 
-void writeTwoColumn(const std::string& path, const Points& pts, char sep) {
+// The regional texts of the ordinates as the header listing wrote them, kept to write the
+// two-column file from: its short text is the same text with "." for the separator, no zero
+// before it, and a blank before a value that is not negative.
+class ListedTexts {
+  public:
+    ListedTexts(std::size_t n, char sep) : sep_(sep), texts_(sep == '.' || sep == ',' ? n : 0) {}
+    void keep(std::size_t k, double v, const char* text, std::size_t n) {
+        if (k >= texts_.size()) return;
+        Text& t = texts_[k];
+        t.value = v;
+        t.length = static_cast<std::uint8_t>(n);
+        std::memcpy(t.text, text, n);
+    }
+    // The short text of v into `out` when the listing wrote it; 0 when not.
+    std::size_t shortText(std::size_t k, double v, char* out) const {
+        if (k >= texts_.size() || texts_[k].length == 0 ||
+            std::memcmp(&texts_[k].value, &v, sizeof v) != 0)
+            return 0;
+        return shortFromRegional(std::string_view(texts_[k].text, texts_[k].length), sep_, out);
+    }
+
+  private:
+    struct Text {
+        double value = 0;
+        std::uint8_t length = 0;
+        char text[kNumberTextMax];
+    };
+    char sep_;
+    std::vector<Text> texts_;
+};
+
+void writeTwoColumn(const std::string& path, const Points& pts, const ListedTexts& listed,
+                    char sep) {
     TextWriter odf(path, TextWriter::Mode::Create, sep);
     for (std::size_t k = 0; k < pts.X.size(); ++k) {
         char* const line = odf.reserve(kOrdinateColumn + 2 * kNumberTextMax + 2);
@@ -156,7 +188,8 @@ void writeTwoColumn(const std::string& path, const Points& pts, char sep) {
             std::memset(at, ' ', static_cast<std::size_t>(line + kOrdinateColumn - at));
             at = line + kOrdinateColumn;
         }
-        at += formatNumber(at, pts.Y[k], Precision::Double, '.', false, true);
+        const std::size_t n = listed.shortText(k, pts.Y[k], at);
+        at += n ? n : formatNumber(at, pts.Y[k], Precision::Double, '.', false, true);
         *at++ = '\r';
         *at++ = '\n';
         odf.commit(static_cast<std::size_t>(at - line));
@@ -167,14 +200,16 @@ void writeTwoColumn(const std::string& path, const Points& pts, char sep) {
 // The header listing of a data line: its abscissa and the ordinates it stored, regional texts
 // parted by blanks.
 void writeListing(TextWriter& hdr, const Points& pts, std::size_t first, std::size_t stored,
-                  char sep) {
+                  char sep, ListedTexts& listed) {
     char* line = hdr.reserve(kNumberTextMax);
     hdr.commit(formatNumber(line, pts.X[first], Precision::Double, sep, true, false));
     for (std::size_t k = 0; k < stored; ++k) {
         line = hdr.reserve(kNumberTextMax + 1);
         *line = ' ';
-        hdr.commit(1 +
-                   formatNumber(line + 1, pts.Y[first + k], Precision::Double, sep, true, false));
+        const double y = pts.Y[first + k];
+        const std::size_t n = formatNumber(line + 1, y, Precision::Double, sep, true, false);
+        listed.keep(first + k, y, line + 1, n);
+        hdr.commit(1 + n);
     }
     hdr.endLine();
 }
@@ -234,6 +269,7 @@ void ConvFileJCAMP(std::string& specinName, Session& s) {
 
     Pending pending;
     std::vector<AsdfValue> values;
+    ListedTexts listed(pts.X.size(), sep);
     for (;;) {
         line = in.readLine(); // no "##END=" line: failure 62
         if (contains(line, "##END=")) break;
@@ -260,12 +296,12 @@ void ConvFileJCAMP(std::string& specinName, Session& s) {
             stored = storeLine(ValueTokens{values}, form, h, pts, i, pending);
         else
             stored = storeLine(TextTokens{asdfTokens(text, limit)}, form, h, pts, i, pending);
-        writeListing(hdr, pts, first, stored, sep);
+        writeListing(hdr, pts, first, stored, sep, listed);
     }
     // A last difference on the last data line has no next line to repeat it: it is a point.
     if (pending.held && i < pts.X.size()) pts.set(i, pending.x, pending.y);
     hdr.close();
-    writeTwoColumn(base + ".odf", pts, sep);
+    writeTwoColumn(base + ".odf", pts, listed, sep);
 }
 
 } // namespace trelvo
