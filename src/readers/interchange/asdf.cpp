@@ -143,11 +143,20 @@ const char* letterPrefix(char c, char& digit) {
         digit = '0';
         return c == '@' ? "" : "!";
     }
-    if (c >= 'A' && c <= 'I') return digit = static_cast<char>('1' + (c - 'A')), "";
-    if (c >= 'a' && c <= 'i') return digit = static_cast<char>('1' + (c - 'a')), "-";
-    if (c >= 'J' && c <= 'R') return digit = static_cast<char>('1' + (c - 'J')), "!";
-    if (c >= 'j' && c <= 'r') return digit = static_cast<char>('1' + (c - 'j')), "!-";
-    return nullptr;
+    char first = 0;
+    const char* prefix = nullptr;
+    if (c >= 'A' && c <= 'I')
+        first = 'A', prefix = "";
+    else if (c >= 'a' && c <= 'i')
+        first = 'a', prefix = "-";
+    else if (c >= 'J' && c <= 'R')
+        first = 'J', prefix = "!";
+    else if (c >= 'j' && c <= 'r')
+        first = 'j', prefix = "!-";
+    else
+        return nullptr;
+    digit = static_cast<char>('1' + (c - first));
+    return prefix;
 }
 
 // The number of a token body (sign, digits with at most one "."), as leadingNumber reads it;
@@ -175,7 +184,7 @@ bool bodyValue(const char* p, const char* end, double& value) {
 
 bool asdfValues(const std::string& text, std::size_t limit, std::vector<AsdfValue>& out) {
     out.clear();
-    // one expanded token: its letter's prefix and digit, then the characters [from, to)
+    // the expanded token at hand: its letter's prefix and digit, then its own characters
     char buf[24];
     const char* p = text.data();
     const char* const end = p + text.size();
