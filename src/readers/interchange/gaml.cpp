@@ -164,8 +164,13 @@ void ConvFileGAML(std::string& specinName, Session& s) {
             const std::string& rest = in.bytes();
             const std::size_t end = rest.find('<', in.position());
             if (end == std::string::npos) fail(err::PastEnd);
-            for (std::size_t k = in.position(); k < end; ++k)
-                if (rest[k] != '\r' && rest[k] != '\n') code += rest[k];
+            code.reserve(code.size() + (end - in.position()));
+            for (std::size_t k = in.position(); k < end;) { // the text between line ends
+                std::size_t e = k;
+                while (e < end && rest[e] != '\r' && rest[e] != '\n') ++e;
+                code.append(rest, k, e - k);
+                for (k = e; k < end && (rest[k] == '\r' || rest[k] == '\n');) ++k;
+            }
         }
         code = trimBlanks(code);
         hdr.line(code);
@@ -178,9 +183,15 @@ void ConvFileGAML(std::string& specinName, Session& s) {
 
     if (xa.size() < ya.size()) fail(err::Subscript); // an ordinate without its abscissa
     TextWriter odf(base + ".odf", TextWriter::Mode::Create, sep);
-    for (std::size_t k = 0; k < ya.size(); ++k)
-        odf.line(compactText(xa[k], Precision::Single) + "," +
-                 compactText(ya[k], Precision::Single));
+    for (std::size_t k = 0; k < ya.size(); ++k) {
+        char* const line = odf.reserve(2 * kNumberTextMax + 3);
+        char* at = line + formatNumber(line, xa[k], Precision::Single, '.', false, false);
+        *at++ = ',';
+        at += formatNumber(at, ya[k], Precision::Single, '.', false, false);
+        *at++ = '\r';
+        *at++ = '\n';
+        odf.commit(static_cast<std::size_t>(at - line));
+    }
     odf.close();
 }
 

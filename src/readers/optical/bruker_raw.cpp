@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -148,13 +149,18 @@ std::string rangeName(const Layout& l, const std::string& base, double ranges, s
 }
 
 void writeRange(TextWriter& out, const std::vector<float>& y, double start, double width) {
-    std::string line;
     for (std::size_t k = 0; k < y.size(); ++k) {
         const float x = toSingle(start + static_cast<double>(k) * width);
-        line = shortText(x);
-        if (line.size() < 14) line.resize(14, ' '); // the intensity begins at the 15th character
-        line += shortText(y[k]);
-        out.line(line);
+        char* const line = out.reserve(14 + 2 * kNumberTextMax + 2);
+        char* at = line + formatNumber(line, x, Precision::Single, '.', false, true);
+        if (at < line + 14) { // the intensity begins at the 15th character
+            std::memset(at, ' ', static_cast<std::size_t>(line + 14 - at));
+            at = line + 14;
+        }
+        at += formatNumber(at, y[k], Precision::Single, '.', false, true);
+        *at++ = '\r';
+        *at++ = '\n';
+        out.commit(static_cast<std::size_t>(at - line));
     }
     out.close();
 }
