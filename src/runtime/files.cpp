@@ -139,18 +139,25 @@ std::shared_ptr<const ProtectedInputs> protectInput(const std::string& path) {
 }
 
 namespace {
-void refuse(const std::string& path, const PathInfo& info) {
+bool isProtected(const std::string& path, const PathInfo& info) {
     Registry& r = registry();
     {
         const std::lock_guard<std::mutex> hold(r.lock);
-        if (r.empty()) return;
+        if (r.empty()) return false;
     }
     const std::string name = info.names ? std::string() : absoluteName(path);
     const std::lock_guard<std::mutex> hold(r.lock);
-    if (info.names ? r.ids.count(info.id) > 0 : r.names.count(name) > 0)
-        fail(err::PathAccess, FileCause::BatchInput, path);
+    return info.names ? r.ids.count(info.id) > 0 : r.names.count(name) > 0;
+}
+
+void refuse(const std::string& path, const PathInfo& info) {
+    if (isProtected(path, info)) fail(err::PathAccess, FileCause::BatchInput, path);
 }
 } // namespace
+
+bool isProtectedInput(const std::string& path) {
+    return isProtected(path, inspectPath(path));
+}
 
 void refuseProtectedInput(const std::string& path) {
     refuse(path, inspectPath(path));

@@ -35,6 +35,8 @@ class ProtectedInputs {
 // A claim of one input, shared by the copies of the object that read it.
 std::shared_ptr<const ProtectedInputs> protectInput(const std::string& path);
 
+// Whether a file written at `path` would replace a protected input.
+bool isProtectedInput(const std::string& path);
 // Failure 75 naming `path` when a file written there would replace a protected input.
 void refuseProtectedInput(const std::string& path);
 

@@ -194,11 +194,11 @@ TEST(Outputs, AFullDiskLeavesTheOldFileAndNoPart) {
 }
 
 TEST(Outputs, ALockedFileIsFailure75) {
-    if (geteuid() == 0) GTEST_SKIP() << "root writes over a write-protected file";
     test::TempDir dir;
     const std::string path = dir.file("a.odf");
     writeBytes(path, "locked");
-    fs::permissions(path, fs::perms::owner_read);
+    const test::WriteLock lock(path);
+    if (!lock.locked()) GTEST_SKIP() << lock.why();
     const Failure f = failureFrom([&] { TextWriter w(path); });
     EXPECT_EQ(f.number(), err::PathAccess);
     EXPECT_EQ(f.cause(), FileCause::Writing);

@@ -5,13 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <functional>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 namespace trelvo {
 namespace {
@@ -81,51 +75,10 @@ TEST(TextWriter, ZonesNumbersAndCrLf) {
     EXPECT_EQ(test::readBytes(path).substr(test::readBytes(path).size() - 6), "more\r\n");
 }
 
-// A folder that this process cannot write into: its permissions stop a user; root, whom
-// permissions do not stop, is stopped by the file system's immutable flag where it has one.
-class LockedFolder {
-  public:
-    LockedFolder() {
-        if (geteuid() != 0) {
-            std::filesystem::permissions(dir_.path(), std::filesystem::perms::owner_read |
-                                                          std::filesystem::perms::owner_exec);
-            locked_ = true;
-            return;
-        }
-        fd_ = open(dir_.path().c_str(), O_RDONLY | O_DIRECTORY);
-        int flags = 0;
-        if (fd_ >= 0 && ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0) {
-            flags |= FS_IMMUTABLE_FL;
-            locked_ = ioctl(fd_, FS_IOC_SETFLAGS, &flags) == 0;
-        }
-        if (!locked_) why_ = std::string("the file system cannot lock a folder for root: ") +
-                             std::strerror(errno);
-    }
-    ~LockedFolder() {
-        if (fd_ < 0) return;
-        int flags = 0;
-        if (locked_ && ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0) {
-            flags &= ~FS_IMMUTABLE_FL;
-            ioctl(fd_, FS_IOC_SETFLAGS, &flags);
-        }
-        close(fd_);
-    }
-    LockedFolder(const LockedFolder&) = delete;
-    LockedFolder& operator=(const LockedFolder&) = delete;
-    bool locked() const { return locked_; }
-    const std::string& why() const { return why_; }
-    std::string file(const std::string& name) const { return dir_.file(name); }
-
-  private:
-    test::TempDir dir_;
-    int fd_ = -1;
-    bool locked_ = false;
-    std::string why_;
-};
-
 TEST(TextWriter, UnwritableFolderIsFailure75) {
-    LockedFolder dir;
-    if (!dir.locked()) GTEST_SKIP() << dir.why();
+    test::TempDir dir;
+    const test::WriteLock lock(dir.path());
+    if (!lock.locked()) GTEST_SKIP() << lock.why();
     EXPECT_EQ(failureOf([&] { TextWriter w(dir.file("x.dat")); }), err::PathAccess);
 }
 

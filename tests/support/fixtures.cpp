@@ -3,15 +3,21 @@
 #include "runtime/failure.h"
 
 #include <cctype>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <functional>
 #include <random>
 #include <sstream>
 #include <sys/resource.h>
 #include <unistd.h>
+#ifdef __linux__
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#endif
 
 namespace trelvo::test {
 
@@ -138,6 +144,54 @@ FileSizeLimit::~FileSizeLimit() {
     const rlimit r{soft_, hard_};
     setrlimit(RLIMIT_FSIZE, &r);
     std::signal(SIGXFSZ, signal_);
+}
+
+namespace {
+bool writable(const std::filesystem::path& path) {
+    return ::access(path.c_str(), W_OK) == 0;
+}
+} // namespace
+
+WriteLock::WriteLock(const std::filesystem::path& path)
+    : path_(path), perms_(std::filesystem::status(path).permissions()) {
+    namespace fs = std::filesystem;
+    const fs::perms readOnly = fs::is_directory(path)
+                                   ? fs::perms::owner_read | fs::perms::owner_exec
+                                   : fs::perms::owner_read;
+    fs::permissions(path, readOnly);
+    if (!writable(path)) {
+        locked_ = true;
+        return;
+    }
+#ifdef __linux__
+    fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+    int flags = 0;
+    if (fd_ >= 0 && ::ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0) {
+        flags |= FS_IMMUTABLE_FL;
+        locked_ = ::ioctl(fd_, FS_IOC_SETFLAGS, &flags) == 0 && !writable(path);
+    }
+    if (!locked_)
+        why_ = std::string("permissions do not stop this process, and the file system cannot "
+                           "make a file immutable: ") +
+               std::strerror(errno);
+#else
+    why_ = "permissions do not stop this process";
+#endif
+}
+
+WriteLock::~WriteLock() {
+#ifdef __linux__
+    if (fd_ >= 0) {
+        int flags = 0;
+        if (::ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0 && (flags & FS_IMMUTABLE_FL)) {
+            flags &= ~FS_IMMUTABLE_FL;
+            ::ioctl(fd_, FS_IOC_SETFLAGS, &flags);
+        }
+        ::close(fd_);
+    }
+#endif
+    std::error_code ec;
+    std::filesystem::permissions(path_, perms_, ec);
 }
 
 } // namespace trelvo::test

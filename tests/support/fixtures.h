@@ -113,4 +113,25 @@ class FileSizeLimit {
     void (*signal_)(int);
 };
 
+// Locks a file or a folder against writing for as long as it lives, whoever runs the tests:
+// its permissions stop a user, and where they do not (root, or a process with the powers of
+// root) the file system's immutable flag does. Where neither can lock the path, `locked()` is
+// false and `why()` says why, for a test to skip with that reason.
+class WriteLock {
+  public:
+    explicit WriteLock(const std::filesystem::path& path);
+    ~WriteLock();
+    WriteLock(const WriteLock&) = delete;
+    WriteLock& operator=(const WriteLock&) = delete;
+    bool locked() const { return locked_; }
+    const std::string& why() const { return why_; }
+
+  private:
+    std::filesystem::path path_;
+    std::filesystem::perms perms_;
+    int fd_ = -1; // open while the immutable flag is set
+    bool locked_ = false;
+    std::string why_;
+};
+
 } // namespace trelvo::test

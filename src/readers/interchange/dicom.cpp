@@ -260,35 +260,77 @@ void getDICOMtag(const TagDictionary& dict, const std::string& numID, std::strin
     tagDef = it == dict.names.end() ? std::string("Not in Dictionary") : std::string(it->second);
 }
 
+// Bytes of the input shown as hex pairs. They are written into the listing in pieces, never
+// held as one text: a value may be as long as the file.
+struct HexRun {
+    std::int64_t pos = 0;
+    std::int64_t n = 0;
+    bool swapped = false;        // the two bytes of each word in reverse order (a lone last byte
+                                 // stands as it is)
+    bool blankAfterEach = false; // a blank after every pair, not only between pairs
+};
+
+// An element's value: its text, or its bytes as hex pairs.
+struct Value {
+    std::string text;
+    bool isHex = false;
+    HexRun hex;
+};
+
+// Puts the pairs of the bytes [from, to) of the run, one character at a time.
+template <class Put>
+void putHexPairs(const ByteFile& in, const HexRun& hex, std::int64_t from, std::int64_t to,
+                 Put put) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    const std::string_view b = in.view();
+    for (std::int64_t k = from; k < to; ++k) {
+        std::int64_t at = hex.pos + k;
+        if (hex.swapped && (k ^ 1) < hex.n) at = hex.pos + (k ^ 1);
+        const auto v = static_cast<std::uint8_t>(b[static_cast<std::size_t>(at)]);
+        if (k > 0 && !hex.blankAfterEach) put(' ');
+        put(kHex[v >> 4]);
+        put(kHex[v & 0xF]);
+        if (hex.blankAfterEach) put(' ');
+    }
+}
+
+void writeHex(TextWriter& out, const ByteFile& in, const HexRun& hex) {
+    constexpr std::int64_t kPiece = 1024; // 3 characters a byte, within a writer's reserve
+    for (std::int64_t from = 0; from < hex.n; from += kPiece) {
+        const std::int64_t to = std::min(hex.n, from + kPiece);
+        char* const start = out.reserve(static_cast<std::size_t>(kPiece) * 3);
+        char* p = start;
+        putHexPairs(in, hex, from, to, [&](char c) { *p++ = c; });
+        out.commit(static_cast<std::size_t>(p - start));
+    }
+}
+
+// The pairs as one text, for a value that the listing also reads (a short one).
+std::string hexText(const ByteFile& in, const HexRun& hex) {
+    std::string t;
+    putHexPairs(in, hex, 0, hex.n, [&](char c) { t += c; });
+    return t;
+}
+
+Value hexValue(std::int64_t pos, std::int64_t n, bool swapped) {
+    Value v;
+    v.isHex = true;
+    v.hex = {pos, n, swapped, false};
+    return v;
+}
+
 // The bytes of a sequence of undefined length, from the current position up to its sequence
 // delimitation item, each as a hex pair and a blank; the input is left after the delimiter's
 // tag and length. Without a delimiter the sequence runs to the end of the file.
-void getUDlenSQdata(ByteFile& in, std::string& hIDval, const Encoding& e) {
+Value getUDlenSQdata(ByteFile& in, const Encoding& e) {
     const std::int64_t from = in.position();
     const std::int64_t found = in.find(e.sequenceDelimiter, from);
     const std::int64_t end = found < 0 ? in.length() : found;
-    hIDval.clear();
-    hIDval.reserve(static_cast<std::size_t>(std::max<std::int64_t>(0, end - from)) * 3);
-    const std::string_view b = in.view();
-    for (std::int64_t k = from; k < end; ++k) {
-        appendHexPair(hIDval, static_cast<std::uint8_t>(b[static_cast<std::size_t>(k)]));
-        hIDval += ' ';
-    }
+    Value v;
+    v.isHex = true;
+    v.hex = {from, std::max<std::int64_t>(0, end - from), false, true};
     in.seek(found < 0 ? in.length() : found + 8);
-}
-
-// Hex pairs of n bytes separated by blanks; `swapped` writes the two bytes of each word in
-// reverse order (a lone last byte stands as it is).
-std::string hexPairs(const ByteFile& in, std::int64_t pos, std::int64_t n, bool swapped) {
-    std::string out;
-    out.reserve(static_cast<std::size_t>(n) * 3);
-    for (std::int64_t k = 0; k < n; ++k) {
-        std::int64_t at = pos + k;
-        if (swapped && (k ^ 1) < n) at = pos + (k ^ 1);
-        if (!out.empty()) out += ' ';
-        appendHexPair(out, in.u8(at));
-    }
-    return out;
+    return v;
 }
 
 template <class T>
@@ -316,34 +358,39 @@ bool hasControl(std::string_view text) {
 
 // The value of an element whose length has been read; the input is left after the value.
 // Only the bytes that are in the file are read, whatever the length claims.
-std::string readValue(ByteFile& in, Form form, std::int64_t& rl, char sep, const Encoding& e) {
+Value readValue(ByteFile& in, Form form, std::int64_t& rl, char sep, const Encoding& e) {
     const std::int64_t pos = in.position();
     const std::int64_t n = std::min(rl, std::max<std::int64_t>(0, in.length() - pos));
-    std::string value;
+    Value result;
+    std::string& value = result.text;
     const auto numbers = [&](auto zero) {
         using T = decltype(zero);
         constexpr auto size = static_cast<std::int64_t>(sizeof(T));
         return joinedNumbers<T>(in, pos, n / size, sep, e);
     };
     switch (form) {
-    case Form::Text:
-        value = in.text(pos, static_cast<std::size_t>(n));
-        if (!value.empty() && value.back() == '\0') value.pop_back();
-        if (hasControl(value)) value = hexPairs(in, pos, n, false);
+    case Form::Text: {
+        std::string_view text =
+            in.view().substr(static_cast<std::size_t>(pos), static_cast<std::size_t>(n));
+        if (!text.empty() && text.back() == '\0') text.remove_suffix(1);
+        if (hasControl(text))
+            result = hexValue(pos, n, false);
+        else
+            value = text;
         break;
+    }
     case Form::Bytes:
-        value = hexPairs(in, pos, n, false);
+        result = hexValue(pos, n, false);
         break;
     case Form::Words: // each word high byte first
-        value = hexPairs(in, pos, n, !e.bigEndian);
+        result = hexValue(pos, n, !e.bigEndian);
         break;
     case Form::Sequence:
         if (rl == kUndefinedLength) {
-            getUDlenSQdata(in, value, e);
             rl = 0;
-            return value;
+            return getUDlenSQdata(in, e);
         }
-        value = hexPairs(in, pos, n, false);
+        result = hexValue(pos, n, false);
         break;
     case Form::U32:
         value = numbers(std::uint32_t{});
@@ -378,7 +425,7 @@ std::string readValue(ByteFile& in, Form form, std::int64_t& rl, char sep, const
         break;
     }
     in.seek(pos + rl);
-    return value;
+    return result;
 }
 
 std::string trimmed(std::string_view s) {
@@ -397,7 +444,7 @@ void toColumn(TextWriter& out, std::size_t col) {
 
 void writeElement(TextWriter& out, const std::string& tag, const std::string& name,
                   const std::string& vr, std::int64_t rl, std::size_t valueColumn,
-                  const std::string& value) {
+                  const Value& value, const ByteFile& in) {
     out.text(tag);
     toColumn(out, kNameColumn);
     out.text(trimmed(name));
@@ -406,7 +453,11 @@ void writeElement(TextWriter& out, const std::string& tag, const std::string& na
     toColumn(out, kLengthColumn);
     out.text(integerText(rl) + " ");
     toColumn(out, valueColumn);
-    out.text(value).endLine();
+    if (value.isHex)
+        writeHex(out, in, value.hex);
+    else
+        out.text(value.text);
+    out.endLine();
 }
 
 void writeHeading(TextWriter& out) {
@@ -453,7 +504,8 @@ Ended listElements(ByteFile& in, TextWriter& out, const TagDictionary& dict, Ses
             getValue(in, group, e);
             getValue(in, element, e);
             const std::string tag = tagText(group, element);
-            std::string name, vr, value;
+            std::string name, vr;
+            Value value;
             std::int64_t rl = 0;
             getDICOMtag(dict, tag, name);
             if (group == kItemGroup) {
@@ -497,7 +549,8 @@ Ended listElements(ByteFile& in, TextWriter& out, const TagDictionary& dict, Ses
                 }
                 if (group == kPixelGroup && element == kPixelElement) {
                     name = "Image sequence start delimiter byte " + std::to_string(lengthField + 1);
-                    writeElement(out, tag, name, vr, rl > length ? -1 : rl, kPixelValueColumn, "");
+                    writeElement(out, tag, name, vr, rl > length ? -1 : rl, kPixelValueColumn,
+                                 Value(), in);
                     out.line("Ended data extraction at byte " +
                              std::to_string(std::min(in.position(), length)) + "!");
                     return Ended::PixelData;
@@ -505,11 +558,11 @@ Ended listElements(ByteFile& in, TextWriter& out, const TagDictionary& dict, Ses
                 // an unknown VR (or implicit-VR data) has no length or value to read
                 if (rule) value = readValue(in, rule->form, rl, sep, e);
                 if (group == kMetaGroup && element == kTransferSyntaxElement)
-                    transferSyntax = value;
+                    transferSyntax = value.isHex ? hexText(in, value.hex) : value.text;
                 if (group == kImageGroup && element == kPixelRepresentation)
-                    signedPixels = value == "1";
+                    signedPixels = !value.isHex && value.text == "1";
             }
-            writeElement(out, tag, name, vrText(vr), rl, kValueColumn, value);
+            writeElement(out, tag, name, vrText(vr), rl, kValueColumn, value, in);
         } catch (const Failure&) {
             // a step that fails is skipped; the listing goes on with the next element
         }

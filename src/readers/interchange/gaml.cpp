@@ -14,6 +14,7 @@
 #include "readers/interchange/blanks.h"
 #include "runtime/dates.h"
 #include "runtime/failure.h"
+#include "runtime/files.h"
 #include "runtime/numtext.h"
 #include "runtime/paths.h"
 #include "runtime/session.h"
@@ -28,20 +29,11 @@ namespace {
 
 constexpr char kCrlfCopy[] = "std_crlf.gaml";
 
-// True when `path` names the file being converted or another input of the batch.
-bool isBatchInput(const std::string& path, const std::string& specinName, const Session& s) {
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return false;
-    if (std::filesystem::equivalent(path, specinName, ec)) return true;
-    for (const std::string& input : s.List2)
-        if (std::filesystem::equivalent(path, input, ec)) return true;
-    return false;
-}
-
 // The input's text with carriage returns. An input without any gets CR LF line ends, and that
 // text is also left for the user as "std_crlf.gaml" in the working folder (written whole, never
 // read back, and not written when that name is an input of the batch).
 TextReader openStandardised(const std::string& path, Session& s) {
+    const auto claim = protectInput(path); // the copy never replaces the input itself
     std::string bytes = readFileBytes(path);
     if (bytes.find('\r') != std::string::npos) return TextReader::fromText(std::move(bytes));
     s.message("File with non-standard termination (CR or CR+LF) will be converted to standard!");
@@ -53,7 +45,7 @@ TextReader openStandardised(const std::string& path, Session& s) {
     }
     text += "\r\n";
     const std::string copy = s.workPath(kCrlfCopy);
-    if (!isBatchInput(copy, path, s)) { // written as every output is, never read back
+    if (!isProtectedInput(copy)) { // written as every output is, never read back
         TextWriter out(copy);
         out.text(text);
         out.close();
