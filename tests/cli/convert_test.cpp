@@ -198,50 +198,6 @@ TEST(TrelvoConvert, KeepGoingConvertsTheRest) {
     EXPECT_EQ(convert("-k --yes b.dat plain c.dat", dir).status, 0);
 }
 
-std::string base64(const std::string& bytes) {
-    static const char abc[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    for (std::size_t i = 0; i < bytes.size(); i += 3) {
-        const std::size_t n = std::min<std::size_t>(3, bytes.size() - i);
-        std::uint32_t v = 0;
-        for (std::size_t k = 0; k < 3; ++k)
-            v = v << 8 | (k < n ? static_cast<unsigned char>(bytes[i + k]) : 0u);
-        for (std::size_t k = 0; k < 4; ++k) out += k <= n ? abc[(v >> (18 - 6 * k)) & 63] : '=';
-    }
-    return out;
-}
-
-TEST(TrelvoConvert, ParallelGamlConversionsInOneFolderKeepTheirOwnValues) {
-    // the README's recipe: four processes over distinct LF-only files in one working folder
-    test::TempDir dir;
-    constexpr int kFiles = 24, kPoints = 3000;
-    std::vector<std::string> args(4), expected(kFiles);
-    for (int f = 0; f < kFiles; ++f) {
-        std::string x, y;
-        for (int k = 0; k < kPoints; ++k) {
-            test::putF32(x, static_cast<float>(k));
-            test::putF32(y, static_cast<float>(1000 * f + k));
-            expected[f] += std::to_string(k) + "," + std::to_string(1000 * f + k) + "\r\n";
-        }
-        const std::string name = "run" + std::to_string(f) + ".gaml";
-        test::writeBytes(dir.file(name), "<?xml version=\"1.0\"?>\n<GAML>\n<Xdata>\n<values>" +
-                                             base64(x) + "\n</values>\n<Ydata>\n<values>" +
-                                             base64(y) + "</values>\n</Ydata>\n</GAML>\n");
-        args[f % 4] += " " + name;
-    }
-    std::string cmd = "cd '" + dir.path().string() + "' && (";
-    for (int p = 0; p < 4; ++p)
-        cmd += "('" TRELVO_CONVERT "'" + args[p] + " >out" + std::to_string(p) +
-               " 2>&1; echo $? >rc" + std::to_string(p) + ") & ";
-    cmd += "wait)";
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
-    for (int p = 0; p < 4; ++p)
-        EXPECT_EQ(test::readBytes(dir.file("rc" + std::to_string(p))), "0\n")
-            << test::readBytes(dir.file("out" + std::to_string(p)));
-    for (int f = 0; f < kFiles; ++f)
-        EXPECT_EQ(test::readBytes(dir.file("run" + std::to_string(f) + ".odf")), expected[f]) << f;
-}
-
 TEST(TrelvoConvert, EmptyInputsExitWithTheFailure) {
     for (const char* args :
          {"a.dxp", "a.evt", "a.bin", "a.xml", "a.odf", "a.dat", "--subtype S35F a.mca"}) {

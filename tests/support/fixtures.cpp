@@ -2,6 +2,7 @@
 
 #include "runtime/failure.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <csignal>
@@ -144,6 +145,19 @@ FileSizeLimit::~FileSizeLimit() {
     const rlimit r{soft_, hard_};
     setrlimit(RLIMIT_FSIZE, &r);
     std::signal(SIGXFSZ, signal_);
+}
+
+std::string base64(const std::string& bytes) {
+    static const char abc[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+        const std::size_t n = std::min<std::size_t>(3, bytes.size() - i);
+        std::uint32_t v = 0;
+        for (std::size_t k = 0; k < 3; ++k)
+            v = v << 8 | (k < n ? static_cast<unsigned char>(bytes[i + k]) : 0u);
+        for (std::size_t k = 0; k < 4; ++k) out += k <= n ? abc[(v >> (18 - 6 * k)) & 63] : '=';
+    }
+    return out;
 }
 
 namespace {

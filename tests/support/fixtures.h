@@ -99,6 +99,9 @@ int failureOf(const std::function<void()>& call);
 // Lines joined with CR LF (after every line).
 std::string crlf(const std::vector<std::string>& lines);
 
+// The bytes in base64, padded with "=".
+std::string base64(const std::string& bytes);
+
 // While it lives, no file of the process may grow beyond `bytes`: a write past that fails as
 // on a full disk.
 class FileSizeLimit {
