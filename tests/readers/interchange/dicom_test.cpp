@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <random>
@@ -305,6 +306,24 @@ TEST(DicomReader, EmptyDictionaryLeavesNamesEmpty) {
 
 // A text that reaches the next column pushes the rest of the line to that column of the next
 // line; lengths of 32768 or more are unsigned.
+// Hex listings longer than a piece of the writer: every byte once, in order.
+TEST(DicomReader, LongHexListingsAreWhole) {
+    DicomBench b;
+    b.dictionary();
+    std::string bytes;
+    for (int i = 0; i < 5001; ++i) bytes += static_cast<char>(i * 7 % 251);
+    std::string words = hexOf(bytes);
+    for (std::size_t k = 0; k + 6 <= words.size(); k += 6) // "AA BB " -> "BB AA "
+        std::swap_ranges(words.begin() + k, words.begin() + k + 2, words.begin() + k + 3);
+    words.pop_back();
+    b.convert(preamble() + element(0x0010, 0x1002, "SQ", bytes, kUndefined) + itemTag(0xE0DD, 0) +
+              element(0x0043, 0x1029, "OW", bytes));
+    EXPECT_EQ(readBytes(b.header),
+              crlf({markerLine(129), kHeading,
+                    row("(0010,1002)", "OtherPatientIDsSequence", "SQ", " 0 ", hexOf(bytes)),
+                    row("(0043,1029)", "PrivateWords", "OW", " 5001 ", words)}));
+}
+
 TEST(DicomReader, LongNamesPushTheRestToTheNextLine) {
     DicomBench b;
     b.dictionary("(0010,0010)  " + std::string(46, 'N') + "\r\n");

@@ -161,6 +161,12 @@ TEST(GamlReader, InputsOfTheBatchWithTheWorkingNamesAreNotReplaced) {
     EXPECT_EQ(readBytes(b.file("a.odf")), kExpectedOdf);
     EXPECT_EQ(readBytes(b.file("std_crlf.odf")), kExpectedOdf);
     EXPECT_EQ(readBytes(b.file("code64float32x.dat")), "       7");
+
+    // converted on its own, outside a batch, the input named like the copy is not replaced
+    std::string name = inputs[1];
+    ConvFileGAML(name, b.s);
+    EXPECT_EQ(readBytes(inputs[1]), lf);
+    EXPECT_EQ(readBytes(b.file("std_crlf.odf")), kExpectedOdf);
 }
 
 TEST(GamlReader, MissingXmlDeclarationIsOnlyANotice) {
@@ -272,8 +278,9 @@ TEST(GamlReader, AbscissaBlockWithoutAWholeValueFound) {
     // found by fuzzing: one base64 character decodes to no byte at all, an empty array
     GamlRun r("\n<GAML\n<Xdata\n<values>A\r</values>");
     EXPECT_EQ(r.failure(), 0);
-    EXPECT_EQ(r.messages(), (std::vector<std::string>{"Not a XML type file. Probably not a GAML file!",
-                                                      "No Y data found. Conversion aborted!"}));
+    EXPECT_EQ(r.messages(),
+              (std::vector<std::string>{"Not a XML type file. Probably not a GAML file!",
+                                        "No Y data found. Conversion aborted!"}));
     EXPECT_FALSE(fs::exists(r.hdr));
     EXPECT_FALSE(fs::exists(r.odf));
     EXPECT_TRUE(r.workFilesGone());
