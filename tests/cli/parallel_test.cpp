@@ -369,22 +369,18 @@ std::vector<std::string> writeInputs(const test::TempDir& dir) {
 // The shell commands of worker w of n: its share of every format's files, one call per format
 // (or per file where a file ends the batch).
 std::string workerCommands(int w, int n) {
+    const std::string call = "'" TRELVO_CONVERT "' ";
+    const std::string end =
+        " >/dev/null 2>>err" + std::to_string(w) + " || echo $? >>fail" + std::to_string(w) + "\n";
     std::string cmds;
+    // the calls of one file first, while the folder holds few files (every call looks at all)
+    for (const Format& f : kFormats)
+        for (int k = w; k < kFiles && f.oneFileABatch; k += n)
+            cmds += call + f.options + " " + inputName(f, k) + end;
     for (const Format& f : kFormats) {
         std::string files;
-        for (int k = w; k < kFiles; k += n) {
-            const std::string name = inputName(f, k);
-            if (f.oneFileABatch)
-                cmds += "'" TRELVO_CONVERT "' " + std::string(f.options) + " " + name +
-                        " >/dev/null 2>>err" + std::to_string(w) + " || echo $? >>fail" +
-                        std::to_string(w) + "\n";
-            else
-                files += " " + name;
-        }
-        if (!files.empty())
-            cmds += "'" TRELVO_CONVERT "' " + std::string(f.options) + files +
-                    " >/dev/null 2>>err" + std::to_string(w) + " || echo $? >>fail" +
-                    std::to_string(w) + "\n";
+        for (int k = w; k < kFiles && !f.oneFileABatch; k += n) files += " " + inputName(f, k);
+        if (!files.empty()) cmds += call + f.options + files + end;
     }
     return cmds;
 }
