@@ -619,6 +619,26 @@ std::string dicom(int divisor) {
     return b + encode({0x7FE0, 0x0010, "OW", pixels});
 }
 
+// A data set whose bulk is one sequence of undefined length (16 MiB of items at the nominal
+// size), which the listing shows as hex pairs: three characters a byte.
+std::string dicomSequence(int divisor) {
+    const std::size_t size = (std::size_t{16} << 20) / static_cast<std::size_t>(divisor);
+    std::string items;
+    items.reserve(size);
+    while (items.size() + 10 <= size) { // items of two bytes each
+        put<std::uint16_t>(items, 0xFFFE);
+        put<std::uint16_t>(items, 0xE000);
+        put<std::uint32_t>(items, 2);
+        items += "AB";
+    }
+    std::string b(128, '\0');
+    b += "DICM" + meta() + encode({0x0008, 0x1115, "SQ", items, true});
+    put<std::uint16_t>(b, 0xFFFE);
+    put<std::uint16_t>(b, 0xE0DD);
+    put<std::uint32_t>(b, 0);
+    return b + encode({0x0010, 0x0020, "LO", "BENCH"});
+}
+
 } // namespace
 
 std::string cnfFile(int channels) {
@@ -670,6 +690,7 @@ const std::vector<Fixture>& fixtures() {
         {"Bruker RAW1.01 50000 steps", "raw", "", bruker},
         {"GAML 1 MiB", "gaml", "", gaml},
         {"DICOM 1000 elements", "dcm", "DICOM", dicom},
+        {"DICOM sequence 16 MiB", "dcm", "DICOM", dicomSequence},
     };
     return all;
 }
