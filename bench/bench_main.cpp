@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <malloc.h>
 #include <map>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -149,6 +150,9 @@ double runChild(const std::vector<std::string>& args, const fs::path& cwd, long&
                 int& exitCode) {
     const auto start = std::chrono::steady_clock::now();
     std::fflush(stdout);
+    // a child's peak counts what this process holds when it forks: first give back the freed
+    // blocks that it keeps for the in-process runs
+    malloc_trim(0);
     const pid_t pid = fork();
     if (pid == 0) {
         if (chdir(cwd.c_str()) != 0) _exit(127);
