@@ -370,8 +370,8 @@ Value readValue(ByteFile& in, Form form, std::int64_t& rl, char sep, const Encod
     };
     switch (form) {
     case Form::Text: {
-        std::string_view text =
-            in.view().substr(static_cast<std::size_t>(pos), static_cast<std::size_t>(n));
+        std::string_view text = in.view().substr(
+            static_cast<std::size_t>(std::min(pos, in.length())), static_cast<std::size_t>(n));
         if (!text.empty() && text.back() == '\0') text.remove_suffix(1);
         if (hasControl(text))
             result = hexValue(pos, n, false);
