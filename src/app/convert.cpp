@@ -166,10 +166,10 @@ ConvertReport convertFiles(const std::vector<std::string>& files, const ConvertO
         }
     }
 
-    std::set<std::string> folders;
-    if (!outputFolder.empty())
+    std::set<std::string> folders; // those the list of written files looks at
+    if (options.listWritten && !outputFolder.empty())
         folders.insert(outputFolder);
-    else
+    else if (options.listWritten)
         for (const std::string& f : full) folders.insert(folderOf(f));
     std::map<std::string, std::map<std::string, FileState>> before;
     for (const std::string& folder : folders) before[folder] = snapshot(folder);

@@ -94,6 +94,7 @@ int runConvert(int argc, const char* const* argv, std::ostream& out, std::ostrea
     if (o.spe && o.spo) return usage("--spe and --spo exclude each other");
     if (o.omdaq && o.dxp) return usage("--omdaq and --dxp exclude each other");
     if (files.empty()) return usage("no FILE given");
+    o.listWritten = false; // the terminal prints no list of what was written
     if (!o.outputFolder.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(o.outputFolder, ec);
