@@ -128,14 +128,34 @@ bool endsWith(const std::string& path, const char* ext) {
 
 long WriteODF(Session& s, const std::string& channelPath, const std::string& odfPath,
               long headerLines, char decimalSeparator) {
-    TextReader in = channelText(channelPath, decimalSeparator);
+    // the channel file is read a window of lines at a time: a file of any size takes about
+    // a megabyte
+    TextReader in = TextReader::streamed(
+        channelPath, separatorToReplace(decimalSeparator) ? decimalSeparator : '.');
     TextWriter out(odfPath, TextWriter::Mode::Create, s.regional.decimalSeparator);
-    for (long i = 0; i < headerLines; ++i) in.readLine();
-    if (s.specSubtype == "-dat") return 0;
     // the acquisition start that "/time" puts after the counts, on the line of the last one,
-    // ends the values
-    const std::size_t stamp = in.bytes().find(kAcquisitionStartText, in.position());
-    if (stamp != std::string::npos) in.endAt(stamp);
+    // ends the values (a line is never parted between windows)
+    bool seekStamp = false;
+    auto endAtStamp = [&](std::size_t from) {
+        const std::size_t stamp = in.bytes().find(kAcquisitionStartText, from);
+        if (stamp != std::string::npos) in.endAt(stamp);
+    };
+    auto nextWindow = [&] {
+        const std::size_t from = in.readMore();
+        if (seekStamp) endAtStamp(from);
+    };
+    // the end of the text; at the end of the window the next one is read
+    auto atEnd = [&] {
+        while (in.eof() && in.more()) nextWindow();
+        return in.eof();
+    };
+    for (long i = 0; i < headerLines; ++i) {
+        atEnd();
+        in.readLine();
+    }
+    if (s.specSubtype == "-dat") return 0;
+    seekStamp = true;
+    endAtStamp(in.position());
     long k = 0;
     // the index as decimal digits, counted up in place (a line per value)
     char index[24] = {' ', '0'};
@@ -153,7 +173,7 @@ long WriteODF(Session& s, const std::string& channelPath, const std::string& odf
         ++k;
         countUp(index, indexLength);
     };
-    while (!in.eof()) {
+    while (!atEnd()) {
         // the common case, a run of whole numbers each written as its own integer text (an
         // optional "-", at most 9 digits, no leading zero), is copied as it stands: such a
         // number's short text is its text behind a blank or its "-"
@@ -202,8 +222,9 @@ long WriteODF(Session& s, const std::string& channelPath, const std::string& odf
             }
         }
         in.setCursor(p);
-        if (in.eof()) break;
+        if (atEnd()) break;
         // any other item: a number in another form, a text (an error), or the "$" that ends
+        // (a quoted text that goes on past the window is one of the last two all the same)
         const Item item = in.readItem();
         if (!item.text.empty() && item.text[0] == '$') break;
         const double value = item.number();

@@ -104,6 +104,35 @@ TEST(WriteODF, CountBlockFieldsOfEveryShape) {
     EXPECT_EQ(readBytes(odf), expected);
 }
 
+TEST(WriteODF, AChannelFileLargerThanItsReadingWindowReadsAsOneText) {
+    // the file is read a window of lines at a time: lines of every ending, regional
+    // fractions, the stamp that ends the values and a quoted "$" text that runs over many
+    // windows read as in one text
+    const char* ends[] = {"\r\n", "\n", "\r"};
+    std::string block = "Acq_Start_time: in the heading\r\n", expected;
+    long n = 0;
+    auto add = [&](const std::string& field, const std::string& value) {
+        block += field + (n % 8 == 7 ? ends[n / 8 % 3] : "");
+        expected += " " + std::to_string(n++) + " " + value + "\r\n";
+    };
+    while (block.size() < (3u << 20)) {
+        add("  " + std::to_string(100000 + n % 900000), " " + std::to_string(100000 + n % 900000));
+        if (n % 1000 == 5) add("    -2,5", "-2.5");
+    }
+    Bench b;
+    const std::string dat = b.file("x.dat"), odf = b.file("x.odf");
+    add("       7", " 7");
+    writeBytes(dat, block + " Acq_Start_time: 01/02/2026 10:00:00\r\n       8\r\n");
+    EXPECT_EQ(WriteODF(b.s, dat, odf, 1, ','), n);
+    EXPECT_EQ(readBytes(odf), expected);
+
+    std::string quoted = "\"$END";
+    while (quoted.size() < (3u << 20)) quoted += "       1       2\r\n";
+    writeBytes(dat, block + " " + quoted + "\"\r\n       9\r\n");
+    EXPECT_EQ(WriteODF(b.s, dat, odf, 1, ','), n);
+    EXPECT_EQ(readBytes(odf), expected);
+}
+
 TEST(WriteODF, Failures) {
     Bench b;
     const std::string dat = b.file("x.dat"), odf = b.file("x.odf");
