@@ -304,7 +304,8 @@ std::vector<TwoColumnRow> readTwoColumn(const std::string& odfPath) {
     rows.reserve(static_cast<std::size_t>(lines));
     for (long k = 0; k < lines; ++k) {
         TwoColumnRow row;
-        row.label = " " + in.readItem().text;
+        row.label = " ";
+        row.label += in.readItem().text;
         row.value = in.readItem().number();
         rows.push_back(std::move(row));
     }
