@@ -51,13 +51,14 @@ TextReader TextReader::streamed(const std::string& path, char readAsPoint) {
     const std::uintmax_t size = std::filesystem::file_size(path, e);
     r.left_ = e ? 0 : size;
     r.readAsPoint_ = readAsPoint;
+    r.path_ = path;
     return r;
 }
 
 TextReader::TextReader(TextReader&& o) noexcept
     : data_(std::move(o.data_)), pos_(o.pos_), stream_(std::exchange(o.stream_, nullptr)),
       carry_(std::move(o.carry_)), left_(o.left_), readAsPoint_(o.readAsPoint_),
-      claim_(std::move(o.claim_)) {}
+      path_(std::move(o.path_)), claim_(std::move(o.claim_)) {}
 
 TextReader& TextReader::operator=(TextReader&& o) noexcept {
     if (this != &o) {
@@ -68,6 +69,7 @@ TextReader& TextReader::operator=(TextReader&& o) noexcept {
         carry_ = std::move(o.carry_);
         left_ = o.left_;
         readAsPoint_ = o.readAsPoint_;
+        path_ = std::move(o.path_);
         claim_ = std::move(o.claim_);
     }
     return *this;
@@ -94,8 +96,11 @@ std::size_t TextReader::readMore() {
     carry_.clear();
     while (stream_) {
         const std::size_t old = data_.size();
-        // one byte more than the file is known to hold, so that its end is seen at once
-        const std::size_t want = left_ < kBlock ? static_cast<std::size_t>(left_) + 1 : kBlock;
+        // one byte more than the file is known to hold, so that its end is seen at once; past
+        // that (a file that grew, or one whose size was not told) a block at a time
+        const std::size_t want = left_ >= kBlock ? kBlock
+                                 : left_ > 0     ? static_cast<std::size_t>(left_) + 1
+                                                 : std::size_t{1} << 16;
         data_.resize(old + want);
         const std::size_t got = std::fread(data_.data() + old, 1, want, stream_);
         data_.resize(old + got);
@@ -107,7 +112,7 @@ std::size_t TextReader::readMore() {
             const bool failed = std::ferror(stream_) != 0;
             std::fclose(stream_);
             stream_ = nullptr;
-            if (failed) fail(err::PathAccess);
+            if (failed) fail(err::PathAccess, FileCause::Reading, path_);
             break;
         }
         // the window ends after its last line end whose following byte is known (a CR LF is

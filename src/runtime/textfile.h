@@ -79,6 +79,7 @@ class TextReader {
     std::string carry_;           // read from it, after the window's last line end
     std::uint64_t left_ = 0;      // the bytes the file held beyond what was read, at open
     char readAsPoint_ = '.';
+    std::string path_;                             // of a streamed file, for its failure
     std::shared_ptr<const ProtectedInputs> claim_; // no output replaces the file while read
 };
 
