@@ -70,29 +70,101 @@ void countUp(char* index, std::size_t& length) {
     }
 }
 
-// Replaces the first occurrence of `what` by blanks and a final "0" of the same length.
-void zeroFirst(std::string& text, const std::string& what) {
-    const std::size_t p = text.find(what);
-    if (p == std::string::npos || what.empty()) return;
-    text.replace(p, what.size(), std::string(what.size() - 1, ' ') + "0");
+// A channel file as it stands, a window of lines at a time (an item never parts between two).
+class ChannelWindows {
+  public:
+    explicit ChannelWindows(const std::string& path) : in_(TextReader::streamed(path)) {}
+    // The next window; false after the last.
+    bool next(std::string_view& window) {
+        if (!in_.more()) return false;
+        in_.seek(in_.length());
+        in_.readMore();
+        window = in_.bytes();
+        return true;
+    }
+    bool last() const { return !in_.more(); } // the window read last was the file's last
+
+  private:
+    TextReader in_;
+};
+
+// Calls each(window, offset) with every window of the channel file at `path`.
+template <class Each>
+void eachWindow(const std::string& path, Each each) {
+    ChannelWindows windows(path);
+    std::uint64_t offset = 0;
+    for (std::string_view w; windows.next(w); offset += w.size()) each(w, offset);
 }
 
-// The SPE or SPO file derived from a count block (`text`, the whole channel file), named
-// base + ".spe" or base + ".spo" after the box that is ticked.
+// Where the first occurrence of `what` begins in `text` (from `from`); npos for none or an
+// empty `what`.
+std::size_t firstOf(std::string_view text, const std::string& what, std::size_t from = 0) {
+    return what.empty() ? std::string_view::npos : text.find(what, from);
+}
+
+// Replaces `length` characters at p by blanks and a final "0".
+void zeroAt(std::string& text, std::size_t p, std::size_t length) {
+    text.replace(p, length, std::string(length - 1, ' ') + "0");
+}
+
+// The SPE or SPO file derived from a count block (the channel file at `path`, as it stands),
+// named base + ".spe" or base + ".spo" after the box that is ticked. The SPE file gets the
+// count block with the first text of the live time, and then the first of the real time,
+// written as 0; the SPO file the block up to its first "$".
 void writeDerived(Session& s, const std::string& base, const std::string& id,
-                  const DateTime& measured, double live, std::string text) {
+                  const DateTime& measured, double live, const std::string& path) {
+    const char sep = s.regional.decimalSeparator;
     if (s.SPE) {
-        TextWriter out(base + ".spe", TextWriter::Mode::Create, s.regional.decimalSeparator);
+        TextWriter out(base + ".spe", TextWriter::Mode::Create, sep);
         writeSpeHeading(out, id, dateAndTime(measured), speTimesLine(live, s.RealTime), s.nCanais);
-        zeroFirst(text, regionalText(live, Precision::Double, s.regional.decimalSeparator));
-        zeroFirst(text, regionalText(s.RealTime, Precision::Double, s.regional.decimalSeparator));
-        out.text(text).endLine();
+        const std::string liveText = regionalText(live, Precision::Double, sep);
+        const std::string realText = regionalText(s.RealTime, Precision::Double, sep);
+        std::string text;
+        ChannelWindows first(path);
+        std::string_view w;
+        first.next(w);
+        if (first.last()) { // the whole file in one window
+            text.assign(w);
+            const std::size_t p = firstOf(text, liveText);
+            if (p != std::string::npos) zeroAt(text, p, liveText.size());
+            const std::size_t q = firstOf(text, realText);
+            if (q != std::string::npos) zeroAt(text, q, realText.size());
+            out.text(text).endLine();
+            out.close();
+            return;
+        }
+        // neither text holds a line end, so each occurrence lies within one window
+        constexpr std::uint64_t none = ~std::uint64_t{0};
+        std::uint64_t liveAt = none;
+        eachWindow(path, [&](std::string_view w, std::uint64_t offset) {
+            const std::size_t p = liveAt == none ? firstOf(w, liveText) : std::string_view::npos;
+            if (p != std::string_view::npos) liveAt = offset + p;
+        });
+        bool realDone = false;
+        eachWindow(path, [&](std::string_view w, std::uint64_t offset) {
+            text.assign(w);
+            if (liveAt >= offset && liveAt < offset + w.size())
+                zeroAt(text, static_cast<std::size_t>(liveAt - offset), liveText.size());
+            const std::size_t p = realDone ? std::string::npos : firstOf(text, realText);
+            if (p != std::string::npos) {
+                zeroAt(text, p, realText.size());
+                realDone = true;
+            }
+            out.text(text);
+        });
+        out.endLine();
         out.close();
     } else {
-        TextWriter out(base + ".spo", TextWriter::Mode::Create, s.regional.decimalSeparator);
+        TextWriter out(base + ".spo", TextWriter::Mode::Create, sep);
         writeSpoHeading(out, s.nCanais);
-        const std::size_t dollar = text.find('$');
-        out.text(dollar == std::string::npos ? text : text.substr(0, dollar)).endLine();
+        bool ended = false;
+        eachWindow(path, [&](std::string_view w, std::uint64_t) {
+            if (ended) return;
+            const std::size_t dollar = w.find('$');
+            ended = dollar != std::string_view::npos;
+            out.text(ended ? w.substr(0, dollar) : w);
+        });
+        out.endLine();
         out.close();
     }
 }
@@ -103,21 +175,16 @@ bool separatorToReplace(char decimalSeparator) {
     return decimalSeparator != '.' && decimalSeparator != ' ';
 }
 
-TextReader channelText(const std::string& path, char decimalSeparator) {
-    if (!separatorToReplace(decimalSeparator)) return TextReader(path);
-    std::string text = readFileBytes(path);
-    std::replace(text.begin(), text.end(), decimalSeparator, '.');
-    return TextReader::fromText(std::move(text));
-}
-
-// The live time and the real time from the first two items of a channel file, and its text as
-// it was written.
-std::string readTimes(Session& s, const std::string& path, double& live,
-                      char decimalSeparator = '.') {
-    TextReader in = channelText(path, decimalSeparator);
-    live = in.readNumber();
-    s.RealTime = in.readNumber();
-    return separatorToReplace(decimalSeparator) ? readFileBytes(path) : in.bytes();
+// The live time and the real time from the first two items of a channel file.
+void readTimes(Session& s, const std::string& path, double& live, char decimalSeparator = '.') {
+    TextReader in =
+        TextReader::streamed(path, separatorToReplace(decimalSeparator) ? decimalSeparator : '.');
+    auto number = [&] {
+        while (in.eof() && in.more()) in.readMore();
+        return in.readNumber();
+    };
+    live = number();
+    s.RealTime = number();
 }
 
 bool endsWith(const std::string& path, const char* ext) {
@@ -128,14 +195,34 @@ bool endsWith(const std::string& path, const char* ext) {
 
 long WriteODF(Session& s, const std::string& channelPath, const std::string& odfPath,
               long headerLines, char decimalSeparator) {
-    TextReader in = channelText(channelPath, decimalSeparator);
+    // the channel file is read a window of lines at a time: a file of any size takes about
+    // a megabyte
+    TextReader in = TextReader::streamed(
+        channelPath, separatorToReplace(decimalSeparator) ? decimalSeparator : '.');
     TextWriter out(odfPath, TextWriter::Mode::Create, s.regional.decimalSeparator);
-    for (long i = 0; i < headerLines; ++i) in.readLine();
-    if (s.specSubtype == "-dat") return 0;
     // the acquisition start that "/time" puts after the counts, on the line of the last one,
-    // ends the values
-    const std::size_t stamp = in.bytes().find(kAcquisitionStartText, in.position());
-    if (stamp != std::string::npos) in.endAt(stamp);
+    // ends the values (a line is never parted between windows)
+    bool seekStamp = false;
+    auto endAtStamp = [&](std::size_t from) {
+        const std::size_t stamp = in.bytes().find(kAcquisitionStartText, from);
+        if (stamp != std::string::npos) in.endAt(stamp);
+    };
+    auto nextWindow = [&] {
+        const std::size_t from = in.readMore();
+        if (seekStamp) endAtStamp(from);
+    };
+    // the end of the text; at the end of the window the next one is read
+    auto atEnd = [&] {
+        while (in.eof() && in.more()) nextWindow();
+        return in.eof();
+    };
+    for (long i = 0; i < headerLines; ++i) {
+        atEnd();
+        in.readLine();
+    }
+    if (s.specSubtype == "-dat") return 0;
+    seekStamp = true;
+    endAtStamp(in.position());
     long k = 0;
     // the index as decimal digits, counted up in place (a line per value)
     char index[24] = {' ', '0'};
@@ -153,7 +240,7 @@ long WriteODF(Session& s, const std::string& channelPath, const std::string& odf
         ++k;
         countUp(index, indexLength);
     };
-    while (!in.eof()) {
+    while (!atEnd()) {
         // the common case, a run of whole numbers each written as its own integer text (an
         // optional "-", at most 9 digits, no leading zero), is copied as it stands: such a
         // number's short text is its text behind a blank or its "-"
@@ -202,8 +289,9 @@ long WriteODF(Session& s, const std::string& channelPath, const std::string& odf
             }
         }
         in.setCursor(p);
-        if (in.eof()) break;
+        if (atEnd()) break;
         // any other item: a number in another form, a text (an error), or the "$" that ends
+        // (a quoted text that goes on past the window is one of the last two all the same)
         const Item item = in.readItem();
         if (!item.text.empty() && item.text[0] == '$') break;
         const double value = item.number();
@@ -222,13 +310,18 @@ void WriteSPEorSPO(Session& s, const std::string& channelPath, const std::string
     s.nCanais = valueCount;
     const DateTime measured = fileModified(channelPath);
     if (s.specSubtype == "-dat") {
-        const std::string copy = readFileBytes(channelPath);
-        writeFileBytes(odfPath, copy);
-        s.nCanais = static_cast<double>(copy.size()) / 66.0 * 8.0;
+        TextWriter copy(odfPath);
+        std::uint64_t size = 0;
+        eachWindow(channelPath, [&](std::string_view w, std::uint64_t) {
+            copy.text(w);
+            size += w.size();
+        });
+        copy.close();
+        s.nCanais = static_cast<double>(size) / 66.0 * 8.0;
     }
     double live = 0;
-    std::string text = readTimes(s, channelPath, live, decimalSeparator);
-    writeDerived(s, dropLast(odfPath, 4), channelPath, measured, live, std::move(text));
+    readTimes(s, channelPath, live, decimalSeparator);
+    writeDerived(s, dropLast(odfPath, 4), channelPath, measured, live, channelPath);
 }
 
 void Conv2SPE(Session& s, const std::string& odfPath, const std::string& outPath) {
@@ -267,8 +360,8 @@ void Conv2SPE(Session& s, const std::string& odfPath, const std::string& outPath
     s.nCanais = static_cast<double>(k);
     const DateTime measured = fileModified(odfPath);
     double live = 0;
-    std::string text = readTimes(s, outPath, live);
-    writeDerived(s, dropLast(outPath, 4), odfPath, measured, live, std::move(text));
+    readTimes(s, outPath, live);
+    writeDerived(s, dropLast(outPath, 4), odfPath, measured, live, outPath);
 }
 
 std::vector<TwoColumnRow> readTwoColumn(const std::string& odfPath) {
@@ -283,7 +376,8 @@ std::vector<TwoColumnRow> readTwoColumn(const std::string& odfPath) {
     rows.reserve(static_cast<std::size_t>(lines));
     for (long k = 0; k < lines; ++k) {
         TwoColumnRow row;
-        row.label = " " + in.readItem().text;
+        row.label = " ";
+        row.label += in.readItem().text;
         row.value = in.readItem().number();
         rows.push_back(std::move(row));
     }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <mutex>
@@ -185,6 +186,18 @@ void openInputOrFail(const std::string& path, std::size_t mapFrom, InputBytes& o
         break;
     }
     fail(err::PathAccess, FileCause::Reading, path);
+}
+
+std::FILE* openInputStreamOrFail(const std::string& path) {
+    std::error_code e;
+    const std::filesystem::file_status st = std::filesystem::status(path, e);
+    if (st.type() == std::filesystem::file_type::not_found)
+        fail(err::FileNotFound, FileCause::Reading, path);
+    if (e) fail(err::PathAccess, FileCause::Reading, path);
+    if (!std::filesystem::is_regular_file(st)) fail(err::PathAccess, FileCause::NotRegular, path);
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) fail(errno == ENOENT ? err::FileNotFound : err::PathAccess, FileCause::Reading, path);
+    return f;
 }
 
 OutputFile::OutputFile(const std::string& path, bool append) : path_(path) {

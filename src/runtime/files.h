@@ -44,6 +44,10 @@ void refuseProtectedInput(const std::string& path);
 // not a regular file. A file of at least `mapFrom` bytes is mapped, not read.
 void openInputOrFail(const std::string& path, std::size_t mapFrom, InputBytes& out);
 
+// An input read a block at a time, for a text too large to hold whole: failure 53 / 75 as
+// for openInputOrFail. The caller closes the file.
+std::FILE* openInputStreamOrFail(const std::string& path);
+
 // Closes the outputs kept open for a file written in steps (see OutputFile): the driver calls
 // it after each file of a batch, so that no file stays open longer than its conversion.
 void forgetWrittenOutputs();

@@ -3,9 +3,12 @@
 #include "runtime/failure.h"
 #include "runtime/files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <utility>
 
 namespace trelvo {
 
@@ -38,6 +41,93 @@ TextReader TextReader::fromText(std::string text) {
     TextReader r;
     r.data_ = std::move(text);
     return r;
+}
+
+TextReader TextReader::streamed(const std::string& path, char readAsPoint) {
+    TextReader r;
+    r.stream_ = openInputStreamOrFail(path);
+    r.claim_ = protectInput(path);
+    std::error_code e;
+    const std::uintmax_t size = std::filesystem::file_size(path, e);
+    r.left_ = e ? 0 : size;
+    r.readAsPoint_ = readAsPoint;
+    r.path_ = path;
+    return r;
+}
+
+TextReader::TextReader(TextReader&& o) noexcept
+    : data_(std::move(o.data_)), pos_(o.pos_), stream_(std::exchange(o.stream_, nullptr)),
+      carry_(std::move(o.carry_)), left_(o.left_), readAsPoint_(o.readAsPoint_),
+      path_(std::move(o.path_)), claim_(std::move(o.claim_)) {}
+
+TextReader& TextReader::operator=(TextReader&& o) noexcept {
+    if (this != &o) {
+        if (stream_) std::fclose(stream_);
+        data_ = std::move(o.data_);
+        pos_ = o.pos_;
+        stream_ = std::exchange(o.stream_, nullptr);
+        carry_ = std::move(o.carry_);
+        left_ = o.left_;
+        readAsPoint_ = o.readAsPoint_;
+        path_ = std::move(o.path_);
+        claim_ = std::move(o.claim_);
+    }
+    return *this;
+}
+
+TextReader::~TextReader() {
+    if (stream_) std::fclose(stream_);
+}
+
+void TextReader::endAt(std::size_t p) {
+    if (p < data_.size()) data_.resize(p);
+    if (stream_) std::fclose(stream_);
+    stream_ = nullptr;
+    carry_.clear();
+}
+
+std::size_t TextReader::readMore() {
+    // a window of about this many bytes: a line longer than that widens it
+    constexpr std::size_t kBlock = 1 << 20;
+    data_.erase(0, pos_);
+    pos_ = 0;
+    const std::size_t from = data_.size();
+    data_ += carry_;
+    carry_.clear();
+    while (stream_) {
+        const std::size_t old = data_.size();
+        // one byte more than the file is known to hold, so that its end is seen at once; past
+        // that (a file that grew, or one whose size was not told) a block at a time
+        const std::size_t want = left_ >= kBlock ? kBlock
+                                 : left_ > 0     ? static_cast<std::size_t>(left_) + 1
+                                                 : std::size_t{1} << 16;
+        data_.resize(old + want);
+        const std::size_t got = std::fread(data_.data() + old, 1, want, stream_);
+        data_.resize(old + got);
+        left_ -= std::min<std::uint64_t>(left_, got);
+        if (readAsPoint_ != '.')
+            std::replace(data_.begin() + static_cast<std::ptrdiff_t>(old), data_.end(),
+                         readAsPoint_, '.');
+        if (got < want) {
+            const bool failed = std::ferror(stream_) != 0;
+            std::fclose(stream_);
+            stream_ = nullptr;
+            if (failed) fail(err::PathAccess, FileCause::Reading, path_);
+            break;
+        }
+        // the window ends after its last line end whose following byte is known (a CR LF is
+        // never parted)
+        std::size_t i = data_.size();
+        while (i > old) {
+            const char c = data_[--i];
+            if (c == '\n' || (c == '\r' && i + 1 < data_.size() && data_[i + 1] != '\n')) {
+                carry_.assign(data_, i + 1);
+                data_.resize(i + 1);
+                return from;
+            }
+        }
+    }
+    return from;
 }
 
 int TextReader::lineEndLength(std::size_t p) const {

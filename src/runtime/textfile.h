@@ -34,6 +34,19 @@ class TextReader {
     explicit TextReader(const std::string& path);
     // A reader over text already in memory (the tests, and readers that rescan a text).
     static TextReader fromText(std::string text);
+    // A reader that holds a window of the file's lines at a time (see more()), for a file too
+    // large to hold whole; every `readAsPoint` in the file is read as a point.
+    static TextReader streamed(const std::string& path, char readAsPoint = '.');
+    TextReader(TextReader&&) noexcept;
+    TextReader& operator=(TextReader&&) noexcept;
+    ~TextReader();
+
+    // A streamed reader whose file holds lines beyond the window. The window always ends after
+    // a line end or at the end of the file; positions, bytes() and eof() are the window's.
+    bool more() const { return stream_ != nullptr; }
+    // Drops the text before the position (which becomes 0) and appends the next lines of the
+    // file to the window: returns the position of the first of them.
+    std::size_t readMore();
 
     bool eof() const { return pos_ >= data_.size(); }
     std::size_t position() const { return pos_; } // 0-based byte offset
@@ -50,9 +63,7 @@ class TextReader {
     const char* end() const { return data_.c_str() + data_.size(); }
     void setCursor(const char* p) { pos_ = static_cast<std::size_t>(p - data_.c_str()); }
     // Ends the text at position p: nothing after it is read (the NUL at end() moves there).
-    void endAt(std::size_t p) {
-        if (p < data_.size()) data_.resize(p);
-    }
+    void endAt(std::size_t p);
     std::string readChars(std::size_t n); // n characters as they are
     std::string readAll();                // everything from the current position
 
@@ -64,6 +75,11 @@ class TextReader {
     void skipDelimiter();
     std::string data_;
     std::size_t pos_ = 0;
+    std::FILE* stream_ = nullptr; // the rest of a streamed file
+    std::string carry_;           // read from it, after the window's last line end
+    std::uint64_t left_ = 0;      // the bytes the file held beyond what was read, at open
+    char readAsPoint_ = '.';
+    std::string path_;                             // of a streamed file, for its failure
     std::shared_ptr<const ProtectedInputs> claim_; // no output replaces the file while read
 };
 

@@ -104,6 +104,35 @@ TEST(WriteODF, CountBlockFieldsOfEveryShape) {
     EXPECT_EQ(readBytes(odf), expected);
 }
 
+TEST(WriteODF, AChannelFileLargerThanItsReadingWindowReadsAsOneText) {
+    // the file is read a window of lines at a time: lines of every ending, regional
+    // fractions, the stamp that ends the values and a quoted "$" text that runs over many
+    // windows read as in one text
+    const char* ends[] = {"\r\n", "\n", "\r"};
+    std::string block = "Acq_Start_time: in the heading\r\n", expected;
+    long n = 0;
+    auto add = [&](const std::string& field, const std::string& value) {
+        block += field + (n % 8 == 7 ? ends[n / 8 % 3] : "");
+        expected += " " + std::to_string(n++) + " " + value + "\r\n";
+    };
+    while (block.size() < (3u << 20)) {
+        add("  " + std::to_string(100000 + n % 900000), " " + std::to_string(100000 + n % 900000));
+        if (n % 1000 == 5) add("    -2,5", "-2.5");
+    }
+    Bench b;
+    const std::string dat = b.file("x.dat"), odf = b.file("x.odf");
+    add("       7", " 7");
+    writeBytes(dat, block + " Acq_Start_time: 01/02/2026 10:00:00\r\n       8\r\n");
+    EXPECT_EQ(WriteODF(b.s, dat, odf, 1, ','), n);
+    EXPECT_EQ(readBytes(odf), expected);
+
+    std::string quoted = "\"$END";
+    while (quoted.size() < (3u << 20)) quoted += "       1       2\r\n";
+    writeBytes(dat, block + " " + quoted + "\"\r\n       9\r\n");
+    EXPECT_EQ(WriteODF(b.s, dat, odf, 1, ','), n);
+    EXPECT_EQ(readBytes(odf), expected);
+}
+
 TEST(WriteODF, Failures) {
     Bench b;
     const std::string dat = b.file("x.dat"), odf = b.file("x.odf");
@@ -154,6 +183,55 @@ TEST(WriteSPEorSPO, DatModeCopiesTheChannelFile) {
     EXPECT_EQ(b.s.nCanais, 56);
     EXPECT_EQ(readBytes(odf), seven);
     EXPECT_EQ(readBytes(b.file("x.spo")), " 56           0\r\n" + seven + "\r\n");
+}
+
+TEST(WriteSPEorSPO, AChannelFileOfManyReadingWindows) {
+    // the live and real times' first texts lie megabytes into the file, the "$" further on
+    std::string line;
+    for (int i = 0; i < 8; ++i) line += "     " + std::to_string(300 + i);
+    line += "\r\n";
+    std::string text = "   15E-1   25E-1\r\n", body;
+    bool timesPut = false;
+    while (text.size() < (5u << 20)) {
+        text += line;
+        if (!timesPut && text.size() >= (2u << 20)) {
+            text += "     1.5     2.5     2.5\r\n";
+            timesPut = true;
+        }
+        if (body.empty() && text.size() >= (3u << 20)) body = text;
+    }
+    text += "$END:\r\n" + line;
+    std::string zeroed = text;
+    const std::size_t live = text.find("1.5"), real = text.find("2.5");
+    zeroed.replace(live, 3, "  0");
+    zeroed.replace(real, 3, "  0");
+
+    Bench b;
+    const std::string dat = b.file("x.dat"), odf = b.file("x.odf");
+    writeBytes(dat, text);
+    b.s.SPE = true;
+    WriteSPEorSPO(b.s, dat, odf, 8);
+    EXPECT_EQ(b.s.RealTime, 2.5);
+    std::string spe = readBytes(b.file("x.spe"));
+    ASSERT_GT(spe.size(), zeroed.size() + 2);
+    EXPECT_TRUE(spe.substr(spe.size() - zeroed.size() - 2) ==
+                zeroed + "\r\n"); // no diff of megabytes
+
+    b.s.SPE = false;
+    b.s.SPO = true;
+    text.replace(text.find("$END"), 1, "#");
+    text.insert(body.size(), "$");
+    writeBytes(dat, text);
+    WriteSPEorSPO(b.s, dat, odf, 8);
+    const std::string spo = readBytes(b.file("x.spo")); // its heading, then:
+    ASSERT_GT(spo.size(), body.size() + 2);
+    EXPECT_TRUE(spo.substr(spo.size() - body.size() - 2) == body + "\r\n");
+    EXPECT_EQ(spo.find(body.substr(0, 40)), spo.find("\r\n") + 2);
+
+    b.s.specSubtype = "-dat";
+    WriteSPEorSPO(b.s, dat, odf, 0);
+    EXPECT_TRUE(readBytes(odf) == text);
+    EXPECT_EQ(b.s.nCanais, static_cast<double>(text.size()) / 66.0 * 8.0);
 }
 
 TEST(Conv2SPE, OrdinatesBecomeACountBlock) {

@@ -220,7 +220,8 @@ TEST(Inputs, OnlyRegularFilesAreReadAndNeverWaitedOn) {
 
     const std::function<void(const std::string&)> readers[] = {
         [](const std::string& p) { ByteFile f(p); }, [](const std::string& p) { TextReader r(p); },
-        [](const std::string& p) { readFileBytes(p); }};
+        [](const std::string& p) { readFileBytes(p); },
+        [](const std::string& p) { TextReader::streamed(p); }};
     for (const char* name : {"pipe.cnf", "folder.cnf", "sock.cnf", "link.cnf"})
         for (const auto& read : readers) {
             const Failure f = failureFrom([&] { read(dir.file(name)); });
@@ -229,9 +230,11 @@ TEST(Inputs, OnlyRegularFilesAreReadAndNeverWaitedOn) {
             EXPECT_EQ(f.path(), dir.file(name));
         }
     close(sock);
-    const Failure missing = failureFrom([&] { ByteFile f(dir.file("none.cnf")); });
-    EXPECT_EQ(missing.number(), err::FileNotFound);
-    EXPECT_EQ(missing.cause(), FileCause::Reading);
+    for (const auto& read : readers) {
+        const Failure missing = failureFrom([&] { read(dir.file("none.cnf")); });
+        EXPECT_EQ(missing.number(), err::FileNotFound);
+        EXPECT_EQ(missing.cause(), FileCause::Reading);
+    }
 }
 
 TEST(Inputs, ALargeFileIsMappedAndReadsAsASmallOne) {

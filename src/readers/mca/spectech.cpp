@@ -9,7 +9,7 @@
 #include "runtime/session.h"
 
 #include <cstdint>
-#include <vector>
+#include <cstring>
 
 namespace trelvo {
 namespace {
@@ -29,10 +29,14 @@ void ConvSpec(std::string& specinName, Session& s) {
     if (4ULL * n >= 0x80000000ULL) fail(err::Overflow);
     // A count that the file cannot hold is not taken on trust.
     in.require(kCounts, 4LL * n, std::to_string(n) + " channels");
-    std::vector<std::int32_t> counts(n, 0);
-    in.getArray(kCounts, counts.data(), counts.size());
+    // the counts are taken where the file holds them (a large file is mapped, not copied)
+    const char* const counts = in.view().data() + kCounts;
     CountBlock block(out);
-    for (std::int32_t c : counts) block.addInteger(c);
+    for (std::uint32_t i = 0; i < n; ++i) {
+        std::int32_t c;
+        std::memcpy(&c, counts + 4 * static_cast<std::size_t>(i), 4);
+        block.addInteger(c);
+    }
     out.close();
 }
 
