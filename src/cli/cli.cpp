@@ -125,7 +125,7 @@ int runConvert(int argc, const char* const* argv, std::ostream& out, std::ostrea
     s.cDXP = dxp;
     s.specSubtype = subtype;
     for (const std::string& f : files) {
-        const std::string full = std::filesystem::absolute(f).lexically_normal().string();
+        const std::string full = nameOf(std::filesystem::absolute(filePath(f)).lexically_normal());
         s.List1.push_back(fileNameOf(full));
         s.List2.push_back(full);
     }

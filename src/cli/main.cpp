@@ -1,9 +1,16 @@
 #include "cli/cli.h"
 #include "runtime/memory.h"
+#include "runtime/platform.h"
 
 #include <iostream>
+#include <string>
+#include <vector>
 
 int main(int argc, char** argv) {
     trelvo::keepFreedBlocksForTheBatch();
-    return trelvo::runConvert(argc, argv, std::cout, std::cerr);
+    const std::vector<std::string> args = trelvo::programArguments(argc, argv);
+    std::vector<const char*> pointers;
+    for (const std::string& a : args) pointers.push_back(a.c_str());
+    return trelvo::runConvert(static_cast<int>(pointers.size()), pointers.data(), std::cout,
+                              std::cerr);
 }

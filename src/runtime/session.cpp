@@ -1,5 +1,7 @@
 #include "runtime/session.h"
 
+#include "runtime/paths.h"
+
 #include <filesystem>
 
 namespace trelvo {
@@ -49,8 +51,8 @@ void Session::reject(const std::string& text, Icon icon, const std::string& titl
 
 std::string Session::workPath(const std::string& name) const {
     std::string folder =
-        workingFolder.empty() ? std::filesystem::current_path().string() : workingFolder;
-    if (folder.empty() || folder.back() != '/') folder += '/';
+        workingFolder.empty() ? nameOf(std::filesystem::current_path()) : workingFolder;
+    if (folder.empty() || !isPathSeparator(folder.back())) folder += kSeparator;
     return folder + name;
 }
 

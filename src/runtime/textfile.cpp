@@ -1,10 +1,13 @@
 #include "runtime/textfile.h"
 
 #include "runtime/failure.h"
+#include "runtime/paths.h"
+#include "runtime/platform.h"
 
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <sys/stat.h>
 
 namespace trelvo {
@@ -16,7 +19,7 @@ double Item::number() const {
 }
 
 std::string readFileBytes(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
+    std::FILE* f = openFile(path, "rb");
     if (!f) fail(errno == ENOENT ? err::FileNotFound : err::PathAccess);
     struct stat st {};
     if (fstat(fileno(f), &st) == 0 && S_ISDIR(st.st_mode)) {
@@ -40,7 +43,7 @@ int writeFailureNumber(int e) {
 }
 
 void writeFileBytes(const std::string& path, std::string_view bytes) {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
+    std::FILE* f = openFile(path, "wb");
     if (!f) fail(writeFailureNumber(errno));
     const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     if (std::fclose(f) != 0 || !ok) fail(57);
@@ -151,9 +154,9 @@ Item TextReader::readItem() {
 
 TextWriter::TextWriter(const std::string& path, Mode mode, char decimalSeparator)
     : sep_(decimalSeparator) {
-    struct stat st {};
-    if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) fail(err::PathAccess);
-    f_ = std::fopen(path.c_str(), mode == Mode::Append ? "ab" : "wb");
+    std::error_code ec;
+    if (std::filesystem::is_directory(filePath(path), ec)) fail(err::PathAccess);
+    f_ = openFile(path, mode == Mode::Append ? "ab" : "wb");
     if (!f_) fail(writeFailureNumber(errno));
     buf_.reset(new char[kBuffer]); // not cleared: only what is written is ever read
 }

@@ -124,8 +124,8 @@ TEST(Driver, FailureEmptiesTheListsAndNamesTheFolder) {
         "! CHECK PATH/FOLDER USERS PERMISSIONS !\r\n\r\nError 75 Path/File access error in 'ODF "
         "writing'       "
         "\r\n\r\n" +
-            b.dir.path().string() +
-            "/\r\nPROBABLY LOCKED FOR WRITING\r\n\r\nUNLOCK IT or CHOOSE a DIFFERENT FOLDER!");
+            b.dir.path().string() + kSeparator +
+            "\r\nPROBABLY LOCKED FOR WRITING\r\n\r\nUNLOCK IT or CHOOSE a DIFFERENT FOLDER!");
     EXPECT_EQ(b.host.messages[0].icon, Icon::Information);
     EXPECT_TRUE(b.s.List1.empty());
     EXPECT_EQ(b.s.progress, 0);

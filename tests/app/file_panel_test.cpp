@@ -44,7 +44,7 @@ TEST(FilePanel, ListsMatchingFilesAndFoldersSorted) {
 TEST(FilePanel, FolderChainAndPaths) {
     EXPECT_EQ(folderChain("/"), (Names{"/"}));
     EXPECT_EQ(folderChain("/home/lab/"), (Names{"/", "/home", "/home/lab"}));
-    EXPECT_EQ(pathIn("/home/lab", "a.cnf"), "/home/lab/a.cnf");
+    EXPECT_EQ(pathIn("/home/lab", "a.cnf"), std::string("/home/lab") + kSeparator + "a.cnf");
     EXPECT_EQ(pathIn("/", "a.cnf"), "/a.cnf");
 }
 
@@ -55,7 +55,7 @@ TEST(FilePanel, AddFilesTwiceKeepsDuplicatesAndResetsTheStatus) {
     addFiles(b.s, "/data", {"a.cnf", "b.cnf", "c.cnf"});
     addFiles(b.s, "/data", {"a.cnf", "b.cnf", "c.cnf"});
     EXPECT_EQ(b.s.List1, (Names{"a.cnf", "b.cnf", "c.cnf", "a.cnf", "b.cnf", "c.cnf"}));
-    EXPECT_EQ(b.s.List2[3], "/data/a.cnf");
+    EXPECT_EQ(b.s.List2[3], std::string("/data") + kSeparator + "a.cnf");
     EXPECT_EQ(b.s.List2.size(), 6u);
     EXPECT_EQ(b.s.statusText, "");
     EXPECT_EQ(b.s.progress, 0);

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#ifndef _WIN32
 #include <sys/wait.h>
+#endif
 
 namespace trelvo {
 namespace {
@@ -14,12 +17,28 @@ struct Outcome {
     std::string out, err;
 };
 
+// The terminal's lines as LF ends them: Windows' C runtime writes text streams with CR LF.
+std::string lineEnds(std::string text) {
+#ifdef _WIN32
+    for (std::size_t p; (p = text.find("\r\n")) != std::string::npos;) text.erase(p, 1);
+#endif
+    return text;
+}
+
 Outcome convert(const std::string& args, const test::TempDir& dir) {
     const std::string out = dir.file("stdout.txt"), err = dir.file("stderr.txt");
+#ifdef _WIN32
+    // cmd.exe: "cd /d" changes the drive too, and only double quotes quote
+    const std::string cmd = "cd /d \"" + dir.path().string() + "\" && \"" TRELVO_CONVERT "\" " +
+                            args + " >\"" + out + "\" 2>\"" + err + "\"";
+    const int status = std::system(cmd.c_str());
+#else
     const std::string cmd = "cd '" + dir.path().string() + "' && '" TRELVO_CONVERT "' " + args +
                             " >'" + out + "' 2>'" + err + "'";
     const int rc = std::system(cmd.c_str());
-    Outcome r{WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, test::readBytes(out), test::readBytes(err)};
+    const int status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+#endif
+    Outcome r{status, lineEnds(test::readBytes(out)), lineEnds(test::readBytes(err))};
     std::remove(out.c_str());
     std::remove(err.c_str());
     return r;

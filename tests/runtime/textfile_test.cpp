@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 namespace trelvo {
 namespace {
@@ -77,6 +79,10 @@ TEST(TextWriter, ZonesNumbersAndCrLf) {
 }
 
 TEST(TextWriter, UnwritableFolderIsFailure75) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows folders have no permission bits to take away: access lists lock "
+                    "them, and Wine grants everything the Unix user may do";
+#else
     if (geteuid() == 0) {
         // root writes into any folder of its own: a folder of the kernel's is locked to it too
         if (!std::filesystem::is_directory("/sys")) GTEST_SKIP() << "no locked folder for root";
@@ -87,6 +93,7 @@ TEST(TextWriter, UnwritableFolderIsFailure75) {
     std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read |
                                                  std::filesystem::perms::owner_exec);
     EXPECT_EQ(failureOf([&] { TextWriter w(dir.file("x.dat")); }), err::PathAccess);
+#endif
 }
 
 TEST(TextWriter, MissingFolderAndFolderInPlaceOfFile) {

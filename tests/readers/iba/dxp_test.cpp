@@ -119,7 +119,9 @@ TEST(Dxp2, ChannelCounts) {
         EXPECT_EQ(readBytes(b.file("s.2xp")).size(), 2 * c.n);
         EXPECT_EQ(readBytes(b.file("s.4xp")).size(), 4 * c.n);
         EXPECT_EQ(dxp[2 * (c.lines - 1)], 7);
-        if (c.lines < c.n) EXPECT_EQ(dxp[2 * c.lines], 0);
+        if (c.lines < c.n) {
+            EXPECT_EQ(dxp[2 * c.lines], 0);
+        }
     }
 }
 

@@ -97,8 +97,12 @@ TEST(OmdaqWriter, ChannelCountsComeInItsOwnSteps) {
         EXPECT_EQ(static_cast<unsigned char>(out[4]) + 256 * static_cast<unsigned char>(out[5]),
                   c.n % 65536);
         // the last line's count is there, the channels after it are 0
-        if (c.lines > 1) EXPECT_EQ(out[3798 + 4 * (c.lines - 1)], 3) << c.lines;
-        if (c.lines < c.n) EXPECT_EQ(out[3798 + 4 * c.lines], 0) << c.lines;
+        if (c.lines > 1) {
+            EXPECT_EQ(out[3798 + 4 * (c.lines - 1)], 3) << c.lines;
+        }
+        if (c.lines < c.n) {
+            EXPECT_EQ(out[3798 + 4 * c.lines], 0) << c.lines;
+        }
     }
 }
 

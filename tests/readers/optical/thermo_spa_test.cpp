@@ -168,8 +168,9 @@ TEST(SpaReader, BadCountsFailWithTheHeaderWrittenSoFar) {
         }
         const std::string hdr = readBytes(b.file("x.hdr"));
         EXPECT_EQ(hdr.empty(), !c.headerWritten) << c.name;
-        if (c.headerWritten)
+        if (c.headerWritten) {
             EXPECT_NE(hdr.find("1st_Y sp_data at byte :"), std::string::npos) << c.name;
+        }
         EXPECT_EQ(readBytes(b.file("x.odf")), "") << c.name;
     }
 }
