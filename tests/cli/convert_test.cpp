@@ -1,11 +1,15 @@
 // trelvo-convert run as a user runs it.
+#include "runtime/paths.h"
 #include "support/fixtures.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
-#ifndef _WIN32
+#include <filesystem>
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/wait.h>
 #endif
 
@@ -25,13 +29,43 @@ std::string lineEnds(std::string text) {
     return text;
 }
 
+#ifdef _WIN32
+// The program started without a shell (cmd.exe would pass the names beyond its code page
+// damaged), in the folder, its output and messages into the files out and err.
+int runIn(const std::string& folder, const std::string& commandLine, const std::string& out,
+          const std::string& err) {
+    SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    auto create = [&](const std::string& name) {
+        return CreateFileW(filePath(name).c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit,
+                           CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    };
+    const HANDLE o = create(out), e = create(err);
+    STARTUPINFOW start{};
+    start.cb = sizeof start;
+    start.dwFlags = STARTF_USESTDHANDLES;
+    start.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    start.hStdOutput = o;
+    start.hStdError = e;
+    PROCESS_INFORMATION p{};
+    std::wstring command = filePath(commandLine).wstring();
+    DWORD code = static_cast<DWORD>(-1);
+    if (CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                       filePath(folder).c_str(), &start, &p)) {
+        WaitForSingleObject(p.hProcess, INFINITE);
+        GetExitCodeProcess(p.hProcess, &code);
+        CloseHandle(p.hThread);
+        CloseHandle(p.hProcess);
+    }
+    CloseHandle(o);
+    CloseHandle(e);
+    return static_cast<int>(code);
+}
+#endif
+
 Outcome convert(const std::string& args, const test::TempDir& dir) {
     const std::string out = dir.file("stdout.txt"), err = dir.file("stderr.txt");
 #ifdef _WIN32
-    // cmd.exe: "cd /d" changes the drive too, and only double quotes quote
-    const std::string cmd = "cd /d \"" + dir.path().string() + "\" && \"" TRELVO_CONVERT "\" " +
-                            args + " >\"" + out + "\" 2>\"" + err + "\"";
-    const int status = std::system(cmd.c_str());
+    const int status = runIn(dir.path().string(), "\"" TRELVO_CONVERT "\" " + args, out, err);
 #else
     const std::string cmd = "cd '" + dir.path().string() + "' && '" TRELVO_CONVERT "' " + args +
                             " >'" + out + "' 2>'" + err + "'";
@@ -77,6 +111,21 @@ TEST(TrelvoConvert, FailuresGoToStderrOnOneLine) {
     EXPECT_EQ(
         r.err,
         "[information] ! CHECK FOR ERROR ! /  / Error 13 Type mismatch in 'ODF writing'       \n");
+}
+
+TEST(TrelvoConvert, NamesBeyondAsciiAndBothSeparators) {
+    test::TempDir dir;
+    const std::string name = "\xD0\x9C\xD1\x91\xD1\x81\xD1\x81-\xE2\x82\xAC-\xF0\x9F\x98\x80";
+    std::filesystem::create_directory(filePath(dir.file("sub")));
+    test::writeBytes(dir.file("sub/" + name + ".dat"), "     100     102       5");
+    const Outcome r = convert("--spo \"sub/" + name + ".dat\"", dir);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(test::readBytes(dir.file("sub/" + name + ".odf")), " 0  100\r\n 1  102\r\n 2  5\r\n");
+    EXPECT_TRUE(std::filesystem::exists(filePath(dir.file("sub/" + name + ".spo"))));
+    if (kNativeStyle != PathStyle::Windows) return;
+    const Outcome spe = convert("--spe \"sub\\" + name + ".dat\"", dir);
+    EXPECT_EQ(spe.status, 0) << spe.err;
+    EXPECT_TRUE(std::filesystem::exists(filePath(dir.file("sub/" + name + ".spe"))));
 }
 
 TEST(TrelvoConvert, UsageErrors) {

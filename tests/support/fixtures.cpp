@@ -54,7 +54,7 @@ void Bench::add(const std::vector<std::string>& paths) {
 }
 
 std::string readBytes(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
+    std::ifstream f(filePath(path), std::ios::binary);
     std::ostringstream ss;
     ss << f.rdbuf();
     return ss.str();
@@ -76,7 +76,7 @@ static void keepAsSeed(const std::string& path, const std::string& bytes) {
 }
 
 void writeBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream f(path, std::ios::binary | std::ios::trunc);
+    std::ofstream f(filePath(path), std::ios::binary | std::ios::trunc);
     f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     keepAsSeed(path, bytes);
 }

@@ -60,7 +60,7 @@ class TempDir {
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
     const std::filesystem::path& path() const { return path_; }
-    std::string file(const std::string& name) const { return nameOf(path_ / name); }
+    std::string file(const std::string& name) const { return nameOf(path_ / filePath(name)); }
 
   private:
     std::filesystem::path path_;

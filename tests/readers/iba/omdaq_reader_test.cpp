@@ -347,7 +347,8 @@ TEST(OmdaqReader, FormatErrorsTakeTheGeneralFailurePath) {
 }
 
 TEST(OmdaqReader, OtherFailuresGetThePlainMessage) {
-    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no full device";
+    if (!std::filesystem::exists("/dev/full"))
+        GTEST_SKIP() << "no full device to write to (Windows has none, nor links to one)";
     Bench b;
     b.add({b.file("run1._")});
     std::filesystem::create_symlink("/dev/full", b.file("run1.dat")); // the data cannot be written
