@@ -18,6 +18,18 @@ std::FILE* openFile(const std::string& name, const char* mode);
 // system cannot tell it.
 bool localTime(std::time_t t, std::tm& out);
 
+// Moves a finished temporary file onto its target in one step, replacing a file of that name
+// (rename on POSIX; MoveFileExW on Windows, written through to the disk): false when it could
+// not. Readers of the target see the whole old file or the whole new one.
+bool replaceFile(const std::string& temporary, const std::string& target);
+
+// True when the name is a symbolic link (on Windows any reparse point: links and junctions).
+bool isSymlink(const std::string& name);
+
+// True when the name is a regular file on a disk: not a folder, a device ("NUL", "CON",
+// "/dev/null"), a pipe or a socket. Links are followed.
+bool isRegularFile(const std::string& name);
+
 // True when the folder may be listed and entered.
 bool canEnterFolder(const std::string& name);
 

@@ -1,5 +1,7 @@
 #include "runtime/platform.h"
 
+#include <cstdio>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace trelvo {
@@ -10,6 +12,20 @@ std::FILE* openFile(const std::string& name, const char* mode) {
 
 bool localTime(std::time_t t, std::tm& out) {
     return localtime_r(&t, &out) != nullptr;
+}
+
+bool replaceFile(const std::string& temporary, const std::string& target) {
+    return std::rename(temporary.c_str(), target.c_str()) == 0;
+}
+
+bool isSymlink(const std::string& name) {
+    struct stat st {};
+    return lstat(name.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+bool isRegularFile(const std::string& name) {
+    struct stat st {};
+    return stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool canEnterFolder(const std::string& name) {

@@ -37,6 +37,29 @@ bool localTime(std::time_t t, std::tm& out) {
     return localtime_s(&out, &t) == 0;
 }
 
+bool replaceFile(const std::string& temporary, const std::string& target) {
+    return MoveFileExW(wide(temporary).c_str(), wide(target).c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+bool isSymlink(const std::string& name) {
+    const DWORD a = GetFileAttributesW(wide(name).c_str());
+    return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+}
+
+bool isRegularFile(const std::string& name) {
+    // opened for its attributes only: no sharing conflict with a program writing it
+    const HANDLE h = CreateFileW(wide(name).c_str(), FILE_READ_ATTRIBUTES,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                 OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    BY_HANDLE_FILE_INFORMATION info;
+    const bool file = GetFileType(h) == FILE_TYPE_DISK && GetFileInformationByHandle(h, &info) &&
+                      (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+    CloseHandle(h);
+    return file;
+}
+
 bool canEnterFolder(const std::string& name) {
     // a folder that can be opened for listing can be entered
     std::wstring pattern = wide(name);

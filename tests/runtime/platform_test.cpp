@@ -2,6 +2,7 @@
 #include "runtime/bytefile.h"
 #include "runtime/dates.h"
 #include "runtime/paths.h"
+#include "runtime/platform.h"
 #include "runtime/regional.h"
 #include "runtime/textfile.h"
 #include "support/fixtures.h"
@@ -95,6 +96,31 @@ TEST(Paths, NamesWithAnyUnicodeCharacterOpen) {
         ++entries;
     }
     EXPECT_EQ(entries, 1u);
+}
+
+TEST(Platform, ReplaceFileAndWhatANameIs) {
+    test::TempDir dir;
+    const std::string target = dir.file("a.odf"), temporary = dir.file("a.odf.tmp");
+    test::writeBytes(target, "old");
+    test::writeBytes(temporary, "new");
+    EXPECT_TRUE(isRegularFile(target));
+    EXPECT_FALSE(isSymlink(target));
+    EXPECT_TRUE(replaceFile(temporary, target));
+    EXPECT_EQ(test::readBytes(target), "new");
+    EXPECT_FALSE(std::filesystem::exists(filePath(temporary)));
+    EXPECT_FALSE(replaceFile(temporary, target)); // nothing left to move
+    EXPECT_EQ(test::readBytes(target), "new");
+
+    EXPECT_FALSE(isRegularFile(dir.path().string()));
+    EXPECT_FALSE(isRegularFile(dir.file("missing")));
+    EXPECT_FALSE(isRegularFile(kNativeStyle == PathStyle::Windows ? "NUL" : "/dev/null"));
+    std::error_code ec;
+    std::filesystem::create_symlink(filePath(target), filePath(dir.file("link.odf")), ec);
+    if (ec)
+        GTEST_SKIP() << "no symbolic links here (Windows grants them to administrators "
+                        "and developer mode only, Wine to no one)";
+    EXPECT_TRUE(isSymlink(dir.file("link.odf")));
+    EXPECT_TRUE(isRegularFile(dir.file("link.odf")));
 }
 
 } // namespace
