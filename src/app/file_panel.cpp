@@ -101,14 +101,18 @@ std::vector<std::string> listFolders(const std::string& folder) {
 }
 
 std::vector<std::string> folderChain(const std::string& folder) {
-    std::vector<std::string> chain{kRootDrive};
-    std::string path;
-    std::size_t from = 0;
+    // the root first: "/", or on Windows the drive or the share the folder is on
+    const std::size_t root = rootLength(folder);
+    std::string path = folder.substr(0, root);
+    std::vector<std::string> chain{root > 0 ? path : std::string(kRootDrive)};
+    if (root == 0) path = std::string(1, kSeparator); // a relative folder counts from the root
+    std::size_t from = root;
     while (from < folder.size()) {
-        std::size_t to = folder.find('/', from);
-        if (to == std::string::npos) to = folder.size();
+        std::size_t to = from;
+        while (to < folder.size() && !isPathSeparator(folder[to])) ++to;
         if (to > from) {
-            path += "/" + folder.substr(from, to - from);
+            if (!isPathSeparator(path.back())) path += kSeparator;
+            path += folder.substr(from, to - from);
             chain.push_back(path);
         }
         from = to + 1;

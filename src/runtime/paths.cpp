@@ -25,6 +25,12 @@ bool isPathSeparator(char c, PathStyle style) {
     return c == '/' || (style == PathStyle::Windows && c == '\\');
 }
 
+std::size_t rootLength(std::string_view path, PathStyle style) {
+    const std::size_t root = style == PathStyle::Windows ? windowsRootLength(path) : 0;
+    if (root > 0) return root;
+    return !path.empty() && isPathSeparator(path[0], style) ? 1 : 0;
+}
+
 std::size_t folderLength(std::string_view path, PathStyle style) {
     std::size_t n = path.size();
     while (n > 0 && !isPathSeparator(path[n - 1], style)) --n;

@@ -24,6 +24,9 @@ inline constexpr char kSeparator = '/';
 // drive or share the path starts with.
 std::size_t folderLength(std::string_view path, PathStyle style = kNativeStyle);
 bool isPathSeparator(char c, PathStyle style = kNativeStyle);
+// The length of the root a path starts with: "/" (or "\" on Windows), a drive "C:" or "C:\", a
+// share "\\server\share\"; 0 for a relative path.
+std::size_t rootLength(std::string_view path, PathStyle style = kNativeStyle);
 
 std::string folderOf(std::string_view path);   // the folder part
 std::string fileNameOf(std::string_view path); // what follows the folder part

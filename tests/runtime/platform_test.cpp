@@ -38,6 +38,12 @@ TEST(Paths, WindowsDrivesSharesAndBothSeparators) {
         EXPECT_EQ(folderLength(c.path, PathStyle::Windows), c.windows) << c.path;
         EXPECT_EQ(folderLength(c.path, PathStyle::Posix), c.posix) << c.path;
     }
+    EXPECT_EQ(rootLength("C:\\lab", PathStyle::Windows), 3u);
+    EXPECT_EQ(rootLength("\\\\srv\\data\\x", PathStyle::Windows), 11u);
+    EXPECT_EQ(rootLength("\\lab", PathStyle::Windows), 1u);
+    EXPECT_EQ(rootLength("\\lab", PathStyle::Posix), 0u);
+    EXPECT_EQ(rootLength("/lab", PathStyle::Posix), 1u);
+    EXPECT_EQ(rootLength("lab/x", PathStyle::Windows), 0u);
     if (kNativeStyle != PathStyle::Windows) return;
     // output names formed from such paths keep the drive or the share whole
     EXPECT_EQ(baseName("C:\\a.b"), "C:\\");
