@@ -23,6 +23,7 @@ set(TRELVO_GTEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest sources built
 
 find_program(TRELVO_WINE NAMES wine64 PATHS /usr/lib/wine NO_DEFAULT_PATH)
 find_program(TRELVO_WINE NAMES wine64 wine)
+find_program(TRELVO_WINESERVER NAMES wineserver PATHS /usr/lib/wine NO_DEFAULT_PATH)
 if(TRELVO_WINE)
   # quiet, never asking (no Mono or Gecko installer), no window system
   set(CMAKE_CROSSCOMPILING_EMULATOR /usr/bin/env -u DISPLAY -u WAYLAND_DISPLAY

@@ -1,10 +1,9 @@
 #include "runtime/dates.h"
 
 #include "runtime/failure.h"
-#include "runtime/regional.h"
-
 #include "runtime/paths.h"
 #include "runtime/platform.h"
+#include "runtime/regional.h"
 
 #include <chrono>
 #include <cmath>
