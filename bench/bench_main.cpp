@@ -13,6 +13,7 @@
 #include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -46,40 +47,54 @@ void writeFile(const fs::path& p, const std::string& bytes) {
         .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+constexpr int kSampleValues = 4096;
+
 std::vector<double> sampleValues(bool whole) {
     std::vector<double> v;
-    for (int i = 0; i < 4096; ++i) v.push_back(whole ? i * 37 % 100000 : (i * 0.731 - 700) / 3.7);
+    for (int i = 0; i < kSampleValues; ++i)
+        v.push_back(whole ? i * 37 % 100000 : (i * 0.731 - 700) / 3.7);
     return v;
 }
 
-void BM_ShortText(benchmark::State& state) {
-    const auto values = sampleValues(state.range(1) == 0);
-    const Precision p = state.range(0) == 0 ? Precision::Single : Precision::Double;
+// The number texts, each written into a buffer as the writers do (fixed texts as strings).
+enum class Form { ShortSingle, ShortDouble, Compact, Regional, Fixed, Whole };
+const char* const kFormNames[] = {"short single",    "short double",     "compact single",
+                                  "regional double", "fixed 2 decimals", "short whole"};
+
+void BM_NumberText(benchmark::State& state) {
+    const auto form = static_cast<Form>(state.range(0));
+    const auto values = sampleValues(form == Form::Whole);
+    char buf[kNumberTextMax];
     std::size_t bytes = 0;
     for (auto _ : state)
         for (double v : values) {
-            const std::string t = shortText(v, p);
-            bytes += t.size();
-            benchmark::DoNotOptimize(t.data());
+            std::size_t n = 0;
+            switch (form) {
+            case Form::ShortSingle:
+                n = formatNumber(buf, v, Precision::Single, '.', false, true);
+                break;
+            case Form::ShortDouble:
+            case Form::Whole:
+                n = formatNumber(buf, v, Precision::Double, '.', false, true);
+                break;
+            case Form::Compact:
+                n = formatNumber(buf, v, Precision::Single, '.', false, false);
+                break;
+            case Form::Regional:
+                n = formatNumber(buf, v, Precision::Double, ',', true, false);
+                break;
+            case Form::Fixed:
+                n = fixedText(v, 2).size();
+                break;
+            }
+            bytes += n;
+            benchmark::DoNotOptimize(buf);
         }
+    state.SetLabel(kFormNames[state.range(0)]);
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * values.size()));
     state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
 }
-BENCHMARK(BM_ShortText)
-    ->ArgNames({"double", "fraction"})
-    ->Args({0, 0})
-    ->Args({0, 1})
-    ->Args({1, 0})
-    ->Args({1, 1});
-
-void BM_CompactText(benchmark::State& state) {
-    const auto values = sampleValues(true);
-    const Precision p = state.range(0) == 0 ? Precision::Single : Precision::Double;
-    for (auto _ : state)
-        for (double v : values) benchmark::DoNotOptimize(compactText(v, p).data());
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * values.size()));
-}
-BENCHMARK(BM_CompactText)->ArgName("double")->Arg(0)->Arg(1);
+BENCHMARK(BM_NumberText)->ArgName("form")->DenseRange(0, 5);
 
 // One conversion of a fixture, as "Go" does it; false when a failure or rejection was reported.
 bool convert(const bench::Fixture& f, const fs::path& input) {
@@ -121,7 +136,9 @@ class Collector : public benchmark::ConsoleReporter {
   public:
     std::map<std::string, double> seconds;
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) seconds[r.benchmark_name()] = r.GetAdjustedRealTime() / 1e9;
+        for (const Run& r : runs)
+            seconds[r.benchmark_name()] =
+                r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
         ConsoleReporter::ReportRuns(runs);
     }
 };
@@ -233,6 +250,13 @@ bool batchAgainstFloor() {
 
 } // namespace
 
+// The fixture of that benchmark name.
+const bench::Fixture& fixture(const std::string& name) {
+    for (const bench::Fixture& f : bench::fixtures())
+        if (f.name == name) return f;
+    std::abort();
+}
+
 // A name for a fixture's file: its benchmark name in lower case, words joined by "-".
 std::string fileName(const bench::Fixture& f) {
     std::string name;
@@ -275,6 +299,35 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&collector);
 
     bool ok = true;
+    std::printf("\nnumber texts (time per value):\n");
+    for (int form = 0; form < 6; ++form) {
+        const std::string name = "BM_NumberText/form:" + std::to_string(form);
+        if (collector.seconds.count(name))
+            ok &= report(kFormNames[form], collector.seconds[name] * 1e9 / kSampleValues, "ns",
+                         40.0, true);
+    }
+
+    std::printf("\nreaders of fractional values (time of the nominal file):\n");
+    const struct {
+        const char* name;
+        double target; // ms, or MB/s when `rate`
+        bool rate;
+    } readerTargets[] = {{"JCAMP-DX 32767 points DIF/DUP", 8, false},
+                         {"Bruker RAW1.01 50000 steps", 6, false},
+                         {"GAML 1 MiB", 50, true}};
+    for (const auto& t : readerTargets) {
+        const std::string name = std::string("BM_Reader/") + t.name;
+        if (!collector.seconds.count(name)) continue;
+        const double seconds = collector.seconds[name];
+        if (t.rate) {
+            const double mb =
+                static_cast<double>(fs::file_size(fixtureFile(fixture(t.name), 1))) / 1e6;
+            ok &= report(t.name, mb / seconds, "MB/s", t.target, false);
+        } else {
+            ok &= report(t.name, seconds * 1000, "ms", t.target, true);
+        }
+    }
+
     std::printf("\nlinearity (time of the nominal file / time of a file ten times smaller):\n");
     for (const auto& [big, small] : pairs)
         if (collector.seconds.count(big) && collector.seconds.count(small))

@@ -5,9 +5,13 @@
 #include "readers/interchange/interchange.h"
 #include "readers/mca/mca.h"
 #include "readers/optical/optical.h"
+#include "runtime/failure.h"
 #include "runtime/paths.h"
 #include "runtime/session.h"
 #include "runtime/textfile.h"
+
+#include <cmath>
+#include <vector>
 
 namespace trelvo {
 namespace {
@@ -35,17 +39,44 @@ void spc(ReaderCall& c) {
         ConvFileSPC(c.specinName, c.s);
 }
 
+// The counts after the range line "first last" of an SPE file, up to the next "$" section:
+// failure 62 when there are fewer than the range declares (a file cut short). A range line that
+// is not two whole numbers declares nothing.
+void requireDeclaredCounts(TextReader& in) {
+    TextReader range = TextReader::fromText(in.readLine());
+    std::vector<double> ends;
+    while (ends.size() < 3 && !range.eof()) {
+        const Item item = range.readItem();
+        if (!item.numeric || item.value != std::floor(item.value)) return;
+        ends.push_back(item.value);
+    }
+    if (ends.size() != 2 || ends[1] < ends[0]) return;
+    const double declared = ends[1] - ends[0] + 1;
+    double found = 0;
+    while (found < declared && !in.eof()) {
+        const Item item = in.readItem();
+        if (!item.text.empty() && item.text[0] == '$') break;
+        ++found;
+    }
+    if (found < declared)
+        throw Failure(err::PastEnd,
+                      failureDescription(err::PastEnd) + ": the file holds fewer than " +
+                          std::to_string(static_cast<long long>(declared)) + " channels");
+}
+
 // IAEA SPE input: the heading runs up to and including the "$DATA:" line and the range line
 // after it.
 void speHeading(ReaderCall& c) {
     TextReader in(c.specinName);
     long lines = 0;
-    while (!in.eof()) {
+    bool data = false;
+    while (!in.eof() && !data) {
         const std::string line = in.readLine();
         ++lines;
-        if (line.compare(0, 6, "$DATA:") == 0) break;
+        data = line.compare(0, 6, "$DATA:") == 0;
     }
     c.headerLines = lines + 1;
+    if (data && !in.eof()) requireDeclaredCounts(in);
 }
 
 // Two-column input: to OMDAQ, to DXP, or to a channel file.
@@ -55,7 +86,8 @@ void odf(ReaderCall& c) {
     else if (c.s.cDXP)
         Conv2DXP(c.specinName, c.s);
     else
-        Conv2SPE(c.s, c.specinName, dropLast(c.specinName, 4) + c.s.currentOutExt());
+        Conv2SPE(c.s, c.specinName,
+                 c.s.outputPath(dropLast(c.specinName, 4) + c.s.currentOutExt()));
 }
 
 void noLongerSupported(ReaderCall& c) {
@@ -71,16 +103,16 @@ const std::vector<DispatchRow>& extensionTable() {
         // extensions       reader                     then               header lines
         {{"csv"},           call<ExtrCSV>,             Next::EndBatch},
         {{"dxp"},           call<ConvDXP>,             Next::TwoColumn,   0},
-        {{"evt"},           call<ConvEVT>,             Next::TwoColumn,   0},
+        {{"evt"},           call<ConvEVT>,             Next::TwoColumn,   0, false, false, /*regionalNumbers*/ true},
         {{"_"},             call<ConvOMDAQ>,           Next::StopOnFlag7, kSpeSpoLines},
         {{"raw"},           call<ConvAXSraw>,          Next::Plot,        0, /*speOff*/ true},
         {{"spu"},           call<ConvSpec>,            Next::TwoColumn,   0},
-        {{"cnf"},           call<ConvFile>,            Next::EndOnFlag1,  kSpeSpoLines},
+        {{"cnf"},           call<ConvFile>,            Next::EndOnFlag1,  kSpeSpoLines, false, false, /*regionalNumbers*/ false, /*times*/ true},
         {{"mpa", "mp"},     mpa,                       Next::Plot},
         {{"bin"},           call<ConvFileOld>,         Next::TwoColumn,   0},
         {{"mca"},           mca,                       Next::TwoColumn,   0},
-        {{"chn"},           call<ConvChnFile>,         Next::TwoColumn,   kSpeSpoLines},
-        {{"spx"},           call<ConvFileXML>,         Next::TwoColumn,   kSpeSpoLines},
+        {{"chn"},           call<ConvChnFile>,         Next::TwoColumn,   kSpeSpoLines, false, false, /*regionalNumbers*/ false, /*times*/ true},
+        {{"spx"},           call<ConvFileXML>,         Next::TwoColumn,   kSpeSpoLines, false, false, /*regionalNumbers*/ false, /*times*/ true},
         {{"xml"},           call<ConvFileG_XML>,       Next::Plot},
         {{"spa"},           call<ConvFileSPA>,         Next::Plot},
         {{"spc"},           spc,                       Next::Plot},

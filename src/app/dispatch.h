@@ -35,6 +35,8 @@ struct DispatchRow {
     long headerLines = 0;          // for the two-column step; kSpeSpoLines: 8 x S + O
     bool speOffDuringCall = false; // SPE unticked while the reader runs
     bool untickGraph = false;      // DsGr unticked after the reader
+    bool regionalNumbers = false;  // the channel file's numbers carry the regional separator
+    bool timesInChannels = false;  // a ".dat" channel file holds the live and real time first
 };
 
 // By extension first; an extension not there is looked up by specSubtype in the second table.

@@ -4,23 +4,15 @@
 #include "outputs/two_column.h"
 #include "plot/plot.h"
 #include "runtime/failure.h"
+#include "runtime/files.h"
 #include "runtime/paths.h"
 #include "runtime/session.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <new>
 
 namespace trelvo {
-
-std::string failureMessage(int number, const std::string& description, const std::string& where,
-                           const std::string& folder) {
-    const std::string error =
-        "Error " + std::to_string(number) + " " + description + " in " + where;
-    if (number == err::PathAccess)
-        return "! CHECK PATH/FOLDER USERS PERMISSIONS !\r\n\r\n" + error + "\r\n\r\n" + folder +
-               "\r\nPROBABLY LOCKED FOR WRITING\r\n\r\nUNLOCK IT or CHOOSE a DIFFERENT FOLDER!";
-    return "! CHECK FOR ERROR !\r\n\r\n" + error;
-}
 
 namespace {
 
@@ -99,11 +91,12 @@ Outcome convertOne(Session& s, std::size_t i, const std::string& odfPath) {
     if (s.rejections > rejectionsBefore) return Outcome::Next;
 
     if (row->next != Next::Plot) {
-        const long count = WriteODF(s, input, odfPath, headerLines);
+        const char separator = row->regionalNumbers ? s.regional.decimalSeparator : '.';
+        const long count = WriteODF(s, input, odfPath, headerLines, separator);
         const std::string last3 =
             input.size() >= 3 ? lowerCase(input.substr(input.size() - 3)) : "";
         if (last3 == "dat" && s.SPE != s.SPO)
-            WriteSPEorSPO(s, input, odfPath, static_cast<double>(count));
+            WriteSPEorSPO(s, input, odfPath, static_cast<double>(count), separator);
     }
 
     // readers that split their input into files of their own naming (RAW scan ranges, MPA
@@ -118,19 +111,38 @@ Outcome convertOne(Session& s, std::size_t i, const std::string& odfPath) {
     return Outcome::Next;
 }
 
+// The window asked to stop: the first `done` files are converted, the others stay on the lists.
+void stopAfter(Session& s, std::size_t done) {
+    for (std::vector<std::string>* list : {&s.List1, &s.List2})
+        list->erase(list->begin(),
+                    list->begin() + static_cast<std::ptrdiff_t>(std::min(done, list->size())));
+    s.host.listsChanged();
+    s.setStatusColour(kBlue);
+    s.beep();
+    s.setStatus("Stopped after " + std::to_string(done) + " files");
+    s.setProgress(0);
+}
+
 } // namespace
 
 void RunBatch(Session& s) {
+    const ProtectedInputs inputs(s.List2);
     const std::size_t entries = s.List1.size();
+    s.stopRequested = false;
+    s.waitCut = false;
     std::size_t i = 0;
     for (; i < entries; ++i) {
         // a reader may have emptied the lists: the batch then ends here
         if (i >= s.List2.size() || i >= s.List1.size()) return;
         const std::string& path = s.List2[i];
+        s.batchEntry = i;
         s.specinNameSize = static_cast<long>(path.size());
         s.specinNameXlen = static_cast<long>(extensionLength(path));
-        const std::string odfPath = withoutExtension(path) + ".odf";
+        const std::string odfPath = s.outputPath(withoutExtension(path) + ".odf");
         Outcome outcome;
+        const struct AfterTheFile {
+            ~AfterTheFile() { forgetWrittenOutputs(); }
+        } after;
         try {
             outcome = convertOne(s, i, odfPath);
         } catch (...) {
@@ -144,8 +156,7 @@ void RunBatch(Session& s) {
             } catch (const std::exception& e) {
                 f = Failure(51, e.what());
             }
-            s.reject(failureMessage(f.number(), f.description(), "'ODF writing'       ",
-                                    folderOf(odfPath)));
+            s.reject(failureMessage(f, "'ODF writing'       ", folderOf(odfPath)));
             s.clearLists();
             s.setProgress(0);
             return;
@@ -159,6 +170,10 @@ void RunBatch(Session& s) {
         s.setProgress(
             static_cast<float>(100.0 * static_cast<double>(i + 1) / static_cast<double>(entries)));
         s.host.keepAlive();
+        if (s.stopRequested && i + 1 < entries) {
+            stopAfter(s, i + 1);
+            return;
+        }
     }
 
     if (i == 0) {

@@ -6,16 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "runtime/failure.h" // failureMessage, for the callers that show a failure
+
 namespace trelvo {
 
 class Session;
 
+// Runs the batch of the session's lists. No output of the batch replaces a file of the lists.
 void RunBatch(Session& s);
-
-// The failure message a reader or the driver shows: the permissions text for failure 75,
-// otherwise the plain one. `folder` is named in the permissions text; `where` is the location
-// label ("'ODF writing'       ").
-std::string failureMessage(int number, const std::string& description, const std::string& where,
-                           const std::string& folder);
 
 } // namespace trelvo

@@ -1,10 +1,7 @@
 #include "cli/cli.h"
 
-#include "app/driver.h"
-#include "runtime/clock.h"
-#include "runtime/host.h"
+#include "app/convert.h"
 #include "runtime/paths.h"
-#include "runtime/session.h"
 
 #include <filesystem>
 #include <ostream>
@@ -16,50 +13,26 @@ namespace {
 
 const char* const kUsage =
     "Usage: trelvo-convert [--spe | --spo] [--subtype NAME] [--omdaq | --dxp] [--yes]\n"
+    "                      [--output-dir DIR] [--keep-going]\n"
     "                      [--debug | --no-time | --time] FILE...\n"
     "Converts each FILE as the \"Go\" button of Trelvo does, with the plot off.\n"
     "  --spe, --spo     make an SPE (IAEA) or an SPO channel file\n"
     "  --subtype NAME   the sub-format: S100, S35F, OMD, ATA, DICOM, Shim_SPC, Shim_PHO\n"
     "  --omdaq, --dxp   convert .odf input to an OMDAQ or a DXP file\n"
     "  --yes            answer Yes to the question about an unknown format\n"
+    "  -o, --output-dir DIR\n"
+    "                   write every output into DIR (made when missing) with the same\n"
+    "                   names, in place of next to its input\n"
+    "  -k, --keep-going after a file that fails or ends the batch, convert the rest as a\n"
+    "                   new batch\n"
     "  --debug          trace CNF files into Test.txt of the working folder\n"
     "  --no-time        do not read the times of CNF and S-100 files\n"
     "  --time           append the acquisition start time to CNF channel files\n"
     "  --help, --version\n"
-    "Messages go to stderr, the last status text to stdout. Exit status: 0 when every file\n"
-    "converted, 1 when a failure or rejection was reported or a question refused, 2 on a\n"
-    "usage error.\n";
-
-class TerminalHost : public Host {
-  public:
-    TerminalHost(std::ostream& err, bool yes) : err_(err), yes_(yes) {}
-
-    Answer messageBox(const std::string& text, Icon icon, Buttons buttons,
-                      const std::string&) override {
-        static const char* const names[] = {"[none] ", "[critical] ", "[exclamation] ",
-                                            "[information] "};
-        std::string line;
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            if (text[i] == '\r' || text[i] == '\n') {
-                if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-                line += " / ";
-            } else {
-                line += text[i];
-            }
-        }
-        err_ << names[static_cast<int>(icon)] << line << '\n';
-        if (buttons == Buttons::OK) return Answer::OK;
-        if (!yes_) refused = true;
-        return yes_ ? Answer::Yes : Answer::No;
-    }
-    bool skipWaits() const override { return true; }
-
-    bool refused = false;
-
-  private:
-    std::ostream& err_;
-    bool yes_;
-};
+    "Messages go to stderr, each after the FILE it is about (\"b.cnf: [information] ...\");\n"
+    "when files were left unconverted the last line names them. The last status text goes\n"
+    "to stdout. Exit status: 0 when every file converted, 1 when a failure or rejection was\n"
+    "reported, a question refused or a file left unconverted, 2 on a usage error.\n";
 
 std::string version() {
     return std::to_string(TRELVO_VERSION_MAJOR) + "." + std::to_string(TRELVO_VERSION_MINOR) + "." +
@@ -69,8 +42,8 @@ std::string version() {
 } // namespace
 
 int runConvert(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
-    bool spe = false, spo = false, omdaq = false, dxp = false, yes = false;
-    std::string subtype, switchText;
+    ConvertOptions o;
+    bool seenSwitch = false;
     std::vector<std::string> files;
     auto usage = [&](const std::string& why) {
         err << "trelvo-convert: " << why << "\n" << kUsage;
@@ -87,21 +60,30 @@ int runConvert(int argc, const char* const* argv, std::ostream& out, std::ostrea
             return 0;
         }
         if (a == "--spe")
-            spe = true;
+            o.spe = true;
         else if (a == "--spo")
-            spo = true;
+            o.spo = true;
         else if (a == "--omdaq")
-            omdaq = true;
+            o.omdaq = true;
         else if (a == "--dxp")
-            dxp = true;
+            o.dxp = true;
         else if (a == "--yes")
-            yes = true;
+            o.yes = true;
+        else if (a == "--keep-going" || a == "-k")
+            o.keepGoing = true;
         else if (a == "--debug" || a == "--no-time" || a == "--time") {
-            if (!switchText.empty()) return usage("only one of --debug, --no-time and --time");
-            switchText = a == "--debug" ? "/debug" : a == "--no-time" ? "/noTime" : "/time";
+            if (seenSwitch) return usage("only one of --debug, --no-time and --time");
+            seenSwitch = true;
+            o.switchText = a == "--debug" ? "/debug" : a == "--no-time" ? "/noTime" : "/time";
         } else if (a == "--subtype") {
             if (++i >= argc) return usage("--subtype needs a NAME");
-            subtype = argv[i];
+            o.subtype = argv[i];
+        } else if (a == "--output-dir" || a == "-o") {
+            if (++i >= argc || !*argv[i]) return usage(a + " needs a DIR");
+            o.outputFolder = argv[i];
+        } else if (a.rfind("--output-dir=", 0) == 0) {
+            o.outputFolder = a.substr(13);
+            if (o.outputFolder.empty()) return usage("--output-dir needs a DIR");
         } else if (a == "--") {
             for (++i; i < argc; ++i) files.emplace_back(argv[i]);
         } else if (a.size() > 1 && a[0] == '-') {
@@ -110,28 +92,23 @@ int runConvert(int argc, const char* const* argv, std::ostream& out, std::ostrea
             files.push_back(a);
         }
     }
-    if (spe && spo) return usage("--spe and --spo exclude each other");
-    if (omdaq && dxp) return usage("--omdaq and --dxp exclude each other");
+    if (o.spe && o.spo) return usage("--spe and --spo exclude each other");
+    if (o.omdaq && o.dxp) return usage("--omdaq and --dxp exclude each other");
     if (files.empty()) return usage("no FILE given");
-
-    TerminalHost host(err, yes);
-    SystemClock clock;
-    Session s(host, clock);
-    s.regional = Regional::fromSystem();
-    s.commandLine = switchText;
-    s.SPE = spe;
-    s.SPO = spo;
-    s.cOMDAQ = omdaq;
-    s.cDXP = dxp;
-    s.specSubtype = subtype;
-    for (const std::string& f : files) {
-        const std::string full = nameOf(std::filesystem::absolute(filePath(f)).lexically_normal());
-        s.List1.push_back(fileNameOf(full));
-        s.List2.push_back(full);
+    if (!o.outputFolder.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(filePath(o.outputFolder), ec);
+        if (!std::filesystem::is_directory(filePath(o.outputFolder), ec))
+            return usage("cannot make the output folder " + o.outputFolder);
     }
-    RunBatch(s);
-    out << s.statusText << "\n";
-    return s.rejections > 0 || host.refused ? 1 : 0;
+
+    const ConvertReport report = convertFiles(files, o, [&](const ConvertMessage& m) {
+        err << m.line() << '\n' << std::flush;
+    });
+    out << report.status << "\n";
+    if (!report.notConverted.empty())
+        err << "trelvo-convert: " << report.notConvertedLine() << '\n';
+    return report.ok() ? 0 : 1;
 }
 
 } // namespace trelvo

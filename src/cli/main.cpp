@@ -1,4 +1,5 @@
 #include "cli/cli.h"
+#include "runtime/files.h"
 #include "runtime/memory.h"
 #include "runtime/platform.h"
 
@@ -7,6 +8,8 @@
 #include <vector>
 
 int main(int argc, char** argv) {
+    // interrupted (Ctrl-C, or `parallel` stopping its jobs): no temporary file stays behind
+    trelvo::whenInterrupted(trelvo::removeUnfinishedOutputs);
     trelvo::keepFreedBlocksForTheBatch();
     const std::vector<std::string> args = trelvo::programArguments(argc, argv);
     std::vector<const char*> pointers;

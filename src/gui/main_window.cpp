@@ -15,14 +15,18 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
+#include <QPainter>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStorageInfo>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QToolTip>
 #include <QUrl>
 #include <algorithm>
@@ -33,7 +37,9 @@ namespace trelvo::gui {
 namespace {
 
 constexpr int kBoxSize = 255;
-constexpr int kPathRole = Qt::UserRole; // the bytes of a path or a file name
+constexpr int kPathRole = Qt::UserRole;      // the bytes of a path or a file name
+constexpr int kLevelRole = Qt::UserRole + 1; // a folder's level in the folder tree
+constexpr int kLevelIndent = 120;            // one level of the folder tree, 1/1440 inch
 
 // Runs the refresh of the widgets without their change handlers.
 struct Refreshing {
@@ -53,6 +59,47 @@ std::string itemBytes(const QListWidgetItem* item) {
     return item->data(kPathRole).toByteArray().toStdString();
 }
 
+// The folder list: each folder indented by its level in the tree, every row of one height.
+class FolderDelegate : public QStyledItemDelegate {
+  public:
+    FolderDelegate(int indent, int rowHeight, QObject* parent)
+        : QStyledItemDelegate(parent), indent_(indent), rowHeight_(rowHeight) {}
+
+    int indentOf(const QModelIndex& index) const {
+        return indent_ * index.data(kLevelRole).toInt();
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem indented(option);
+        indented.rect.setLeft(indented.rect.left() + indentOf(index));
+        QStyledItemDelegate::paint(painter, indented, index);
+    }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return QSize(QStyledItemDelegate::sizeHint(option, index).width() + indentOf(index),
+                     rowHeight_);
+    }
+
+  private:
+    int indent_, rowHeight_;
+};
+
+// The window's title names the chosen format: the entry last chosen while its pattern and
+// sub-format are in force, else the first entry that sets them, else the pattern itself.
+QString formatName(const FormatOptions& o, const Session& s) {
+    const auto& rows = formatCatalog();
+    const auto inForce = [&](const CatalogRow& r) {
+        return o.filePattern() == r.pattern && s.specSubtype == r.subtype;
+    };
+    const int chosen = o.selectedItem();
+    if (chosen >= 0 && chosen < static_cast<int>(rows.size()) &&
+        inForce(rows[static_cast<std::size_t>(chosen)]))
+        return QString::fromLatin1(rows[static_cast<std::size_t>(chosen)].item);
+    for (const CatalogRow& r : rows)
+        if (inForce(r)) return QString::fromLatin1(r.item);
+    return fromBytes(o.filePattern());
+}
+
 } // namespace
 
 MainWindow::MainWindow(Clock* clock, QWidget* parent)
@@ -64,11 +111,7 @@ MainWindow::MainWindow(Clock* clock, QWidget* parent)
     // decimal separator is taken from the system separately).
     std::setlocale(LC_NUMERIC, "C");
     setObjectName("Trelvo");
-    setWindowTitle(QStringLiteral("Trelvo ") + QString::number(TRELVO_VERSION_MAJOR) + "." +
-                   QString::number(TRELVO_VERSION_MINOR));
-    QFont f = font();
-    f.setPointSize(8);
-    setFont(f);
+    setFont(layoutFont());
 
     buildOptions();
     buildFilePanel();
@@ -94,22 +137,23 @@ MainWindow::MainWindow(Clock* clock, QWidget* parent)
 
 MainWindow::~MainWindow() = default;
 
-QLabel* MainWindow::label(const char* name, const char* text, QRect place, bool arial) {
+QLabel* MainWindow::label(const char* name, const char* text, QRect place) {
     auto* l = new QLabel(QString::fromLatin1(text), this);
     l->setObjectName(name);
     l->setGeometry(place);
-    if (arial) {
-        QFont f("Arial");
-        f.setPointSize(font().pointSize());
-        l->setFont(f);
-    }
     return l;
 }
 
-QCheckBox* MainWindow::box(const char* name, int left, int top) {
+// A check box; a click on its caption toggles it (see eventFilter).
+QCheckBox* MainWindow::box(const char* name, int left, int top, QLabel* caption) {
     auto* b = new QCheckBox(this);
     b->setObjectName(name);
     b->setGeometry(unitRect(this, left, top, kBoxSize, kBoxSize));
+    if (caption) {
+        caption->setBuddy(b);
+        caption->installEventFilter(this);
+    }
+    batchControls_ << b;
     return b;
 }
 
@@ -133,6 +177,10 @@ void MainWindow::buildOptions() {
     for (const CatalogRow& row : formatCatalog()) Combo1_->addItem(QString::fromLatin1(row.item));
     Combo1_->setCurrentIndex(-1);
     Combo1_->setEditText(QString());
+    // its edit field lies under the pattern box: the keyboard goes to the pattern box, which
+    // opens the list with Alt+Down or F4
+    Combo1_->setFocusPolicy(Qt::NoFocus);
+    Combo1_->lineEdit()->setFocusPolicy(Qt::NoFocus);
 
     // the pattern box lies over the edit field of the format list, leaving its button free
     Text1_ = new QLineEdit(this);
@@ -140,6 +188,8 @@ void MainWindow::buildOptions() {
     Text1_->setGeometry(unitRect(this, 120, 600, 2055, 315));
     Text1_->setToolTip("type extension");
     Text1_->raise();
+    Text1_->installEventFilter(this);
+    batchControls_ << Combo1_ << Text1_;
 
     connect(Combo1_, &QComboBox::activated, this, [this](int index) {
         if (refreshing_) return;
@@ -161,27 +211,27 @@ void MainWindow::buildOptions() {
         showOptions();
     });
 
-    label("MakeSPE", "SPE [AIEA]", unitRect(this, 120, 4680, 1215, 255));
-    SPE_ = box("SPE", 1320, 4680);
-    label("MakeSPO", "SPO [Gpx]", unitRect(this, 120, 5100, 1215, 255));
-    SPO_ = box("SPO", 1320, 5100);
-    label("displayGraph", "GRAPH", unitRect(this, 2160, 4680, 1215, 255));
-    DsGr_ = box("DsGr", 3120, 4680);
-    label("linlogLabel", "LOG", unitRect(this, 2160, 5100, 855, 255));
-    LogScale_ = box("LogScale", 3120, 5100);
+    SPE_ = box("SPE", 1320, 4680,
+               label("MakeSPE", "SPE [AIEA]", unitRect(this, 120, 4680, 1215, 255)));
+    SPO_ =
+        box("SPO", 1320, 5100, label("MakeSPO", "SPO [Gpx]", unitRect(this, 120, 5100, 1215, 255)));
+    DsGr_ = box("DsGr", 3120, 4680,
+                label("displayGraph", "GRAPH", unitRect(this, 2160, 4680, 1215, 255)));
+    LogScale_ = box("LogScale", 3120, 5100,
+                    label("linlogLabel", "LOG", unitRect(this, 2160, 5100, 855, 255)));
     rOMDAQ_ = label("rOMDAQ", "OMDAQ", unitRect(this, 120, 5520, 1215, 255));
-    cOMDAQ_ = box("cOMDAQ", 1320, 5520);
+    cOMDAQ_ = box("cOMDAQ", 1320, 5520, rOMDAQ_);
     rDXP_ = label("rDXP", "DXPout", unitRect(this, 120, 5880, 1215, 255));
-    cDXP_ = box("cDXP", 1320, 5880);
+    cDXP_ = box("cDXP", 1320, 5880, rDXP_);
 
     const std::pair<QCheckBox*, void (FormatOptions::*)(bool)> bindings[] = {
         {SPE_, &FormatOptions::setSPE},      {SPO_, &FormatOptions::setSPO},
         {DsGr_, &FormatOptions::setGraph},   {LogScale_, &FormatOptions::setLogScale},
         {cOMDAQ_, &FormatOptions::setOMDAQ}, {cDXP_, &FormatOptions::setDXP},
     };
-    for (const auto& [widget, rule] : bindings)
-        connect(widget, &QCheckBox::toggled, this,
-                [this, rule](bool ticked) { after(rule, ticked); });
+    for (const auto& binding : bindings)
+        connect(binding.first, &QCheckBox::toggled, this,
+                [this, rule = binding.second](bool ticked) { after(rule, ticked); });
 }
 
 void MainWindow::after(void (FormatOptions::*rule)(bool), bool ticked) {
@@ -201,6 +251,10 @@ void MainWindow::buildFilePanel() {
     Dir1_->setObjectName("Dir1");
     Dir1_->setGeometry(unitRect(this, 2520, 1060, 2055, 3015));
     Dir1_->setToolTip(kFolderTip);
+    const int iconSide = Dir1_->iconSize().height();
+    Dir1_->setIconSize(QSize(iconSide, iconSide));
+    Dir1_->setItemDelegate(new FolderDelegate(
+        px(this, kLevelIndent), std::max(Dir1_->fontMetrics().height(), iconSide) + 2, Dir1_));
 
     label("Label2", "File Names:", unitRect(this, 120, 1000, 1935, 255));
     File1_ = new QListWidget(this);
@@ -222,7 +276,7 @@ void MainWindow::buildFilePanel() {
     List1_->viewport()->setAcceptDrops(true);
 
     for (QListWidget* l : {Dir1_, File1_, List1_}) {
-        l->setUniformItemSizes(true);
+        l->setUniformItemSizes(l != Dir1_); // the folder rows differ in width only
         l->setMouseTracking(true);
         l->viewport()->installEventFilter(this);
     }
@@ -256,9 +310,11 @@ void MainWindow::buildFilePanel() {
     connect(addfile, &QPushButton::clicked, this, &MainWindow::addSelectedFiles);
     connect(remove, &QPushButton::clicked, this, &MainWindow::removeSelectedEntries);
     connect(run, &QPushButton::clicked, this, &MainWindow::runBatch);
-    connect(end, &QPushButton::clicked, this, [] { QCoreApplication::quit(); });
+    connect(end, &QPushButton::clicked, this, &MainWindow::endProgram);
     connect(help, &QPushButton::clicked, this, &MainWindow::showHelp);
     connect(about, &QPushButton::clicked, this, &MainWindow::showAbout);
+    // the batch list stays enabled so that its tooltips can be read; input to it is dropped
+    batchControls_ << Drive1_ << Dir1_ << File1_ << addfile << remove << run;
 }
 
 void MainWindow::fillDrives() {
@@ -295,15 +351,17 @@ void MainWindow::fillFolders() {
     const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
     const QIcon closed = style()->standardIcon(QStyle::SP_DirIcon);
     Dir1_->clear();
-    for (std::size_t i = 0; i < chain.size(); ++i) {
-        const QString name = i == 0 ? QStringLiteral("/") : fromPath(fileNameOf(chain[i]));
-        Dir1_->addItem(
-            pathItem(QString(static_cast<qsizetype>(2 * i), ' ') + name, chain[i], open));
-    }
+    const auto add = [this](const QString& name, const std::string& path, const QIcon& icon,
+                            std::size_t level) {
+        QListWidgetItem* item = pathItem(name, path, icon);
+        item->setData(kLevelRole, static_cast<int>(level));
+        Dir1_->addItem(item);
+    };
+    for (std::size_t i = 0; i < chain.size(); ++i)
+        add(i == 0 ? QStringLiteral("/") : fromPath(fileNameOf(chain[i])), chain[i], open, i);
     Dir1_->setCurrentRow(Dir1_->count() - 1);
-    const QString indent(static_cast<qsizetype>(2 * chain.size()), ' ');
     for (const std::string& sub : listFolders(folder))
-        Dir1_->addItem(pathItem(indent + fromPath(sub), pathIn(folder, sub), closed));
+        add(fromPath(sub), pathIn(folder, sub), closed, chain.size());
 }
 
 void MainWindow::fillFiles() {
@@ -318,6 +376,7 @@ void MainWindow::applyHeight() {
 }
 
 void MainWindow::addSelectedFiles() {
+    if (running_) return;
     std::vector<std::string> selected;
     for (int i = 0; i < File1_->count(); ++i)
         if (File1_->item(i)->isSelected()) selected.push_back(itemBytes(File1_->item(i)));
@@ -325,15 +384,28 @@ void MainWindow::addSelectedFiles() {
 }
 
 void MainWindow::removeSelectedEntries() {
+    if (running_) return;
     std::vector<bool> selected(static_cast<std::size_t>(List1_->count()));
     for (int i = 0; i < List1_->count(); ++i)
         selected[static_cast<std::size_t>(i)] = List1_->item(i)->isSelected();
     removeSelected(s_, selected);
 }
 
+void MainWindow::setBatchControlsEnabled(bool enabled) {
+    for (QWidget* w : batchControls_) w->setEnabled(enabled);
+}
+
 void MainWindow::runBatch() {
     if (running_) return;
+    // busy: the batch's controls are disabled, the wait cursor shows, and input meant for
+    // the window is dropped or taken as a request (filterBatchInput) instead of being kept
+    // for later
     running_ = true;
+    quitAfterBatch_ = false;
+    const QPointer<QWidget> focus = QApplication::focusWidget();
+    setBatchControlsEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    qApp->installEventFilter(this);
     try {
         RunBatch(s_);
     } catch (const std::exception& e) {
@@ -341,9 +413,64 @@ void MainWindow::runBatch() {
     } catch (...) {
         s_.reject("! CHECK FOR ERROR !");
     }
+    qApp->removeEventFilter(this);
+    QApplication::restoreOverrideCursor();
+    setBatchControlsEnabled(true);
     running_ = false;
+    if (focus) focus->setFocus();
     showOptions();
     fillFiles(); // the outputs of the batch are files of the folder too
+    if (quitAfterBatch_) {
+        close();
+        QCoreApplication::quit();
+    }
+}
+
+bool MainWindow::askToStop() {
+    if (!quitAfterBatch_ &&
+        s_.message(kStopAndQuit, Icon::Exclamation, Buttons::YesNo) == Answer::Yes) {
+        quitAfterBatch_ = true;
+        s_.stopRequested = true;
+    }
+    return quitAfterBatch_;
+}
+
+void MainWindow::endProgram() {
+    if (running_) {
+        askToStop();
+        return;
+    }
+    close();
+    QCoreApplication::quit();
+}
+
+bool MainWindow::filterBatchInput(QObject* watched, QEvent* event) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget) return false;
+    const QWidget* window = widget->window();
+    const bool inPlot = plot_ && window == plot_;
+    if (window != this && !inPlot) return false; // message boxes and the About box work as ever
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        // Escape stops the batch after the file being converted; any other key ends the wait
+        // after a plot
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+            s_.stopRequested = true;
+        else
+            s_.waitCut = true;
+        return true;
+    case QEvent::KeyRelease:
+        return true;
+    case QEvent::MouseButtonPress:
+        if (inPlot) s_.waitCut = true;
+        [[fallthrough]];
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        // the batch list keeps its tooltips, not its selection
+        return watched == List1_->viewport();
+    default:
+        return false;
+    }
 }
 
 void MainWindow::showHelp() {
@@ -352,11 +479,13 @@ void MainWindow::showHelp() {
     const QString program = QCoreApplication::applicationDirPath();
     const std::string besideProgram = (program + "/Trelvo.pdf").toStdString();
     const std::string installed =
-        QDir::cleanPath(program + "/" + QString::fromUtf8(TRELVO_MANUAL_FROM_PROGRAM)).toStdString();
-    openManual(
-        s_,
-        [](const std::string& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(fromPath(path))); },
-        {besideProgram, installed});
+        QDir::cleanPath(program + "/" + QString::fromUtf8(TRELVO_MANUAL_FROM_PROGRAM))
+            .toStdString();
+    openManual(s_,
+               [](const std::string& path) {
+                   return QDesktopServices::openUrl(QUrl::fromLocalFile(fromPath(path)));
+               },
+               {besideProgram, installed});
 }
 
 void MainWindow::showAbout() {
@@ -368,6 +497,7 @@ void MainWindow::showAbout() {
 
 void MainWindow::showStatus() {
     Text2_->setText(fromBytes(s_.statusText));
+    Text2_->setToolTip(Text2_->text());      // the whole text, when the line is too short for it
     const std::uint32_t c = s_.statusColour; // blue-green-red
     QPalette pal = Text2_->palette();
     pal.setColor(QPalette::Text,
@@ -412,6 +542,14 @@ void MainWindow::showOptions() {
     cDXP_->setVisible(options_.dxpVisible());
     applyHeight();
     if (fromBytes(options_.filePattern()) != shownPattern_ && !folder_.isEmpty()) fillFiles();
+    showTitle();
+}
+
+void MainWindow::showTitle() {
+    const QString format = formatName(options_, s_);
+    setWindowTitle(format.isEmpty()
+                       ? QString::fromLatin1(kProgramName)
+                       : QString::fromLatin1(kProgramName) + QStringLiteral(" \u2014 ") + format);
 }
 
 void MainWindow::showPlot(const PlotView& view) {
@@ -432,16 +570,49 @@ void MainWindow::listTooltip(QListWidget* list, const QPoint& pos) {
     if (QToolTip::isVisible()) QToolTip::showText(list->viewport()->mapToGlobal(pos), tip, list);
 }
 
+// "select folder", or the folder's name when its row is wider than the list.
+QString MainWindow::folderTip(const QListWidgetItem* item) const {
+    if (!item) return QString::fromLatin1(kFolderTip);
+    const int width = px(this, kLevelIndent) * item->data(kLevelRole).toInt() +
+                      Dir1_->iconSize().width() + 8 +
+                      Dir1_->fontMetrics().horizontalAdvance(item->text());
+    return fromBytes(folderTooltip(pathBytes(item->text()), width, Dir1_->viewport()->width()));
+}
+
 void MainWindow::folderClicked() {
-    const QListWidgetItem* item = Dir1_->currentItem();
-    if (!item) return;
-    const QFontMetrics metrics(Dir1_->font());
-    const int width = metrics.horizontalAdvance(item->text()) + Dir1_->iconSize().width() + 8;
-    Dir1_->setToolTip(fromBytes(
-        folderTooltip(pathBytes(item->text().trimmed()), width, Dir1_->viewport()->width())));
+    if (const QListWidgetItem* item = Dir1_->currentItem()) Dir1_->setToolTip(folderTip(item));
+}
+
+void MainWindow::folderHovered(const QPoint& pos) {
+    const QString tip = folderTip(Dir1_->itemAt(pos));
+    if (Dir1_->toolTip() == tip) return;
+    Dir1_->setToolTip(tip);
+    if (QToolTip::isVisible()) QToolTip::showText(Dir1_->viewport()->mapToGlobal(pos), tip, Dir1_);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (running_ && filterBatchInput(watched, event)) return true;
+    if (auto* caption = qobject_cast<QLabel*>(watched); caption && caption->buddy()) {
+        // a click on a box's caption toggles the box
+        auto* box = static_cast<QCheckBox*>(caption->buddy());
+        if (event->type() == QEvent::MouseButtonRelease && box->isEnabled() && box->isVisible()) {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::LeftButton &&
+                caption->rect().contains(mouse->position().toPoint()))
+                box->click();
+            return true;
+        }
+        return event->type() == QEvent::MouseButtonPress ||
+               event->type() == QEvent::MouseButtonDblClick;
+    }
+    if (watched == Text1_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F4 || ((key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) &&
+                                         (key->modifiers() & Qt::AltModifier))) {
+            Combo1_->showPopup();
+            return true;
+        }
+    }
     for (QListWidget* list : {File1_, List1_}) {
         if (watched != list->viewport()) continue;
         if (event->type() == QEvent::MouseMove) {
@@ -451,7 +622,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    if (watched == List1_->viewport()) {
+    if (watched == List1_->viewport() && !running_) {
         if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
             auto* drag = static_cast<QDropEvent*>(event);
             const QList<QUrl> urls = drag->mimeData()->urls();
@@ -471,6 +642,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
+    if (watched == Dir1_->viewport() && event->type() == QEvent::MouseMove)
+        folderHovered(static_cast<QMouseEvent*>(event)->position().toPoint());
     if (watched == Dir1_->viewport() && event->type() == QEvent::ToolTip) {
         QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), Dir1_->toolTip(), Dir1_);
         return true;
@@ -480,7 +653,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (running_) {
-        event->ignore(); // the batch ends first
+        event->ignore(); // the window closes once the batch has stopped, if the user wants
+        askToStop();
         return;
     }
     if (plot_) plot_->close();

@@ -13,14 +13,20 @@
 #include <memory>
 
 class QCheckBox;
+class QCloseEvent;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QProgressBar;
 class QPushButton;
 
 namespace trelvo::gui {
+
+inline constexpr const char* kProgramName = "Trelvo";
+inline constexpr const char* kStopAndQuit =
+    "A batch is running. Stop it after the file being converted and quit?";
 
 class AboutBox;
 class SpecPlotWindow;
@@ -50,6 +56,10 @@ class MainWindow : public QWidget {
     void showHelp();
     void showAbout();
     bool batchRunning() const { return running_; }
+    // "End" or closing the window: at once when idle; during a batch only after asking, and
+    // then once the file being converted is done.
+    void endProgram();
+    bool quitting() const { return quitAfterBatch_; }
 
     // What the host calls when the session changed.
     void showStatus();
@@ -63,8 +73,8 @@ class MainWindow : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    QLabel* label(const char* name, const char* text, QRect place, bool arial = true);
-    QCheckBox* box(const char* name, int left, int top);
+    QLabel* label(const char* name, const char* text, QRect place);
+    QCheckBox* box(const char* name, int left, int top, QLabel* caption = nullptr);
     QPushButton* button(const char* name, const char* text, QRect place);
     void buildFilePanel();
     void buildOptions();
@@ -74,6 +84,12 @@ class MainWindow : public QWidget {
     void applyHeight();
     void listTooltip(QListWidget* list, const QPoint& pos);
     void folderClicked();
+    void folderHovered(const QPoint& pos);
+    QString folderTip(const QListWidgetItem* item) const;
+    void showTitle();
+    void setBatchControlsEnabled(bool enabled);
+    bool filterBatchInput(QObject* watched, QEvent* event);
+    bool askToStop();
     void after(void (FormatOptions::*rule)(bool), bool ticked);
 
     QtHost host_;
@@ -87,12 +103,13 @@ class MainWindow : public QWidget {
     QProgressBar* ProgressBar1_;
     QCheckBox *SPE_, *SPO_, *DsGr_, *LogScale_, *cOMDAQ_, *cDXP_;
     QLabel *rOMDAQ_, *rDXP_;
+    QList<QWidget*> batchControls_; // disabled while a batch runs
 
     SpecPlotWindow* plot_ = nullptr;
     AboutBox* about_ = nullptr;
     QString folder_, shownPattern_;
     int lastChoice_ = -1;
-    bool refreshing_ = false, running_ = false;
+    bool refreshing_ = false, running_ = false, quitAfterBatch_ = false;
 };
 
 } // namespace trelvo::gui

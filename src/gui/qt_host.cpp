@@ -12,6 +12,16 @@ namespace trelvo::gui {
 Answer QtHost::messageBox(const std::string& text, Icon icon, Buttons buttons,
                           const std::string& title) {
     if (answerer) return answerer(text, icon, buttons, title);
+    // a message during the batch is answered with the normal cursor, not the wait cursor
+    struct NormalCursor {
+        const bool busy = QApplication::overrideCursor() != nullptr;
+        NormalCursor() {
+            if (busy) QApplication::setOverrideCursor(Qt::ArrowCursor);
+        }
+        ~NormalCursor() {
+            if (busy) QApplication::restoreOverrideCursor();
+        }
+    } normal;
     static const QMessageBox::Icon icons[] = {QMessageBox::NoIcon, QMessageBox::Critical,
                                               QMessageBox::Warning, QMessageBox::Information};
     QMessageBox box(
@@ -43,7 +53,9 @@ void QtHost::showPlot(const PlotView& view) {
 }
 
 void QtHost::keepAlive() {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // user input too: the window drops what is meant for the batch's controls and takes
+    // Escape, End and closing as requests to stop, rather than keeping them for afterwards
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
     // the waits call this in a loop: give the processor back between two looks at the clock
     QThread::msleep(1);
 }

@@ -22,7 +22,7 @@ class QtHost : public Host {
     void listsChanged() override;
     void optionsChanged() override;
     void showPlot(const PlotView& view) override;
-    // Repaints the windows while user input waits until the batch has ended.
+    // Repaints the windows and handles the input the window takes during a batch.
     void keepAlive() override;
 
     // Answers the message boxes instead of showing them (tests, scripted runs).

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QFile>
+#include <QFont>
+#include <QFontDatabase>
 #include <QString>
 #include <QStringDecoder>
 #include <QWidget>
@@ -34,7 +36,15 @@ inline QString fromPath(const std::string& path) {
     return QFile::decodeName(QByteArray::fromStdString(path));
 }
 
-// 1/1440 inch at the widget's logical resolution, in pixels.
+// The one typeface of the windows: the desktop's sans-serif, at the layout's 8 points.
+inline QFont layoutFont() {
+    QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    f.setPointSize(8);
+    return f;
+}
+
+// 1/1440 inch at the widget's logical resolution, in pixels. Qt scales logical pixels by the
+// screen's scale factor, so the layout grows with it and keeps its proportions.
 inline int px(const QWidget* w, int units) {
     return qRound(units * w->logicalDpiY() / 1440.0);
 }

@@ -5,10 +5,15 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QGuiApplication>
 #include <QLineSeries>
+#include <QMouseEvent>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QValueAxis>
+#include <algorithm>
 #include <cmath>
 
 namespace trelvo::gui {
@@ -32,6 +37,43 @@ void bare(QValueAxis* axis) {
 
 } // namespace
 
+QRect plotPlace(const QRect& mainFrame, const QSize& wanted, const QSize& smallest,
+                const QRect& available) {
+    QPoint at(mainFrame.left() + qRound(1.05 * mainFrame.width()), qRound(1.05 * mainFrame.top()));
+    if (available.isEmpty()) return QRect(at, wanted);
+    // narrower and lower first, down to the smallest size, so that it keeps clear of the main
+    // window; then moved
+    const auto fit = [](int want, int least, int from, int end, int room) {
+        int n = want;
+        if (from + n > end) n = std::max(std::min(want, least), end - from);
+        return std::min(n, room);
+    };
+    const int w =
+        fit(wanted.width(), smallest.width(), at.x(), available.right() + 1, available.width());
+    const int h =
+        fit(wanted.height(), smallest.height(), at.y(), available.bottom() + 1, available.height());
+    at.setX(std::max(std::min(at.x(), available.right() + 1 - w), available.left()));
+    at.setY(std::max(std::min(at.y(), available.bottom() + 1 - h), available.top()));
+    return QRect(at, QSize(w, h));
+}
+
+std::pair<double, double> zoomedRange(double min, double max, double at, double notches, double lo,
+                                      double hi) {
+    at = std::clamp(at, min, max);
+    const double f = std::pow(0.8, notches);
+    double a = at - (at - min) * f, b = at + (max - at) * f;
+    const double full = hi - lo;
+    if (!(b - a < full)) return {lo, hi};
+    if (b - a < 1) { // no closer than one point
+        const double mid = (a + b) / 2;
+        a = mid - 0.5;
+        b = mid + 0.5;
+    }
+    // shifted back inside the points rather than cut
+    const double shift = a < lo ? lo - a : b > hi ? hi - b : 0;
+    return {std::max(a + shift, lo), std::min(b + shift, hi)};
+}
+
 SpecPlotWindow::SpecPlotWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName("SpecPlot");
     setWindowTitle("Spectum Plot");
@@ -39,12 +81,16 @@ SpecPlotWindow::SpecPlotWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     pal.setColor(QPalette::Window, kBackground);
     setPalette(pal);
     setAutoFillBackground(true);
+    // shown and raised with every plot, but the keyboard stays with the main window
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    if (parent) setFont(parent->font());
 
     chart_ = new QChart;
     chart_->setBackgroundBrush(kBackground);
     chart_->setPlotAreaBackgroundBrush(kWall);
     chart_->setPlotAreaBackgroundVisible(true);
     chart_->legend()->hide();
+    chart_->setTitleFont(font());
 
     series_ = new QLineSeries;
     QPen pen(kLine);
@@ -61,19 +107,44 @@ SpecPlotWindow::SpecPlotWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     chart_->addAxis(axisY2_, Qt::AlignRight);
     series_->attachAxis(axisX_);
     series_->attachAxis(axisY_);
-    connect(series_, &QLineSeries::hovered, this, &SpecPlotWindow::hovered);
 
     view_ = new QChartView(chart_, this);
     view_->setObjectName("SpecPlot");
     view_->setRenderHint(QPainter::Antialiasing, false);
+    view_->setFocusPolicy(Qt::NoFocus);
+    view_->setMouseTracking(true);
+    view_->viewport()->setMouseTracking(true);
+    view_->viewport()->installEventFilter(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_);
-    resize(640, 440);
+    resize(kPlotSize);
+}
+
+void SpecPlotWindow::resizeEvent(QResizeEvent* event) {
+    // the window system confirms the size given with the plot; any other is the user's
+    if (isVisible() && event->spontaneous() && size() != placedSize_) userSize_ = size();
+    QWidget::resizeEvent(event);
 }
 
 void SpecPlotWindow::plot(const PlotView& view, const QRect& mainFrame) {
-    move(mainFrame.left() + qRound(1.05 * mainFrame.width()), qRound(1.05 * mainFrame.top()));
+    // the frame around the client area; before the first show it is not known yet: take it as
+    // thick as the main window's
+    QSize frame = frameGeometry().size() - size();
+    if (!isVisible())
+        if (const QWidget* main = parentWidget())
+            frame = main->frameGeometry().size() - main->geometry().size();
+    const QPoint wanted(mainFrame.left() + qRound(1.05 * mainFrame.width()),
+                        qRound(1.05 * mainFrame.top()));
+    const QScreen* screen = QGuiApplication::screenAt(wanted);
+    if (!screen && parentWidget()) screen = parentWidget()->screen();
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    const QRect place =
+        plotPlace(mainFrame, (userSize_.isValid() ? userSize_ : kPlotSize) + frame,
+                  kSmallestPlot + frame, screen ? screen->availableGeometry() : QRect());
+    placedSize_ = place.size() - frame;
+    resize(placedSize_);
+    move(place.topLeft());
 
     chart_->setTitle(fromBytes(view.title));
     labels_ = view.labels;
@@ -85,7 +156,9 @@ void SpecPlotWindow::plot(const PlotView& view, const QRect& mainFrame) {
 
     // the horizontal range follows the points; the vertical one is fixed
     const double last = static_cast<double>(view.values.size());
-    axisX_->setRange(1, last > 1 ? last : 2);
+    xLo_ = 1;
+    xHi_ = last > 1 ? last : 2;
+    showAllPoints();
     const PlotRange r = plotAxisRange(view);
     axisY_->setRange(r.min, r.max);
     axisY2_->setRange(r.min, r.max);
@@ -95,18 +168,54 @@ void SpecPlotWindow::plot(const PlotView& view, const QRect& mainFrame) {
     repaint();
 }
 
-void SpecPlotWindow::hovered(const QPointF& point, bool state) {
-    if (!state) {
-        QToolTip::hideText();
-        return;
-    }
-    const double at = std::round(point.x()) - 1;
-    if (!(at >= 0 && at < static_cast<double>(labels_.size()))) return;
+void SpecPlotWindow::showAllPoints() {
+    axisX_->setRange(xLo_, xHi_);
+}
+
+double SpecPlotWindow::valueAt(const QPoint& pos) const {
+    const QPointF inChart = chart_->mapFromScene(view_->mapToScene(pos));
+    return chart_->mapToValue(inChart, series_).x();
+}
+
+QString SpecPlotWindow::pointText(const QPoint& pos) const {
+    const QPointF inChart = chart_->mapFromScene(view_->mapToScene(pos));
+    if (!chart_->plotArea().contains(inChart)) return {};
+    const double at = std::round(valueAt(pos)) - 1;
+    if (!(at >= 0 && at < static_cast<double>(labels_.size()) &&
+          at < static_cast<double>(series_->count())))
+        return {};
     const auto i = static_cast<std::size_t>(at);
-    const double y =
-        static_cast<qsizetype>(i) < series_->count() ? series_->at(static_cast<int>(i)).y() : 0;
-    QToolTip::showText(QCursor::pos(),
-                       fromBytes(labels_[i]).trimmed() + QStringLiteral(": ") + QString::number(y));
+    return fromBytes(labels_[i]).trimmed() + QStringLiteral(": ") +
+           QString::number(series_->at(static_cast<int>(i)).y(), 'g', 15);
+}
+
+bool SpecPlotWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != view_->viewport()) return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseMove: {
+        const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
+        const QString text = pointText(pos);
+        if (text.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(view_->viewport()->mapToGlobal(pos), text, view_);
+        return false;
+    }
+    case QEvent::Wheel: {
+        const auto* wheel = static_cast<QWheelEvent*>(event);
+        const double notches = wheel->angleDelta().y() / 120.0;
+        if (notches == 0 || series_->count() < 2) return true;
+        const auto [a, b] = zoomedRange(axisX_->min(), axisX_->max(),
+                                        valueAt(wheel->position().toPoint()), notches, xLo_, xHi_);
+        axisX_->setRange(a, b);
+        return true;
+    }
+    case QEvent::MouseButtonDblClick:
+        showAllPoints();
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace trelvo::gui

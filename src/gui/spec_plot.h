@@ -1,11 +1,14 @@
 // The plot window: one green line of the converted spectrum on a teal wall, without grid
 // lines, tick marks or axis scales, against a fixed vertical range. One window for the whole
-// run of the program, reconfigured by every plot.
+// run of the program, reconfigured by every plot. Hovering shows the point under the pointer,
+// the wheel zooms the horizontal axis around the pointer, a double click shows all points
+// again.
 #pragma once
 
 #include "runtime/host.h"
 
 #include <QWidget>
+#include <utility>
 
 class QChart;
 class QChartView;
@@ -14,29 +17,59 @@ class QValueAxis;
 
 namespace trelvo::gui {
 
+// The plot window's size (client area) unless the user gives it another, and the smallest it
+// is made to keep clear of the main window.
+inline const QSize kPlotSize(640, 440);
+inline const QSize kSmallestPlot(400, 280);
+
+// Where the plot window's frame goes: right of the main window's frame as the layout says.
+// When a frame of `wanted` would not fit into `available` (the screen's area without panels)
+// there, it is made smaller, down to `smallest`, and then moved inside.
+QRect plotPlace(const QRect& mainFrame, const QSize& wanted, const QSize& smallest,
+                const QRect& available);
+
+// The horizontal range after `notches` wheel steps (positive: in) around `at`, kept within
+// [lo, hi] and at least one point wide; zooming out ends at [lo, hi].
+std::pair<double, double> zoomedRange(double min, double max, double at, double notches, double lo,
+                                      double hi);
+
 class SpecPlotWindow : public QWidget {
     Q_OBJECT
   public:
     explicit SpecPlotWindow(QWidget* parent = nullptr);
 
-    // Shows the view, placed to the right of the main window (`mainFrame`, screen coordinates).
+    // Shows the view, placed to the right of the main window (`mainFrame`, screen coordinates),
+    // without taking the keyboard focus from it.
     void plot(const PlotView& view, const QRect& mainFrame);
 
+    // The text shown for the point under `pos` (viewport coordinates of the chart view): its
+    // label and intensity; empty off the points.
+    QString pointText(const QPoint& pos) const;
+
     QChart* chart() const { return chart_; }
+    QChartView* chartView() const { return view_; }
     QLineSeries* series() const { return series_; }
     QValueAxis* axisX() const { return axisX_; }
     QValueAxis* axisY() const { return axisY_; }
     QValueAxis* axisY2() const { return axisY2_; }
     const std::vector<std::string>& labels() const { return labels_; }
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
   private:
-    void hovered(const QPointF& point, bool state);
+    double valueAt(const QPoint& pos) const; // the horizontal value under a viewport point
+    void showAllPoints();
 
     QChartView* view_;
     QChart* chart_;
     QLineSeries* series_;
     QValueAxis *axisX_, *axisY_, *axisY2_;
     std::vector<std::string> labels_;
+    double xLo_ = 1, xHi_ = 2; // the horizontal range of all points
+    QSize userSize_;           // the size the user gave the window
+    QSize placedSize_;         // the size the last plot gave it
 };
 
 } // namespace trelvo::gui

@@ -1,5 +1,6 @@
 #include "outputs/channel_file.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -26,15 +27,27 @@ void putField(TextWriter& out, long& count, const char* text, std::size_t n) {
     }
     out.commit(len);
 }
+// A whole number too wide for the quick form of a field.
+[[gnu::noinline]] void addWide(TextWriter& out, long& count, long long v) {
+    char text[24];
+    putField(out, count, text, static_cast<std::size_t>(wholeText(text, v, true) - text));
+}
 } // namespace
 
 void CountBlock::addInteger(long long v) {
     if (v > -1000000 && v < 10000000) { // fits the field with its blank or sign
-        char* to = out_.reserve(10);
-        std::memset(to, ' ', 8);
+        // the eight characters built in a register: digits, leading zeros made blanks, the
+        // sign before the first digit
         const bool negative = v < 0;
-        char* p = digitsBefore(to + 8, static_cast<std::uint32_t>(negative ? -v : v));
-        if (negative) p[-1] = '-';
+        const auto u = static_cast<std::uint32_t>(negative ? -v : v);
+        const std::uint64_t digits = eightDigits(u);
+        const int lead = u == 0 ? 7 : std::countr_zero(digits) / 8; // 1 to 7
+        const std::uint64_t blanks = (std::uint64_t{1} << (8 * lead)) - 1;
+        std::uint64_t field =
+            ((digits + 0x3030303030303030ULL) & ~blanks) | (0x2020202020202020ULL & blanks);
+        if (negative) field ^= std::uint64_t{' ' ^ '-'} << (8 * (lead - 1));
+        char* to = out_.reserve(10);
+        std::memcpy(to, &field, 8);
         std::size_t len = 8;
         if (++count_ % 8 == 0) {
             to[len++] = '\r';
@@ -43,8 +56,7 @@ void CountBlock::addInteger(long long v) {
         out_.commit(len);
         return;
     }
-    char text[24];
-    putField(out_, count_, text, static_cast<std::size_t>(wholeText(text, v, true) - text));
+    addWide(out_, count_, v);
 }
 
 void CountBlock::add(double v, Precision p) {

@@ -40,4 +40,8 @@ void writeSpeHeading(TextWriter& out, std::string_view id, std::string_view meas
 // The SPO heading: nValues written as a number, blanks up to the next print zone, "0".
 void writeSpoHeading(TextWriter& out, double nValues);
 
+// The text that leads the acquisition start a channel file may carry after its count block
+// (the "/time" switch); the values end where it stands.
+inline constexpr std::string_view kAcquisitionStartText = "Acq_Start_time: ";
+
 } // namespace trelvo

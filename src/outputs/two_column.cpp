@@ -7,6 +7,7 @@
 #include "runtime/session.h"
 #include "runtime/textfile.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -96,12 +97,27 @@ void writeDerived(Session& s, const std::string& base, const std::string& id,
     }
 }
 
-// The live time and the real time from the first two items of a channel file, and its text.
-std::string readTimes(Session& s, const std::string& path, double& live) {
-    TextReader in(path);
+// A channel file written with another decimal separator than the point is read with the point
+// in its place (a blank always parts numbers).
+bool separatorToReplace(char decimalSeparator) {
+    return decimalSeparator != '.' && decimalSeparator != ' ';
+}
+
+TextReader channelText(const std::string& path, char decimalSeparator) {
+    if (!separatorToReplace(decimalSeparator)) return TextReader(path);
+    std::string text = readFileBytes(path);
+    std::replace(text.begin(), text.end(), decimalSeparator, '.');
+    return TextReader::fromText(std::move(text));
+}
+
+// The live time and the real time from the first two items of a channel file, and its text as
+// it was written.
+std::string readTimes(Session& s, const std::string& path, double& live,
+                      char decimalSeparator = '.') {
+    TextReader in = channelText(path, decimalSeparator);
     live = in.readNumber();
     s.RealTime = in.readNumber();
-    return in.bytes();
+    return separatorToReplace(decimalSeparator) ? readFileBytes(path) : in.bytes();
 }
 
 bool endsWith(const std::string& path, const char* ext) {
@@ -111,11 +127,15 @@ bool endsWith(const std::string& path, const char* ext) {
 } // namespace
 
 long WriteODF(Session& s, const std::string& channelPath, const std::string& odfPath,
-              long headerLines) {
-    TextReader in(channelPath);
+              long headerLines, char decimalSeparator) {
+    TextReader in = channelText(channelPath, decimalSeparator);
     TextWriter out(odfPath, TextWriter::Mode::Create, s.regional.decimalSeparator);
     for (long i = 0; i < headerLines; ++i) in.readLine();
     if (s.specSubtype == "-dat") return 0;
+    // the acquisition start that "/time" puts after the counts, on the line of the last one,
+    // ends the values
+    const std::size_t stamp = in.bytes().find(kAcquisitionStartText, in.position());
+    if (stamp != std::string::npos) in.endAt(stamp);
     long k = 0;
     // the index as decimal digits, counted up in place (a line per value)
     char index[24] = {' ', '0'};
@@ -192,12 +212,13 @@ long WriteODF(Session& s, const std::string& channelPath, const std::string& odf
         at += formatNumber(at, value, Precision::Double, '.', false, true);
         endLine(line, at);
     }
+    if (k == 0) fail(err::PastEnd); // not one value: nothing to convert
     out.close();
     return k;
 }
 
 void WriteSPEorSPO(Session& s, const std::string& channelPath, const std::string& odfPath,
-                   double valueCount) {
+                   double valueCount, char decimalSeparator) {
     s.nCanais = valueCount;
     const DateTime measured = fileModified(channelPath);
     if (s.specSubtype == "-dat") {
@@ -206,7 +227,7 @@ void WriteSPEorSPO(Session& s, const std::string& channelPath, const std::string
         s.nCanais = static_cast<double>(copy.size()) / 66.0 * 8.0;
     }
     double live = 0;
-    std::string text = readTimes(s, channelPath, live);
+    std::string text = readTimes(s, channelPath, live, decimalSeparator);
     writeDerived(s, dropLast(odfPath, 4), channelPath, measured, live, std::move(text));
 }
 
@@ -238,6 +259,7 @@ void Conv2SPE(Session& s, const std::string& odfPath, const std::string& outPath
             if ((k + 1) % 8 == 0) out.endLine();
             ++k;
         }
+        if (k == 0) fail(err::PastEnd); // an empty two-column file has no count to write
         out.close();
     }
     if (s.SPE == s.SPO) return;

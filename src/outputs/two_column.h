@@ -12,12 +12,16 @@ class Session;
 
 // Skips `headerLines` lines of the channel file and writes one line per value: the index
 // written as a number, then the value as short number text. Returns the number of values.
+// A channel file whose numbers were written with another decimal separator than the point
+// (numbers written as numbers under a decimal-comma setting, each followed by a blank) names
+// it in `decimalSeparator`: it is read as the point there.
 long WriteODF(Session& s, const std::string& channelPath, const std::string& odfPath,
-              long headerLines);
+              long headerLines, char decimalSeparator = '.');
 
-// Derives the SPE or SPO file (the one ticked) from a ".dat" channel file.
+// Derives the SPE or SPO file (the one ticked) from a ".dat" channel file; `decimalSeparator`
+// as for WriteODF.
 void WriteSPEorSPO(Session& s, const std::string& channelPath, const std::string& odfPath,
-                   double valueCount);
+                   double valueCount, char decimalSeparator = '.');
 
 // The ordinates of a two-column file become a count block; with SPE or SPO ticked the output
 // then gets that heading.

@@ -1,23 +1,94 @@
 #include "runtime/bytefile.h"
 
+#include "runtime/failure.h"
+#include "runtime/files.h"
 #include "runtime/textfile.h"
 
 namespace trelvo {
+namespace {
+// Smaller files are read whole: reading is as quick, and the bytes are the process's own.
+constexpr std::size_t kMapFrom = 8u << 20;
+} // namespace
 
-ByteFile::ByteFile(const std::string& path) : data_(readFileBytes(path)) {}
+ByteFile::ByteFile(const std::string& path) {
+    auto in = std::make_shared<InputBytes>();
+    openInputOrFail(path, kMapFrom, *in);
+    if (in->mapped())
+        mapped_ = std::move(in);
+    else
+        held_ = std::move(in->text);
+    claim_ = protectInput(path);
+    rebind();
+}
 
 ByteFile ByteFile::fromBytes(std::string bytes) {
     ByteFile f;
-    f.data_ = std::move(bytes);
+    f.held_ = std::move(bytes);
+    f.rebind();
     return f;
+}
+
+ByteFile::ByteFile(const ByteFile& o)
+    : held_(o.held_), mapped_(o.mapped_), claim_(o.claim_), pos_(o.pos_) {
+    rebind();
+}
+
+ByteFile::ByteFile(ByteFile&& o) noexcept
+    : held_(std::move(o.held_)), mapped_(std::move(o.mapped_)), copy_(std::move(o.copy_)),
+      claim_(std::move(o.claim_)), pos_(o.pos_) {
+    rebind();
+    o.rebind();
+}
+
+ByteFile& ByteFile::operator=(const ByteFile& o) {
+    if (this != &o) {
+        held_ = o.held_;
+        mapped_ = o.mapped_;
+        copy_.clear();
+        claim_ = o.claim_;
+        pos_ = o.pos_;
+        rebind();
+    }
+    return *this;
+}
+
+ByteFile& ByteFile::operator=(ByteFile&& o) noexcept {
+    if (this != &o) {
+        held_ = std::move(o.held_);
+        mapped_ = std::move(o.mapped_);
+        copy_ = std::move(o.copy_);
+        claim_ = std::move(o.claim_);
+        pos_ = o.pos_;
+        rebind();
+        o.rebind();
+    }
+    return *this;
+}
+
+ByteFile::~ByteFile() = default;
+
+void ByteFile::rebind() {
+    if (mapped_) {
+        data_ = mapped_->view().data();
+        size_ = mapped_->view().size();
+    } else {
+        data_ = held_.data();
+        size_ = held_.size();
+    }
+}
+
+const std::string& ByteFile::bytes() const {
+    if (!mapped_) return held_;
+    if (copy_.size() != size_) copy_.assign(data_, size_);
+    return copy_;
 }
 
 bool ByteFile::readRaw(std::int64_t pos, void* target, std::size_t n) const {
     if (n == 0) return true; // an empty array may have no storage at all
     if (pos < 0 || pos >= length()) return false;
-    const std::size_t avail = data_.size() - static_cast<std::size_t>(pos);
+    const std::size_t avail = size_ - static_cast<std::size_t>(pos);
     const std::size_t k = n < avail ? n : avail;
-    std::memcpy(target, data_.data() + pos, k);
+    std::memcpy(target, data_ + pos, k);
     return k == n;
 }
 
@@ -30,8 +101,14 @@ std::string ByteFile::text(std::int64_t pos, std::size_t n) const {
 std::int64_t ByteFile::find(std::string_view needle, std::int64_t from) const {
     if (from < 0) from = 0;
     if (from > length()) return -1;
-    const std::size_t p = data_.find(needle, static_cast<std::size_t>(from));
+    const std::size_t p = view().find(needle, static_cast<std::size_t>(from));
     return p == std::string::npos ? -1 : static_cast<std::int64_t>(p);
+}
+
+void ByteFile::require(std::int64_t pos, std::int64_t n, const std::string& what) const {
+    if (pos >= 0 && n >= 0 && pos <= length() && n <= length() - pos) return;
+    throw Failure(err::PastEnd,
+                  failureDescription(err::PastEnd) + ": the file holds fewer than " + what);
 }
 
 void ByteWriter::putRaw(std::size_t pos, const void* p, std::size_t n) {

@@ -1,10 +1,12 @@
-// Byte files. The whole file is held in memory (a reader never needs more than the file).
-// Values are little-endian. A read beyond the end raises no failure: the bytes that are not
-// there are not read, and the target keeps what it held in their place.
+// Byte files. A file is read whole into memory, or mapped when it is large, so that a reader
+// that needs only a part of a large file holds only that part. Values are little-endian. A read
+// beyond the end raises no failure: the bytes that are not there are not read, and the target keeps
+// what it held in their place.
 #pragma once
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -12,16 +14,28 @@
 
 namespace trelvo {
 
+class InputBytes;
+class ProtectedInputs;
+
 class ByteFile {
   public:
-    // Opens a file for reading: failure 53 when it does not exist, 75 when it cannot be read.
+    // Opens a file for reading: failure 53 when it does not exist, 75 when it cannot be read
+    // or is not a regular file. Its bytes are those it held when opened.
     explicit ByteFile(const std::string& path);
     static ByteFile fromBytes(std::string bytes);
+    ByteFile(const ByteFile& other);
+    ByteFile(ByteFile&& other) noexcept;
+    ByteFile& operator=(const ByteFile& other);
+    ByteFile& operator=(ByteFile&& other) noexcept;
+    ~ByteFile();
 
-    std::int64_t length() const { return static_cast<std::int64_t>(data_.size()); }
+    std::int64_t length() const { return static_cast<std::int64_t>(size_); }
     std::int64_t position() const { return pos_; } // 0-based
     void seek(std::int64_t pos) { pos_ = pos < 0 ? 0 : pos; }
-    const std::string& bytes() const { return data_; }
+    // All bytes, without a copy.
+    std::string_view view() const { return {data_, size_}; }
+    // All bytes as a text: a mapped file is copied into memory the first time.
+    const std::string& bytes() const;
 
     // Copies the bytes at `pos` that are in the file over the target; true when all were there.
     bool readRaw(std::int64_t pos, void* target, std::size_t n) const;
@@ -67,9 +81,20 @@ class ByteFile {
     // The offset of the first occurrence of `needle` at or after `from`, -1 when none.
     std::int64_t find(std::string_view needle, std::int64_t from = 0) const;
 
+    // For the data that the file's own header (or its format) declares: failure 62 unless the
+    // file holds the n bytes from `pos`. `what` names them in the description ("the file holds
+    // fewer than 512 channels").
+    void require(std::int64_t pos, std::int64_t n, const std::string& what) const;
+
   private:
     ByteFile() = default;
-    std::string data_;
+    void rebind(); // points data_ at what the object holds
+    const char* data_ = "";
+    std::size_t size_ = 0;
+    std::string held_;                             // the bytes read into memory
+    std::shared_ptr<const InputBytes> mapped_;     // or the mapping of a large file
+    mutable std::string copy_;                     // bytes() of a mapped file
+    std::shared_ptr<const ProtectedInputs> claim_; // no output replaces the file while read
     std::int64_t pos_ = 0;
 };
 
@@ -90,7 +115,8 @@ class ByteWriter {
     void putRaw(std::size_t pos, const void* p, std::size_t n);
     std::size_t size() const { return data_.size(); }
     const std::string& bytes() const { return data_; }
-    // Writes the file, replacing it: failure 75 or 76 when it cannot be written.
+    // Writes the file, replacing it whole: failure 75 or 76 when it cannot be written (as
+    // TextWriter).
     void save(const std::string& path) const;
 
   private:

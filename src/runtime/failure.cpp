@@ -1,5 +1,7 @@
 #include "runtime/failure.h"
 
+#include "runtime/paths.h"
+
 namespace trelvo {
 
 std::string failureDescription(int number) {
@@ -45,5 +47,51 @@ Failure::Failure(int number) : number_(number), description_(failureDescription(
 
 Failure::Failure(int number, std::string description)
     : number_(number), description_(std::move(description)) {}
+
+Failure::Failure(int number, FileCause cause, std::string path)
+    : number_(number), description_(failureDescription(number)), cause_(cause),
+      path_(std::move(path)) {}
+
+namespace {
+const char* const kPermissions = "! CHECK PATH/FOLDER USERS PERMISSIONS !\r\n\r\n";
+const char* const kCheck = "! CHECK FOR ERROR !\r\n\r\n";
+
+std::string errorLine(int number, const std::string& description, const std::string& where) {
+    return "Error " + std::to_string(number) + " " + description + " in " + where;
+}
+} // namespace
+
+std::string failureMessage(int number, const std::string& description, const std::string& where,
+                           const std::string& folder) {
+    const std::string error = errorLine(number, description, where);
+    if (number == err::PathAccess)
+        return kPermissions + error + "\r\n\r\n" + folder +
+               "\r\nPROBABLY LOCKED FOR WRITING\r\n\r\nUNLOCK IT or CHOOSE a DIFFERENT FOLDER!";
+    return kCheck + error;
+}
+
+std::string failureMessage(const Failure& f, const std::string& where, const std::string& folder) {
+    const std::string error = errorLine(f.number(), f.description(), where) + "\r\n\r\n";
+    switch (f.cause()) {
+    case FileCause::None:
+        break;
+    case FileCause::Writing:
+        return failureMessage(f.number(), f.description(), where,
+                              f.path().empty() ? folder : folderOf(f.path()));
+    case FileCause::Reading:
+        if (f.number() != err::PathAccess) break;
+        return kPermissions + error + f.path() +
+               "\r\nCANNOT BE READ\r\n\r\nALLOW READING IT or CHOOSE a DIFFERENT FILE!";
+    case FileCause::NotRegular:
+        return kCheck + error + f.path() +
+               "\r\nIS NOT A FILE (A FOLDER, A DEVICE, A PIPE OR A SOCKET)\r\n\r\n"
+               "CHOOSE a FILE!";
+    case FileCause::BatchInput:
+        return kCheck + error + f.path() +
+               "\r\nIS AN INPUT OF THIS BATCH AND IS NOT OVERWRITTEN\r\n\r\n"
+               "RENAME IT and CONVERT AGAIN!";
+    }
+    return failureMessage(f.number(), f.description(), where, folder);
+}
 
 } // namespace trelvo

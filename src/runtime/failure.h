@@ -24,22 +24,50 @@ inline constexpr int PathNotFound = 76;
 // The description the run-time gives a failure number.
 std::string failureDescription(int number);
 
+// What a failure of a file was doing, so that its message names the right file and cause.
+enum class FileCause {
+    None,       // not a file's failure, or one raised without its file
+    Reading,    // the file could not be opened or read
+    NotRegular, // a folder, a device, a pipe or a socket given as a file to read
+    Writing,    // the file or its folder could not be written
+    BatchInput, // an output would have replaced an input of the batch
+};
+
 class Failure : public std::exception {
   public:
     explicit Failure(int number);
     Failure(int number, std::string description);
+    // A failure of the file at `path`, with the run-time's description of the number.
+    Failure(int number, FileCause cause, std::string path);
 
     int number() const noexcept { return number_; }
     const std::string& description() const noexcept { return description_; }
     const char* what() const noexcept override { return description_.c_str(); }
+    FileCause cause() const noexcept { return cause_; }
+    const std::string& path() const noexcept { return path_; } // empty when none
 
   private:
     int number_;
     std::string description_;
+    FileCause cause_ = FileCause::None;
+    std::string path_;
 };
 
 [[noreturn]] inline void fail(int number) {
     throw Failure(number);
 }
+[[noreturn]] inline void fail(int number, FileCause cause, const std::string& path) {
+    throw Failure(number, cause, path);
+}
+
+// The message a reader or the driver shows for a failure: for failure 75 the permissions
+// text naming `folder`, otherwise the plain one; `where` is the location label
+// ("'ODF writing'       ").
+std::string failureMessage(int number, const std::string& description, const std::string& where,
+                           const std::string& folder);
+// The same for a failure that knows its file: a file that could not be written names its own
+// folder (the working folder, say, rather than the data folder), and a file that could not be
+// read, is not a file, or is an input the batch protects is named with that cause.
+std::string failureMessage(const Failure& f, const std::string& where, const std::string& folder);
 
 } // namespace trelvo

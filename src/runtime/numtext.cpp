@@ -2,38 +2,204 @@
 
 #include "runtime/failure.h"
 
+#include <bit>
 #include <cfenv>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <vector>
 
 namespace trelvo {
 namespace {
 
-// Significant digits (without trailing zeros) and decimal exponent of |v| rounded to
-// `digits` significant digits.
+using U128 = unsigned __int128;
+
+// The significant digits of |v| as characters, the first in the lowest byte, padded with
+// zeros to 16 (kept in a register: the text is stored from it, never read back from memory);
+// their count without trailing zeros, and the decimal exponent: d.d...E<exponent>.
 struct Decimal {
-    char digits[24];
+    U128 digits;
     int count;
     int exponent;
 };
 
-Decimal decompose(double v, int digits) {
+// |v| correctly rounded to `digits` significant digits, from its exact binary value: the
+// slow form, for the few values the fast one cannot tell.
+Decimal exactDecimal(double v, int digits) {
     char buf[48];
     const char* end = std::to_chars(buf, buf + sizeof buf, std::fabs(v),
                                     std::chars_format::scientific, digits - 1)
                           .ptr;
-    Decimal d{};
+    char text[16];
+    std::memset(text, '0', sizeof text);
+    Decimal d{0, 0, 0};
     const char* p = buf;
     for (; p < end && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9') d.digits[d.count++] = *p;
+        if (*p >= '0' && *p <= '9') text[d.count++] = *p;
     int e = 0;
     if (p < end) std::from_chars(p + (p[1] == '+' ? 2 : 1), end, e);
     d.exponent = e;
-    while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
+    while (d.count > 1 && text[d.count - 1] == '0') --d.count;
+    std::memcpy(&d.digits, text, sizeof text);
     return d;
+}
+
+// 10^k as a 128-bit mantissa (the top bit of `hi` set) times 2^exp2, the mantissa rounded down.
+struct PowerOfTen {
+    std::uint64_t hi, lo;
+    int exp2;
+    double near; // 10^k as a double, at most a little below it
+};
+constexpr int kMinPower = -340, kMaxPower = 340;
+
+// The table of 10^kMinPower ... 10^kMaxPower, indexed by k, computed once from whole numbers:
+// 10^k itself, and 2^1536 / 10^k rounded down (dividing by 10 one step at a time loses
+// nothing, as floor(floor(a / b) / c) = floor(a / bc)).
+const PowerOfTen* powersOfTen() {
+    static const std::vector<PowerOfTen> table = [] {
+        std::vector<PowerOfTen> t(kMaxPower - kMinPower + 1);
+        using Words = std::vector<std::uint32_t>; // little-endian
+        // the top 128 bits of w / 2^scale, and their scale
+        auto top = [](const Words& w, int scale) {
+            std::size_t first = w.size() - 1; // the top word that is not 0
+            while (first > 0 && w[first] == 0) --first;
+            auto word = [&](std::size_t back) -> U128 {
+                return back <= first ? w[first - back] : 0;
+            };
+            const int zeros = std::countl_zero(w[first]);
+            U128 bits = word(0) << 96 | word(1) << 64 | word(2) << 32 | word(3);
+            if (zeros > 0) bits = bits << zeros | word(4) >> (32 - zeros);
+            const int length = static_cast<int>(first) * 32 + 32 - zeros;
+            PowerOfTen p{static_cast<std::uint64_t>(bits >> 64), static_cast<std::uint64_t>(bits),
+                         length - 128 - scale, 0};
+            p.near = std::ldexp(static_cast<double>(p.hi), p.exp2 + 64);
+            return p;
+        };
+        Words w{1};
+        for (int k = 0; k <= kMaxPower; ++k) {
+            t[static_cast<std::size_t>(k - kMinPower)] = top(w, 0);
+            std::uint64_t carry = 0;
+            for (std::uint32_t& x : w) {
+                const std::uint64_t y = std::uint64_t{x} * 10 + carry;
+                x = static_cast<std::uint32_t>(y);
+                carry = y >> 32;
+            }
+            if (carry) w.push_back(static_cast<std::uint32_t>(carry));
+        }
+        const int scale = 1536;
+        w.assign(scale / 32 + 1, 0);
+        w.back() = 1;
+        for (int k = 1; k <= -kMinPower; ++k) {
+            std::uint64_t rest = 0;
+            for (std::size_t i = w.size(); i-- > 0;) {
+                const std::uint64_t y = rest << 32 | w[i];
+                w[i] = static_cast<std::uint32_t>(y / 10);
+                rest = y % 10;
+            }
+            t[static_cast<std::size_t>(-k - kMinPower)] = top(w, scale);
+        }
+        return t;
+    }();
+    return table.data() - kMinPower;
+}
+
+// a * 10^k (a finite, positive and normal) as its whole part and whether it rounds up to the
+// nearest whole number. False when the product is 2^53 or more, or lies within a few units of
+// 2^-64 of a half, where only the exact value can tell.
+// `normal`: the caller has made sure of a normal a and a k in the table's range.
+template <bool normal = false>
+[[gnu::always_inline]] inline bool scaled(double a, int k, std::uint64_t& whole, bool& up) {
+    const auto bits = std::bit_cast<std::uint64_t>(a);
+    const int biased = static_cast<int>(bits >> 52 & 0x7FF);
+    if (!normal && (biased == 0 || biased == 0x7FF || k < kMinPower || k > kMaxPower)) return false;
+    const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1} << 52;
+    const PowerOfTen& p = powersOfTen()[k];
+    // the product's top bits, below the true ones by less than 2 units
+    const U128 u = U128{m} * p.hi + (U128{m} * p.lo >> 64);
+    const int fraction = -(64 + (biased - 1075) + p.exp2); // bits after the point in u
+    if (fraction >= 120) {                                 // below 1/8
+        whole = 0;
+        up = false;
+        return true;
+    }
+    if (fraction < 64) return false;
+    const auto high = static_cast<std::uint64_t>(u >> 64), low = static_cast<std::uint64_t>(u);
+    const int shift = fraction - 64;
+    // the fraction's first 64 bits: the true fraction is at most 2 units of them above
+    const std::uint64_t f = shift == 0 ? low : high << (64 - shift) | low >> shift;
+    const std::uint64_t half = std::uint64_t{1} << 63;
+    if (f <= half && f >= half - 2) return false;
+    whole = high >> shift;
+    up = f > half;
+    return true;
+}
+
+constexpr std::uint64_t kWholePowers[] = {1,
+                                          10,
+                                          100,
+                                          1000,
+                                          10000,
+                                          100000,
+                                          1000000,
+                                          10000000,
+                                          100000000,
+                                          1000000000,
+                                          10000000000,
+                                          100000000000,
+                                          1000000000000,
+                                          10000000000000,
+                                          100000000000000,
+                                          1000000000000000};
+
+// |v| rounded to `digits` significant digits (7 or 15; v finite, not 0).
+template <int digits>
+Decimal decompose(double v) {
+    const double a = std::fabs(v);
+    const int binary = static_cast<int>(std::bit_cast<std::uint64_t>(a) >> 52) - 1023;
+    // a subnormal value keeps fewer digits than the rounding below can tell; the exponents
+    // of the others keep k within the table
+    if (binary == -1023) return exactDecimal(v, digits);
+    // the decimal exponent: from the binary one, then one more where a power of ten lies
+    // below a in the same binary range (a rare miss is mended below)
+    const PowerOfTen* powers = powersOfTen();
+    int exponent = (binary * 78913) >> 18;
+    if (exponent + 1 <= kMaxPower && a >= powers[exponent + 1].near) ++exponent;
+    const std::uint64_t low = kWholePowers[digits - 1], high = kWholePowers[digits];
+    for (int tries = 0; tries < 3; ++tries) {
+        std::uint64_t whole = 0;
+        bool up = false;
+        if (!scaled<true>(a, digits - 1 - exponent, whole, up)) break;
+        if (whole < low) {
+            --exponent;
+            continue;
+        }
+        if (whole >= high) {
+            ++exponent;
+            continue;
+        }
+        whole += up;
+        if (whole == high) {
+            whole = low;
+            ++exponent;
+        }
+        std::uint64_t first = 0, second = 0; // digits 0..7 and 8..15
+        if constexpr (digits == 7) {
+            first = eightDigits(static_cast<std::uint32_t>(whole)) >> 8;
+        } else {
+            const std::uint64_t rest = eightDigits(static_cast<std::uint32_t>(whole % 100000000));
+            first = eightDigits(static_cast<std::uint32_t>(whole / 100000000)) >> 8 | rest << 56;
+            second = rest >> 8;
+        }
+        // the count runs to the last digit that is not 0
+        const int count =
+            second ? 16 - std::countl_zero(second) / 8 : 8 - std::countl_zero(first) / 8;
+        const U128 zeros = ~U128{0} / 255 * '0';
+        return Decimal{(U128{second} << 64 | first) + zeros, count, exponent};
+    }
+    return exactDecimal(v, digits);
 }
 
 char* put(char* out, const char* s) {
@@ -41,37 +207,53 @@ char* put(char* out, const char* s) {
     return out;
 }
 
+void store16(char* out, U128 bytes) {
+    std::memcpy(out, &bytes, 16);
+}
+
 // The unsigned text of |v| (v finite, not 0): plain or with an exponent. zeroBeforePoint
-// gives "0.5".
-char* magnitude(char* out, double v, Precision p, char sep, bool zeroBeforePoint) {
-    const int digits = p == Precision::Single ? 7 : 15;
-    const int maxPlain = p == Precision::Single ? 6 : 14;
-    const Decimal d = decompose(v, digits);
+// gives "0.5". Writes up to 34 characters, of which the returned end counts the text.
+template <int digits>
+char* magnitude(char* out, double v, char sep, bool zeroBeforePoint) {
+    constexpr int maxPlain = digits - 1;
+    const Decimal d = decompose<digits>(v);
+    // the digits are stored 16 at a time: what stands beyond the text's end does not count
     if (d.exponent >= -4 && d.exponent <= maxPlain) {
         if (d.exponent >= 0) {
-            for (int i = 0; i <= d.exponent; ++i) *out++ = i < d.count ? d.digits[i] : '0';
+            store16(out, d.digits);
+            out += d.exponent + 1;
             if (d.count > d.exponent + 1) {
-                *out++ = sep;
-                for (int i = d.exponent + 1; i < d.count; ++i) *out++ = d.digits[i];
+                *out = sep;
+                store16(out + 1, d.digits >> (8 * (d.exponent + 1)));
+                out += d.count - d.exponent;
             }
         } else {
-            if (zeroBeforePoint) *out++ = '0';
-            *out++ = sep;
-            for (int i = 0; i < -d.exponent - 1; ++i) *out++ = '0';
-            for (int i = 0; i < d.count; ++i) *out++ = d.digits[i];
+            *out = '0';
+            out += zeroBeforePoint;
+            *out = sep;
+            std::memcpy(out + 1, "0000", 4);
+            out += -d.exponent;
+            store16(out, d.digits);
+            out += d.count;
         }
         return out;
     }
-    *out++ = d.digits[0];
+    *out++ = static_cast<char>(d.digits);
     if (d.count > 1) {
-        *out++ = sep;
-        for (int i = 1; i < d.count; ++i) *out++ = d.digits[i];
+        *out = sep;
+        store16(out + 1, d.digits >> 8);
+        out += d.count;
     }
     *out++ = 'E';
     *out++ = d.exponent < 0 ? '-' : '+';
     const int e = d.exponent < 0 ? -d.exponent : d.exponent;
-    if (e < 10) *out++ = '0';
-    return std::to_chars(out, out + 8, e).ptr;
+    if (e < 100) {
+        std::memcpy(out, detail::kPairs + 2 * e, 2);
+        return out + 2;
+    }
+    *out = static_cast<char>('0' + e / 100);
+    std::memcpy(out + 1, detail::kPairs + 2 * (e % 100), 2);
+    return out + 3;
 }
 
 std::string signedText(double v, Precision p, char sep, bool zeroBeforePoint, bool blank) {
@@ -115,7 +297,8 @@ std::size_t formatNumber(char* out, double v, Precision p, char sep, bool zeroBe
     if (p == Precision::Single) v = static_cast<float>(v);
     // whole numbers are the common case (counts, indices); single values keep 7 digits
     const double fast = p == Precision::Single ? 1e7 : 2147483648.0;
-    if (v > -fast && v < fast) {
+    const bool small = v > -fast && v < fast;
+    if (small) {
         const auto whole = static_cast<std::int32_t>(v);
         if (static_cast<double>(whole) == v)
             return static_cast<std::size_t>(wholeText(out, whole, blank) - out);
@@ -130,14 +313,16 @@ std::size_t formatNumber(char* out, double v, Precision p, char sep, bool zeroBe
         *at++ = '-';
     else if (blank)
         *at++ = ' ';
-    // whole numbers that keep all their digits are the common case (counts, indices)
+    // larger whole numbers that keep all their digits
     const double limit = p == Precision::Single ? 1e7 : 1e15;
-    if (v > -limit && v < limit) {
+    if (!small && v > -limit && v < limit) {
         const long long whole = static_cast<long long>(v);
         if (static_cast<double>(whole) == v)
             return static_cast<std::size_t>(wholeText(out, whole, blank) - out);
     }
-    return static_cast<std::size_t>(magnitude(at, v, p, sep, zeroBeforePoint) - out);
+    char* end = p == Precision::Single ? magnitude<7>(at, v, sep, zeroBeforePoint)
+                                       : magnitude<15>(at, v, sep, zeroBeforePoint);
+    return static_cast<std::size_t>(end - out);
 }
 
 std::string shortText(double v, Precision p) {
@@ -152,12 +337,23 @@ std::string compactText(double v, Precision p) {
     return signedText(v, p, '.', false, false);
 }
 
+std::size_t shortFromRegional(std::string_view regional, char sep, char* out) {
+    const char* from = regional.data();
+    const char* const end = from + regional.size();
+    char* at = out;
+    *at++ = from < end && *from == '-' ? *from++ : ' ';
+    if (end - from > 1 && from[0] == '0' && from[1] == sep) ++from; // "0,5" is ".5"
+    for (; from < end; ++from) *at++ = *from == sep ? '.' : *from;
+    return static_cast<std::size_t>(at - out);
+}
+
 std::string regionalText(double v, Precision p, char sep) {
     return signedText(v, p, sep, true, false);
 }
 
 std::string integerText(long long v) {
-    return v < 0 ? std::to_string(v) : " " + std::to_string(v);
+    char buf[24];
+    return std::string(buf, wholeText(buf, v, true));
 }
 
 std::string rightAlign(std::string_view text, std::size_t w) {
@@ -167,7 +363,11 @@ std::string rightAlign(std::string_view text, std::size_t w) {
     return out;
 }
 
-std::string fixedText(double v, int decimals, char sep) {
+namespace {
+
+// The text of printf's "%.*f" with the separator, and without the sign of a value that rounds
+// to zero: the slow form.
+std::string printedFixed(double v, int decimals, char sep) {
     // a large value has as many digits as its magnitude: size the text by a first pass
     const int len = std::snprintf(nullptr, 0, "%.*f", decimals, v);
     std::string out(static_cast<std::size_t>(len > 0 ? len : 0) + 1, '\0');
@@ -178,6 +378,31 @@ std::string fixedText(double v, int decimals, char sep) {
     // a value that rounds to zero shows no sign: "0.0", not "-0.0"
     if (out[0] == '-' && out.find_first_not_of("-0.,") == std::string::npos) out.erase(0, 1);
     return out;
+}
+
+} // namespace
+
+std::string fixedText(double v, int decimals, char sep) {
+    std::uint64_t whole = 0;
+    bool up = false;
+    if (!(decimals >= 0 && decimals <= 15 && std::fabs(v) < 1e15 / kWholePowers[decimals]))
+        return printedFixed(v, decimals, sep);
+    if (v != 0 && !scaled(std::fabs(v), decimals, whole, up)) return printedFixed(v, decimals, sep);
+    whole += up;
+    char digits[24];
+    char* end = digits + sizeof digits;
+    char* first = detail::digitsBack(end, whole);
+    while (end - first < decimals + 1) *--first = '0';
+    char buf[48];
+    char* out = buf;
+    if (whole != 0 && v < 0) *out++ = '-';
+    const char* point = end - decimals;
+    while (first < point) *out++ = *first++;
+    if (decimals > 0) {
+        *out++ = sep;
+        while (first < end) *out++ = *first++;
+    }
+    return std::string(buf, out);
 }
 
 double leadingNumber(std::string_view text) {

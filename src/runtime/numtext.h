@@ -17,7 +17,8 @@ namespace trelvo {
 enum class Precision { Single, Double };
 
 // The text of a number into a buffer of at least kNumberTextMax characters; returns its
-// length. `zeroBeforePoint` gives "0.5" for ".5", `blank` a blank before a non-negative value.
+// length (the characters after it in the buffer may have been written over). `zeroBeforePoint`
+// gives "0.5" for ".5", `blank` a blank before a non-negative value.
 inline constexpr std::size_t kNumberTextMax = 40;
 std::size_t formatNumber(char* out, double v, Precision p, char decimalSeparator,
                          bool zeroBeforePoint, bool blank);
@@ -54,6 +55,17 @@ inline char* digitsBefore(char* end, std::uint32_t u) {
     return detail::digitsBack(end, u);
 }
 
+// The 8 decimal digits of u (below 10^8) as byte values 0..9, the first in the lowest byte
+// (the first character in memory): divided in lanes of 32, 16 and 8 bits at once (the
+// multiplications divide by 100 and 10 for every value a lane can hold).
+inline std::uint64_t eightDigits(std::uint32_t u) {
+    std::uint64_t x = u / 10000 | std::uint64_t{u % 10000} << 32;
+    const std::uint64_t hundreds = (x * 10486 >> 20) & 0x0000007F0000007FULL;
+    x = hundreds | (x - hundreds * 100) << 16;
+    const std::uint64_t tens = (x * 103 >> 10) & 0x000F000F000F000FULL;
+    return tens | (x - tens * 10) << 8;
+}
+
 // Integer text into a buffer of at least 21 characters: a blank (when `blank`) or a minus
 // sign, then the digits. Returns the end.
 char* wholeText(char* out, long long v, bool blank);
@@ -67,6 +79,10 @@ inline std::string asNumber(float v, char decimalSeparator = '.') {
     return asNumber(v, Precision::Single, decimalSeparator);
 }
 std::string compactText(double v, Precision p = Precision::Double);
+// The short text of a value from its regional text written with `sep` ('.' or ','): the same
+// digits with "." for the separator, no zero before it, and a blank before a value that is not
+// negative. Into a buffer of at least kNumberTextMax characters; returns the length.
+std::size_t shortFromRegional(std::string_view regional, char sep, char* out);
 std::string regionalText(double v, Precision p = Precision::Double, char decimalSeparator = '.');
 
 // Integer text: a blank or a minus sign, then the digits.

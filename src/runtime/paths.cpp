@@ -71,6 +71,13 @@ std::string dropLast(std::string_view path, std::size_t n) {
     return std::string(path.substr(0, keep < folder ? folder : keep));
 }
 
+std::string inFolder(std::string_view folder, std::string_view path) {
+    if (folder.empty()) return std::string(path);
+    std::string out(folder);
+    if (out.back() != kSeparator) out += kSeparator;
+    return out + fileNameOf(path);
+}
+
 std::string lowerCase(std::string_view s) {
     std::string out(s);
     for (char& c : out)

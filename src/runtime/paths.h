@@ -1,4 +1,5 @@
-// Output names stay next to their input. An extension is what follows the last "." of the file
+// Output names stay next to their input unless the session names an output folder
+// (`Session::outputPath`). An extension is what follows the last "." of the file
 // name (never a "." of a folder name), and dropping the last characters of a path never cuts
 // into its folder part. On Windows both "\" and "/" separate folders, and a drive ("C:") or a
 // share ("\\server\share") at the start belongs to the folder part whole.
@@ -43,6 +44,8 @@ inline std::string baseName(std::string_view path) {
     return dropLast(path, 4);
 }
 std::string lowerCase(std::string_view s);
+// `path`'s file name in `folder`; `path` itself when `folder` is empty.
+std::string inFolder(std::string_view folder, std::string_view path);
 
 // The file system's path for a UTF-8 name, and the UTF-8 name of a path.
 std::filesystem::path filePath(std::string_view name);

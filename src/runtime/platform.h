@@ -1,34 +1,119 @@
-// The calls that differ between the operating systems, one function for each purpose:
-// platform_posix.cpp and platform_windows.cpp hold the two sides, and CMake builds the one of
-// the system. Names are UTF-8 everywhere in the program; on Windows they reach the file system
-// as wide names, so a name with any Unicode character opens.
+// The calls that differ between the operating systems: one plain function per purpose, each
+// written once for every platform (platform_posix.cpp, platform_windows.cpp; CMake builds the
+// one of the system). Nothing above runtime/ calls the system for a file; readers and outputs
+// never hold a platform test. Names are UTF-8 everywhere in the program; on Windows they reach
+// the file system as wide names, so a name with any Unicode character opens.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace trelvo {
 
-// std::fopen for a UTF-8 name.
-std::FILE* openFile(const std::string& name, const char* mode);
+// Why a file could not be opened, read or written.
+enum class FileProblem {
+    None,
+    NotFound,   // the file, or a folder on its path, does not exist
+    NotRegular, // a folder, a device, a pipe or a socket where a file is wanted
+    NoAccess,   // permission denied, a locked file, any other refusal
+    Failed,     // reading or writing stopped part-way (an I/O error, a full disk)
+};
+
+// Which file a path names, links followed: two paths naming one file have equal ids.
+struct FileId {
+    std::uint64_t device = 0;
+    std::uint64_t node = 0;
+    bool operator==(const FileId&) const = default;
+};
+// False when nothing is found at the path (a dangling link included).
+bool fileIdOf(const std::string& path, FileId& id);
+
+// What stands at a path itself, a link not followed.
+enum class PathKind { Missing, Regular, Folder, Link, Special };
+
+// A path looked at once for an output: what stands there, and the file it names.
+struct PathInfo {
+    PathKind kind = PathKind::Missing; // a link not followed
+    bool names = false;                // links followed, a file is there
+    FileId id;                         // that file
+    int mode = -1;                     // the permission bits of a regular file there
+    std::uint64_t size = 0;            // the bytes of a regular file there
+    std::int64_t modified = 0;         // its last change, in nanoseconds of the system's clock
+};
+PathInfo inspectPath(const std::string& path);
+
+// An input's bytes as they were when it was opened, read into memory or mapped. Only regular
+// files are opened, and never more bytes than the file held at that moment.
+class InputBytes {
+  public:
+    InputBytes() = default;
+    InputBytes(const InputBytes&) = delete;
+    InputBytes& operator=(const InputBytes&) = delete;
+    ~InputBytes();
+    std::string_view view() const { return {data_, size_}; }
+    bool mapped() const { return map_ != nullptr; }
+    // Read whole into `text`: the content is then moved out of the object.
+    std::string text;
+
+  private:
+    friend FileProblem openInput(const std::string&, std::size_t, InputBytes&);
+    const char* data_ = nullptr;
+    std::size_t size_ = 0;
+    void* map_ = nullptr;
+};
+// Opens an input: a file of at least `mapFrom` bytes is mapped, a smaller one read into
+// `out.text`. A pipe or a device is refused at once, never waited on.
+FileProblem openInput(const std::string& path, std::size_t mapFrom, InputBytes& out);
+
+// A file this process wrote, kept open so that it can read what it wrote even after another
+// process has put a file of its own under the same name.
+class KeptFile {
+  public:
+    KeptFile() = default;
+    KeptFile(const KeptFile&) = delete;
+    KeptFile& operator=(const KeptFile&) = delete;
+    ~KeptFile();
+    // Keeps the file that `f` writes (call it before `f` is closed).
+    bool keep(std::FILE* f);
+    // Copies its bytes as they are now to the end of `to`.
+    FileProblem copyTo(std::FILE* to) const;
+
+  private:
+    std::intptr_t handle_ = -1;
+};
+
+// Copies the regular file at `path` (links followed) to the end of `to`, in the system where
+// it can (no copy passes through the process's memory).
+FileProblem copyFileTo(const std::string& path, std::FILE* to);
+
+// An output written under a temporary name beside its final one.
+struct TemporaryFile {
+    std::FILE* file = nullptr; // open for writing in binary mode
+    std::string path;
+};
+// Creates a temporary file in the folder of `target`, private to this process, with the
+// permissions `mode` (those of the file it replaces), or those a new file there would get
+// when `mode` is -1.
+FileProblem createTemporaryBeside(const std::string& target, int mode, TemporaryFile& out);
+// Puts the file at `from` in the place of `target` in one step: whoever opens `target` sees
+// the old file or the new one, never a part. A link at `target` is replaced, not followed.
+FileProblem replaceFile(const std::string& from, const std::string& target);
+void removeFile(const std::string& path);
+void removeFile(const char* path); // also from a signal handler
+// False when the regular file at the path is refused to this process for writing (a
+// write-protected or locked file).
+bool mayWriteOver(const std::string& path);
+// Creates a folder in the system's folder of temporary files that only this process names
+// (its name is made at random and taken only when nothing stands there); `path` gets it.
+FileProblem createPrivateFolder(const std::string& prefix, std::string& path);
 
 // The local time (with the system's time zone and daylight saving) of a moment; false when the
 // system cannot tell it.
 bool localTime(std::time_t t, std::tm& out);
-
-// Moves a finished temporary file onto its target in one step, replacing a file of that name
-// (rename on POSIX; MoveFileExW on Windows, written through to the disk): false when it could
-// not. Readers of the target see the whole old file or the whole new one.
-bool replaceFile(const std::string& temporary, const std::string& target);
-
-// True when the name is a symbolic link (on Windows any reparse point: links and junctions).
-bool isSymlink(const std::string& name);
-
-// True when the name is a regular file on a disk: not a folder, a device ("NUL", "CON",
-// "/dev/null"), a pipe or a socket. Links are followed.
-bool isRegularFile(const std::string& name);
 
 // True when the folder may be listed and entered.
 bool canEnterFolder(const std::string& name);
@@ -37,5 +122,10 @@ bool canEnterFolder(const std::string& name);
 // (where argv holds the ANSI code page's approximation of each name). The console takes UTF-8
 // output from then on.
 std::vector<std::string> programArguments(int argc, char** argv);
+
+// Calls `action` when the process is interrupted or told to end, before it ends as it would
+// have: SIGINT and SIGTERM on POSIX; Ctrl-C, Ctrl-Break and the closing of the console on
+// Windows. `action` may do only what a signal handler may.
+void whenInterrupted(void (*action)());
 
 } // namespace trelvo

@@ -1,31 +1,344 @@
+// Files on a POSIX system.
 #include "runtime/platform.h"
 
+#include <atomic>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <mutex>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace trelvo {
+namespace {
 
-std::FILE* openFile(const std::string& name, const char* mode) {
-    return std::fopen(name.c_str(), mode);
+FileProblem problemOf(int e) {
+    switch (e) {
+    case ENOENT:
+    case ENOTDIR:
+        return FileProblem::NotFound;
+    case EISDIR:
+    case ENXIO: // a socket, or a device that is not there
+    case ENODEV:
+        return FileProblem::NotRegular;
+    case EIO:
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return FileProblem::Failed;
+    default:
+        return FileProblem::NoAccess;
+    }
+}
+
+std::string folderPart(const std::string& path) {
+    const std::size_t p = path.rfind('/');
+    return p == std::string::npos ? std::string() : path.substr(0, p + 1);
+}
+
+std::string namePart(const std::string& path) {
+    const std::size_t p = path.rfind('/');
+    return p == std::string::npos ? path : path.substr(p + 1);
+}
+
+// Mapped inputs, for the handler of SIGBUS: a mapped file that another program cuts short
+// meanwhile reads zeros from the cut on, as bytes that are not there, instead of ending the
+// process.
+struct MappedRange {
+    std::atomic<char*> start{nullptr};
+    std::atomic<std::size_t> size{0};
+};
+constexpr int kMappedRanges = 64;
+MappedRange mappedRanges[kMappedRanges];
+std::mutex mappedRangesLock;
+struct sigaction earlierBusAction;
+long pageSize = 4096;
+
+void onBusError(int sig, siginfo_t* info, void* context) {
+    char* const at = static_cast<char*>(info->si_addr);
+    for (MappedRange& r : mappedRanges) {
+        char* const start = r.start.load();
+        const std::size_t size = r.size.load();
+        if (!start || at < start || at >= start + size) continue;
+        char* const page = start + (at - start) / pageSize * pageSize;
+        if (::mmap(page, static_cast<std::size_t>(start + size - page), PROT_READ,
+                   MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0) != MAP_FAILED)
+            return; // the read is made again, of zeros
+    }
+    // not a mapped input's: whatever was there before
+    if (earlierBusAction.sa_flags & SA_SIGINFO) {
+        earlierBusAction.sa_sigaction(sig, info, context);
+    } else if (earlierBusAction.sa_handler != SIG_DFL && earlierBusAction.sa_handler != SIG_IGN) {
+        earlierBusAction.sa_handler(sig);
+    } else {
+        ::signal(SIGBUS, SIG_DFL);
+        ::raise(SIGBUS);
+    }
+}
+
+// A place in the table of mapped inputs; false when the table is full (the file is then read).
+bool noteMapped(void* p, std::size_t size) {
+    static std::once_flag installed;
+    std::call_once(installed, [] {
+        pageSize = ::sysconf(_SC_PAGESIZE);
+        struct sigaction a {};
+        a.sa_sigaction = onBusError;
+        a.sa_flags = SA_SIGINFO | SA_NODEFER;
+        sigemptyset(&a.sa_mask);
+        ::sigaction(SIGBUS, &a, &earlierBusAction);
+    });
+    const std::lock_guard<std::mutex> hold(mappedRangesLock);
+    for (MappedRange& r : mappedRanges) {
+        if (r.start.load() != nullptr) continue;
+        r.size.store(size);
+        r.start.store(static_cast<char*>(p));
+        return true;
+    }
+    return false;
+}
+
+void forgetMapped(void* p) {
+    const std::lock_guard<std::mutex> hold(mappedRangesLock);
+    for (MappedRange& r : mappedRanges)
+        if (r.start.load() == p) r.start.store(nullptr);
+}
+
+} // namespace
+
+bool fileIdOf(const std::string& path, FileId& id) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return false;
+    id.device = static_cast<std::uint64_t>(st.st_dev);
+    id.node = static_cast<std::uint64_t>(st.st_ino);
+    return true;
+}
+
+PathInfo inspectPath(const std::string& path) {
+    PathInfo info;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return info;
+    if (S_ISLNK(st.st_mode)) {
+        info.kind = PathKind::Link;
+        if (::stat(path.c_str(), &st) != 0) return info;
+    } else {
+        info.kind = S_ISREG(st.st_mode)   ? PathKind::Regular
+                    : S_ISDIR(st.st_mode) ? PathKind::Folder
+                                          : PathKind::Special;
+        if (info.kind == PathKind::Regular) info.mode = static_cast<int>(st.st_mode & 07777);
+    }
+    info.names = true;
+    info.id = {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+    if (info.kind == PathKind::Regular) {
+        info.size = static_cast<std::uint64_t>(st.st_size);
+        info.modified = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 +
+                        st.st_mtim.tv_nsec;
+    }
+    return info;
+}
+
+InputBytes::~InputBytes() {
+    if (!map_) return;
+    forgetMapped(map_);
+    ::munmap(map_, size_);
+}
+
+namespace {
+// Reads or maps the regular file open at fd, which it closes.
+FileProblem load(int fd, std::size_t mapFrom, const char*& data, std::size_t& size, void*& map,
+                 std::string& text) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        const int e = errno;
+        ::close(fd);
+        return problemOf(e);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return FileProblem::NotRegular;
+    }
+    const std::size_t length = static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 0);
+    if (length >= mapFrom && length > 0) {
+        void* p = ::mmap(nullptr, length, PROT_READ, MAP_PRIVATE, fd, 0);
+        if (p != MAP_FAILED && !noteMapped(p, length)) {
+            ::munmap(p, length);
+            p = MAP_FAILED;
+        }
+        if (p != MAP_FAILED) {
+            ::close(fd);
+            map = p;
+            data = static_cast<const char*>(p);
+            size = length;
+            return FileProblem::None;
+        }
+    }
+    // read what the file held at open; a file that grows meanwhile is not followed
+    text.assign(length, '\0');
+    std::size_t got = 0;
+    while (got < length) {
+        const ssize_t n = ::pread(fd, text.data() + got, length - got, static_cast<off_t>(got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int e = errno;
+            ::close(fd);
+            text.clear();
+            return e == EISDIR ? FileProblem::NotRegular : FileProblem::Failed;
+        }
+        if (n == 0) break; // the file was cut short meanwhile
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    text.resize(got);
+    data = text.data();
+    size = got;
+    return FileProblem::None;
+}
+} // namespace
+
+FileProblem openInput(const std::string& path, std::size_t mapFrom, InputBytes& out) {
+    // without O_NONBLOCK opening a pipe waits for a writer
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return problemOf(errno);
+    return load(fd, mapFrom, out.data_, out.size_, out.map_, out.text);
+}
+
+KeptFile::~KeptFile() {
+    if (handle_ >= 0) ::close(static_cast<int>(handle_));
+}
+
+bool KeptFile::keep(std::FILE* f) {
+    if (handle_ >= 0) ::close(static_cast<int>(handle_));
+    handle_ = ::fcntl(::fileno(f), F_DUPFD_CLOEXEC, 0);
+    return handle_ >= 0;
+}
+
+namespace {
+// Copies the regular file open at `from` (which it closes) to the end of `to`.
+FileProblem copyAll(int from, std::FILE* to) {
+    struct stat st {};
+    if (std::fflush(to) != 0 || ::fstat(from, &st) != 0) {
+        ::close(from);
+        return FileProblem::Failed;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(from);
+        return FileProblem::NotRegular;
+    }
+    const int out = ::fileno(to);
+    off_t at = 0;
+    std::size_t left = static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 0);
+    bool inKernel = true;
+    while (left > 0) {
+        const ssize_t n = ::copy_file_range(from, &at, out, nullptr, left, 0);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP ||
+                      errno == EBADF)) {
+            inKernel = false; // across file systems, or a system without it: by hand
+            break;
+        }
+        if (n < 0) {
+            ::close(from);
+            return FileProblem::Failed;
+        }
+        if (n == 0) break; // the file was cut short meanwhile
+        left -= static_cast<std::size_t>(n);
+    }
+    if (!inKernel) {
+        char buffer[1 << 16];
+        while (left > 0) {
+            const ssize_t n =
+                ::pread(from, buffer, left < sizeof buffer ? left : sizeof buffer, at);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            if (std::fwrite(buffer, 1, static_cast<std::size_t>(n), to) !=
+                static_cast<std::size_t>(n)) {
+                ::close(from);
+                return FileProblem::Failed;
+            }
+            left -= static_cast<std::size_t>(n);
+            at += n;
+        }
+    }
+    ::close(from);
+    return std::fseek(to, 0, SEEK_END) == 0 ? FileProblem::None : FileProblem::Failed;
+}
+} // namespace
+
+FileProblem KeptFile::copyTo(std::FILE* to) const {
+    if (handle_ < 0) return FileProblem::NotFound;
+    const int fd = ::fcntl(static_cast<int>(handle_), F_DUPFD_CLOEXEC, 0);
+    if (fd < 0) return problemOf(errno);
+    return copyAll(fd, to);
+}
+
+FileProblem copyFileTo(const std::string& path, std::FILE* to) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return problemOf(errno);
+    return copyAll(fd, to);
+}
+
+FileProblem createTemporaryBeside(const std::string& target, int mode, TemporaryFile& out) {
+    // a hidden name that no pattern of the file panel lists; the file name is cut so that the
+    // temporary name stays within the system's limit of a name
+    static std::atomic<unsigned> made{0};
+    const std::string stem = folderPart(target) + "." + namePart(target).substr(0, 200) + ".";
+    int fd = -1;
+    std::string path;
+    for (int attempt = 0; fd < 0; ++attempt) {
+        // unique within the process by the counter, among processes by the process number
+        const unsigned n = made.fetch_add(1);
+        char tail[32];
+        std::snprintf(tail, sizeof tail, "%lx%x", static_cast<unsigned long>(::getpid()), n);
+        path = stem + tail;
+        // the permissions of a new file here (the umask applies), those of a replaced file
+        fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
+                    mode >= 0 ? static_cast<mode_t>(mode & 0777) : 0666);
+        if (fd < 0 && (errno != EEXIST || attempt > 100)) return problemOf(errno);
+    }
+    if (mode >= 0) ::fchmod(fd, static_cast<mode_t>(mode)); // the umask may have taken some
+    std::FILE* f = ::fdopen(fd, "wb");
+    if (!f) {
+        const int e = errno;
+        ::close(fd);
+        ::unlink(path.c_str());
+        return problemOf(e);
+    }
+    out.file = f;
+    out.path = std::move(path);
+    return FileProblem::None;
+}
+
+FileProblem replaceFile(const std::string& from, const std::string& target) {
+    if (::rename(from.c_str(), target.c_str()) != 0) return problemOf(errno);
+    return FileProblem::None;
+}
+
+void removeFile(const std::string& path) {
+    ::unlink(path.c_str());
+}
+
+void removeFile(const char* path) {
+    ::unlink(path);
+}
+
+bool mayWriteOver(const std::string& path) {
+    return ::access(path.c_str(), W_OK) == 0 || errno == ENOENT;
+}
+
+FileProblem createPrivateFolder(const std::string& prefix, std::string& path) {
+    std::error_code ec;
+    std::string pattern = (std::filesystem::temp_directory_path(ec) / (prefix + "XXXXXX")).string();
+    if (ec) return FileProblem::NotFound;
+    if (!::mkdtemp(pattern.data())) return problemOf(errno); // made with the permissions 0700
+    path = std::move(pattern);
+    return FileProblem::None;
 }
 
 bool localTime(std::time_t t, std::tm& out) {
-    return localtime_r(&t, &out) != nullptr;
-}
-
-bool replaceFile(const std::string& temporary, const std::string& target) {
-    return std::rename(temporary.c_str(), target.c_str()) == 0;
-}
-
-bool isSymlink(const std::string& name) {
-    struct stat st {};
-    return lstat(name.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
-}
-
-bool isRegularFile(const std::string& name) {
-    struct stat st {};
-    return stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    return ::localtime_r(&t, &out) != nullptr;
 }
 
 bool canEnterFolder(const std::string& name) {
@@ -34,6 +347,22 @@ bool canEnterFolder(const std::string& name) {
 
 std::vector<std::string> programArguments(int argc, char** argv) {
     return std::vector<std::string>(argv, argv + argc);
+}
+
+namespace {
+void (*interruptAction)() = nullptr;
+
+extern "C" void onInterrupt(int sig) {
+    if (interruptAction) interruptAction();
+    std::signal(sig, SIG_DFL);
+    std::raise(sig);
+}
+} // namespace
+
+void whenInterrupted(void (*action)()) {
+    interruptAction = action;
+    std::signal(SIGINT, onInterrupt);
+    std::signal(SIGTERM, onInterrupt);
 }
 
 } // namespace trelvo

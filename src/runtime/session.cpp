@@ -49,6 +49,10 @@ void Session::reject(const std::string& text, Icon icon, const std::string& titl
     host.messageBox(text, icon, Buttons::OK, title);
 }
 
+std::string Session::outputPath(std::string_view formed) const {
+    return inFolder(outputFolder, formed);
+}
+
 std::string Session::workPath(const std::string& name) const {
     std::string folder =
         workingFolder.empty() ? nameOf(std::filesystem::current_path()) : workingFolder;
@@ -84,6 +88,10 @@ void Session::wait(double t, bool strictly) {
         last = now;
         if (strictly ? elapsed > t : elapsed >= t) return;
         host.keepAlive();
+        if (waitCut || stopRequested) {
+            waitCut = false;
+            return;
+        }
     }
 }
 

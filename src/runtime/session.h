@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/clock.h"
@@ -48,6 +49,7 @@ class Session {
     // The batch lists: file names and full paths, the same files in the same order.
     std::vector<std::string> List1, List2;
     void clearLists();
+    std::size_t batchEntry = 0; // the entry of the batch lists being converted (the driver's)
 
     // Status line Text2 and progress bar ProgressBar1.
     std::string statusText;
@@ -68,6 +70,13 @@ class Session {
     int rejections = 0;
     void beep() { host.beep(); }
 
+    // Where outputs go: empty, next to their input; otherwise this folder, with the same names.
+    std::string outputFolder;
+    // The output path a format's naming rule formed from its input path, in the output folder.
+    // Every reader and the driver form their output paths through it; a step that reads an
+    // output back reads it from where this put it.
+    std::string outputPath(std::string_view formed) const;
+
     // A file of the current working folder ("Test.txt", "DICOM.tags", ...).
     std::string workPath(const std::string& name) const;
 
@@ -75,6 +84,12 @@ class Session {
     bool debugSwitch() const;  // "/debug", "/deb", "/d"
     bool noTimeSwitch() const; // "/noTime"
     bool timeSwitch() const;   // "/time", "/t"
+
+    // Requests of the window while a batch runs (the terminal converter makes none):
+    // `stopRequested` stops the batch after the file being converted; `waitCut` ends the wait
+    // under way at once. Both also end every wait that follows.
+    bool stopRequested = false;
+    bool waitCut = false;
 
     // pause: until at least t seconds have passed; delaySec: until strictly more than t.
     // Measured on the seconds-since-midnight clock; a wait across midnight still ends.

@@ -1,14 +1,11 @@
 #include "runtime/textfile.h"
 
 #include "runtime/failure.h"
-#include "runtime/paths.h"
-#include "runtime/platform.h"
+#include "runtime/files.h"
 
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
-#include <sys/stat.h>
 
 namespace trelvo {
 
@@ -19,23 +16,9 @@ double Item::number() const {
 }
 
 std::string readFileBytes(const std::string& path) {
-    std::FILE* f = openFile(path, "rb");
-    if (!f) fail(errno == ENOENT ? err::FileNotFound : err::PathAccess);
-    struct stat st {};
-    if (fstat(fileno(f), &st) == 0 && S_ISDIR(st.st_mode)) {
-        std::fclose(f);
-        fail(err::PathAccess);
-    }
-    // read at once into a text of the file's size; a file that grows meanwhile is read on
-    std::string data(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 0), '\0');
-    std::size_t got = data.empty() ? 0 : std::fread(data.data(), 1, data.size(), f);
-    data.resize(got);
-    char buf[1 << 16];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) data.append(buf, n);
-    const bool bad = std::ferror(f);
-    std::fclose(f);
-    if (bad) fail(err::PathAccess);
-    return data;
+    InputBytes in;
+    openInputOrFail(path, SIZE_MAX, in);
+    return std::move(in.text);
 }
 
 int writeFailureNumber(int e) {
@@ -43,13 +26,13 @@ int writeFailureNumber(int e) {
 }
 
 void writeFileBytes(const std::string& path, std::string_view bytes) {
-    std::FILE* f = openFile(path, "wb");
-    if (!f) fail(writeFailureNumber(errno));
-    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    if (std::fclose(f) != 0 || !ok) fail(57);
+    OutputFile out(path, false);
+    std::fwrite(bytes.data(), 1, bytes.size(), out.file());
+    out.commit();
 }
 
-TextReader::TextReader(const std::string& path) : data_(readFileBytes(path)) {}
+TextReader::TextReader(const std::string& path)
+    : data_(readFileBytes(path)), claim_(protectInput(path)) {}
 
 TextReader TextReader::fromText(std::string text) {
     TextReader r;
@@ -154,17 +137,16 @@ Item TextReader::readItem() {
 
 TextWriter::TextWriter(const std::string& path, Mode mode, char decimalSeparator)
     : sep_(decimalSeparator) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(filePath(path), ec)) fail(err::PathAccess);
-    f_ = openFile(path, mode == Mode::Append ? "ab" : "wb");
-    if (!f_) fail(writeFailureNumber(errno));
+    out_ = std::make_unique<OutputFile>(path, mode == Mode::Append);
+    f_ = out_->file();
     buf_.reset(new char[kBuffer]); // not cleared: only what is written is ever read
 }
 
 TextWriter::~TextWriter() {
     if (!f_) return;
     flush();
-    std::fclose(f_);
+    f_ = nullptr;
+    out_.reset(); // what was written takes the file's place
 }
 
 void TextWriter::flush() {
@@ -210,10 +192,9 @@ TextWriter& TextWriter::number(double v, Precision p) {
 void TextWriter::close() {
     if (!f_) return;
     flush();
-    const bool bad = std::ferror(f_);
-    const int rc = std::fclose(f_);
     f_ = nullptr;
-    if (bad || rc != 0) fail(57);
+    const std::unique_ptr<OutputFile> out = std::move(out_);
+    out->commit();
 }
 
 } // namespace trelvo

@@ -14,6 +14,9 @@
 
 namespace trelvo {
 
+class OutputFile;
+class ProtectedInputs;
+
 // One item of a text file as list input reads it.
 struct Item {
     std::string text; // the item as it stands (without quotes)
@@ -46,6 +49,10 @@ class TextReader {
     const char* cursor() const { return data_.c_str() + pos_; }
     const char* end() const { return data_.c_str() + data_.size(); }
     void setCursor(const char* p) { pos_ = static_cast<std::size_t>(p - data_.c_str()); }
+    // Ends the text at position p: nothing after it is read (the NUL at end() moves there).
+    void endAt(std::size_t p) {
+        if (p < data_.size()) data_.resize(p);
+    }
     std::string readChars(std::size_t n); // n characters as they are
     std::string readAll();                // everything from the current position
 
@@ -57,13 +64,16 @@ class TextReader {
     void skipDelimiter();
     std::string data_;
     std::size_t pos_ = 0;
+    std::shared_ptr<const ProtectedInputs> claim_; // no output replaces the file while read
 };
 
 class TextWriter {
   public:
     enum class Mode { Create, Append };
     // Creates (or empties) the file, or opens it for appending: failure 75 when the file or its
-    // folder cannot be written, 76 when the folder does not exist.
+    // folder cannot be written or the file is an input being read or listed in the batch, 76
+    // when the folder does not exist. The text is written under a temporary name and takes the
+    // file's name whole when the writer is closed or destroyed (see runtime/files.h).
     explicit TextWriter(const std::string& path, Mode mode = Mode::Create,
                         char decimalSeparator = '.');
     TextWriter(const TextWriter&) = delete;
@@ -85,11 +95,14 @@ class TextWriter {
     }
     void commit(std::size_t n) { used_ += n; }
     char decimalSeparator() const { return sep_; }
-    void close(); // flushes; failure 57 when the data could not be written
+    // Flushes and puts the file in place; failure 57 when the data could not be written (the
+    // file then keeps what it held before).
+    void close();
 
   private:
     static constexpr std::size_t kBuffer = 1 << 16;
     std::FILE* f_ = nullptr;
+    std::unique_ptr<OutputFile> out_;
     std::unique_ptr<char[]> buf_;
     std::size_t used_ = 0;
     std::size_t flushedColumn_ = 0; // the column where the last flushed text ended
@@ -97,9 +110,10 @@ class TextWriter {
     void flush();
 };
 
-// The whole content of a file as bytes: failure 53 / 75 as for TextReader.
+// The whole content of a file as bytes, as it was when opened: failure 53 / 75 as for
+// TextReader (75 also for a folder, a device, a pipe or a socket).
 std::string readFileBytes(const std::string& path);
-// Writes bytes to a file, replacing it: failure 75 / 76 as for TextWriter.
+// Writes bytes to a file, replacing it whole: failure 57 / 75 / 76 as for TextWriter.
 void writeFileBytes(const std::string& path, std::string_view bytes);
 // Failure number for a file that could not be opened for writing (from errno).
 int writeFailureNumber(int errnoValue);

@@ -1,4 +1,5 @@
 #include "app/driver.h"
+#include "readers/iba/iba.h"
 #include "runtime/failure.h"
 #include "support/fixtures.h"
 
@@ -177,6 +178,94 @@ TEST(Driver, CnfWithSpeThenPlot) {
     EXPECT_EQ(b.s.statusText, "Finished 1 files");
 }
 
+// "/time" puts the acquisition start after the counts, on the line of the last count when
+// their number is not a multiple of 8: the two-column file holds the counts alone.
+TEST(Driver, TimeSwitchLineEndsTheValues) {
+    for (const std::uint16_t channels : {8, 6}) {
+        Bench b;
+        b.s.commandLine = "/time";
+        const std::string cnf = b.file("t.cnf");
+        std::string bytes = cnfBytes(channels);
+        bytes.resize(bytes.size() - 4u * (8 - channels)); // the counts are the last 4 x N bytes
+        writeBytes(cnf, bytes);
+        b.add({cnf});
+        RunBatch(b.s);
+        std::vector<std::string> lines = {" 0  19",   " 1  20",   " 2  1002", " 3  1003",
+                                          " 4  1004", " 5  1005", " 6  1006", " 7  1007"};
+        lines.resize(channels);
+        EXPECT_EQ(readBytes(b.file("t.odf")), crlf(lines)) << channels;
+        EXPECT_NE(readBytes(b.file("t.dat")).find("Acq_Start_time: 17-11-1858 00:00:00\r\n"),
+                  std::string::npos);
+        EXPECT_TRUE(b.host.messages.empty());
+        EXPECT_EQ(b.s.statusText, "Finished 1 files");
+    }
+}
+
+// A CNF file without a time record: the notice, then the batch goes on as usual.
+TEST(Driver, CnfWithoutTimesGoesOnAfterTheNotice) {
+    Bench b;
+    const std::string cnf = b.file("n.cnf");
+    std::string bytes = std::string("\xD0\x01\x02\x00", 4) + std::string(30, '\0');
+    test::putI32(bytes, 5);
+    test::putI32(bytes, 6);
+    writeBytes(cnf, bytes);
+    b.add({cnf});
+    RunBatch(b.s);
+    ASSERT_EQ(b.host.messages.size(), 1u);
+    EXPECT_EQ(b.host.messages[0].text,
+              "No acquisition times found in " + cnf + ": live and real time set to 0");
+    EXPECT_EQ(readBytes(b.file("n.odf")), crlf({" 0  0", " 1  0"}));
+    EXPECT_EQ(b.s.statusText, "Finished 1 files");
+}
+
+// The EVT count file is written with the regional separator; the two-column file reads it
+// back the same under either setting. Other channel files keep the comma as a delimiter.
+TEST(Driver, EvtUnderADecimalComma) {
+    std::string bytes;
+    for (const double v : {-1.5, 0.5, 3.0, 1e20, 1.0 / 3, -2.5e-7}) test::putF64(bytes, v);
+    const std::string odf =
+        crlf({" 0 -1.5", " 1  .5", " 2  3", " 3  1E+20", " 4  .333333333333333", " 5 -2.5E-07"});
+    for (const char separator : {'.', ','}) {
+        Bench b;
+        b.s.regional.decimalSeparator = separator;
+        const std::string evt = b.file("e.evt");
+        writeBytes(evt, bytes);
+        const std::string dat = b.file("d.dat");
+        writeBytes(dat, "1,2 3");
+        b.add({evt, dat});
+        RunBatch(b.s);
+        EXPECT_TRUE(b.host.messages.empty()) << separator;
+        EXPECT_EQ(readBytes(b.file("e.odf")), odf) << separator;
+        EXPECT_EQ(readBytes(b.file("d.odf")), crlf({" 0  1", " 1  2", " 2  3"})) << separator;
+    }
+    Bench b;
+    b.s.regional.decimalSeparator = ',';
+    std::string evt = b.file("e.evt");
+    writeBytes(evt, bytes);
+    ConvEVT(evt, b.s);
+    EXPECT_EQ(readBytes(evt), "-1,5  ,5  3  1E+20  ,333333333333333 -2,5E-07 ");
+
+    // the SPE file takes the first two values as the live and the real time either way
+    bytes.clear();
+    for (const double v : {10.5, 20.0, -1.5}) test::putF64(bytes, v);
+    for (const char separator : {'.', ','}) {
+        Bench c;
+        c.s.regional.decimalSeparator = separator;
+        c.s.SPE = true;
+        const std::string e = c.file("e.evt");
+        writeBytes(e, bytes);
+        c.add({e});
+        RunBatch(c.s);
+        EXPECT_EQ(c.s.RealTime, 20) << separator;
+        const std::string spe = readBytes(c.file("e.spe"));
+        const std::string block = std::string("    0   0 -1") + separator + "5 \r\n";
+        EXPECT_EQ(spe.substr(spe.find("$MEAS_TIM:")),
+                  crlf({"$MEAS_TIM:", "      10.5        20", "$DATA:", "         0         2"}) +
+                      block)
+            << separator;
+    }
+}
+
 TEST(Driver, CnfFailureEndsTheBatchAsIfComplete) {
     Bench b;
     const std::string dat = b.file("a.dat");
@@ -193,6 +282,74 @@ TEST(Driver, CnfFailureEndsTheBatchAsIfComplete) {
     EXPECT_EQ(b.s.statusText, "Finished 3 files");
     EXPECT_TRUE(b.s.List1.empty());
     EXPECT_EQ(b.host.messages.size(), 1u);
+}
+
+TEST(Driver, OutputsNeverReplaceAnInputOfTheBatch) {
+    struct Case {
+        std::vector<std::string> batch; // the first writes an output named like the second
+        const char* where;
+    } cases[] = {
+        {{"a.cnf", "a.dat"}, "'CNF convFile'       "},
+        {{"a.dat", "a.odf"}, "'ODF writing'       "},
+        {{"p.odf", "p.dat"}, "'ODF writing'       "},
+    };
+    for (const Case& c : cases) {
+        Bench b;
+        const std::string first = b.file(c.batch[0]), second = b.file(c.batch[1]);
+        writeBytes(first, c.batch[0] == "a.cnf"   ? cnfBytes(8)
+                          : c.batch[0] == "a.dat" ? kTenValues
+                                                  : crlf({"0 5", "1 6"}));
+        writeBytes(second, "an input");
+        b.add({first, second});
+        RunBatch(b.s);
+        EXPECT_EQ(readBytes(second), "an input") << c.batch[0];
+        ASSERT_FALSE(b.host.messages.empty());
+        EXPECT_EQ(b.host.messages[0].text,
+                  std::string("! CHECK FOR ERROR !\r\n\r\nError 75 Path/File access error in ") +
+                      c.where + "\r\n\r\n" + second +
+                      "\r\nIS AN INPUT OF THIS BATCH AND IS NOT OVERWRITTEN\r\n\r\nRENAME IT and "
+                      "CONVERT AGAIN!");
+    }
+
+    // an output name that is a link to an input of the batch
+    Bench b;
+    writeBytes(b.file("a.dat"), kTenValues);
+    writeBytes(b.file("b.dat"), kTenValues);
+    std::error_code noLinks; // Windows grants links to administrators only, Wine to no one
+    std::filesystem::create_symlink(filePath(b.file("b.dat")), filePath(b.file("a.odf")), noLinks);
+    if (noLinks) GTEST_SKIP() << "no symbolic links here";
+    b.add({b.file("a.dat"), b.file("b.dat")});
+    RunBatch(b.s);
+    EXPECT_EQ(readBytes(b.file("b.dat")), kTenValues);
+    EXPECT_EQ(b.s.rejections, 1);
+}
+
+TEST(Driver, MessagesNameTheWorkingFolderAndInputsThatAreNoFiles) {
+    Bench b;
+    test::TempDir work;
+    std::filesystem::create_directory(work.file("Test.txt")); // the trace cannot be written
+    b.s.workingFolder = work.path().string();
+    b.s.commandLine = "/debug";
+    writeBytes(b.file("a.cnf"), cnfBytes(8));
+    b.add({b.file("a.cnf")});
+    RunBatch(b.s);
+    ASSERT_EQ(b.host.messages.size(), 1u);
+    EXPECT_NE(b.host.messages[0].text.find("\r\n\r\n" + work.path().string() +
+                                           "/\r\nPROBABLY LOCKED FOR WRITING"),
+              std::string::npos)
+        << b.host.messages[0].text;
+
+    Bench c;
+    std::filesystem::create_directory(c.file("d.cnf"));
+    c.add({c.file("d.cnf")});
+    RunBatch(c.s);
+    ASSERT_EQ(c.host.messages.size(), 1u);
+    EXPECT_EQ(c.host.messages[0].text,
+              "! CHECK FOR ERROR !\r\n\r\nError 75 Path/File access error in 'ODF writing'       "
+              "\r\n\r\n" +
+                  c.file("d.cnf") +
+                  "\r\nIS NOT A FILE (A FOLDER, A DEVICE, A PIPE OR A SOCKET)\r\n\r\nCHOOSE a "
+                  "FILE!");
 }
 
 TEST(Driver, ProgressAndStatusPerFile) {

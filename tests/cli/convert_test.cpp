@@ -4,13 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #endif
 
 namespace trelvo {
@@ -95,9 +101,9 @@ TEST(TrelvoConvert, QuestionsAreAnsweredNoUnlessYes) {
     test::writeBytes(dir.file("plain"), "1 2");
     Outcome r = convert("plain", dir);
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(
-        r.err,
-        "[none] WARNING: format option not recognized! Conversion may be awkward, proceed?\n");
+    EXPECT_EQ(r.err,
+              "plain: [none] WARNING: format option not recognized! Conversion may be awkward, "
+              "proceed?\ntrelvo-convert: not converted: plain\n");
     r = convert("--yes plain", dir);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(test::readBytes(dir.file("plain.odf")), " 0  1\r\n 1  2\r\n");
@@ -108,9 +114,199 @@ TEST(TrelvoConvert, FailuresGoToStderrOnOneLine) {
     test::writeBytes(dir.file("b.dat"), "1 x");
     const Outcome r = convert("b.dat", dir);
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(
-        r.err,
-        "[information] ! CHECK FOR ERROR ! /  / Error 13 Type mismatch in 'ODF writing'       \n");
+    EXPECT_EQ(r.err, "b.dat: [information] ! CHECK FOR ERROR ! /  / Error 13 Type mismatch in "
+                     "'ODF writing'       \ntrelvo-convert: not converted: b.dat\n");
+}
+
+// Files of several families, each with the files its conversion writes next to it.
+struct Family {
+    std::string args, input, content;
+};
+
+std::vector<Family> families() {
+    std::string chn;
+    test::putI16(chn, -1);
+    test::putI16(chn, 1);
+    test::putI16(chn, 1);
+    chn += "07";
+    test::putI32(chn, 1000);
+    test::putI32(chn, 950);
+    chn += "01JAN9911200";
+    test::putI16(chn, 0);
+    test::putI16(chn, 4);
+    for (std::int32_t c : {7, 8, 9, 10}) test::putI32(chn, c);
+    const std::string jdx =
+        test::crlf({"##TITLE= t", "##JCAMP-DX= 4.24", "##XFACTOR= 1", "##YFACTOR= 1",
+                    "##FIRSTX= 100", "##LASTX= 104", "##DELTAX= 2", "##NPOINTS= 3",
+                    "##XYDATA= (X++(Y..Y))", "100 10 20 30", "##END="});
+    // CNF: the D0 01 marker and channel count, the time record, the counts at the end
+    std::string cnf = std::string(7, '\x05') + "\xD0\x01";
+    test::putI16(cnf, 3);
+    cnf += std::string(30, '\0');
+    test::putU8(cnf, 1);
+    test::putU64(cnf, 5'000'000ULL * 10'000'000ULL);
+    test::putU64(cnf, ~(20ULL * 10'000'000ULL));
+    test::putU64(cnf, ~(19ULL * 10'000'000ULL));
+    cnf += std::string(3, '\0');
+    for (std::int32_t c : {1, 2, 3}) test::putI32(cnf, c);
+    const std::string mpa = test::crlf(
+        {"range=4",    "mpafmt=asc", "sephead=0", "[ADC1]",     "range=4", "active=1", "realtime=9",
+         "livetime=8", "[ADC2]",     "active=0",  "[ADC3]",     "range=4", "active=1", "realtime=7",
+         "livetime=6", "[ADC4]",     "active=0",  "[DATA0,4 ]", "1",       "2",        "3",
+         "4",          "[DATA2,4 ]", "5",         "6",          "7",       "8"});
+    return {{"--spo", "a.dat", "     100     102       5"},
+            {"--spe", "f.cnf", cnf},
+            {"", "g.mpa", mpa},
+            {"", "h.csv", "a,b,c,d\r\n1,2,3\r\n4,5,6\r\n"},
+            {"", "b.chn", chn},
+            {"", "c.jdx", jdx},
+            {"--spe", "d.odf", " 0  4\r\n 1  5\r\n"},
+            {"--omdaq", "e.odf", " 0  4\r\n 1  5\r\n"}};
+}
+
+std::set<std::string> filesIn(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        names.insert(e.path().filename().string());
+    return names;
+}
+
+TEST(TrelvoConvert, OutputFolderTakesTheSameFilesAndLeavesTheInputsAlone) {
+    for (const Family& f : families()) {
+        test::TempDir dir;
+        std::filesystem::create_directory(dir.path() / "in");
+        test::writeBytes(dir.file("in/" + f.input), f.content);
+        const Outcome r = convert(f.args + " -o out in/" + f.input, dir);
+        ASSERT_EQ(r.status, 0) << f.input << r.err;
+        EXPECT_EQ(filesIn(dir.path() / "in"), std::set<std::string>{f.input}) << f.input;
+        ASSERT_EQ(convert(f.args + " in/" + f.input, dir).status, 0) << f.input;
+        std::set<std::string> written = filesIn(dir.path() / "in");
+        written.erase(f.input);
+        EXPECT_GE(written.size(), 1u) << f.input;
+        EXPECT_EQ(filesIn(dir.path() / "out"), written) << f.input;
+        for (const std::string& name : written)
+            EXPECT_EQ(test::readBytes(dir.file("out/" + name)),
+                      test::readBytes(dir.file("in/" + name)))
+                << name;
+    }
+}
+
+TEST(TrelvoConvert, OutputFolderIsMadeWhenMissingAndMustBeAFolder) {
+    test::TempDir dir;
+    test::writeBytes(dir.file("a.dat"), "1 2");
+    EXPECT_EQ(convert("--output-dir new/deeper a.dat", dir).status, 0);
+    EXPECT_EQ(test::readBytes(dir.file("new/deeper/a.odf")), " 0  1\r\n 1  2\r\n");
+    EXPECT_EQ(convert("-o a.dat a.dat", dir).status, 2);
+    EXPECT_EQ(convert("a.dat -o", dir).status, 2);
+}
+
+TEST(TrelvoConvert, InputsOfOneNameFromTwoFoldersNeverShareAnOutputFolder) {
+    test::TempDir dir;
+    for (const char* f : {"a", "b"}) {
+        std::filesystem::create_directory(dir.path() / f);
+        test::writeBytes(dir.file(std::string(f) + "/x.dat"), "1 2");
+    }
+    const Outcome r = convert("-o out a/x.dat b/x.dat", dir);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "b/x.dat: [critical] The outputs of a/x.dat and b/x.dat would take the same "
+                     "names in " +
+                         dir.file("out") +
+                         ": nothing converted\ntrelvo-convert: not converted: a/x.dat b/x.dat\n");
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path() / "out"));
+    EXPECT_EQ(convert("-o out a/x.dat ./a/x.dat", dir).status, 0); // one folder: as in place
+}
+
+TEST(TrelvoConvert, ABatchEndsAtAFailureAndNamesWhatWasNotConverted) {
+    test::TempDir dir;
+    test::writeBytes(dir.file("a.dat"), "1 2");
+    test::writeBytes(dir.file("b.dat"), "1 x");
+    test::writeBytes(dir.file("c.dat"), "3 4");
+    const Outcome r = convert("a.dat ./b.dat c.dat", dir);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "./b.dat: [information] ! CHECK FOR ERROR ! /  / Error 13 Type mismatch "
+                     "in 'ODF writing'       \ntrelvo-convert: not converted: ./b.dat c.dat\n");
+    EXPECT_TRUE(std::filesystem::exists(dir.file("a.odf")));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("c.odf")));
+}
+
+TEST(TrelvoConvert, KeepGoingConvertsTheRest) {
+    test::TempDir dir;
+    test::writeBytes(dir.file("b.dat"), "1 x");
+    test::writeBytes(dir.file("c.dat"), "3 4");
+    test::writeBytes(dir.file("plain"), "5");
+    for (const char* k : {"-k", "--keep-going"}) {
+        const Outcome r = convert(std::string(k) + " b.dat plain c.dat", dir);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, "Finished 1 files\n");
+        EXPECT_EQ(r.err,
+                  "b.dat: [information] ! CHECK FOR ERROR ! /  / Error 13 Type mismatch in "
+                  "'ODF writing'       \nplain: [none] WARNING: format option not recognized! "
+                  "Conversion may be awkward, proceed?\ntrelvo-convert: not converted: b.dat "
+                  "plain\n");
+        EXPECT_EQ(test::readBytes(dir.file("c.odf")), " 0  3\r\n 1  4\r\n");
+    }
+    test::writeBytes(dir.file("b.dat"), "1 2");
+    EXPECT_EQ(convert("-k --yes b.dat plain c.dat", dir).status, 0);
+}
+
+std::string base64(const std::string& bytes) {
+    static const char abc[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+        const std::size_t n = std::min<std::size_t>(3, bytes.size() - i);
+        std::uint32_t v = 0;
+        for (std::size_t k = 0; k < 3; ++k)
+            v = v << 8 | (k < n ? static_cast<unsigned char>(bytes[i + k]) : 0u);
+        for (std::size_t k = 0; k < 4; ++k) out += k <= n ? abc[(v >> (18 - 6 * k)) & 63] : '=';
+    }
+    return out;
+}
+
+TEST(TrelvoConvert, ParallelGamlConversionsInOneFolderKeepTheirOwnValues) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the processes are started by a POSIX shell";
+#else
+    // the README's recipe: four processes over distinct LF-only files in one working folder
+    test::TempDir dir;
+    constexpr int kFiles = 24, kPoints = 3000;
+    std::vector<std::string> args(4), expected(kFiles);
+    for (int f = 0; f < kFiles; ++f) {
+        std::string x, y;
+        for (int k = 0; k < kPoints; ++k) {
+            test::putF32(x, static_cast<float>(k));
+            test::putF32(y, static_cast<float>(1000 * f + k));
+            expected[f] += std::to_string(k) + "," + std::to_string(1000 * f + k) + "\r\n";
+        }
+        const std::string name = "run" + std::to_string(f) + ".gaml";
+        test::writeBytes(dir.file(name), "<?xml version=\"1.0\"?>\n<GAML>\n<Xdata>\n<values>" +
+                                             base64(x) + "\n</values>\n<Ydata>\n<values>" +
+                                             base64(y) + "</values>\n</Ydata>\n</GAML>\n");
+        args[f % 4] += " " + name;
+    }
+    std::string cmd = "cd '" + dir.path().string() + "' && (";
+    for (int p = 0; p < 4; ++p)
+        cmd += "('" TRELVO_CONVERT "'" + args[p] + " >out" + std::to_string(p) +
+               " 2>&1; echo $? >rc" + std::to_string(p) + ") & ";
+    cmd += "wait)";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    for (int p = 0; p < 4; ++p)
+        EXPECT_EQ(test::readBytes(dir.file("rc" + std::to_string(p))), "0\n")
+            << test::readBytes(dir.file("out" + std::to_string(p)));
+    for (int f = 0; f < kFiles; ++f)
+        EXPECT_EQ(test::readBytes(dir.file("run" + std::to_string(f) + ".odf")), expected[f]) << f;
+#endif
+}
+
+TEST(TrelvoConvert, EmptyInputsExitWithTheFailure) {
+    for (const char* args :
+         {"a.dxp", "a.evt", "a.bin", "a.xml", "a.odf", "a.dat", "--subtype S35F a.mca"}) {
+        test::TempDir dir;
+        const std::string arg = args;
+        test::writeBytes(dir.file(arg.substr(arg.rfind(' ') + 1)), "");
+        const Outcome r = convert(args, dir);
+        EXPECT_EQ(r.status, 1) << args;
+        EXPECT_NE(r.err.find("Error 62 Input past end of file"), std::string::npos) << args;
+    }
 }
 
 TEST(TrelvoConvert, NamesBeyondAsciiAndBothSeparators) {
@@ -130,11 +326,121 @@ TEST(TrelvoConvert, NamesBeyondAsciiAndBothSeparators) {
 
 TEST(TrelvoConvert, UsageErrors) {
     test::TempDir dir;
-    for (const char* args : {"", "--bogus a.dat", "--spe --spo a.dat", "--subtype"})
+    for (const char* args :
+         {"", "--bogus a.dat", "--spe --spo a.dat", "--subtype", "--output-dir", "-o"})
         EXPECT_EQ(convert(args, dir).status, 2) << args;
     const Outcome help = convert("--help", dir);
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("Usage: trelvo-convert"), std::string::npos);
+    EXPECT_NE(help.out.find("--output-dir DIR"), std::string::npos);
+    EXPECT_NE(help.out.find("--keep-going"), std::string::npos);
+}
+
+// A CNF file of 8 channels (see the CNF reader's tests for the layout).
+std::string cnfBytes() {
+    std::string b = std::string("\xD0\x01\x08\x00", 4) + std::string(30, '\0');
+    test::putU8(b, 1);
+    test::putU64(b, 0);
+    test::putU64(b, ~(20ull * 10000000));
+    test::putU64(b, ~(19ull * 10000000));
+    for (int i = 0; i < 8; ++i) test::putI32(b, 1000 + i);
+    return b;
+}
+
+TEST(TrelvoConvert, NoOutputReplacesAnInputOrWritesThroughALink) {
+    test::TempDir dir, outside;
+    namespace fs = std::filesystem;
+    test::writeBytes(dir.file("a.cnf"), cnfBytes());
+    test::writeBytes(dir.file("a.dat"), "     100     102       5");
+    Outcome r = convert("a.cnf a.dat", dir);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(test::readBytes(dir.file("a.dat")), "     100     102       5");
+    EXPECT_NE(r.err.find(dir.file("a.dat") + " / IS AN INPUT OF THIS BATCH AND IS NOT OVERWRITTEN"),
+              std::string::npos)
+        << r.err;
+
+    // a Shimadzu PHO file named like its own listing
+    std::string pho(128, '\x7F');
+    test::putAt<std::int32_t>(pho, 114, 1);
+    test::putI32(pho, 190);
+    test::putF32(pho, 0.5f);
+    test::putF32(pho, 1.5f);
+    test::writeBytes(dir.file("t.hdrx"), pho);
+    r = convert("--subtype Shim_PHO t.hdrx", dir);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(test::readBytes(dir.file("t.hdrx")), pho);
+
+    // a link at an output's name: to an input of the batch, or leading out of the folder
+    test::writeBytes(dir.file("b.cnf"), cnfBytes());
+    std::error_code noLinks; // Windows grants links to administrators only, Wine to no one
+    fs::create_symlink(filePath(dir.file("b.cnf")), filePath(dir.file("c.odf")), noLinks);
+    if (noLinks) GTEST_SKIP() << "no symbolic links here";
+    fs::create_symlink(outside.file("x.odf"), dir.file("d.odf"));
+    test::writeBytes(dir.file("c.cnf"), cnfBytes());
+    test::writeBytes(dir.file("d.cnf"), cnfBytes());
+    r = convert("c.cnf b.cnf", dir);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(test::readBytes(dir.file("b.cnf")), cnfBytes());
+    r = convert("d.cnf", dir);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_FALSE(fs::is_symlink(dir.file("d.odf")));
+    EXPECT_EQ(test::readBytes(dir.file("d.odf")).substr(0, 12), " 0  19\r\n 1  ");
+    EXPECT_TRUE(fs::is_empty(outside.path()));
+}
+
+TEST(TrelvoConvert, APipeOrAFolderAsInputFailsAtOnce) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no FIFO in a folder (the runtime's tests open its devices)";
+#else
+    test::TempDir dir;
+    ASSERT_EQ(mkfifo(dir.file("p.cnf").c_str(), 0600), 0);
+    std::filesystem::create_directory(dir.file("f.dat"));
+    for (const char* name : {"p.cnf", "f.dat"}) {
+        const Outcome r = convert(name, dir); // no writer ever opens the pipe: no wait for one
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, std::string(name) +
+                             ": [information] ! CHECK FOR ERROR ! /  / Error 75 Path/File access "
+                             "error in 'ODF writing'        /  / " +
+                             dir.file(name) +
+                             " / IS NOT A FILE (A FOLDER, A DEVICE, A PIPE OR A SOCKET) /  / "
+                             "CHOOSE a FILE!\ntrelvo-convert: not converted: " +
+                             name + "\n");
+    }
+#endif
+}
+
+TEST(TrelvoConvert, AnInterruptedConversionLeavesNoTemporaryFile) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no SIGTERM: a console's Ctrl-C reaches the same handler";
+#else
+    test::TempDir dir;
+    std::string counts;
+    for (int i = 0; i < 400000; ++i)
+        counts += "     100     102       5       6       7       8\r\n";
+    test::writeBytes(dir.file("long.dat"), counts);
+    const std::string input = dir.file("long.dat");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        execl(TRELVO_CONVERT, TRELVO_CONVERT, input.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    auto hidden = [&] {
+        for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+            if (e.path().filename().string()[0] == '.') return true;
+        return false;
+    };
+    // stopped while it writes the two-column file, when it can be caught at that
+    for (int i = 0; i < 2000 && !hidden(); ++i) usleep(1000);
+    kill(child, SIGTERM);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_FALSE(hidden());
+    if (WIFSIGNALED(status)) {
+        EXPECT_EQ(WTERMSIG(status), SIGTERM);
+    }
+    EXPECT_EQ(test::readBytes(input), counts);
+#endif
 }
 
 } // namespace

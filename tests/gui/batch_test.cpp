@@ -8,6 +8,7 @@
 #include <QLineSeries>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QValueAxis>
 #include <clocale>
@@ -100,8 +101,12 @@ TEST(GuiBatch, ConvertsWithThePlotAndReportsProgress) {
     EXPECT_EQ(plot->objectName(), "SpecPlot");
     EXPECT_EQ(plot->windowTitle(), "Spectum Plot");
     EXPECT_TRUE(plot->isVisible());
-    EXPECT_EQ(plot->pos().x(),
-              t.w->frameGeometry().left() + qRound(1.05 * t.w->frameGeometry().width()));
+    // right of the main window, moved inside the screen where it would not fit
+    const QRect screen = t.w->screen()->availableGeometry();
+    const QSize frame = plot->frameGeometry().size() - plot->size();
+    EXPECT_EQ(plot->frameGeometry(),
+              plotPlace(t.w->frameGeometry(), kPlotSize + frame, kSmallestPlot + frame, screen));
+    EXPECT_TRUE(screen.contains(plot->frameGeometry())) << screen.width();
     EXPECT_EQ(plot->palette().color(QPalette::Window), QColor(221, 221, 221));
     QChart* chart = plot->chart();
     EXPECT_EQ(chart->title(), QString::fromStdString(t.file("two.dat")));

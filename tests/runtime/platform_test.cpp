@@ -109,24 +109,42 @@ TEST(Platform, ReplaceFileAndWhatANameIs) {
     const std::string target = dir.file("a.odf"), temporary = dir.file("a.odf.tmp");
     test::writeBytes(target, "old");
     test::writeBytes(temporary, "new");
-    EXPECT_TRUE(isRegularFile(target));
-    EXPECT_FALSE(isSymlink(target));
-    EXPECT_TRUE(replaceFile(temporary, target));
+    const PathInfo file = inspectPath(target);
+    EXPECT_EQ(file.kind, PathKind::Regular);
+    EXPECT_TRUE(file.names);
+    EXPECT_EQ(file.size, 3u);
+    FileId id;
+    EXPECT_TRUE(fileIdOf(target, id));
+    EXPECT_EQ(id, file.id);
+    EXPECT_EQ(replaceFile(temporary, target), FileProblem::None);
     EXPECT_EQ(test::readBytes(target), "new");
     EXPECT_FALSE(std::filesystem::exists(filePath(temporary)));
-    EXPECT_FALSE(replaceFile(temporary, target)); // nothing left to move
+    EXPECT_NE(replaceFile(temporary, target), FileProblem::None); // nothing left to move
     EXPECT_EQ(test::readBytes(target), "new");
 
-    EXPECT_FALSE(isRegularFile(dir.path().string()));
-    EXPECT_FALSE(isRegularFile(dir.file("missing")));
-    EXPECT_FALSE(isRegularFile(kNativeStyle == PathStyle::Windows ? "NUL" : "/dev/null"));
+    EXPECT_EQ(inspectPath(nameOf(dir.path())).kind, PathKind::Folder);
+    EXPECT_EQ(inspectPath(dir.file("missing")).kind, PathKind::Missing);
+    InputBytes in;
+    EXPECT_EQ(openInput(kNativeStyle == PathStyle::Windows ? "NUL" : "/dev/null", 0, in),
+              FileProblem::NotRegular);
+    EXPECT_EQ(openInput(nameOf(dir.path()), 0, in), FileProblem::NotRegular);
+    EXPECT_EQ(openInput(dir.file("missing"), 0, in), FileProblem::NotFound);
+
+    std::string folder;
+    ASSERT_EQ(createPrivateFolder("trelvo-test-", folder), FileProblem::None);
+    EXPECT_EQ(inspectPath(folder).kind, PathKind::Folder);
+    std::filesystem::remove(filePath(folder));
+
     std::error_code ec;
     std::filesystem::create_symlink(filePath(target), filePath(dir.file("link.odf")), ec);
     if (ec)
         GTEST_SKIP() << "no symbolic links here (Windows grants them to administrators "
                         "and developer mode only, Wine to no one)";
-    EXPECT_TRUE(isSymlink(dir.file("link.odf")));
-    EXPECT_TRUE(isRegularFile(dir.file("link.odf")));
+    const PathInfo link = inspectPath(dir.file("link.odf"));
+    EXPECT_EQ(link.kind, PathKind::Link);
+    EXPECT_TRUE(link.names);
+    EXPECT_TRUE(fileIdOf(target, id));
+    EXPECT_EQ(link.id, id);
 }
 
 } // namespace

@@ -9,6 +9,17 @@
 namespace trelvo {
 namespace {
 
+TEST(Paths, OutputPathsKeepTheirNameInTheOutputFolder) {
+    test::Bench b;
+    EXPECT_EQ(b.s.outputPath("/data/run.1/a.odf"), "/data/run.1/a.odf");
+    for (const char* folder : {"/out", "/out/"}) {
+        b.s.outputFolder = folder;
+        EXPECT_EQ(b.s.outputPath("/data/run.1/a.b.odf"), "/out/a.b.odf");
+        EXPECT_EQ(b.s.outputPath("/out/a.odf"), "/out/a.odf"); // a second time: unchanged
+        EXPECT_EQ(b.s.outputPath("a.dat"), "/out/a.dat");
+    }
+}
+
 TEST(Paths, ExtensionsNeverComeFromFolders) {
     struct Case {
         const char* path;

@@ -5,8 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #ifndef _WIN32
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 #endif
 
@@ -78,20 +83,57 @@ TEST(TextWriter, ZonesNumbersAndCrLf) {
     EXPECT_EQ(test::readBytes(path).substr(test::readBytes(path).size() - 6), "more\r\n");
 }
 
+#ifndef _WIN32
+// A folder that this process cannot write into: its permissions stop a user; root, whom
+// permissions do not stop, is stopped by the file system's immutable flag where it has one.
+class LockedFolder {
+  public:
+    LockedFolder() {
+        if (geteuid() != 0) {
+            std::filesystem::permissions(dir_.path(), std::filesystem::perms::owner_read |
+                                                          std::filesystem::perms::owner_exec);
+            locked_ = true;
+            return;
+        }
+        fd_ = open(dir_.path().c_str(), O_RDONLY | O_DIRECTORY);
+        int flags = 0;
+        if (fd_ >= 0 && ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags |= FS_IMMUTABLE_FL;
+            locked_ = ioctl(fd_, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        if (!locked_) why_ = std::string("the file system cannot lock a folder for root: ") +
+                             std::strerror(errno);
+    }
+    ~LockedFolder() {
+        if (fd_ < 0) return;
+        int flags = 0;
+        if (locked_ && ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags &= ~FS_IMMUTABLE_FL;
+            ioctl(fd_, FS_IOC_SETFLAGS, &flags);
+        }
+        close(fd_);
+    }
+    LockedFolder(const LockedFolder&) = delete;
+    LockedFolder& operator=(const LockedFolder&) = delete;
+    bool locked() const { return locked_; }
+    const std::string& why() const { return why_; }
+    std::string file(const std::string& name) const { return dir_.file(name); }
+
+  private:
+    test::TempDir dir_;
+    int fd_ = -1;
+    bool locked_ = false;
+    std::string why_;
+};
+#endif
+
 TEST(TextWriter, UnwritableFolderIsFailure75) {
 #ifdef _WIN32
     GTEST_SKIP() << "Windows folders have no permission bits to take away: access lists lock "
                     "them, and Wine grants everything the Unix user may do";
 #else
-    if (geteuid() == 0) {
-        // root writes into any folder of its own: a folder of the kernel's is locked to it too
-        if (!std::filesystem::is_directory("/sys")) GTEST_SKIP() << "no locked folder for root";
-        EXPECT_EQ(failureOf([] { TextWriter w("/sys/trelvo-test.dat"); }), err::PathAccess);
-        return;
-    }
-    test::TempDir dir;
-    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read |
-                                                 std::filesystem::perms::owner_exec);
+    LockedFolder dir;
+    if (!dir.locked()) GTEST_SKIP() << dir.why();
     EXPECT_EQ(failureOf([&] { TextWriter w(dir.file("x.dat")); }), err::PathAccess);
 #endif
 }

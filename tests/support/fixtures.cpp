@@ -3,13 +3,17 @@
 #include "runtime/failure.h"
 
 #include <cctype>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
 #include <random>
 #include <sstream>
+#ifndef _WIN32
+#include <sys/resource.h>
 #include <unistd.h>
+#endif
 
 namespace trelvo::test {
 
@@ -121,5 +125,27 @@ std::string crlf(const std::vector<std::string>& lines) {
     for (const std::string& l : lines) out += l + "\r\n";
     return out;
 }
+
+#ifdef _WIN32
+// Windows has no limit of a file's size: the tests that use one skip there.
+FileSizeLimit::FileSizeLimit(std::uint64_t) : soft_(0), hard_(0), signal_(nullptr) {}
+FileSizeLimit::~FileSizeLimit() = default;
+#else
+FileSizeLimit::FileSizeLimit(std::uint64_t bytes) {
+    rlimit r{};
+    getrlimit(RLIMIT_FSIZE, &r);
+    soft_ = r.rlim_cur;
+    hard_ = r.rlim_max;
+    signal_ = std::signal(SIGXFSZ, SIG_IGN); // the write fails instead of ending the process
+    r.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &r);
+}
+
+FileSizeLimit::~FileSizeLimit() {
+    const rlimit r{soft_, hard_};
+    setrlimit(RLIMIT_FSIZE, &r);
+    std::signal(SIGXFSZ, signal_);
+}
+#endif
 
 } // namespace trelvo::test

@@ -100,4 +100,18 @@ int failureOf(const std::function<void()>& call);
 // Lines joined with CR LF (after every line).
 std::string crlf(const std::vector<std::string>& lines);
 
+// While it lives, no file of the process may grow beyond `bytes`: a write past that fails as
+// on a full disk.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(std::uint64_t bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    std::uint64_t soft_, hard_;
+    void (*signal_)(int);
+};
+
 } // namespace trelvo::test

@@ -59,9 +59,11 @@ std::vector<std::int32_t> readIntensities(const std::string& path) {
 
 void ConvDXP(std::string& specinName, Session& s) {
     const ByteFile in(specinName);
-    specinName = baseName(specinName) + ".dat";
+    specinName = s.outputPath(baseName(specinName) + ".dat");
     TextWriter out(specinName, TextWriter::Mode::Create, s.regional.decimalSeparator);
     s.nCanais = kDxpChannels;
+    // shorter than 4096 two-byte records, a file holds no layout: its counts are not made up
+    in.require(0, 2 * kDxpChannels, "4096 channels");
     std::vector<std::int32_t> counts(kDxpChannels, 0);
     const std::int64_t bytesPerChannel = in.length() / kDxpChannels;
     for (std::size_t i = 0; i < counts.size(); ++i) {
@@ -83,10 +85,11 @@ void ConvDXP(std::string& specinName, Session& s) {
 // EVT files: a plain sequence of doubles, N = file length / 8.
 void ConvEVT(std::string& specinName, Session& s) {
     const ByteFile in(specinName);
-    specinName = baseName(specinName) + ".dat";
+    specinName = s.outputPath(baseName(specinName) + ".dat");
     TextWriter out(specinName, TextWriter::Mode::Create, s.regional.decimalSeparator);
     const std::int64_t n = in.length() / 8;
     s.nCanais = static_cast<double>(n);
+    in.require(0, 8, "one value");
     for (std::int64_t i = 0; i < n; ++i) {
         out.number(in.f64(8 * i));
         if ((i + 1) % 256 == 0) out.endLine();
@@ -94,9 +97,9 @@ void ConvEVT(std::string& specinName, Session& s) {
     out.close();
 }
 
-void Conv2DXP(std::string& specinName, Session&) {
+void Conv2DXP(std::string& specinName, Session& s) {
     const std::vector<std::int32_t> counts = readIntensities(specinName);
-    const std::string base = baseName(specinName);
+    const std::string base = s.outputPath(baseName(specinName));
 
     // the files hold what was packed before a count that does not fit
     std::string high, low;

@@ -90,6 +90,7 @@ std::string failureText(const Failure& f) {
 void convert(Session& s, ByteFile& in, int version, TextWriter& hdr, TextWriter& dat,
              const std::string& base) {
     const OMDAQlayout& l = *omdaqLayout(version);
+    in.require(0, l.data, "the " + std::to_string(l.data) + " bytes of its header");
     const OMDAQheader h = readOMDAQheader(in, version, l);
     const char sep = s.regional.decimalSeparator;
     const std::string target = cleanTarget(h.target);
@@ -189,12 +190,10 @@ void convert(Session& s, ByteFile& in, int version, TextWriter& hdr, TextWriter&
 void ConvOMDAQ(std::string& specinName, Session& s) {
     const std::string input = specinName;
     const std::string base = withoutExtension(input);
-    const std::string hdrPath = base + ".hdr";
-    specinName = base + s.currentOutExt();
-    // an input named like one of its outputs would be overwritten by it
-    if (hdrPath == input || specinName == input) fail(err::InvalidCall);
+    const std::string hdrPath = s.outputPath(base + ".hdr");
+    specinName = s.outputPath(base + s.currentOutExt());
 
-    ByteFile in(input);
+    ByteFile in(input); // while it is open, an output named like it is refused
     TextWriter dat(specinName, TextWriter::Mode::Create, s.regional.decimalSeparator);
     TextWriter hdr(hdrPath, TextWriter::Mode::Create, s.regional.decimalSeparator);
 

@@ -12,6 +12,7 @@
 #include "runtime/failure.h"
 #include "runtime/numtext.h"
 #include "runtime/paths.h"
+#include "runtime/session.h"
 #include "runtime/textfile.h"
 
 #include <cstdint>
@@ -41,8 +42,8 @@ long roundChannels(long n) {
 
 } // namespace
 
-void Conv2OMDAQ(std::string& specinName, Session&) {
-    const std::string outPath = baseName(specinName) + "._";
+void Conv2OMDAQ(std::string& specinName, Session& s) {
+    const std::string outPath = s.outputPath(baseName(specinName) + "._");
     const DateTime modified = fileModified(specinName);
 
     TextReader in(specinName);

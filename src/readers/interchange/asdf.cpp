@@ -6,7 +6,9 @@
 #include "runtime/numtext.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 namespace trelvo {
@@ -125,6 +127,109 @@ std::vector<std::string> asdfTokens(const std::string& text, std::size_t limit) 
         for (long r = 1; r <= static_cast<long>(std::floor(count)); ++r) out.push_back(token);
     }
     return out;
+}
+
+namespace {
+
+// The digit a DUP letter stands for, or -1 ("?", 0, takes the general path).
+int dupDigit(char c) {
+    if (c >= 'S' && c <= 'Z') return c - 'S' + 1;
+    return c == 's' ? 9 : -1;
+}
+
+// The prefix an SQZ or DIF letter expands to before its digit, or null for another character.
+const char* letterPrefix(char c, char& digit) {
+    if (c == '@' || c == '%') {
+        digit = '0';
+        return c == '@' ? "" : "!";
+    }
+    char first = 0;
+    const char* prefix = nullptr;
+    if (c >= 'A' && c <= 'I')
+        first = 'A', prefix = "";
+    else if (c >= 'a' && c <= 'i')
+        first = 'a', prefix = "-";
+    else if (c >= 'J' && c <= 'R')
+        first = 'J', prefix = "!";
+    else if (c >= 'j' && c <= 'r')
+        first = 'j', prefix = "!-";
+    else
+        return nullptr;
+    digit = static_cast<char>('1' + (c - first));
+    return prefix;
+}
+
+// The number of a token body (sign, digits with at most one "."), as leadingNumber reads it;
+// false beyond 17 digits or for no digit at all.
+bool bodyValue(const char* p, const char* end, double& value) {
+    const bool negative = p < end && *p == '-';
+    const char* digits = p + negative;
+    std::uint64_t whole = 0;
+    const char* q = digits;
+    while (q < end && *q >= '0' && *q <= '9')
+        whole = whole * 10 + static_cast<unsigned>(*q++ - '0');
+    const std::size_t wholeDigits = static_cast<std::size_t>(q - digits);
+    if (q == end) {
+        if (wholeDigits == 0 || wholeDigits > 17) return false;
+        value = negative ? -static_cast<double>(whole) : static_cast<double>(whole);
+        return true;
+    }
+    if (*q != '.' || end - digits > 18 || (wholeDigits == 0 && end - q == 1)) return false;
+    for (const char* r = q + 1; r < end; ++r)
+        if (*r < '0' || *r > '9') return false;
+    return std::from_chars(p, end, value).ptr == end;
+}
+
+} // namespace
+
+bool asdfValues(const std::string& text, std::size_t limit, std::vector<AsdfValue>& out) {
+    out.clear();
+    // the expanded token at hand: its letter's prefix and digit, then its own characters
+    char buf[24];
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    if (p == end || letterPrefix(*p, buf[0])) return false; // an empty first token
+    while (p < end) {
+        std::size_t n = 0;
+        char digit = 0;
+        if (const char* prefix = letterPrefix(*p, digit)) {
+            for (; *prefix; ++prefix) buf[n++] = *prefix;
+            buf[n++] = digit;
+            ++p;
+        }
+        int dup = -1;
+        std::size_t dupAt = 0;
+        for (; p < end && *p != ' '; ++p) {
+            char unused;
+            if (letterPrefix(*p, unused)) break;
+            if (n == sizeof buf) return false;
+            const char c = *p;
+            if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '!')) {
+                if (dup >= 0 || (dup = dupDigit(c)) < 0) return false;
+                dupAt = n;
+            }
+            buf[n++] = c;
+        }
+        if (p < end && *p == ' ') ++p;
+        // the repeat count: a DUP letter's digit, followed by any digits after it
+        double count = 1;
+        const std::size_t body = dup >= 0 ? dupAt : n;
+        if (dup >= 0) {
+            if (n - dupAt > 16) return false;
+            std::uint64_t c = static_cast<std::uint64_t>(dup);
+            for (std::size_t k = dupAt + 1; k < n; ++k) {
+                if (buf[k] < '0' || buf[k] > '9') return false;
+                c = c * 10 + static_cast<unsigned>(buf[k] - '0');
+            }
+            count = c > 1 ? static_cast<double>(c) : 1;
+        }
+        const bool difference = buf[0] == '!';
+        double value = 0;
+        if (!bodyValue(buf + difference, buf + body, value)) return false;
+        if (!(count < static_cast<double>(limit - out.size() + 1))) fail(err::Subscript);
+        out.insert(out.end(), static_cast<std::size_t>(count), AsdfValue{difference, value});
+    }
+    return true;
 }
 
 } // namespace trelvo

@@ -25,4 +25,15 @@ Form chooseForm(const std::vector<std::string>& tokens);
 // failure 9, found before the list is built.
 std::vector<std::string> asdfTokens(const std::string& text, std::size_t limit);
 
+// An ASDF token read as a number: a difference ("!") or a plain value.
+struct AsdfValue {
+    bool difference;
+    double value;
+};
+// The same tokens as asdfTokens, read as numbers (a token's number stands before any letter
+// left in it), for the common lines: numbers of up to 17 digits with SQZ and DIF letters and
+// at most one DUP letter each. False (with `out` in any state) for anything else: the caller
+// takes asdfTokens then. Failure 9 as there.
+bool asdfValues(const std::string& text, std::size_t limit, std::vector<AsdfValue>& out);
+
 } // namespace trelvo

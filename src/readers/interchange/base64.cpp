@@ -59,11 +59,11 @@ void appendLow(std::string& out, std::int32_t n) {
 } // namespace
 
 std::string Decode(const std::string& iStrbase64, Session& s) {
-    std::string text;
-    text.reserve(iStrbase64.size());
+    std::string text(iStrbase64.size(), '\0');
+    char* t = text.data();
     for (char c : iStrbase64) {
         if (inAlphabet(c) || c == '=')
-            text += c;
+            *t++ = c;
         else if (c == '\r' || c == '\n')
             continue;
         else {
@@ -71,6 +71,7 @@ std::string Decode(const std::string& iStrbase64, Session& s) {
             return {};
         }
     }
+    text.resize(static_cast<std::size_t>(t - text.data()));
 
     std::string last;
     if (!text.empty() && text.back() == '=') {
@@ -79,9 +80,25 @@ std::string Decode(const std::string& iStrbase64, Session& s) {
         text.resize(text.size() - 4);
     }
 
-    std::string out;
-    out.reserve(text.size() / 4 * 3 + 3);
-    for (std::size_t k = 0; k < text.size(); k += 4) {
+    // groups of four alphabet characters, the common case, give their three bytes at once;
+    // from a group with an "=" inside or a short last group on, the careful form below
+    std::string out(text.size() / 4 * 3 + 3, '\0');
+    char* o = out.data();
+    std::size_t k = 0;
+    for (; k + 4 <= text.size(); k += 4) {
+        const std::int32_t w0 = kValue[static_cast<unsigned char>(text[k])],
+                           w1 = kValue[static_cast<unsigned char>(text[k + 1])],
+                           w2 = kValue[static_cast<unsigned char>(text[k + 2])],
+                           w3 = kValue[static_cast<unsigned char>(text[k + 3])];
+        if ((w0 | w1 | w2 | w3) < 0) break;
+        const std::int32_t n = groupValue(w0, w1, w2, w3);
+        o[0] = static_cast<char>(static_cast<unsigned char>(n >> 16));
+        o[1] = static_cast<char>(static_cast<unsigned char>(n >> 8));
+        o[2] = static_cast<char>(static_cast<unsigned char>(n));
+        o += 3;
+    }
+    out.resize(static_cast<std::size_t>(o - out.data()));
+    for (; k < text.size(); k += 4) {
         const std::int32_t n = groupValue(valueAt(text, k), valueAt(text, k + 1),
                                           valueAt(text, k + 2), valueAt(text, k + 3));
         appendHigh(out, n);

@@ -12,7 +12,6 @@
 
 #include "readers/interchange/base64.h"
 #include "readers/interchange/blanks.h"
-#include "runtime/bytefile.h"
 #include "runtime/dates.h"
 #include "runtime/failure.h"
 #include "runtime/numtext.h"
@@ -20,7 +19,7 @@
 #include "runtime/session.h"
 #include "runtime/textfile.h"
 
-#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -28,11 +27,20 @@ namespace trelvo {
 namespace {
 
 constexpr char kCrlfCopy[] = "std_crlf.gaml";
-constexpr char kXWorkFile[] = "code64float32x.bin";
-constexpr char kYWorkFile[] = "code64float32y.bin";
 
-// The input itself when it has carriage returns; otherwise a copy with CR LF line ends in the
-// working folder, which stays there afterwards.
+// True when `path` names the file being converted or another input of the batch.
+bool isBatchInput(const std::string& path, const std::string& specinName, const Session& s) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return false;
+    if (std::filesystem::equivalent(path, specinName, ec)) return true;
+    for (const std::string& input : s.List2)
+        if (std::filesystem::equivalent(path, input, ec)) return true;
+    return false;
+}
+
+// The input's text with carriage returns. An input without any gets CR LF line ends, and that
+// text is also left for the user as "std_crlf.gaml" in the working folder (written whole, never
+// read back, and not written when that name is an input of the batch).
 TextReader openStandardised(const std::string& path, Session& s) {
     std::string bytes = readFileBytes(path);
     if (bytes.find('\r') != std::string::npos) return TextReader::fromText(std::move(bytes));
@@ -45,8 +53,12 @@ TextReader openStandardised(const std::string& path, Session& s) {
     }
     text += "\r\n";
     const std::string copy = s.workPath(kCrlfCopy);
-    writeFileBytes(copy, text);
-    return TextReader(copy);
+    if (!isBatchInput(copy, path, s)) { // written as every output is, never read back
+        TextWriter out(copy);
+        out.text(text);
+        out.close();
+    }
+    return TextReader::fromText(std::move(text));
 }
 
 // Reads lines up to one whose trimmed text begins with `tag`; false at the end of the input.
@@ -67,13 +79,10 @@ std::string valuesStart(const std::string& line, TextWriter& hdr) {
     return line.substr(close + 1);
 }
 
-// The decoded bytes pass through a working file and come back as 32-bit floats.
-std::vector<float> floatsThroughWorkFile(const std::string& decoded, const std::string& workFile) {
-    writeFileBytes(workFile, decoded);
-    const ByteFile bin(workFile);
-    std::vector<float> values(decoded.size() / 4, 0.0f);
-    bin.getArray(0, values.data(), values.size());
-    std::remove(workFile.c_str());
+// The decoded bytes as little-endian 32-bit floats; a last partial value is dropped.
+std::vector<float> floatsOf(const std::string& decoded) {
+    std::vector<float> values(decoded.size() / 4);
+    if (!values.empty()) std::memcpy(values.data(), decoded.data(), values.size() * 4);
     return values;
 }
 
@@ -96,7 +105,7 @@ void abandon(TextWriter& hdr, const std::string& hdrPath, Session& s, const char
 } // namespace
 
 void ConvFileGAML(std::string& specinName, Session& s) {
-    const std::string base = dropLast(specinName, 5);
+    const std::string base = s.outputPath(dropLast(specinName, 5));
     const std::string hdrPath = base + ".hdr";
     const char sep = s.regional.decimalSeparator;
     TextReader in = openStandardised(specinName, s);
@@ -134,7 +143,7 @@ void ConvFileGAML(std::string& specinName, Session& s) {
         writeLength(hdr, decoded, "X");
         hdr.close();
         if (decoded.empty()) return;
-        xa = floatsThroughWorkFile(decoded, s.workPath(kXWorkFile));
+        xa = floatsOf(decoded);
     }
 
     std::vector<float> ya;
@@ -155,8 +164,13 @@ void ConvFileGAML(std::string& specinName, Session& s) {
             const std::string& rest = in.bytes();
             const std::size_t end = rest.find('<', in.position());
             if (end == std::string::npos) fail(err::PastEnd);
-            for (std::size_t k = in.position(); k < end; ++k)
-                if (rest[k] != '\r' && rest[k] != '\n') code += rest[k];
+            code.reserve(code.size() + (end - in.position()));
+            for (std::size_t k = in.position(); k < end;) { // the text between line ends
+                std::size_t e = k;
+                while (e < end && rest[e] != '\r' && rest[e] != '\n') ++e;
+                code.append(rest, k, e - k);
+                for (k = e; k < end && (rest[k] == '\r' || rest[k] == '\n');) ++k;
+            }
         }
         code = trimBlanks(code);
         hdr.line(code);
@@ -164,14 +178,20 @@ void ConvFileGAML(std::string& specinName, Session& s) {
         writeLength(hdr, decoded, "Y");
         hdr.close();
         if (decoded.empty()) return;
-        ya = floatsThroughWorkFile(decoded, s.workPath(kYWorkFile));
+        ya = floatsOf(decoded);
     }
 
     if (xa.size() < ya.size()) fail(err::Subscript); // an ordinate without its abscissa
     TextWriter odf(base + ".odf", TextWriter::Mode::Create, sep);
-    for (std::size_t k = 0; k < ya.size(); ++k)
-        odf.line(compactText(xa[k], Precision::Single) + "," +
-                 compactText(ya[k], Precision::Single));
+    for (std::size_t k = 0; k < ya.size(); ++k) {
+        char* const line = odf.reserve(2 * kNumberTextMax + 3);
+        char* at = line + formatNumber(line, xa[k], Precision::Single, '.', false, false);
+        *at++ = ',';
+        at += formatNumber(at, ya[k], Precision::Single, '.', false, false);
+        *at++ = '\r';
+        *at++ = '\n';
+        odf.commit(static_cast<std::size_t>(at - line));
+    }
     odf.close();
 }
 

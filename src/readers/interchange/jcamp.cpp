@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace trelvo {
@@ -96,53 +97,127 @@ struct Pending { // a last difference that no following line has repeated yet
     double x = 0, y = 0;
 };
 
+// The tokens of a data line as text, each read when storeLine needs it.
+struct TextTokens {
+    const std::vector<std::string>& t;
+    std::size_t size() const { return t.size(); }
+    double plain(std::size_t k) const { return leadingNumber(t[k]); }
+    bool difference(std::size_t k) const { return !t[k].empty() && t[k][0] == '!'; }
+    double afterMark(std::size_t k) const { return numberAfterMark(t[k]); }
+};
+
+// The tokens of an ASDF line already read as numbers; a difference read as a plain number is
+// 0, as its text is.
+struct ValueTokens {
+    const std::vector<AsdfValue>& t;
+    std::size_t size() const { return t.size(); }
+    double plain(std::size_t k) const { return t[k].difference ? 0 : t[k].value; }
+    bool difference(std::size_t k) const { return t[k].difference; }
+    double afterMark(std::size_t k) const { return t[k].value; }
+};
+
 // Stores one data line from write position i on; returns how many ordinates it stored.
-std::size_t storeLine(const std::vector<std::string>& t, Form form, const Header& h, Points& pts,
-                      std::size_t& i, Pending& pending) {
+template <class Tokens>
+std::size_t storeLine(const Tokens& t, Form form, const Header& h, Points& pts, std::size_t& i,
+                      Pending& pending) {
     pending.held = false;
     if (t.size() < 2) fail(err::Subscript); // no abscissa, or no ordinate after it
     const std::size_t m = t.size() - 1;
-    const double x0 = leadingNumber(t[0]) * h.XFACTOR;
+    const double x0 = t.plain(0) * h.XFACTOR;
     if (form == Form::AFFN) {
         for (std::size_t k = 0; k < m; ++k)
-            pts.set(i + k, x0 + static_cast<double>(k) * h.DELTAX,
-                    leadingNumber(t[k + 1]) * h.YFACTOR);
+            pts.set(i + k, x0 + static_cast<double>(k) * h.DELTAX, t.plain(k + 1) * h.YFACTOR);
         i += m;
         return m;
     }
-    pts.set(i, x0, leadingNumber(t[1]) * h.YFACTOR);
+    pts.set(i, x0, t.plain(1) * h.YFACTOR);
     for (std::size_t k = 1; k + 1 < m; ++k) {
-        const std::string& tok = t[k + 1];
-        const double y = tok[0] == '!' ? pts.Y[i + k - 1] + numberAfterMark(tok) * h.YFACTOR
-                                       : leadingNumber(tok) * h.YFACTOR;
+        const double y = t.difference(k + 1) ? pts.Y[i + k - 1] + t.afterMark(k + 1) * h.YFACTOR
+                                             : t.plain(k + 1) * h.YFACTOR;
         pts.set(i + k, x0 + static_cast<double>(k) * h.DELTAX, y);
     }
-    const std::string& last = t[m];
     const double xLast = x0 + static_cast<double>(m - 1) * h.DELTAX;
-    if (!last.empty() && last[0] == '!') {
-        if (m >= 2) pending = {true, xLast, pts.Y[i + m - 2] + numberAfterMark(last) * h.YFACTOR};
+    if (t.difference(m)) {
+        if (m >= 2) pending = {true, xLast, pts.Y[i + m - 2] + t.afterMark(m) * h.YFACTOR};
         i += m - 1;
         return m - 1;
     }
-    pts.set(i + m - 1, xLast, leadingNumber(last) * h.YFACTOR);
+    pts.set(i + m - 1, xLast, t.plain(m) * h.YFACTOR);
     i += m;
     return m;
 }
 
-void writeTwoColumn(const std::string& path, const Points& pts, char sep) {
+// The regional texts of the ordinates as the header listing wrote them, kept to write the
+// two-column file from: its short text is the same text with "." for the separator, no zero
+// before it, and a blank before a value that is not negative.
+class ListedTexts {
+  public:
+    ListedTexts(std::size_t n, char sep) : sep_(sep), texts_(sep == '.' || sep == ',' ? n : 0) {}
+    void keep(std::size_t k, double v, const char* text, std::size_t n) {
+        if (k >= texts_.size()) return;
+        Text& t = texts_[k];
+        t.value = v;
+        t.length = static_cast<std::uint8_t>(n);
+        std::memcpy(t.text, text, n);
+    }
+    // The short text of v into `out` when the listing wrote it; 0 when not.
+    std::size_t shortText(std::size_t k, double v, char* out) const {
+        if (k >= texts_.size() || texts_[k].length == 0 ||
+            std::memcmp(&texts_[k].value, &v, sizeof v) != 0)
+            return 0;
+        return shortFromRegional(std::string_view(texts_[k].text, texts_[k].length), sep_, out);
+    }
+
+  private:
+    struct Text {
+        double value = 0;
+        std::uint8_t length = 0;
+        char text[kNumberTextMax];
+    };
+    char sep_;
+    std::vector<Text> texts_;
+};
+
+void writeTwoColumn(const std::string& path, const Points& pts, const ListedTexts& listed,
+                    char sep) {
     TextWriter odf(path, TextWriter::Mode::Create, sep);
     for (std::size_t k = 0; k < pts.X.size(); ++k) {
-        std::string x = shortText(pts.X[k]);
-        if (x.size() < kOrdinateColumn) x.append(kOrdinateColumn - x.size(), ' ');
-        odf.line(x + shortText(pts.Y[k]));
+        char* const line = odf.reserve(kOrdinateColumn + 2 * kNumberTextMax + 2);
+        char* at = line + formatNumber(line, pts.X[k], Precision::Double, '.', false, true);
+        if (at < line + kOrdinateColumn) {
+            std::memset(at, ' ', static_cast<std::size_t>(line + kOrdinateColumn - at));
+            at = line + kOrdinateColumn;
+        }
+        const std::size_t n = listed.shortText(k, pts.Y[k], at);
+        at += n ? n : formatNumber(at, pts.Y[k], Precision::Double, '.', false, true);
+        *at++ = '\r';
+        *at++ = '\n';
+        odf.commit(static_cast<std::size_t>(at - line));
     }
     odf.close();
+}
+
+// The header listing of a data line: its abscissa and the ordinates it stored, regional texts
+// parted by blanks.
+void writeListing(TextWriter& hdr, const Points& pts, std::size_t first, std::size_t stored,
+                  char sep, ListedTexts& listed) {
+    char* line = hdr.reserve(kNumberTextMax);
+    hdr.commit(formatNumber(line, pts.X[first], Precision::Double, sep, true, false));
+    for (std::size_t k = 0; k < stored; ++k) {
+        line = hdr.reserve(kNumberTextMax + 1);
+        *line = ' ';
+        const double y = pts.Y[first + k];
+        const std::size_t n = formatNumber(line + 1, y, Precision::Double, sep, true, false);
+        listed.keep(first + k, y, line + 1, n);
+        hdr.commit(1 + n);
+    }
+    hdr.endLine();
 }
 
 } // namespace
 
 void ConvFileJCAMP(std::string& specinName, Session& s) {
-    const std::string base = withoutExtension(specinName);
+    const std::string base = s.outputPath(withoutExtension(specinName));
     const char sep = s.regional.decimalSeparator;
     auto regional = [sep](double v) { return regionalText(v, Precision::Double, sep); };
     TextReader in(specinName);
@@ -193,6 +268,8 @@ void ConvFileJCAMP(std::string& specinName, Session& s) {
     hdr.line("## Data segment:");
 
     Pending pending;
+    std::vector<AsdfValue> values;
+    ListedTexts listed(pts.X.size(), sep);
     for (;;) {
         line = in.readLine(); // no "##END=" line: failure 62
         if (contains(line, "##END=")) break;
@@ -211,17 +288,20 @@ void ConvFileJCAMP(std::string& specinName, Session& s) {
             return;
         }
         const std::size_t first = i;
-        const std::size_t stored =
-            storeLine(form == Form::AFFN ? tokens : asdfTokens(text, pts.X.size() - i + 2), form, h,
-                      pts, i, pending);
-        std::string listing = regional(pts.X[first]);
-        for (std::size_t k = 0; k < stored; ++k) (listing += ' ') += regional(pts.Y[first + k]);
-        hdr.line(listing);
+        const std::size_t limit = pts.X.size() - i + 2;
+        std::size_t stored = 0;
+        if (form == Form::AFFN)
+            stored = storeLine(TextTokens{tokens}, form, h, pts, i, pending);
+        else if (asdfValues(text, limit, values))
+            stored = storeLine(ValueTokens{values}, form, h, pts, i, pending);
+        else
+            stored = storeLine(TextTokens{asdfTokens(text, limit)}, form, h, pts, i, pending);
+        writeListing(hdr, pts, first, stored, sep, listed);
     }
     // A last difference on the last data line has no next line to repeat it: it is a point.
     if (pending.held && i < pts.X.size()) pts.set(i, pending.x, pending.y);
     hdr.close();
-    writeTwoColumn(base + ".odf", pts, sep);
+    writeTwoColumn(base + ".odf", pts, listed, sep);
 }
 
 } // namespace trelvo

@@ -177,7 +177,7 @@ double readCount(TextReader& in) {
 
 void ConvFileXML(std::string& specinName, Session& s) {
     TextReader in(specinName);
-    specinName = baseName(specinName) + s.currentOutExt();
+    specinName = s.outputPath(baseName(specinName) + s.currentOutExt());
     TextWriter out(specinName, TextWriter::Mode::Create, s.regional.decimalSeparator);
 
     // A file without a real time must not show the real time of the file before it.

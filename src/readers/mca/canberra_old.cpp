@@ -20,8 +20,9 @@ constexpr std::int64_t kCounts = 1024;
 
 void ConvFileOld(std::string& specinName, Session& s) {
     const ByteFile in(specinName);
-    specinName = baseName(specinName) + ".dat";
+    specinName = s.outputPath(baseName(specinName) + ".dat");
     TextWriter out(specinName, TextWriter::Mode::Create, s.regional.decimalSeparator);
+    in.require(kCounts, 4, "one value after its header");
 
     // A value cut short by the end of the file keeps, for its missing bytes, those of the value
     // before it.

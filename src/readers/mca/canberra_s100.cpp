@@ -33,7 +33,7 @@ std::int32_t timeField(const ByteFile& in, std::int64_t pos) {
 
 void ConvS100File(std::string& specinName, Session& s) {
     const ByteFile in(specinName);
-    specinName = baseName(specinName) + ".dat";
+    specinName = s.outputPath(baseName(specinName) + ".dat");
     TextWriter out(specinName, TextWriter::Mode::Create, s.regional.decimalSeparator);
 
     const std::int32_t live = timeField(in, kLiveTime);

@@ -24,12 +24,15 @@ constexpr std::int64_t kTrailer = 52;
 
 void ConvS35sFile(std::string& specinName, Session& s) {
     const ByteFile in(specinName);
-    specinName = baseName(specinName) + ".dat";
+    specinName = s.outputPath(baseName(specinName) + ".dat");
     TextWriter out(specinName, TextWriter::Mode::Create, s.regional.decimalSeparator);
 
     const std::int64_t length = in.length();
     const double wanted =
         kValuesPerBlock * static_cast<double>(length - kFirstBlock - kTrailer) / kBlockLength;
+    // The file reaches into the first value; one of the header and the trailer alone (T = 0)
+    // holds no block at all.
+    in.require(kFirstBlock, wanted == 0 ? kBlockLength + kTrailer : kBlockHeader + 3, "one value");
     // The blocks run until the count reaches T exactly; a T that is not whole is never reached
     // and the blocks then run to the end of the file. Bytes beyond the end are not read: a value
     // cut short keeps the bytes of the value before it.

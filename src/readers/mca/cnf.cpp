@@ -5,10 +5,11 @@
 //     since 17-Nov-1858), the real and the live time (each stored as the bitwise complement of
 //     a 64-bit duration in 100 ns units, so that record offsets 16 and 24 hold FF);
 //   - the spectrum: N signed 32-bit counts, the last 4 x N bytes of the file.
-// It writes a channel file whose channels 1 and 2 hold the live and the real time.
+// It writes a channel file whose channels 1 and 2 hold the live and the real time. Files of
+// newer acquisition versions hold no time record that the scan finds: their counts are
+// converted with both times 0 and the start at zero, and the user is told so.
 #include "readers/mca/mca.h"
 
-#include "app/driver.h"
 #include "outputs/channel_file.h"
 #include "runtime/bytefile.h"
 #include "runtime/dates.h"
@@ -35,8 +36,8 @@ long channelCount(const ByteFile& in) {
     return checkedInteger(in.u8(m + 2) + 256L * in.u8(m + 3));
 }
 
-// The offset of the time record. A byte 01 whose record fails the test is skipped with the 24
-// bytes after it; a scan that reaches the end is failure 62.
+// The offset of the time record, -1 when there is none. A byte 01 whose record fails the test
+// is skipped with the 24 bytes after it.
 std::int64_t timeRecord(const ByteFile& in) {
     const std::string& b = in.bytes();
     std::int64_t k = 0;
@@ -48,7 +49,7 @@ std::int64_t timeRecord(const ByteFile& in) {
             ++k;
         }
     }
-    fail(err::PastEnd);
+    return -1;
 }
 
 struct Times {
@@ -112,7 +113,7 @@ void writeChannelFile(Session& s, const ByteFile& in, long n, const Times& t,
     CountBlock block(out);
     for (std::int32_t c : counts) block.addInteger(c);
     if (s.timeSwitch())
-        out.text("Acq_Start_time: " + shortDate(started, s.regional) + " " +
+        out.text(std::string(kAcquisitionStartText) + shortDate(started, s.regional) + " " +
                  shortTime(started, s.regional))
             .endLine();
     out.close();
@@ -125,19 +126,24 @@ void ConvFile(std::string& specinName, Session& s) {
     if (debug) traceStart(s, specinName);
     const ByteFile in(specinName);
     const long n = channelCount(in);
-    const std::int64_t k = timeRecord(in);
+    const std::int64_t k = s.noTimeSwitch() ? -1 : timeRecord(in);
     Times t;
-    if (!s.noTimeSwitch())
+    if (k >= 0)
         t = readTimes(s, in, k, debug);
     else
         s.RealTime = 0; // no real time of an earlier file may stand in this one
+    const bool timesMissing = k < 0 && !s.noTimeSwitch();
+    const std::string inputPath = specinName;
 
-    specinName = baseName(specinName) + s.currentOutExt();
+    specinName = s.outputPath(baseName(specinName) + s.currentOutExt());
     try {
         writeChannelFile(s, in, n, t, specinName);
+        if (timesMissing)
+            s.message("No acquisition times found in " + inputPath +
+                          ": live and real time set to 0",
+                      Icon::Information);
     } catch (const Failure& f) {
-        s.reject(failureMessage(f.number(), f.description(), "'CNF convFile'       ",
-                                folderOf(specinName)));
+        s.reject(failureMessage(f, "'CNF convFile'       ", folderOf(specinName)));
         s.errFlag = 1;
     }
 }

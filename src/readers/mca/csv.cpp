@@ -160,7 +160,7 @@ void ExtrCSV(std::string& specinName, Session& s) {
         return;
     }
 
-    const std::string base = baseName(specinName);
+    const std::string base = s.outputPath(baseName(specinName));
     std::vector<std::string> paths, columns(files);
     for (std::size_t k = 0; k < files; ++k) {
         paths.push_back(base + "-" + std::to_string(k + 1) + ".dat");

@@ -11,6 +11,7 @@
 // the two values as they stand in the file, separated by one blank.
 #include "readers/mca/mca.h"
 
+#include "runtime/failure.h"
 #include "runtime/paths.h"
 #include "runtime/session.h"
 #include "runtime/textfile.h"
@@ -36,9 +37,10 @@ std::string elementValue(const std::string& field) {
 
 void ConvFileG_XML(std::string& specinName, Session& s) {
     TextReader in(specinName);
-    specinName = baseName(specinName) + ".odf";
+    specinName = s.outputPath(baseName(specinName) + ".odf");
     TextWriter out(specinName, TextWriter::Mode::Create, s.regional.decimalSeparator);
 
+    if (atEnd(in)) fail(err::PastEnd); // an empty file holds not even the data block's tag
     bool inBlock = false;
     while (!inBlock && !atEnd(in)) inBlock = in.readItem().text == "<DataBlock>";
     while (inBlock && !atEnd(in)) {

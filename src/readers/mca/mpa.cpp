@@ -69,7 +69,7 @@ Names namesOf(const std::string& path, const std::string& entryGiven) {
     std::string entry = entryGiven;
     const bool fits = !entry.empty() && folderLength(entry) == 0 && path.size() >= entry.size() &&
                       path.compare(path.size() - entry.size(), entry.size(), entry) == 0;
-    if (!fits) entry = fileNameOf(path); // outputs always stay next to the input
+    if (!fits) entry = fileNameOf(path); // outputs never name a folder of their own
     Names n;
     n.folder = path.substr(0, path.size() - entry.size());
     const std::size_t dot = entry.find('.');
@@ -156,7 +156,7 @@ void ConvMpaFile(std::string& specinName, const std::string& specinName_short, S
     for (int a = 0; a <= lastAdc; ++a) {
         const Adc& adc = adcs[static_cast<std::size_t>(a)];
         if (adc.active != 1) continue;
-        const std::string stem = names.folder + "F" + std::to_string(a) + names.base;
+        const std::string stem = s.outputPath(names.folder + "F" + std::to_string(a) + names.base);
         const std::string odf = stem + ".odf";
         auto nextValue = [&](long) { return in.readNumber(); };
 

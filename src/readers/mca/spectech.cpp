@@ -20,7 +20,7 @@ constexpr std::int64_t kCounts = 4;
 
 void ConvSpec(std::string& specinName, Session& s) {
     const ByteFile in(specinName);
-    specinName = baseName(specinName) + ".dat";
+    specinName = s.outputPath(baseName(specinName) + ".dat");
     TextWriter out(specinName, TextWriter::Mode::Create, s.regional.decimalSeparator);
 
     const std::uint32_t n = in.u32(0);
@@ -28,10 +28,7 @@ void ConvSpec(std::string& specinName, Session& s) {
     if (n == 0) fail(err::Subscript); // no channel array to size
     if (4ULL * n >= 0x80000000ULL) fail(err::Overflow);
     // A count that the file cannot hold is not taken on trust.
-    if (kCounts + 4LL * n > in.length())
-        throw Failure(err::PastEnd, failureDescription(err::PastEnd) +
-                                        ": the file holds fewer than " + std::to_string(n) +
-                                        " channels");
+    in.require(kCounts, 4LL * n, std::to_string(n) + " channels");
     std::vector<std::int32_t> counts(n, 0);
     in.getArray(kCounts, counts.data(), counts.size());
     CountBlock block(out);

@@ -28,7 +28,7 @@ void toColumn(TextWriter& out, std::size_t column) {
 void ConvATA_b(std::string& specinName, Session& s) {
     // The extension joins the name: SAMPLE.001 gives SAMPLE001. A name without an extension
     // keeps its whole name.
-    const std::string stem = withoutExtension(specinName) + extensionOf(specinName);
+    const std::string stem = s.outputPath(withoutExtension(specinName) + extensionOf(specinName));
     const std::string headingPath = stem + ".hdr";
     const std::string valuePath = stem + ".odf";
 
@@ -51,6 +51,7 @@ void ConvATA_b(std::string& specinName, Session& s) {
     }
 
     TextWriter out(valuePath, TextWriter::Mode::Create, s.regional.decimalSeparator);
+    in.require(dataStart, 4, "one value after its heading");
     const double q = static_cast<double>(in.length() - dataStart) / 4.0;
     // Only values whose four bytes are all in the file count: a group that needs one more is
     // incomplete, like a group cut short by the end of the file.

@@ -38,7 +38,7 @@ void ConvPANrd(std::string& specinName, Session& s) {
     const char sep = s.regional.decimalSeparator;
     auto regional = [sep](double v) { return regionalText(v, Precision::Double, sep); };
 
-    TextWriter hdr(specinName + ".hdr", TextWriter::Mode::Create, sep);
+    TextWriter hdr(s.outputPath(specinName + ".hdr"), TextWriter::Mode::Create, sep);
     hdr.line("File " + specinName + " is " + std::to_string(lof) + " bytes long!");
     hdr.line("Spec " + specinName + " has " + regional(n) + " intensity values!");
     const double step = in.f64(RdHeader::step);
@@ -61,7 +61,7 @@ void ConvPANrd(std::string& specinName, Session& s) {
     std::vector<std::int16_t> stored(static_cast<std::size_t>(count), 0);
     in.getArray(kHeaderLength, stored.data(), stored.size());
 
-    TextWriter odf(dropLast(specinName, 3) + ".odf", TextWriter::Mode::Create, sep);
+    TextWriter odf(s.outputPath(dropLast(specinName, 3) + ".odf"), TextWriter::Mode::Create, sep);
     for (std::size_t k = 0; k < stored.size(); ++k) {
         const double sk = stored[k];
         const double x = start + static_cast<double>(k) * step;

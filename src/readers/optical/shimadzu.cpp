@@ -47,7 +47,7 @@ std::string absorbanceText(float value, char separator) {
 
 void ConvShim_PHObin(std::string& specinName, Session& s) {
     const ByteFile in(specinName);
-    TextWriter hdr(withoutExtension(specinName) + ".hdrx", TextWriter::Mode::Create,
+    TextWriter hdr(s.outputPath(withoutExtension(specinName) + ".hdrx"), TextWriter::Mode::Create,
                    s.regional.decimalSeparator);
 
     const std::int64_t t = PhoLayout::recorded;

@@ -56,7 +56,7 @@ std::string pointLine(double x, float y) {
 
 void ConvFileSPA(std::string& specinName, Session& s) {
     const ByteFile in(specinName);
-    const std::string base = baseName(specinName);
+    const std::string base = s.outputPath(baseName(specinName));
     TextWriter odf(base + ".odf", TextWriter::Mode::Create, s.regional.decimalSeparator);
     TextWriter hdr(base + ".hdr", TextWriter::Mode::Create, s.regional.decimalSeparator);
 

@@ -65,11 +65,17 @@ TEST(DxpReader, LayoutsByBytesPerChannel) {
         EXPECT_EQ(convertDxp(b, two + "xyz"),
                   dxpCountFile(expected)); // 8195 bytes: still two per channel
     }
-    for (std::size_t size : {0, 8000, 20480}) {
+    {
+        Bench b; // more than four bytes a channel: no layout
+        EXPECT_EQ(convertDxp(b, std::string(20480, '\x11')),
+                  dxpCountFile(std::vector<long long>(4096, 0)));
+    }
+    // shorter than 4096 two-byte records: no count is made up
+    for (std::size_t size : {0, 100, 8000, 8191}) {
         Bench b;
-        EXPECT_EQ(convertDxp(b, std::string(size, '\x11')),
-                  dxpCountFile(std::vector<long long>(4096, 0)))
-            << size;
+        std::string name = b.file("spec.dxp");
+        writeBytes(name, std::string(size, '\x11'));
+        EXPECT_EQ(test::failureOf([&] { ConvDXP(name, b.s); }), err::PastEnd) << size;
     }
 }
 
@@ -190,10 +196,12 @@ TEST(EvtReader, DoublesAsNumbersTwoHundredFiftySixToALine) {
 TEST(EvtReader, EmptyAndOddValues) {
     Bench b;
     std::string name = b.file("e.evt");
-    writeBytes(name, "1234567");
-    ConvEVT(name, b.s);
-    EXPECT_EQ(b.s.nCanais, 0);
-    EXPECT_EQ(readBytes(name), "");
+    for (const std::string content : {"", "1234567"}) { // not one whole value
+        writeBytes(name, content);
+        std::string path = name;
+        EXPECT_EQ(test::failureOf([&] { ConvEVT(path, b.s); }), err::PastEnd);
+        EXPECT_EQ(b.s.nCanais, 0);
+    }
 
     std::string bytes;
     test::putF64(bytes, 1e20);

@@ -347,31 +347,44 @@ TEST(OmdaqReader, FormatErrorsTakeTheGeneralFailurePath) {
 }
 
 TEST(OmdaqReader, OtherFailuresGetThePlainMessage) {
-    if (!std::filesystem::exists("/dev/full"))
-        GTEST_SKIP() << "no full device to write to (Windows has none, nor links to one)";
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no limit of a file's size to stand for a full disk";
+#endif
     Bench b;
+    OmdaqFields f;
+    f.n = 2000; // a data file far longer than the header file
+    writeBytes(b.file("run1._"), omdaqHeader(f) + std::string(4 * 2000, '\1'));
     b.add({b.file("run1._")});
-    std::filesystem::create_symlink("/dev/full", b.file("run1.dat")); // the data cannot be written
-    writeBytes(b.file("run1._"), omdaqHeader(OmdaqFields{}) + test::kTenCounts);
     std::string name = b.file("run1._");
-    ConvOMDAQ(name, b.s);
+    {
+        const test::FileSizeLimit full(8192); // the data cannot be written
+        ConvOMDAQ(name, b.s);
+    }
     ASSERT_EQ(b.host.messages.size(), 1u);
     EXPECT_EQ(b.host.messages[0].text, "! CHECK FOR ERROR !\r\n\r\nError 57 Device I/O error in ");
     EXPECT_EQ(b.host.messages[0].icon, Icon::Information);
     EXPECT_TRUE(b.s.List1.empty());
-    EXPECT_EQ(readBytes(b.file("run1.hdr")), crlf(v4Lines()));
+    EXPECT_FALSE(std::filesystem::exists(b.file("run1.dat"))); // never a part of it
+    EXPECT_EQ(
+        readBytes(b.file("run1.hdr")).rfind("_header version  4 \r\n_data size:  2000 \r\n", 0),
+        0u);
 }
 
-TEST(OmdaqReader, TruncatedHeaderEndsInTheNotice) {
-    Bench b;
-    const Converted c = convert(b, std::string("\x04\x42\x00\x00\x0A\x00", 6));
-    EXPECT_TRUE(b.host.messages.empty());
-    EXPECT_NE(c.hdr.find("_date of spectra:  " + std::string(19, ' ') + "\r\n"), std::string::npos);
-    EXPECT_NE(c.hdr.find("10 channels require 40 bytes. Data segment has only -3792 bytes.\r\n"),
-              std::string::npos);
-    EXPECT_EQ(
-        c.dat,
-        "       0       0       0       0       0       0       0       0\r\n       0       0");
+TEST(OmdaqReader, TruncatedHeaderIsReported) {
+    // the header of its version is not all there: no field of it is made up
+    for (const std::string& bytes :
+         {std::string("\x04\x42\x00\x00\x0A\x00", 6), omdaqHeader(OmdaqFields{}).substr(0, 3797)}) {
+        Bench b;
+        b.add({b.file("run1._")});
+        const Converted c = convert(b, bytes);
+        ASSERT_EQ(b.host.messages.size(), 1u);
+        EXPECT_EQ(b.host.messages[0].text,
+                  "! CHECK FOR ERROR !\r\n\r\nError 62 Input past end of file: the file holds "
+                  "fewer than the 3798 bytes of its header in ");
+        EXPECT_EQ(c.hdr, "_header version  4 \r\n_data size:  10 \r\n");
+        EXPECT_EQ(c.dat, "");
+        EXPECT_TRUE(b.s.List2.empty());
+    }
 }
 
 TEST(OmdaqReader, InputNamedLikeItsHeaderFileIsNotOverwritten) {

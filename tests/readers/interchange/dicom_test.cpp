@@ -423,9 +423,261 @@ TEST(DicomReader, RandomBytesEndWithoutAFailure) {
         DicomBench b;
         b.dictionary();
         b.convert(f);
-        EXPECT_TRUE(b.host.messages.empty());
+        // a data set whose first element names no VR is not listed as garbage
+        for (const auto& m : b.host.messages)
+            EXPECT_EQ(m.text, "DICOM data set in an unknown transfer syntax (none given) cannot "
+                              "be read. Data extraction ended after the file meta group!");
         EXPECT_EQ(readBytes(b.header).rfind(markerLine(129), 0), 0u);
     }
+}
+
+} // namespace
+} // namespace trelvo
+
+namespace trelvo {
+namespace {
+
+// The meta group of a file whose data set has the transfer syntax `uid` (padded to even length
+// with a NUL, as the standard wants).
+std::string metaGroup(std::string uid) {
+    if (uid.size() % 2) uid += '\0';
+    std::string v;
+    putU32(v, static_cast<std::uint32_t>(8 + uid.size()));
+    return element(0x0002, 0x0000, "UL", v) + element(0x0002, 0x0010, "UI", uid);
+}
+
+std::string metaRows(const std::string& uid) {
+    return row("(0002,0000)", "FileMetaInformationGroupLength", "UL", " 4 ",
+               std::to_string(8 + uid.size() + uid.size() % 2)) +
+           "\r\n" +
+           row("(0002,0010)", "TransferSyntaxUID", "UI",
+               " " + std::to_string(uid.size() + uid.size() % 2) + " ", uid);
+}
+
+// An implicit-VR element: tag, 4-byte length, value.
+std::string implicitElement(std::uint16_t g, std::uint16_t e, const std::string& value,
+                            std::uint32_t length = 0xFFFFFFFE) {
+    std::string b;
+    putTag(b, g, e);
+    putU32(b, length == 0xFFFFFFFE ? static_cast<std::uint32_t>(value.size()) : length);
+    return b + value;
+}
+
+void putBig16(std::string& b, std::uint16_t v) {
+    b += static_cast<char>(v >> 8);
+    b += static_cast<char>(v & 0xFF);
+}
+void putBig32(std::string& b, std::uint32_t v) {
+    putBig16(b, static_cast<std::uint16_t>(v >> 16));
+    putBig16(b, static_cast<std::uint16_t>(v & 0xFFFF));
+}
+std::string bigEndian(std::string littleEndianBytes) {
+    return {littleEndianBytes.rbegin(), littleEndianBytes.rend()};
+}
+
+// An explicit-VR big-endian element.
+std::string bigElement(std::uint16_t g, std::uint16_t e, const std::string& vr,
+                       const std::string& value, std::int64_t length = -1) {
+    std::string b;
+    putBig16(b, g);
+    putBig16(b, e);
+    b += vr;
+    const std::uint32_t n =
+        length < 0 ? static_cast<std::uint32_t>(value.size()) : static_cast<std::uint32_t>(length);
+    if (longLength(vr)) {
+        putBig16(b, 0);
+        putBig32(b, n);
+    } else {
+        putBig16(b, static_cast<std::uint16_t>(n));
+    }
+    return b + value;
+}
+std::string bigItemTag(std::uint16_t e, std::uint32_t length) {
+    std::string b;
+    putBig16(b, 0xFFFE);
+    putBig16(b, e);
+    putBig32(b, length);
+    return b;
+}
+
+const std::string kImplicit = "1.2.840.10008.1.2";
+const std::string kBig = "1.2.840.10008.1.2.2";
+
+// Implicit VR: the VR comes from the data dictionary; a tag it does not know is listed as UN
+// in hex pairs, a sequence of undefined length up to its delimiter as with explicit VR.
+TEST(DicomReader, ImplicitVrLittleEndian) {
+    DicomBench b;
+    b.dictionary();
+    std::string f = preamble() + metaGroup(kImplicit);
+    std::string v;
+    putU32(v, 1234);
+    f += implicitElement(0x0028, 0x0000, v); // a group length
+    v.clear();
+    for (std::uint16_t x : {512, 7}) putU16(v, x);
+    f += implicitElement(0x0028, 0x0010, v);
+    f += implicitElement(0x0018, 0x0050, "5.0 ");
+    v.clear();
+    test::putF64(v, -0.25);
+    f += implicitElement(0x0018, 0x9087, v);
+    v.clear();
+    putI16(v, -2000);
+    f += implicitElement(0x0028, 0x0120, v); // US or SS: US for unsigned pixels
+    std::string one;
+    putU16(one, 1);
+    f += implicitElement(0x0028, 0x0103, one); // signed pixels from here on
+    f += implicitElement(0x0028, 0x0120, v);
+    f += implicitElement(0x0009, 0x0010, "GEMS_IDEN_01"); // a private creator
+    f += implicitElement(0x0043, 0x1029, "\x34\x12\x78\x56");
+    const std::string sequence =
+        itemTag(0xE000, kUndefined) + implicitElement(0x0010, 0x0020, "AB") + itemTag(0xE00D, 0);
+    f += implicitElement(0x0010, 0x1002, sequence, kUndefined) + itemTag(0xE0DD, 0);
+    f += implicitElement(0x0010, 0x0010, "Doe^J ");
+    v.clear();
+    putTag(v, 0x0028, 0x0010);
+    f += implicitElement(0x0020, 0x9165, v);
+    const std::size_t pixel = f.size();
+    f += implicitElement(0x7FE0, 0x0010, "\x01\x02\x03\x04");
+    b.convert(f);
+    EXPECT_EQ(
+        readBytes(b.header),
+        crlf({markerLine(129), kHeading, metaRows(kImplicit),
+              row("(0028,0000)", "Not in Dictionary", "UL", " 4 ", "1234"),
+              row("(0028,0010)", "Rows", "US", " 4 ", "512\\7"),
+              row("(0018,0050)", "SliceThickness", "DS", " 4 ", "5.0 "),
+              row("(0018,9087)", "Not in Dictionary", "FD", " 8 ", "-0.25"),
+              row("(0028,0120)", "PixelPaddingValue", "US", " 2 ", "63536"),
+              row("(0028,0103)", "Not in Dictionary", "US", " 2 ", "1"),
+              row("(0028,0120)", "PixelPaddingValue", "SS", " 2 ", "-2000"),
+              row("(0009,0010)", "Not in Dictionary", "LO", " 12 ", "GEMS_IDEN_01"),
+              row("(0043,1029)", "PrivateWords", "UN", " 4 ", "34 12 78 56"),
+              row("(0010,1002)", "OtherPatientIDsSequence", "SQ", " 0 ", hexOf(sequence)),
+              row("(0010,0010)", "PatientName", "PN", " 6 ", "Doe^J "),
+              row("(0020,9165)", "DimensionIndexPointer", "AT", " 4 ", "(0028,0010)"),
+              row("(7FE0,0010)", "Image sequence start delimiter byte " + std::to_string(pixel + 5),
+                  "OW", " 4 ", "", 71),
+              "Ended data extraction at byte " + std::to_string(pixel + 8) + "!"}));
+    EXPECT_TRUE(b.host.messages.empty());
+}
+
+// Explicit VR big endian: tags, lengths, numbers and words with the high byte first; the
+// meta group before it stays little endian.
+TEST(DicomReader, ExplicitVrBigEndian) {
+    DicomBench b;
+    b.dictionary();
+    std::string f = preamble() + metaGroup(kBig);
+    std::string v;
+    for (std::uint16_t x : {1, 2, 65535}) putBig16(v, x);
+    f += bigElement(0x0028, 0x0010, "US", v);
+    v.clear();
+    putBig16(v, static_cast<std::uint16_t>(-2048));
+    f += bigElement(0x0028, 0x0120, "SS", v);
+    std::string le;
+    test::putF32(le, 0.5f);
+    v = bigEndian(le);
+    le.clear();
+    test::putF32(le, -0.25f);
+    v += bigEndian(le);
+    f += bigElement(0x0018, 0x0050, "FL", v);
+    le.clear();
+    test::putF64(le, 1.5);
+    f += bigElement(0x0018, 0x0088, "FD", bigEndian(le));
+    v.clear();
+    putBig32(v, static_cast<std::uint32_t>(-1));
+    putBig32(v, 7);
+    f += bigElement(0x0009, 0x1027, "SL", v);
+    f += bigElement(0x0043, 0x1029, "OW", "\x12\x34\x56\x78");
+    f += bigElement(0x0002, 0x0001, "OB", "\x01\x02");
+    v.clear();
+    putBig16(v, 0x0028);
+    putBig16(v, 0x0010);
+    f += bigElement(0x0020, 0x9165, "AT", v);
+    const std::string sequence = bigItemTag(0xE000, kUndefined) +
+                                 bigElement(0x0010, 0x0020, "LO", "AB") + bigItemTag(0xE00D, 0) +
+                                 std::string("\xFE\xFF\xDD\xE0", 4); // a little-endian look-alike
+    f += bigElement(0x0010, 0x1002, "SQ", sequence, kUndefined) + bigItemTag(0xE0DD, 0);
+    f += bigElement(0x0010, 0x0010, "PN", "Doe^J ");
+    f += bigItemTag(0xE000, 10) + bigElement(0x0010, 0x0030, "DA", "19");
+    const std::size_t pixel = f.size();
+    f += bigElement(0x7FE0, 0x0010, "OW", "\x01\x02\x03\x04");
+    b.convert(f);
+    EXPECT_EQ(
+        readBytes(b.header),
+        crlf({markerLine(129), kHeading, metaRows(kBig),
+              row("(0028,0010)", "Rows", "US", " 6 ", "1\\2\\65535"),
+              row("(0028,0120)", "PixelPaddingValue", "SS", " 2 ", "-2048"),
+              row("(0018,0050)", "SliceThickness", "FL", " 8 ", "0.5\\-0.25"),
+              row("(0018,0088)", "SpacingBetweenSlices", "FD", " 8 ", "1.5"),
+              row("(0009,1027)", "Not in Dictionary", "SL", " 8 ", "-1\\7"),
+              row("(0043,1029)", "PrivateWords", "OW", " 4 ", "12 34 56 78"),
+              row("(0002,0001)", "FileMetaInformationVersion", "OB", " 2 ", "01 02"),
+              row("(0020,9165)", "DimensionIndexPointer", "AT", " 4 ", "(0028,0010)"),
+              row("(0010,1002)", "OtherPatientIDsSequence", "SQ", " 0 ", hexOf(sequence)),
+              row("(0010,0010)", "PatientName", "PN", " 6 ", "Doe^J "),
+              row("(FFFE,E000)", "Item", "", " 10 ", ""),
+              row("(0010,0030)", "PatientBirthDate", "DA", " 2 ", "19"),
+              row("(7FE0,0010)", "Image sequence start delimiter byte " + std::to_string(pixel + 9),
+                  "OW", " 4 ", "", 71),
+              "Ended data extraction at byte " + std::to_string(pixel + 12) + "!"}));
+    EXPECT_TRUE(b.host.messages.empty());
+}
+
+// A data set that cannot be read ends the listing after the meta group with a message, in the
+// header file and in a box. A syntax not in the table whose data set reads as explicit VR
+// little endian (every compressed-pixel syntax) is listed as such.
+TEST(DicomReader, TransferSyntaxesThatCannotBeRead) {
+    const std::string deflated = "1.2.840.10008.1.2.1.99";
+    const std::string jpeg = "1.2.840.10008.1.2.4.50";
+    struct Case {
+        std::string uid, dataSet, last, message;
+    } cases[] = {
+        {deflated, std::string("\x8d\x55\x4b\x6c\x1b\x45", 6), "",
+         "DICOM data set in the deflated explicit VR little endian transfer syntax "
+         "(1.2.840.10008.1.2.1.99) cannot be read. Data extraction ended after the file meta "
+         "group!"},
+        {"1.2.3.4", implicitElement(0x0010, 0x0010, "AB"), "",
+         "DICOM data set in an unknown transfer syntax (1.2.3.4) cannot be read. Data "
+         "extraction ended after the file meta group!"},
+        {jpeg, element(0x0010, 0x0010, "PN", "AB"),
+         row("(0010,0010)", "PatientName", "PN", " 2 ", "AB"), ""},
+        {kImplicit, "", "", ""}, // nothing after the meta group
+    };
+    for (const Case& c : cases) {
+        DicomBench b;
+        b.dictionary();
+        b.convert(preamble() + metaGroup(c.uid) + c.dataSet);
+        std::vector<std::string> lines = {markerLine(129), kHeading, metaRows(c.uid)};
+        if (!c.last.empty()) lines.push_back(c.last);
+        if (!c.message.empty()) lines.push_back(c.message);
+        EXPECT_EQ(readBytes(b.header), crlf(lines)) << c.uid;
+        if (c.message.empty()) {
+            EXPECT_TRUE(b.host.messages.empty()) << c.uid;
+            continue;
+        }
+        ASSERT_EQ(b.host.messages.size(), 1u) << c.uid;
+        EXPECT_EQ(b.host.messages[0].text, c.message);
+        EXPECT_EQ(b.host.messages[0].icon, Icon::None);
+        EXPECT_EQ(b.s.rejections, 1);
+        EXPECT_EQ(b.s.progress, 0);
+    }
+}
+
+// Control characters never reach the header file raw: a text value holding one (other than the
+// tab) is shown as hex pairs, and so is an unknown VR made of them.
+TEST(DicomReader, ControlCharactersAreShownAsHex) {
+    DicomBench b;
+    b.dictionary();
+    b.convert(preamble() + element(0x0010, 0x0010, "PN", "A\r\nB") +
+              element(0x0010, 0x0020, "LO", "A\tB") +
+              element(0x0010, 0x0030, "DA", std::string("1\0", 2)) +
+              element(0x0010, 0x4000, "LT", std::string("\x1B$B\0", 4)) +
+              std::string("\x10\x00\x10\x00\r\n", 6));
+    EXPECT_EQ(readBytes(b.header),
+              crlf({markerLine(129), kHeading,
+                    row("(0010,0010)", "PatientName", "PN", " 4 ", "41 0D 0A 42"),
+                    row("(0010,0020)", "PatientID", "LO", " 3 ", "A\tB"),
+                    row("(0010,0030)", "PatientBirthDate", "DA", " 2 ", "1"),
+                    row("(0010,4000)", "Not in Dictionary", "LT", " 4 ", "1B 24 42 00"),
+                    row("(0010,0010)", "PatientName", "0D0A", " 0 ", "")}));
 }
 
 } // namespace

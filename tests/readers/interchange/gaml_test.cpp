@@ -123,6 +123,46 @@ TEST(GamlReader, LineFeedOnlyInputGoesThroughAStandardCopy) {
     EXPECT_TRUE(r.workFilesGone());
 }
 
+TEST(GamlReader, UsersFilesOfTheWorkingNamesSurvive) {
+    // LF-only and CR LF inputs, converted in a folder that holds files of the old working names
+    for (const std::string eol : {"\n", "\r\n"}) {
+        GamlRun r(join(gamlLines(), eol));
+        const std::vector<std::string> names = {"code64float32x.bin", "code64float32y.bin",
+                                                "std_crlf.gaml"};
+        for (const std::string& n : names) writeBytes(r.b.file(n), "user's " + n);
+        r.convert();
+        EXPECT_EQ(readBytes(r.odf), kExpectedOdf);
+        EXPECT_EQ(readBytes(r.b.file(names[0])), "user's " + names[0]);
+        EXPECT_EQ(readBytes(r.b.file(names[1])), "user's " + names[1]);
+        // the standard copy is what the format leaves for LF-only inputs, and only for them
+        EXPECT_EQ(readBytes(r.b.file(names[2])),
+                  eol == "\n" ? join(gamlLines(), "\r\n") + "\r\n" : "user's " + names[2]);
+    }
+}
+
+TEST(GamlReader, InputsOfTheBatchWithTheWorkingNamesAreNotReplaced) {
+    // in the working folder: an LF-only GAML file named like the standard copy, an old MCA
+    // file named like a working file, and an LF-only GAML file converted before both
+    Bench b;
+    const std::string lf = join(gamlLines(), "\n");
+    std::string mca(1024, '\0');
+    mca += std::string("\0\0\x07\0", 4);
+    const std::vector<std::string> inputs = {b.file("a.gaml"), b.file("std_crlf.gaml"),
+                                             b.file("code64float32x.bin")};
+    writeBytes(inputs[0], lf);
+    writeBytes(inputs[1], lf);
+    writeBytes(inputs[2], mca);
+    b.add(inputs);
+    RunBatch(b.s);
+    EXPECT_EQ(b.s.rejections, 0);
+    EXPECT_EQ(b.s.statusText, "Finished 3 files");
+    EXPECT_EQ(readBytes(inputs[1]), lf);
+    EXPECT_EQ(readBytes(inputs[2]), mca);
+    EXPECT_EQ(readBytes(b.file("a.odf")), kExpectedOdf);
+    EXPECT_EQ(readBytes(b.file("std_crlf.odf")), kExpectedOdf);
+    EXPECT_EQ(readBytes(b.file("code64float32x.dat")), "       7");
+}
+
 TEST(GamlReader, MissingXmlDeclarationIsOnlyANotice) {
     std::vector<std::string> lines = gamlLines();
     lines[0] = "<!-- exported -->";

@@ -44,12 +44,14 @@ TEST(OldMcaReader, AValueCutShortKeepsTheBytesOfTheOneBefore) {
     EXPECT_EQ(readBytes(path), countBlockText({0x10002, 0x30004, 0x50004}));
 }
 
-TEST(OldMcaReader, HeaderOnlyGivesNoValues) {
-    Bench b;
-    std::string path = b.file("empty.bin");
-    writeBytes(path, std::string(1000, '\x01'));
-    ConvFileOld(path, b.s);
-    EXPECT_EQ(readBytes(path), "");
+TEST(OldMcaReader, FilesWithoutAWholeValueFail) {
+    // empty, cut in the header, the header alone, a first value cut short
+    for (std::size_t length : {0, 1000, 1024, 1027}) {
+        Bench b;
+        std::string path = b.file("empty.bin");
+        writeBytes(path, std::string(length, '\x01'));
+        EXPECT_EQ(test::failureOf([&] { ConvFileOld(path, b.s); }), err::PastEnd) << length;
+    }
 }
 
 TEST(OldMcaReader, ValueBeyondASignedLongFails) {

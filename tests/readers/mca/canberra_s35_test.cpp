@@ -1,5 +1,6 @@
 #include "count_block_text.h"
 #include "readers/mca/mca.h"
+#include "runtime/failure.h"
 #include "support/fixtures.h"
 
 #include <gtest/gtest.h>
@@ -65,14 +66,20 @@ TEST(S35Reader, AnUnevenLengthRunsToTheEndRepeatingTheLastBytesRead) {
     EXPECT_EQ(readBytes(path), countBlockText(expected));
 }
 
-TEST(S35Reader, FilesWithoutBlocksGiveNoValues) {
-    for (std::size_t length : {0, 100, 270, 322}) {
+TEST(S35Reader, FilesWithoutAValueFail) {
+    // empty, cut in the header, cut before the first value, header and trailer alone (T = 0)
+    for (std::size_t length : {0, 100, 270, 277, 322}) {
         Bench b;
         std::string path = b.file("tiny.mca");
         writeBytes(path, std::string(length, '\x05'));
-        ConvS35sFile(path, b.s);
-        EXPECT_EQ(readBytes(path), "") << length;
+        EXPECT_EQ(test::failureOf([&] { ConvS35sFile(path, b.s); }), err::PastEnd) << length;
     }
+    // one whole value: the block repeats it, as for any block cut short
+    Bench b;
+    std::string path = b.file("one.mca");
+    writeBytes(path, std::string(270 + 5, '\0') + "\x01\x02\x03");
+    ConvS35sFile(path, b.s);
+    EXPECT_EQ(readBytes(path), countBlockText(std::vector<long long>(256, 0x010302)));
 }
 
 } // namespace

@@ -19,20 +19,24 @@ using test::countBlockText;
 using test::readBytes;
 using test::writeBytes;
 
-// A CHN file: the 32-byte header (real and live time in 20 ms units, channel count at 30) and
-// the counts. The header's own start date and time are filled with something else than the
-// file's modification time.
+// The acquisition start of a CHN header: seconds, "DDMMMYY" with the century character, "hhmm".
+struct Start {
+    std::string seconds = "07", date = "01JAN991", time = "1200";
+};
+
+// A CHN file: the 32-byte header (real and live time in 20 ms units, the acquisition start,
+// channel count at 30) and the counts.
 std::string chnFile(std::int32_t real, std::int32_t live, std::uint16_t n,
-                    const std::vector<std::int32_t>& counts) {
+                    const std::vector<std::int32_t>& counts, const Start& start = {}) {
     std::string b;
     test::putI16(b, -1); // file type
     test::putI16(b, 1);  // MCA number
     test::putI16(b, 1);  // segment
-    b += "07";           // start seconds
+    b += start.seconds;
     test::putI32(b, real);
     test::putI32(b, live);
-    b += "01JAN991";    // start date
-    b += "1200";        // start time
+    b += start.date;
+    b += start.time;
     test::putI16(b, 0); // channel offset
     test::putI16(b, static_cast<std::int16_t>(n));
     for (std::int32_t c : counts) test::putI32(b, c);
@@ -66,18 +70,56 @@ TEST(ChnReader, DatFileHoldsTheTimesInChannelsOneAndTwo) {
               "     108     109");
 }
 
-TEST(ChnReader, SpeHeadingNamesTheInputAndItsModificationTime) {
+TEST(ChnReader, SpeHeadingNamesTheInputAndItsAcquisitionStart) {
     Bench b;
     b.s.SPE = true;
     std::string path = b.file("spec.chn");
-    writeBytes(path, chnFile(1000, 950, 10, kCounts));
-    const std::string modified = setModified(path);
+    writeBytes(path, chnFile(1000, 950, 10, kCounts, {"09", "17NOV181", "1405"}));
+    setModified(path);
     ConvChnFile(path, b.s);
     EXPECT_EQ(path, b.file("spec.spe"));
     EXPECT_EQ(readBytes(path),
-              test::crlf({"$SPEC_ID:", b.file("spec.chn"), "$DATE_MEA:", modified,
+              test::crlf({"$SPEC_ID:", b.file("spec.chn"), "$DATE_MEA:", "17-11-2018  14:05:09",
                           "$MEAS_TIM:", "        19        20", "$DATA:", "         0         9"}) +
                   countBlockText({7, 8, -5, 123456789, 104, 105, 106, 107, 108, 109}));
+}
+
+// A header whose start fields form no valid date and time gives the modification time.
+TEST(ChnReader, MeasurementDateFromTheHeaderWhenValid) {
+    struct Case {
+        Start start;
+        const char* measured; // nullptr: the modification time
+    } cases[] = {
+        {{"07", "01JAN991", "1200"}, "01-01-2099  12:00:07"},
+        {{"59", "31DEC990", "2359"}, "31-12-1999  23:59:59"},
+        {{"00", "29feb001", "0000"}, "29-02-2000  00:00:00"}, // month in any case; 2000 leaps
+        {{"00", "29FEB000", "0000"}, nullptr},                // 1900 does not
+        {{"00", "29FEB241", "0000"}, "29-02-2024  00:00:00"},
+        {{"00", "29FEB231", "0000"}, nullptr},
+        {{"00", "31APR181", "0000"}, nullptr},
+        {{"00", "00JAN181", "0000"}, nullptr},
+        {{"00", "17XYZ181", "1405"}, nullptr},
+        {{"00", "17NOV182", "1405"}, nullptr}, // no such century character
+        {{"00", "17NOV18 ", "1405"}, nullptr},
+        {{"00", "17NOV1A1", "1405"}, nullptr},
+        {{"00", "17NOV181", "2400"}, nullptr},
+        {{"00", "17NOV181", "1360"}, nullptr},
+        {{"60", "17NOV181", "1405"}, nullptr},
+        {{" 9", "17NOV181", "1405"}, nullptr},
+        {{std::string(2, '\0'), std::string(8, '\0'), std::string(4, '\0')}, nullptr},
+    };
+    for (const Case& c : cases) {
+        Bench b;
+        b.s.SPE = true;
+        std::string path = b.file("d.chn");
+        writeBytes(path, chnFile(50, 50, 2, {1, 2}, c.start));
+        const std::string modified = setModified(path);
+        ConvChnFile(path, b.s);
+        const std::string out = readBytes(path);
+        const std::size_t line4 = out.find("$DATE_MEA:\r\n") + 12;
+        EXPECT_EQ(out.substr(line4, 22), (c.measured ? c.measured : modified) + "\r\n")
+            << c.start.date << " " << c.start.time << " " << c.start.seconds;
+    }
 }
 
 TEST(ChnReader, SpoHeadingKeepsTheCounts) {
@@ -106,22 +148,30 @@ TEST(ChnReader, TimesRoundHalfToEven) {
     }
 }
 
-TEST(ChnReader, ChannelsMissingFromAShortFileAreZero) {
-    Bench b;
-    b.s.SPO = true;
-    std::string path = b.file("short.chn");
+TEST(ChnReader, ChannelsMissingFromAShortFileFail) {
+    // a file cut in its counts: the channels it does not hold are not made up
     std::string bytes = chnFile(50, 50, 12, {1, 2, 3, 4, 0x00020003});
     bytes.resize(32 + 18); // channel 5 keeps only its two low bytes
-    writeBytes(path, bytes);
-    ConvChnFile(path, b.s);
-    EXPECT_EQ(readBytes(path),
-              " 12           0\r\n" + countBlockText({1, 2, 3, 4, 3, 0, 0, 0, 0, 0, 0, 0}));
+    for (bool spo : {false, true}) {
+        Bench b;
+        b.s.SPO = spo;
+        std::string path = b.file("short.chn");
+        writeBytes(path, bytes);
+        try {
+            ConvChnFile(path, b.s);
+            ADD_FAILURE() << "no failure";
+        } catch (const Failure& f) {
+            EXPECT_EQ(f.number(), err::PastEnd);
+            EXPECT_EQ(f.description(),
+                      "Input past end of file: the file holds fewer than 12 channels");
+        }
+    }
 }
 
 TEST(ChnReader, FullSixteenBitChannelCount) {
     Bench b;
     std::string path = b.file("big.chn");
-    writeBytes(path, chnFile(50, 50, 0xFFFF, {}));
+    writeBytes(path, chnFile(50, 50, 0xFFFF, std::vector<std::int32_t>(0xFFFF, 0)));
     ConvChnFile(path, b.s);
     EXPECT_EQ(b.s.nCanais, 65535);
     const std::string out = readBytes(path);
@@ -138,8 +188,8 @@ TEST(ChnReader, BadHeadersFail) {
     std::string overflow = chnFile(0, 0, 4, {1, 2, 3, 4});
     overflow[11] = '\x80'; // top byte of the real time
     const Case cases[] = {
-        {"empty file", "", err::Subscript},
-        {"header cut short", std::string(20, '\x11'), err::Subscript},
+        {"empty file", "", err::PastEnd},
+        {"header cut short", std::string(20, '\x11'), err::PastEnd},
         {"no channels", chnFile(50, 50, 0, {1, 2}), err::Subscript},
         {"one channel cannot carry both times", chnFile(50, 50, 1, {1}), err::Subscript},
         {"time beyond a signed Long", overflow, err::Overflow},

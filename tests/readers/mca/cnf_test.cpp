@@ -164,6 +164,57 @@ TEST(CnfReader, NoTimeSwitchReadsNoTimes) {
               "       0       0      12      13      14      15      16      17\r\n");
 }
 
+// Newer acquisition versions hold no time record that the scan finds: the counts are
+// converted, both times and the start are zero, and a notice says so.
+TEST(CnfReader, FileWithoutTimeRecordConvertsWithZeroTimes) {
+    std::string bytes = std::string("\xD0\x01\x0A\x00", 4) + std::string(40, '\x02');
+    for (std::int32_t c : iota(10, 1)) test::putI32(bytes, c);
+    struct Case {
+        bool spe;
+        const char* commandLine;
+        std::string channelFile;
+        bool notice;
+    } cases[] = {
+        {false, "",
+         "       0       0       3       4       5       6       7       8\r\n"
+         "       9      10",
+         true},
+        {true, "/time",
+         crlf({"$SPEC_ID:", "", "$DATE_MEA:", "17-11-1858  00:00:00",
+               "$MEAS_TIM:", "         0         0", "$DATA:", "         0         9"}) +
+             "       0       0       3       4       5       6       7       8\r\n"
+             "       9      10Acq_Start_time: 17-11-1858 00:00:00\r\n",
+         true},
+        // times not looked for: nothing to tell
+        {false, "/noTime",
+         "       0       0       3       4       5       6       7       8\r\n"
+         "       9      10",
+         false},
+    };
+    for (const Case& c : cases) {
+        Bench b;
+        b.s.SPE = c.spe;
+        b.s.commandLine = c.commandLine;
+        b.s.RealTime = 777; // from an earlier file
+        std::string path = b.file("new.cnf");
+        writeBytes(path, bytes);
+        ConvFile(path, b.s);
+        EXPECT_EQ(readBytes(path), c.channelFile) << c.commandLine;
+        EXPECT_EQ(b.s.nCanais, 10);
+        EXPECT_EQ(b.s.RealTime, 0);
+        EXPECT_EQ(b.s.errFlag, 0);
+        EXPECT_EQ(b.s.rejections, 0); // the driver goes on to the two-column step
+        ASSERT_EQ(b.host.messages.size(), c.notice ? 1u : 0u) << c.commandLine;
+        if (c.notice) {
+            EXPECT_EQ(b.host.messages[0].text, "No acquisition times found in " +
+                                                   b.file("new.cnf") +
+                                                   ": live and real time set to 0");
+            EXPECT_EQ(b.host.messages[0].icon, Icon::Information);
+            EXPECT_EQ(b.host.messages[0].buttons, Buttons::OK);
+        }
+    }
+}
+
 TEST(CnfReader, DebugTraceOnlyForTheWholeSwitch) {
     for (const char* cmd : {"/debug", "/deb", "/d", "/debug x", "/Debug", ""}) {
         Bench b;
@@ -203,6 +254,26 @@ TEST(CnfReader, CaughtFailuresSetErrFlag) {
         {"counts beyond the file", 30000, 8,
          "! CHECK FOR ERROR !\r\n\r\nError 63 Bad record number in 'CNF convFile'       "},
     };
+    // without a time record the failure is the only message: no notice on the missing times
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* expected;
+    } bare[] = {
+        {"empty file", "",
+         "! CHECK FOR ERROR !\r\n\r\nError 9 Subscript out of range in 'CNF convFile'       "},
+        {"truncated record", std::string("\xD0\x01\x08\x00\x01", 5) + std::string(20, '\xFF'),
+         "! CHECK FOR ERROR !\r\n\r\nError 63 Bad record number in 'CNF convFile'       "},
+    };
+    for (const auto& c : bare) {
+        Bench b;
+        std::string path = b.file("f.cnf");
+        writeBytes(path, c.bytes);
+        ConvFile(path, b.s);
+        EXPECT_EQ(b.s.errFlag, 1) << c.what;
+        ASSERT_EQ(b.host.messages.size(), 1u) << c.what;
+        EXPECT_EQ(b.host.messages[0].text, c.expected);
+    }
     for (const Case& c : cases) {
         Bench b;
         CnfFixture f;
@@ -250,9 +321,6 @@ TEST(CnfReader, UncaughtFailuresReachTheCaller) {
     CnfFixture big;
     big.channels = 40000;
     const Case cases[] = {
-        {"empty file", "", 62},
-        {"no time record", std::string("\xD0\x01\x08\x00", 4) + std::string(64, '\x02'), 62},
-        {"truncated record", std::string("\xD0\x01\x08\x00\x01", 5) + std::string(20, '\xFF'), 62},
         {"count of 32768 or more", big.bytes(), 6},
     };
     for (const Case& c : cases) {

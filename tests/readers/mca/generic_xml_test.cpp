@@ -33,7 +33,8 @@ TEST(GenericXmlReader, PointsOfTheDataBlock) {
 TEST(GenericXmlReader, NoDataBlockGivesAnEmptyFile) {
     Bench b;
     EXPECT_EQ(convert(b, crlf({"<Data>", "<x>1</x>", "<y>2</y>", "</Data>"})), "");
-    EXPECT_EQ(convert(b, ""), "");
+    for (const std::string empty : {"", "   "}) // not even a field: failure 62
+        EXPECT_EQ(failureOf([&] { convert(b, empty); }), err::PastEnd);
     EXPECT_EQ(convert(b, "<DataBlock>\n<Data>\n<x>1</x>\n<y>2</y>\n</Data>\n   "), "1 2\r\n");
 }
 

@@ -55,7 +55,6 @@ TEST(TaThermalReader, ValueCounts) {
         {6, 0, 2, false}, {9, 0, 3, false}, {7, 0, 2, true}, // 28 bytes: k = 7 is incomplete
         {6, 2, 2, false},                                    // q = 6.5 rounds to 6
         {8, 3, 2, true},                                     // the ninth value lacks a byte
-        {0, 0, 0, false},
     };
     for (const auto& c : cases) {
         Bench b;
@@ -75,13 +74,16 @@ TEST(TaThermalReader, ValueCounts) {
     }
 }
 
-TEST(TaThermalReader, TimeLineAtTheVeryEnd) {
-    Bench b;
-    std::string path = b.file("RUN.002");
-    writeBytes(path, "head\r\nTime");
-    ConvATA_b(path, b.s);
-    EXPECT_EQ(readBytes(b.file("RUN002.hdr")), "head\r\nTime\r\n");
-    EXPECT_EQ(readBytes(b.file("RUN002.odf")), "");
+TEST(TaThermalReader, NoValueAfterTheHeadingFails) {
+    // the "Time" line at the very end, or the gap and part of a first value after it
+    for (const std::string content : {"head\r\nTime", "head\r\nTime\r\n\x01\x02\x03\x04\x05"}) {
+        Bench b;
+        std::string path = b.file("RUN.002");
+        writeBytes(path, content);
+        EXPECT_EQ(failureOf([&] { ConvATA_b(path, b.s); }), err::PastEnd);
+        EXPECT_EQ(readBytes(b.file("RUN002.hdr")), "head\r\nTime\r\n");
+        EXPECT_EQ(readBytes(b.file("RUN002.odf")), "");
+    }
 }
 
 TEST(TaThermalReader, NoTimeLine) {

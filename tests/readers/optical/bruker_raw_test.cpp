@@ -56,20 +56,25 @@ std::string raw101(std::int32_t n, std::size_t extra = 0) {
     return b;
 }
 
+// A count of one range, or none stored, leaves the bytes after the first range unread.
 TEST(BrukerRaw, FirstRangeOfRaw101) {
-    Bench b;
-    std::string raw = raw101(3, 12);
-    putSingles(raw, 1056, {187, 183.5f, -2});
-    putSingles(raw, 1068, {7, 8, 9}); // a second range: not written
-    const std::string path = b.file("scan.raw");
-    test::writeBytes(path, raw);
-    std::string name = path;
-    ConvAXSraw(name, b.s);
-    EXPECT_EQ(name, path);
-    EXPECT_EQ(b.s.nCanais, 3);
-    EXPECT_TRUE(b.host.messages.empty());
-    EXPECT_EQ(outputs(b, "scan.raw"),
-              (std::map<std::string, std::string>{{"scan.odf", kThreeSteps}}));
+    for (std::int32_t count : {0, 1, -3}) {
+        SCOPED_TRACE(count);
+        Bench b;
+        std::string raw = raw101(3, 12);
+        putAt<std::int32_t>(raw, 12, count);
+        putSingles(raw, 1056, {187, 183.5f, -2});
+        putSingles(raw, 1068, {7, 8, 9}); // not a range of the file
+        const std::string path = b.file("scan.raw");
+        test::writeBytes(path, raw);
+        std::string name = path;
+        ConvAXSraw(name, b.s);
+        EXPECT_EQ(name, path);
+        EXPECT_EQ(b.s.nCanais, 3);
+        EXPECT_TRUE(b.host.messages.empty());
+        EXPECT_EQ(outputs(b, "scan.raw"),
+                  (std::map<std::string, std::string>{{"scan.odf", kThreeSteps}}));
+    }
 }
 
 // Each layout read from its own places, with the notices of the two layouts that have one.
@@ -212,6 +217,92 @@ std::string expectedLog(const std::string& path, int number, const std::string& 
     return "Error " + std::to_string(number) + " while reading/attempting to read file " + path +
            ".\r\n" + stamp + "17-11-2018" + std::string(11, ' ') + "14:05:09\r\n" +
            "Last known good record read:  " + lastRead + " \r\n";
+}
+
+// A RAW1.01 file of several ranges, each range header (304 bytes, with its own steps, start
+// and width) followed by a supplementary header and the range's intensities.
+struct Raw101Range {
+    double start, width;
+    std::vector<float> y;
+    std::int32_t supplementary = 0;
+};
+std::string raw101Ranges(const std::vector<Raw101Range>& ranges, std::int32_t count) {
+    std::string b = rawFile("RAW1.01", "", 712);
+    putAt<std::int32_t>(b, 12, count);
+    for (const Raw101Range& r : ranges) {
+        const std::size_t at = b.size();
+        b.resize(at + 304 + static_cast<std::size_t>(r.supplementary) + 4 * r.y.size(), '\0');
+        putAt<std::int32_t>(b, at, 304);
+        putAt<std::int32_t>(b, at + 4, static_cast<std::int32_t>(r.y.size()));
+        putAt<double>(b, at + 16, r.start);
+        putAt<double>(b, at + 176, r.width);
+        putAt<std::int32_t>(b, at + 256, r.supplementary);
+        putSingles(b, at + 304 + static_cast<std::size_t>(r.supplementary), r.y);
+    }
+    return b;
+}
+
+TEST(BrukerRaw, EveryRangeOfRaw101) {
+    Bench b;
+    const std::string path = b.file("scan.raw");
+    test::writeBytes(path, raw101Ranges({{10, 0.02, {187, 183.5f, -2}, 40},
+                                         {20, 0.5, {1, 2}},
+                                         {30.25, -0.25, {5, 6, 7, 8}, 8}},
+                                        3));
+    std::string name = path;
+    ConvAXSraw(name, b.s);
+    EXPECT_EQ(name, path);
+    EXPECT_EQ(b.s.nCanais, 3); // the first range's steps
+    EXPECT_TRUE(b.host.messages.empty());
+    EXPECT_EQ(outputs(b, "scan.raw"),
+              (std::map<std::string, std::string>{
+                  {"scan.odf", kThreeSteps},
+                  {"scan_2.odf", lines({{" 20", " 1"}, {" 20.5", " 2"}})},
+                  {"scan_3.odf",
+                   lines({{" 30.25", " 5"}, {" 30", " 6"}, {" 29.75", " 7"}, {" 29.5", " 8"}})}}));
+}
+
+// A range that the count announces but the file does not hold in full: the ranges before it
+// stay written, the user is told and the log says where reading stopped.
+TEST(BrukerRaw, Raw101RangeMissingOrCutShortIsLogged) {
+    std::string twoRanges = raw101Ranges({{10, 0.02, {187, 183.5f, -2}}, {20, 0.5, {1, 2}}}, 3);
+    std::string shortHeader = twoRanges;
+    putAt<std::int32_t>(shortHeader, 712 + 304 + 12, 100); // the second range's header length
+    struct Case {
+        const char* what;
+        std::string file;
+        int number;
+        const char* description;
+        const char* lastRead;
+        bool second;
+    };
+    const Case cases[] = {
+        {"third range missing", twoRanges, 63, "Bad record number", "1340", true},
+        {"second range cut short", twoRanges.substr(0, twoRanges.size() - 1), 62,
+         "Input past end of file", "1288", false},
+        {"second range header too short", shortHeader, 63, "Bad record number", "1288", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bench b;
+        const std::string path = b.file("scan.raw");
+        test::writeBytes(path, c.file);
+        std::string name = path;
+        ConvAXSraw(name, b.s);
+        ASSERT_EQ(b.host.messages.size(), 1u);
+        EXPECT_EQ(b.host.messages[0].text, "Unknown error while reading/attempting to read file " +
+                                               path + ". Error " + std::to_string(c.number) +
+                                               " > " + c.description + ". See error log file!");
+        EXPECT_EQ(test::readBytes(b.file("TrelvoErr.log")),
+                  expectedLog(path, c.number, c.description, c.lastRead));
+        EXPECT_EQ(test::readBytes(b.file("scan.odf")), kThreeSteps);
+        if (c.second) {
+            EXPECT_EQ(test::readBytes(b.file("scan_2.odf")),
+                      lines({{" 20", " 1"}, {" 20.5", " 2"}}));
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(b.file("scan_2.odf")));
+        }
+    }
 }
 
 // Failures after the layout is known: a message, three lines appended to the log, no crash.

@@ -114,26 +114,22 @@ TEST(SpcReader, UnsupportedFilesAreRejected) {
         std::uint8_t flags, version;
         std::string lines; // the description lines and the rejection
     };
-    const std::string multi = "File has multiple measurements";
     const Case cases[] = {
-        {0, 77, kSingleLines + crlf({"Old format (LabCalc) version. Conversion not possible!"})},
-        {1, 0x4B,
-         crlf({"File has single measurement", "File is Y-only  values",
-               "Y data with 16-bit precision",
-               "File of type 1: not single measurement. Conversion not yet possible!"})},
-        {4, 0x4B,
-         crlf({multi, "File is one-X set, multiple-Y", "Y data with 32-bit precision",
-               "File of type 4: multifile. Conversion not yet possible!"})},
         {64, 0x4B,
          kSingleLines + crlf({"File of type 64: multifile. Conversion not yet possible!"})},
         {16, 0x4B,
          kSingleLines + crlf({"File of type 16: multifile. Conversion not yet possible!"})},
-        {196, 0x4B,
-         crlf({multi, "File is {XY} values", "Y data with 32-bit precision",
-               "File of type 196: not single measurement. Conversion not yet possible!"})},
-        {130, 0x4B,
+        {8, 0x4B, kSingleLines + crlf({"File of type 8: multifile. Conversion not yet possible!"})},
+        {9, 0x4B,
+         crlf({"File has single measurement", "File is Y-only  values",
+               "Y data with 16-bit precision",
+               "File of type 9: not single measurement. Conversion not yet possible!"})},
+        {192, 0x4B,
          crlf({"File has single measurement", "File is {XY} values", "Y data with 32-bit precision",
-               "File of type 130: not single measurement. Conversion not yet possible!"})},
+               "File of type 192: not single measurement. Conversion not yet possible!"})},
+        {128, 77,
+         crlf({"File has single measurement", "File is {XY} values", "Y data with 32-bit precision",
+               "Old format (LabCalc) version. Conversion not possible!"})},
     };
     for (const Case& c : cases) {
         Bench b;
@@ -153,6 +149,252 @@ TEST(SpcReader, UnsupportedFilesAreRejected) {
         EXPECT_FALSE(std::filesystem::exists(b.file("r.odf"))) << int(c.flags);
         EXPECT_TRUE(b.s.DsGr); // the option stays as the user set it
     }
+}
+
+// A subheader: the subfile's exponent, its Z value and (for {XY} multifiles) its points.
+std::string subheader(std::uint8_t exponent, float z, std::int32_t points = 0) {
+    std::string h(32, '\0');
+    h[1] = static_cast<char>(exponent);
+    putAt<float>(h, 4, z);
+    putAt<float>(h, 8, z + 1);
+    putAt<std::int32_t>(h, 16, points);
+    return h;
+}
+
+std::string singles(const std::vector<float>& v) {
+    std::string b;
+    for (float f : v) test::putF32(b, f);
+    return b;
+}
+
+std::string longs(const std::vector<std::int32_t>& v) {
+    std::string b;
+    for (std::int32_t i : v) test::putI32(b, i);
+    return b;
+}
+
+// The lines of the header file that every file of the new format gets after its type line.
+std::string commonLines(std::uint8_t exponent, const std::string& points, const std::string& x) {
+    return crlf({"SPC version: 4B", "Experiment : 3", "Exponent is: " + std::to_string(exponent),
+                 points, x, "Compressed data string: 7D323A45",
+                 "Decompressed date is  : 2003Feb07, Time (hh:mm): 09:05"});
+}
+
+// Single spectra that were turned away before: axis labels (flag 32), 16-bit Y values (flag 1,
+// Y = Integer x 2^(e - 16)), and an XY file with flag 2.
+TEST(SpcReader, SingleSpectraOfOtherFlags) {
+    struct Case {
+        std::uint8_t flags, exponent;
+        std::string data; // after the 512-byte header
+        std::string description, typeLine, odf;
+    };
+    std::string shorts;
+    for (std::int16_t v : {std::int16_t{256}, std::int16_t{-32768}, std::int16_t{3}})
+        putAt<std::int16_t>(shorts, shorts.size(), v);
+    const Case cases[] = {
+        {32, 16, kSubheader + longs({65536, -131072, 3 << 16}), "File is Y-only  values",
+         "File of type 32: Y only data stored in 32-bit precision",
+         crlf({row(" 100", " 1"), row(" 200", "-2"), row(" 300", " 3")})},
+        {1, 12, kSubheader + shorts, "File is Y-only  values",
+         "File of type 1: Y only data stored in 16-bit precision",
+         crlf({row(" 100", " 16"), row(" 200", "-2048"), row(" 300", " .1875")})},
+        {129, 20, singles({5, 6, 7.5f}) + kSubheader + shorts, "File is {XY} values",
+         "File of type 129: XY data",
+         crlf({row(" 5", " 4096"), row(" 6", "-524288"), row(" 7.5", " 48")})},
+        {130, 128, singles({5, 6, 7.5f}) + kSubheader + singles({1, 2, 3}), "File is {XY} values",
+         "File of type 130: XY data", crlf({row(" 5", " 1"), row(" 6", " 2"), row(" 7.5", " 3")})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.flags));
+        Bench b;
+        std::string path = b.file("s.spc");
+        writeBytes(path, spcHeader(c.flags, c.exponent, 3, 100, 300) + c.data);
+
+        ConvFileSPC(path, b.s);
+
+        EXPECT_EQ(
+            readBytes(b.file("s.hdr")),
+            crlf({"File has single measurement", c.description,
+                  c.flags & 1 ? "Y data with 16-bit precision" : "Y data with 32-bit precision",
+                  c.typeLine}) +
+                commonLines(c.exponent, "Number of data points : 3",
+                            "1st_X, last_X, X-step : 100 300 100"));
+        EXPECT_EQ(readBytes(b.file("s.odf")), c.odf);
+        EXPECT_TRUE(b.host.messages.empty());
+    }
+}
+
+// A multifile: one two-column file per subfile, each scaled by its own subheader's exponent
+// (an exponent of 0 there is 0, not the file's), the subfiles listed in the header file.
+TEST(SpcReader, MultifileGivesATwoColumnFilePerSubfile) {
+    Bench b;
+    std::string f = spcHeader(4 | 16, 255, 2, 10, 20);
+    putAt<std::int32_t>(f, 24, 3);
+    f += subheader(16, 0.5f) + longs({65536, 131072});
+    f += subheader(0, 2) + longs({1 << 30, -(1 << 30)});
+    f += subheader(128, 7.25f) + singles({1.5f, -2});
+    f += "log text after the subfiles";
+    std::string path = b.file("m.spc");
+    writeBytes(path, f);
+    b.add({path});
+    b.s.DsGr = true;
+
+    RunBatch(b.s);
+
+    EXPECT_EQ(
+        readBytes(b.file("m.hdr")),
+        crlf({"File has multiple measurements", "File is one-X set, multiple-Y",
+              "Y data with 32-bit precision",
+              "File of type 20: multifile, Y only data stored in 32-bit precision"}) +
+            commonLines(255, "Number of data points : 2", "1st_X, last_X, X-step : 10 20 10") +
+            crlf({"Number of subfiles    : 3", "Subfile 1: Z = .5, 2 points",
+                  "Subfile 2: Z = 2, 2 points", "Subfile 3: Z = 7.25, 2 points"}));
+    EXPECT_EQ(readBytes(b.file("m_1.odf")), crlf({row(" 10", " 1"), row(" 20", " 2")}));
+    EXPECT_EQ(readBytes(b.file("m_2.odf")), crlf({row(" 10", " .25"), row(" 20", "-.25")}));
+    EXPECT_EQ(readBytes(b.file("m_3.odf")), crlf({row(" 10", " 1.5"), row(" 20", "-2")}));
+    EXPECT_FALSE(std::filesystem::exists(b.file("m.odf")));
+    EXPECT_TRUE(b.host.messages.empty());
+    EXPECT_TRUE(b.host.plots.empty()); // several files: nothing under the two-column path
+    EXPECT_EQ(b.s.statusText, "Finished 1 files");
+}
+
+// Multifiles with X values: one X array for all (flag 128), or an X array and a point count
+// in each subfile (flags 64 and 128), found through the subfile directory where there is one.
+TEST(SpcReader, MultifilesWithXValues) {
+    const std::string one = crlf({row(" 1", " 1"), row(" 2", " 2")});
+    const std::string two = crlf({row(" 3", " 3"), row(" 4", " 4"), row(" 5", " 5")});
+    Bench b;
+    { // one X array
+        std::string f = spcHeader(4 | 128, 128, 2, 1, 2);
+        putAt<std::int32_t>(f, 24, 2);
+        f += singles({1, 2}) + subheader(128, 0) + singles({1, 2}) + subheader(128, 1) +
+             singles({3, 4});
+        std::string path = b.file("xyy.spc");
+        writeBytes(path, f);
+        ConvFileSPC(path, b.s);
+        EXPECT_EQ(readBytes(b.file("xyy_1.odf")), one);
+        EXPECT_EQ(readBytes(b.file("xyy_2.odf")), crlf({row(" 1", " 3"), row(" 2", " 4")}));
+        const std::string hdr = readBytes(b.file("xyy.hdr"));
+        EXPECT_NE(hdr.find("File of type 132: multifile, XY data with one X array\r\n"),
+                  std::string::npos);
+    }
+    const std::string first = subheader(128, 4, 2) + singles({1, 2}) + singles({1, 2});
+    const std::string second = subheader(128, 9, 3) + singles({3, 4, 5}) + singles({3, 4, 5});
+    const std::string tail = crlf(
+        {"Number of subfiles    : 2", "Subfile 1: Z = 4, 2 points", "Subfile 2: Z = 9, 3 points"});
+    { // an X array per subfile, one after the other
+        std::string f = spcHeader(4 | 64 | 128, 128, 0, 1, 5);
+        putAt<std::int32_t>(f, 24, 2);
+        std::string path = b.file("xyxy.spc");
+        writeBytes(path, f + first + second);
+        ConvFileSPC(path, b.s);
+        EXPECT_EQ(readBytes(b.file("xyxy_1.odf")), one);
+        EXPECT_EQ(readBytes(b.file("xyxy_2.odf")), two);
+        EXPECT_EQ(readBytes(b.file("xyxy.hdr")),
+                  crlf({"File has multiple measurements", "File is {XY} values",
+                        "Y data with 32-bit precision",
+                        "File of type 196: multifile, XY data with an X array per subfile",
+                        "SPC version: 4B", "Experiment : 3", "Exponent is: 128",
+                        "Subfile directory at  : none", "1st_X, last_X         : 1 5",
+                        "Compressed data string: 7D323A45",
+                        "Decompressed date is  : 2003Feb07, Time (hh:mm): 09:05"}) +
+                      tail);
+    }
+    { // the directory gives the order, not the place in the file
+        const std::int32_t dir = static_cast<std::int32_t>(512 + second.size() + first.size());
+        std::string f = spcHeader(4 | 64 | 128, 128, dir, 1, 5);
+        putAt<std::int32_t>(f, 24, 2);
+        f += second + first;
+        for (std::int32_t at : {static_cast<std::int32_t>(512 + second.size()), 512}) {
+            test::putI32(f, at);
+            test::putI32(f, 0);
+            test::putF32(f, 0);
+        }
+        std::string path = b.file("dir.spc");
+        writeBytes(path, f);
+        ConvFileSPC(path, b.s);
+        EXPECT_EQ(readBytes(b.file("dir_1.odf")), one);
+        EXPECT_EQ(readBytes(b.file("dir_2.odf")), two);
+        const std::string hdr = readBytes(b.file("dir.hdr"));
+        EXPECT_NE(hdr.find("Subfile directory at  : " + std::to_string(dir) + "\r\n"),
+                  std::string::npos);
+        EXPECT_EQ(hdr.substr(hdr.size() - tail.size()), tail);
+    }
+    { // a multifile of a single subfile keeps the plain name
+        std::string f = spcHeader(4, 128, 2, 1, 2);
+        putAt<std::int32_t>(f, 24, 1);
+        std::string path = b.file("single.spc");
+        writeBytes(path, f + subheader(128, 0) + singles({1, 2}));
+        ConvFileSPC(path, b.s);
+        EXPECT_EQ(readBytes(b.file("single.odf")), one);
+        EXPECT_FALSE(std::filesystem::exists(b.file("single_1.odf")));
+    }
+    EXPECT_TRUE(b.host.messages.empty());
+}
+
+// The old LabCalc format: its own header, Singles for n and the X range, an Integer exponent,
+// the date as fields, the values after the first subheader at 224 and each Long stored high
+// word first; a multifile's subfiles follow one another to the end of the file.
+TEST(SpcReader, LabCalcFiles) {
+    auto labCalc = [](std::uint8_t flags, std::int16_t exponent, std::uint8_t month) {
+        std::string h(224, '\0');
+        h[0] = static_cast<char>(flags);
+        h[1] = 77;
+        putAt<std::int16_t>(h, 2, exponent);
+        putAt<float>(h, 4, 3);
+        putAt<float>(h, 8, 0.1f);
+        putAt<float>(h, 12, 0.3f);
+        putAt<std::uint16_t>(h, 18, 0x3000 | 1995); // the top four bits are not the year's
+        h[20] = static_cast<char>(month);
+        h[21] = 23;
+        h[22] = 14;
+        h[23] = 2;
+        return h;
+    };
+    // 65536, -2 and 2^30 + 1, each high word first
+    const std::string highWordFirst = std::string("\x01\x00\x00\x00", 4) +
+                                      std::string("\xff\xff\xfe\xff", 4) +
+                                      std::string("\x00\x40\x01\x00", 4);
+    const std::string hdrStart = crlf({"Old format (LabCalc) version"});
+    const std::string info =
+        crlf({"SPC version: 4D", "Exponent is: 16", "Number of data points : 3",
+              "1st_X, last_X, X-step : .1 .3 .1"});
+    const std::string x1 = " .1", x2 = " .2", x3 = " .3";
+    Bench b;
+    {
+        std::string path = b.file("old.spc");
+        writeBytes(path, labCalc(0, 16, 11) + std::string(32, '\0') + highWordFirst);
+        ConvFileSPC(path, b.s);
+        EXPECT_EQ(readBytes(b.file("old.hdr")),
+                  kSingleLines + hdrStart +
+                      crlf({"File of type 0: Y only data stored in 32-bit precision"}) + info +
+                      crlf({"Date is               : 1995Nov23, Time (hh:mm): 14:02"}));
+        EXPECT_EQ(readBytes(b.file("old.odf")), crlf({row(x1, " 1"), row(x2, "-3.0517578125E-05"),
+                                                      row(x3, " 16384.0000152588")}));
+    }
+    {
+        std::string shorts;
+        for (std::int16_t v : {std::int16_t{1}, std::int16_t{2}, std::int16_t{-3}})
+            putAt<std::int16_t>(shorts, shorts.size(), v);
+        std::string path = b.file("old16.spc");
+        writeBytes(path, labCalc(1 | 4, -2, 0) + std::string(32, '\0') + shorts +
+                             std::string(32, '\0') + shorts + "xy"); // trailing bytes
+        ConvFileSPC(path, b.s);
+        const std::string hdr = readBytes(b.file("old16.hdr"));
+        EXPECT_NE(hdr.find("File of type 5: multifile, Y only data stored in 16-bit precision\r\n"
+                           "SPC version: 4D\r\nExponent is: -2\r\n"),
+                  std::string::npos)
+            << hdr;
+        EXPECT_NE(hdr.find("Error 9, Subscript out of range at TrelvoUnable to decode date-time\r\n"
+                           "Number of subfiles    : 2\r\n"),
+                  std::string::npos)
+            << hdr;
+        const std::string y = crlf({row(x1, " 3.814697265625E-06"), row(x2, " 7.62939453125E-06"),
+                                    row(x3, "-1.1444091796875E-05")});
+        EXPECT_EQ(readBytes(b.file("old16_1.odf")), y);
+        EXPECT_EQ(readBytes(b.file("old16_2.odf")), y);
+    }
+    EXPECT_TRUE(b.host.messages.empty());
 }
 
 TEST(SpcReader, BadMonthGivesTheErrorLineAndTheConversionGoesOn) {
@@ -177,6 +419,24 @@ TEST(SpcReader, BadMonthGivesTheErrorLineAndTheConversionGoesOn) {
 }
 
 TEST(SpcReader, BadFilesFail) {
+    // a new-format file of flags, n, subfile count and that many zero bytes after the header
+    auto multi = [](std::uint8_t flags, std::int32_t n, std::int32_t count, std::size_t data) {
+        std::string f = spcHeader(flags, 128, n, 1, 2);
+        putAt<std::int32_t>(f, 24, count);
+        return f + std::string(data, '\0');
+    };
+    std::string xyxyPoints = multi(196, 0, 1, 32 + 16);
+    putAt<std::int32_t>(xyxyPoints, 512 + 16, 3);
+    std::string badEntry = multi(196, 512 + 32 + 16, 1, 32 + 16 + 12);
+    putAt<std::int32_t>(badEntry, 512 + 32 + 16, 0x7FFFFFF0);
+    std::string labCalc =
+        spcHeader(0, 0, 0, 0, 0, 0, 77).substr(0, 224) + std::string(32 + 8, '\0');
+    putAt<float>(labCalc, 4, 2);
+    std::string labCalcCount = labCalc, labCalcExponent = labCalc, labCalcShort = labCalc;
+    putAt<float>(labCalcCount, 4, 3e9f);
+    putAt<std::int16_t>(labCalcExponent, 2, 1100);
+    labCalcShort[0] = 4;
+    labCalcShort.resize(224 + 32 + 7);
     struct Case {
         const char* name;
         std::string file;
@@ -196,6 +456,18 @@ TEST(SpcReader, BadFilesFail) {
         {"header only", spcHeader(0, 128, 2, 1, 2).substr(0, 40), err::PastEnd},
         {"X beyond the Single range",
          spcHeader(0, 128, 2, 1, 1e300) + kSubheader + std::string(8, '\0'), err::Overflow},
+        {"16-bit Y values cut short", spcHeader(1, 0, 3, 1, 2) + kSubheader + std::string(5, '\0'),
+         err::PastEnd},
+        {"multifile without subfiles", multi(4, 2, 0, 2 * (32 + 8)), err::Subscript},
+        {"more subfiles than the file holds", multi(4, 2, 3, 2 * (32 + 8)), err::PastEnd},
+        {"many more subfiles", multi(4, 2, 0x7FFFFFFF, 2 * (32 + 8)), err::PastEnd},
+        {"subfile without points", multi(196, 0, 1, 32 + 40), err::Subscript},
+        {"subfile points beyond the file", xyxyPoints, err::PastEnd},
+        {"directory beyond the file", multi(196, 600, 1, 32 + 16), err::PastEnd},
+        {"directory entry outside the file", badEntry, err::PastEnd},
+        {"LabCalc count beyond any integer", labCalcCount, err::Overflow},
+        {"LabCalc exponent beyond the double range", labCalcExponent, err::Overflow},
+        {"LabCalc multifile without a whole subfile", labCalcShort, err::PastEnd},
     };
     for (const Case& c : cases) {
         Bench b;
@@ -208,6 +480,7 @@ TEST(SpcReader, BadFilesFail) {
             EXPECT_EQ(f.number(), c.failure) << c.name;
         }
         EXPECT_FALSE(std::filesystem::exists(b.file("x.odf"))) << c.name;
+        EXPECT_FALSE(std::filesystem::exists(b.file("x_1.odf"))) << c.name;
     }
 }
 
@@ -218,7 +491,9 @@ TEST(SpcReader, RandomBytesEndInAResultOrAFailure) {
         std::string f(rng() % 1200, '\0');
         for (char& c : f) c = static_cast<char>(rng());
         if (f.size() > 8) {
-            f[0] = static_cast<char>("\0\x02\x80\x01"[round % 4]);
+            f[0] = static_cast<char>("\0\x02\x80\x01\x04\xc4\x84\x05"[round % 8]);
+            if (round % 3 == 0) f[1] = 77;
+            if (round % 2 == 0) putAt<std::int32_t>(f, 24, static_cast<std::int32_t>(rng() % 5));
             putAt<std::int32_t>(f, 4, static_cast<std::int32_t>(rng() % 300));
         }
         std::string path = b.file("r.spc");

@@ -1,0 +1,350 @@
+#include "app/convert.h"
+
+#include "app/dispatch.h"
+#include "app/driver.h"
+#include "runtime/clock.h"
+#include "runtime/failure.h"
+#include "runtime/paths.h"
+#include "runtime/platform.h"
+#include "runtime/session.h"
+#include "runtime/textfile.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <tuple>
+
+namespace trelvo {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The lines of a message on one line, joined by " / " (CR, LF and CR LF each end a line).
+std::string oneLine(const std::string& text) {
+    std::string line;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            line += " / ";
+        } else {
+            line += text[i];
+        }
+    }
+    return line;
+}
+
+// "... Error 62 Input past end of file in 'ODF writing' ..." taken apart; number 0 when the
+// message names no failure.
+ReportedFailure failureOf(const std::string& input, const std::string& text) {
+    ReportedFailure f{input, 0, "", text};
+    for (std::size_t at = text.find("Error "); at != std::string::npos;
+         at = text.find("Error ", at + 1)) {
+        std::size_t p = at + 6, digits = p;
+        while (digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits])))
+            ++digits;
+        if (digits == p || digits >= text.size() || text[digits] != ' ') continue;
+        const std::size_t in = text.find(" in '", digits);
+        if (in == std::string::npos) continue;
+        f.number = std::atoi(text.substr(p, digits - p).c_str());
+        f.description = text.substr(digits + 1, in - digits - 1);
+        break;
+    }
+    return f;
+}
+
+// Answers the questions, and hands every message on naming the input being converted.
+class ScriptHost : public Host {
+  public:
+    ScriptHost(const std::vector<std::string>& given, std::size_t first, bool yes,
+               ConvertReport& report, std::set<std::size_t>& failed,
+               const std::function<void(const ConvertMessage&)>& onMessage)
+        : given_(given), first_(first), yes_(yes), report_(report), failed_(failed),
+          onMessage_(onMessage) {}
+
+    Session* session = nullptr;
+
+    Answer messageBox(const std::string& text, Icon icon, Buttons buttons,
+                      const std::string&) override {
+        const std::size_t entry = std::min(first_ + session->batchEntry, given_.size() - 1);
+        ConvertMessage m{given_[entry], icon, oneLine(text)};
+        report_.messages.push_back(m);
+        if (onMessage_) onMessage_(m);
+        // Session::reject counts a rejection before it shows it
+        if (session->rejections > rejectionsSeen_) {
+            rejectionsSeen_ = session->rejections;
+            failed_.insert(entry);
+            report_.failures.push_back(failureOf(given_[entry], m.text));
+        }
+        if (buttons == Buttons::OK) return Answer::OK;
+        if (yes_) return Answer::Yes;
+        report_.refused = true;
+        failed_.insert(entry);
+        return Answer::No;
+    }
+    bool skipWaits() const override { return true; }
+
+  private:
+    const std::vector<std::string>& given_;
+    std::size_t first_;
+    bool yes_;
+    ConvertReport& report_;
+    std::set<std::size_t>& failed_;
+    const std::function<void(const ConvertMessage&)>& onMessage_;
+    int rejectionsSeen_ = 0;
+};
+
+// What a folder holds, to tell afterwards which files a batch wrote.
+using FileState = std::tuple<std::int64_t, std::uint64_t, std::uint64_t, std::uint64_t>;
+std::map<std::string, FileState> snapshot(const std::string& folder) {
+    std::map<std::string, FileState> files;
+    std::error_code ec;
+    for (fs::directory_iterator it(filePath(folder.empty() ? "." : folder), ec), end;
+         !ec && it != end; it.increment(ec)) {
+        const std::string path = nameOf(it->path());
+        const PathInfo info = inspectPath(path);
+        if (info.kind != PathKind::Regular) continue;
+        files[path] = FileState{info.modified, info.id.node, info.id.device, info.size};
+    }
+    return files;
+}
+
+std::string absolutePath(const std::string& path) {
+    std::error_code ec;
+    const fs::path full = fs::absolute(filePath(path), ec);
+    return ec ? path : nameOf(full.lexically_normal());
+}
+
+} // namespace
+
+const char* ConvertMessage::iconName(Icon icon) {
+    static const char* const names[] = {"[none] ", "[critical] ", "[exclamation] ",
+                                        "[information] "};
+    return names[static_cast<int>(icon)];
+}
+
+std::string ConvertMessage::line() const {
+    return input + ": " + iconName(icon) + text;
+}
+
+std::string ConvertReport::notConvertedLine() const {
+    if (notConverted.empty()) return "";
+    std::string line = "not converted:";
+    for (const std::string& f : notConverted) line += " " + f;
+    return line;
+}
+
+ConvertReport convertFiles(const std::vector<std::string>& files, const ConvertOptions& options,
+                           const std::function<void(const ConvertMessage&)>& onMessage) {
+    ConvertReport report;
+    if (files.empty()) return report;
+    std::vector<std::string> full;
+    for (const std::string& f : files) full.push_back(absolutePath(f));
+    const std::string outputFolder =
+        options.outputFolder.empty() ? std::string() : absolutePath(options.outputFolder);
+
+    // one output folder for inputs of several folders: two inputs of the same name would write
+    // the same outputs, the second over the first's
+    if (!outputFolder.empty()) {
+        std::map<std::string, std::size_t> byName;
+        for (std::size_t k = 0; k < full.size(); ++k) {
+            const auto [it, fresh] = byName.emplace(withoutExtension(fileNameOf(full[k])), k);
+            if (fresh || folderOf(full[it->second]) == folderOf(full[k])) continue;
+            const std::string text = "The outputs of " + files[it->second] + " and " + files[k] +
+                                     " would take the same names in " + outputFolder +
+                                     ": nothing converted";
+            const ConvertMessage m{files[k], Icon::Critical, text};
+            report.messages.push_back(m);
+            if (onMessage) onMessage(m);
+            report.failures.push_back(ReportedFailure{files[k], 0, "", text});
+            report.notConverted = files;
+            return report;
+        }
+    }
+
+    std::set<std::string> folders;
+    if (!outputFolder.empty())
+        folders.insert(outputFolder);
+    else
+        for (const std::string& f : full) folders.insert(folderOf(f));
+    std::map<std::string, std::map<std::string, FileState>> before;
+    for (const std::string& folder : folders) before[folder] = snapshot(folder);
+
+    std::set<std::size_t> failed;
+    std::size_t first = 0, neverStarted = files.size();
+    while (first < files.size()) {
+        ScriptHost host(files, first, options.yes, report, failed, onMessage);
+        SystemClock clock;
+        Session s(host, clock);
+        host.session = &s;
+        s.regional = Regional::fromSystem();
+        if (options.decimalSeparator) s.regional.decimalSeparator = *options.decimalSeparator;
+        s.commandLine = options.switchText;
+        s.SPE = options.spe;
+        s.SPO = options.spo;
+        s.cOMDAQ = options.omdaq;
+        s.cDXP = options.dxp;
+        s.specSubtype = options.subtype;
+        s.outputFolder = outputFolder;
+        for (std::size_t k = first; k < files.size(); ++k) {
+            s.List1.push_back(fileNameOf(full[k]));
+            s.List2.push_back(full[k]);
+        }
+        RunBatch(s);
+        report.status = s.statusText;
+        const std::size_t last = first + s.batchEntry; // the last entry the batch started
+        first = last + 1;
+        if (!options.keepGoing) {
+            neverStarted = first;
+            break;
+        }
+    }
+    for (std::size_t k = 0; k < files.size(); ++k)
+        if (failed.count(k) || k >= neverStarted) report.notConverted.push_back(files[k]);
+
+    const std::set<std::string> inputs(full.begin(), full.end());
+    for (const std::string& folder : folders) {
+        const auto& was = before[folder];
+        for (const auto& [path, state] : snapshot(folder)) {
+            if (inputs.count(path)) continue;
+            const auto it = was.find(path);
+            if (it == was.end() || it->second != state) report.written.push_back(path);
+        }
+    }
+    return report;
+}
+
+namespace {
+
+bool hasExtension(const std::string& path, std::initializer_list<const char*> exts) {
+    const std::string ext = extensionOf(path);
+    return std::any_of(exts.begin(), exts.end(), [&](const char* e) { return ext == e; });
+}
+
+std::vector<std::string> linesOf(const std::string& path) {
+    std::vector<std::string> lines;
+    TextReader in(path);
+    while (!in.eof()) lines.push_back(in.readLine());
+    return lines;
+}
+
+// The numbers of a text from its position on, up to the first item that is not a number.
+std::vector<double> numbersOf(TextReader& in) {
+    std::vector<double> values;
+    while (!in.eof()) {
+        try {
+            const Item item = in.readItem();
+            if (item.text.empty() && in.eof()) break;
+            values.push_back(item.number());
+        } catch (const Failure&) {
+            break; // past the end, or a text after the values
+        }
+    }
+    return values;
+}
+
+// A channel file: its heading (the SPE heading runs up to the range line after "$DATA:", the
+// SPO heading is one line), its values, and the times of the SPE heading.
+void readChannelFile(const std::string& path, Spectrum& sp) {
+    TextReader in(path);
+    const std::string ext = extensionOf(path);
+    std::vector<std::string> heading;
+    if (ext == "spe") {
+        while (!in.eof()) {
+            heading.push_back(in.readLine());
+            if (heading.back().compare(0, 6, "$DATA:") == 0) {
+                heading.push_back(in.readLine());
+                break;
+            }
+        }
+        for (std::size_t k = 0; k + 1 < heading.size(); ++k) {
+            if (heading[k] != "$MEAS_TIM:") continue;
+            TextReader times = TextReader::fromText(heading[k + 1]);
+            const std::vector<double> t = numbersOf(times);
+            if (t.size() >= 2) {
+                sp.liveTime = t[0];
+                sp.realTime = t[1];
+            }
+        }
+    } else if (ext == "spo") {
+        heading.push_back(in.readLine());
+    }
+    sp.channels = numbersOf(in);
+    if (sp.header.empty()) sp.header = std::move(heading);
+}
+
+} // namespace
+
+ReadResult readSpectra(const std::string& path, ConvertOptions options) {
+    ReadResult result;
+    std::error_code ec;
+    std::string folder;
+    if (createPrivateFolder("trelvo-read-", folder) != FileProblem::None) fail(err::PathAccess);
+    struct Remove {
+        std::string folder;
+        ~Remove() {
+            std::error_code ignored;
+            fs::remove_all(filePath(folder), ignored);
+        }
+    } remove{folder};
+
+    options.outputFolder = folder;
+    options.keepGoing = false;
+    options.decimalSeparator = '.';
+    result.report = convertFiles({path}, options);
+
+    std::vector<std::string> outputs;
+    for (const auto& entry : snapshot(folder)) outputs.push_back(entry.first);
+    std::vector<std::string> twoColumn;
+    for (const std::string& p : outputs)
+        if (hasExtension(p, {"odf"})) twoColumn.push_back(p);
+    // "scan_2.odf" before "scan_10.odf": the ranges and ADCs in their own order
+    std::sort(twoColumn.begin(), twoColumn.end(), [](const std::string& a, const std::string& b) {
+        return a.size() != b.size() ? a.size() < b.size() : a < b;
+    });
+    if (twoColumn.empty() && hasExtension(path, {"odf"}) && result.report.ok())
+        twoColumn.push_back(absolutePath(path));
+
+    const DispatchRow* row = findRow(extensionTable(), extensionOf(path));
+    if (!row) row = findRow(subtypeTable(), options.subtype);
+    for (const std::string& odf : twoColumn) {
+        Spectrum sp;
+        sp.source = path;
+        sp.name = fileNameOf(odf);
+        {
+            TextReader in(odf);
+            long lines = 0;
+            while (!in.eof()) {
+                in.readLine();
+                ++lines;
+            }
+            in.seek(0);
+            for (long k = 0; k < lines; ++k) {
+                sp.x.push_back(in.readItem().number());
+                sp.y.push_back(in.readItem().number());
+            }
+        }
+        const std::string stem = inFolder(folder, withoutExtension(odf));
+        for (const char* ext : {".hdr", ".hdrx"})
+            if (fs::is_regular_file(filePath(stem + ext), ec)) sp.header = linesOf(stem + ext);
+        if (sp.header.empty() && twoColumn.size() == 1)
+            for (const std::string& p : outputs)
+                if (hasExtension(p, {"hdr", "hdrx"})) sp.header = linesOf(p);
+        for (const char* ext : {".dat", ".spe", ".spo"}) {
+            if (!fs::is_regular_file(filePath(stem + ext), ec)) continue;
+            readChannelFile(stem + ext, sp);
+            if (!sp.liveTime && ext == std::string(".dat") && row && row->timesInChannels &&
+                sp.channels.size() >= 2) {
+                sp.liveTime = sp.channels[0];
+                sp.realTime = sp.channels[1];
+            }
+            break;
+        }
+        result.spectra.push_back(std::move(sp));
+    }
+    return result;
+}
+
+} // namespace trelvo

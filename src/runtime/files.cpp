@@ -1,0 +1,248 @@
+#include "runtime/files.h"
+
+#include "runtime/failure.h"
+#include "runtime/paths.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <filesystem>
+#include <mutex>
+#include <unordered_map>
+
+namespace trelvo {
+namespace {
+
+// The protected files, counted: an existing file by its identity, which it keeps under any
+// name (another spelling, a link, a hard link); one that does not exist yet by its name.
+struct FileIdHash {
+    std::size_t operator()(const FileId& id) const {
+        return std::hash<std::uint64_t>()(id.node * 31 + id.device);
+    }
+};
+
+struct Registry {
+    std::mutex lock;
+    std::unordered_map<FileId, int, FileIdHash> ids;
+    std::unordered_map<std::string, int> names;
+    bool empty() const { return ids.empty() && names.empty(); }
+};
+
+Registry& registry() {
+    static Registry r;
+    return r;
+}
+
+template <class Map, class Key>
+void release(Map& m, const Key& key) {
+    const auto it = m.find(key);
+    if (it != m.end() && --it->second == 0) m.erase(it);
+}
+
+std::string absoluteName(const std::string& path) {
+    std::error_code ec;
+    const std::filesystem::path p = std::filesystem::absolute(filePath(path), ec);
+    return ec ? path : nameOf(p.lexically_normal());
+}
+
+// The outputs this process wrote last, kept open: a file written in steps (created, then
+// appended to) goes on from what this process wrote, even when another process converting the
+// same input has put its own copy under the name in between.
+struct KeptOutputs {
+    static constexpr std::size_t kMost = 64;
+    std::mutex lock;
+    std::vector<std::pair<std::string, std::shared_ptr<KeptFile>>> files; // the newest last
+
+    std::shared_ptr<KeptFile> find(const std::string& path) {
+        const std::lock_guard<std::mutex> hold(lock);
+        for (auto& [name, file] : files)
+            if (name == path) return file;
+        return nullptr;
+    }
+    void put(const std::string& path, std::shared_ptr<KeptFile> file) {
+        const std::lock_guard<std::mutex> hold(lock);
+        std::erase_if(files, [&](const auto& e) { return e.first == path; });
+        if (files.size() >= kMost) files.erase(files.begin());
+        files.emplace_back(path, std::move(file));
+    }
+    void drop(const std::string& path) {
+        const std::lock_guard<std::mutex> hold(lock);
+        std::erase_if(files, [&](const auto& e) { return e.first == path; });
+    }
+    void clear() {
+        const std::lock_guard<std::mutex> hold(lock);
+        files.clear();
+    }
+};
+
+KeptOutputs& keptOutputs() {
+    static KeptOutputs k;
+    return k;
+}
+
+// The temporary files being written, in a table that a signal handler may walk: names copied
+// once, never freed while they stand there.
+constexpr int kUnfinished = 64;
+std::atomic<char*> unfinished[kUnfinished];
+
+int noteUnfinished(const std::string& path) {
+    char* name = new char[path.size() + 1];
+    std::memcpy(name, path.c_str(), path.size() + 1);
+    for (int i = 0; i < kUnfinished; ++i) {
+        char* none = nullptr;
+        if (unfinished[i].compare_exchange_strong(none, name)) return i;
+    }
+    delete[] name; // too many at once: this one is not removed when a signal ends the process
+    return -1;
+}
+
+void forgetUnfinished(int& slot) {
+    if (slot < 0) return;
+    delete[] unfinished[slot].exchange(nullptr);
+    slot = -1;
+}
+
+int writeFailure(FileProblem p) {
+    return p == FileProblem::NotFound ? err::PathNotFound : err::PathAccess;
+}
+
+} // namespace
+
+ProtectedInputs::ProtectedInputs(const std::vector<std::string>& paths) {
+    entries_.reserve(paths.size());
+    for (const std::string& path : paths) {
+        Entry e;
+        e.exists = fileIdOf(path, e.id);
+        if (!e.exists) e.name = absoluteName(path);
+        entries_.push_back(std::move(e));
+    }
+    Registry& r = registry();
+    const std::lock_guard<std::mutex> hold(r.lock);
+    for (const Entry& e : entries_)
+        if (e.exists)
+            ++r.ids[e.id];
+        else
+            ++r.names[e.name];
+}
+
+ProtectedInputs::~ProtectedInputs() {
+    Registry& r = registry();
+    const std::lock_guard<std::mutex> hold(r.lock);
+    for (const Entry& e : entries_)
+        if (e.exists)
+            release(r.ids, e.id);
+        else
+            release(r.names, e.name);
+}
+
+std::shared_ptr<const ProtectedInputs> protectInput(const std::string& path) {
+    return std::make_shared<const ProtectedInputs>(std::vector<std::string>{path});
+}
+
+namespace {
+void refuse(const std::string& path, const PathInfo& info) {
+    Registry& r = registry();
+    {
+        const std::lock_guard<std::mutex> hold(r.lock);
+        if (r.empty()) return;
+    }
+    const std::string name = info.names ? std::string() : absoluteName(path);
+    const std::lock_guard<std::mutex> hold(r.lock);
+    if (info.names ? r.ids.count(info.id) > 0 : r.names.count(name) > 0)
+        fail(err::PathAccess, FileCause::BatchInput, path);
+}
+} // namespace
+
+void refuseProtectedInput(const std::string& path) {
+    refuse(path, inspectPath(path));
+}
+
+void removeUnfinishedOutputs() {
+    for (std::atomic<char*>& name : unfinished)
+        if (char* p = name.load()) removeFile(p);
+}
+
+void forgetWrittenOutputs() {
+    keptOutputs().clear();
+}
+
+void openInputOrFail(const std::string& path, std::size_t mapFrom, InputBytes& out) {
+    switch (openInput(path, mapFrom, out)) {
+    case FileProblem::None:
+        return;
+    case FileProblem::NotFound:
+        fail(err::FileNotFound, FileCause::Reading, path);
+    case FileProblem::NotRegular:
+        fail(err::PathAccess, FileCause::NotRegular, path);
+    case FileProblem::NoAccess:
+    case FileProblem::Failed:
+        break;
+    }
+    fail(err::PathAccess, FileCause::Reading, path);
+}
+
+OutputFile::OutputFile(const std::string& path, bool append) : path_(path) {
+    const PathInfo info = inspectPath(path);
+    refuse(path, info);
+    const PathKind kind = info.kind;
+    if (kind == PathKind::Folder || (kind == PathKind::Regular && !mayWriteOver(path)))
+        fail(err::PathAccess, FileCause::Writing, path);
+    const FileProblem made = createTemporaryBeside(path, info.mode, temp_);
+    if (made != FileProblem::None) fail(writeFailure(made), FileCause::Writing, path);
+    unfinished_ = noteUnfinished(temp_.path);
+    const std::shared_ptr<KeptFile> own = append ? keptOutputs().find(path) : nullptr;
+    keep_ = !append || own;
+    if (append && !own) keptOutputs().drop(path);
+    if (!append || (!own && kind == PathKind::Missing)) return;
+    // the new file starts with what the old one holds (through a link: the file it names), or
+    // with what this process wrote there last
+    const FileProblem copied = own ? own->copyTo(temp_.file) : copyFileTo(path, temp_.file);
+    if (copied == FileProblem::NotFound) return; // a link that leads nowhere
+    if (copied != FileProblem::None) {
+        abandon();
+        fail(err::PathAccess, FileCause::Writing, path);
+    }
+}
+
+OutputFile::~OutputFile() {
+    try {
+        commit();
+    } catch (const Failure&) {
+        // the old file stays as it was
+    }
+}
+
+void OutputFile::commit() {
+    if (!temp_.file) return;
+    std::shared_ptr<KeptFile> kept;
+    if (keep_) {
+        kept = std::make_shared<KeptFile>();
+        if (!kept->keep(temp_.file)) kept.reset();
+    }
+    const bool written = std::ferror(temp_.file) == 0;
+    const bool closed = std::fclose(temp_.file) == 0;
+    temp_.file = nullptr;
+    if (!written || !closed) {
+        removeFile(temp_.path);
+        forgetUnfinished(unfinished_);
+        fail(57, FileCause::Writing, path_);
+    }
+    const FileProblem placed = replaceFile(temp_.path, path_);
+    if (placed != FileProblem::None) removeFile(temp_.path);
+    forgetUnfinished(unfinished_);
+    if (placed != FileProblem::None) fail(writeFailure(placed), FileCause::Writing, path_);
+    if (kept)
+        keptOutputs().put(path_, std::move(kept));
+    else
+        keptOutputs().drop(path_);
+}
+
+void OutputFile::abandon() {
+    if (!temp_.file) return;
+    std::fclose(temp_.file);
+    temp_.file = nullptr;
+    removeFile(temp_.path);
+    forgetUnfinished(unfinished_);
+}
+
+} // namespace trelvo

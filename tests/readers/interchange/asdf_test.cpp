@@ -1,0 +1,128 @@
+// The ASDF values of the fast path against the tokens of the general one, read as the reader
+// reads them: on lines built from every kind of piece, well formed or not.
+#include "readers/interchange/asdf.h"
+
+#include "runtime/failure.h"
+#include "runtime/numtext.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace trelvo {
+namespace {
+
+// The general path's tokens as the reader reads them: a "!" token as the difference after
+// its mark and as a plain number (0), any other as its leading number; "failure N" when it
+// fails.
+std::string generalForm(const std::string& text, std::size_t limit) {
+    std::string out;
+    try {
+        for (const std::string& t : asdfTokens(text, limit)) {
+            const bool difference = !t.empty() && t[0] == '!';
+            // a difference also read as a plain number: the reader does so for the abscissa
+            if (difference)
+                out += "!" + compactText(leadingNumber(std::string_view(t).substr(1))) + "/" +
+                       compactText(leadingNumber(t)) + " ";
+            else
+                out += compactText(leadingNumber(t)) + " ";
+        }
+    } catch (const Failure& f) {
+        return "failure " + std::to_string(f.number());
+    }
+    return out;
+}
+
+// The fast path's values the same way; "general" when it leaves the line to the general path.
+std::string fastForm(const std::string& text, std::size_t limit) {
+    std::vector<AsdfValue> values;
+    std::string out;
+    try {
+        if (!asdfValues(text, limit, values)) return "general";
+    } catch (const Failure& f) {
+        return "failure " + std::to_string(f.number());
+    }
+    for (const AsdfValue& v : values)
+        out += v.difference ? "!" + compactText(v.value) + "/0 " : compactText(v.value) + " ";
+    return out;
+}
+
+TEST(AsdfValues, CommonLinesAreReadAsTheGeneralPathReadsThem) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"4000.0000A508LkM%TnKJkLK",
+         "4000 1508 !3/0 !-2/0 !4/0 !0/0 !0/0 !-5/0 !2/0 !1/0 !-2/0 !3/0 !2/0 "},
+        {"12 A5 B", "12 15 2 "},
+        {"3.5 -2 -.5 7.", "3.5 -2 -.5 7 "},
+    };
+    for (const auto& [text, want] : cases) {
+        EXPECT_EQ(generalForm(text, 100), want) << text;
+        EXPECT_EQ(fastForm(text, 100), want) << text;
+    }
+    std::string repeated = "1 0 !0/0 ";
+    for (int k = 0; k < 25; ++k) repeated += "!-1/0 ";
+    EXPECT_EQ(fastForm("1 @ % jT5", 100), repeated); // T5: 25 times
+    EXPECT_EQ(generalForm("1 @ % jT5", 100), repeated);
+    EXPECT_EQ(fastForm("1 A?", 100), "general"); // "?" is left to the general path
+    EXPECT_EQ(fastForm("1 AS1S", 100), "general");
+    EXPECT_EQ(fastForm("A1", 100), "general"); // no abscissa: an empty first token
+    EXPECT_EQ(fastForm("1 AZ9", 5), "failure 9");
+}
+
+TEST(AsdfValues, RandomLinesAgreeWithTheGeneralPath) {
+    // pieces of real lines and of broken ones
+    const char* const pieces[] = {"0",
+                                  "1",
+                                  "5",
+                                  "9",
+                                  "12",
+                                  ".",
+                                  "-",
+                                  "!",
+                                  "@",
+                                  "%",
+                                  "A",
+                                  "E",
+                                  "I",
+                                  "a",
+                                  "i",
+                                  "J",
+                                  "R",
+                                  "j",
+                                  "r",
+                                  "S",
+                                  "T",
+                                  "Z",
+                                  "s",
+                                  "?",
+                                  " ",
+                                  "E5",
+                                  "D2",
+                                  "e",
+                                  "x",
+                                  "$",
+                                  "00",
+                                  "T1",
+                                  "S00",
+                                  "s9",
+                                  "-.",
+                                  "3.5",
+                                  "99999999999999999999"};
+    std::mt19937 rng(17);
+    long fast = 0;
+    for (int n = 0; n < 200000; ++n) {
+        std::string line = rng() % 2 ? "4000.5" : "";
+        const int count = 1 + static_cast<int>(rng() % 12);
+        for (int k = 0; k < count; ++k) line += pieces[rng() % std::size(pieces)];
+        // the reader hands over a tokenised line
+        const std::string text = tokenise(line);
+        const std::size_t limit = 1 + rng() % 40;
+        const std::string got = fastForm(text, limit);
+        if (got == "general") continue;
+        ++fast;
+        ASSERT_EQ(got, generalForm(text, limit)) << "line \"" << text << "\"";
+    }
+    EXPECT_GT(fast, 20000);
+}
+
+} // namespace
+} // namespace trelvo
