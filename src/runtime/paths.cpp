@@ -74,7 +74,7 @@ std::string dropLast(std::string_view path, std::size_t n) {
 std::string inFolder(std::string_view folder, std::string_view path) {
     if (folder.empty()) return std::string(path);
     std::string out(folder);
-    if (out.back() != kSeparator) out += kSeparator;
+    if (!isPathSeparator(out.back())) out += kSeparator;
     return out + fileNameOf(path);
 }
 

@@ -247,30 +247,17 @@ FileProblem openInput(const std::string& path, std::size_t mapFrom, InputBytes& 
     return FileProblem::None;
 }
 
-KeptFile::~KeptFile() {
-    if (handle_ != -1) CloseHandle(reinterpret_cast<HANDLE>(handle_));
+// Windows replaces no file that is open, not even with every sharing granted: a file kept
+// open here would stop the next output of that name, and any other program's. So nothing is
+// kept, and a file written in steps goes on from what its name holds at the next step.
+KeptFile::~KeptFile() = default;
+
+bool KeptFile::keep(std::FILE*) {
+    return false;
 }
 
-bool KeptFile::keep(std::FILE* f) {
-    if (handle_ != -1) CloseHandle(reinterpret_cast<HANDLE>(handle_));
-    handle_ = -1;
-    const HANDLE own = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(f)));
-    HANDLE copy = nullptr;
-    if (own == INVALID_HANDLE_VALUE ||
-        !DuplicateHandle(GetCurrentProcess(), own, GetCurrentProcess(), &copy, GENERIC_READ,
-                         FALSE, 0))
-        return false;
-    handle_ = reinterpret_cast<std::intptr_t>(copy);
-    return true;
-}
-
-FileProblem KeptFile::copyTo(std::FILE* to) const {
-    if (handle_ == -1) return FileProblem::NotFound;
-    HANDLE copy = nullptr;
-    if (!DuplicateHandle(GetCurrentProcess(), reinterpret_cast<HANDLE>(handle_),
-                         GetCurrentProcess(), &copy, 0, FALSE, DUPLICATE_SAME_ACCESS))
-        return problemOf(GetLastError());
-    return copyAll(copy, to);
+FileProblem KeptFile::copyTo(std::FILE*) const {
+    return FileProblem::NotFound;
 }
 
 FileProblem copyFileTo(const std::string& path, std::FILE* to) {
@@ -297,7 +284,7 @@ FileProblem createTemporaryBeside(const std::string& target, int, TemporaryFile&
         const std::string path = stem + tail;
         // created only where nothing stands, never through a link of that name
         const HANDLE h = CreateFileW(wide(path).c_str(), GENERIC_READ | GENERIC_WRITE,
-                                     FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, CREATE_NEW,
+                                     kShareAll, nullptr, CREATE_NEW,
                                      FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT,
                                      nullptr);
         if (h == INVALID_HANDLE_VALUE) {
@@ -342,10 +329,10 @@ bool mayWriteOver(const std::string& path) {
     const DWORD attributes = GetFileAttributesW(wide(path).c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) return problemOf(GetLastError()) == FileProblem::NotFound;
     if (attributes & FILE_ATTRIBUTE_READONLY) return false;
-    // a file that another program holds without sharing its writing (a locked file) refuses
-    // this; opening it changes nothing in it
-    const HANDLE h = CreateFileW(wide(path).c_str(), GENERIC_WRITE, kShareAll, nullptr,
-                                 OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    // what a replacement needs: a file that another program holds open without letting it be
+    // renamed or deleted (a locked file) refuses this; opening it changes nothing in it
+    const HANDLE h = CreateFileW(wide(path).c_str(), DELETE, kShareAll, nullptr, OPEN_EXISTING,
+                                 FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (h == INVALID_HANDLE_VALUE) return problemOf(GetLastError()) == FileProblem::NotFound;
     CloseHandle(h);
     return true;

@@ -249,7 +249,7 @@ TEST(TrelvoConvert, KeepGoingConvertsTheRest) {
     EXPECT_EQ(convert("-k --yes b.dat plain c.dat", dir).status, 0);
 }
 
-std::string base64(const std::string& bytes) {
+[[maybe_unused]] std::string base64(const std::string& bytes) { // unused where skipped
     static const char abc[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     std::string out;
     for (std::size_t i = 0; i < bytes.size(); i += 3) {

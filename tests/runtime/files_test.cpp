@@ -169,6 +169,9 @@ TEST(Outputs, AppearWholeWhenClosedOrWhenAFailureEndsTheWriting) {
 }
 
 TEST(Outputs, AFileWrittenInStepsGoesOnFromWhatThisProcessWrote) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows replaces no file that is open: a written file is not kept open";
+#endif
     test::TempDir dir;
     const std::string column = dir.file("run7-1.dat"), log = dir.file("Test.txt");
     TextWriter(column).line("mine");
