@@ -334,8 +334,8 @@ TEST(Driver, MessagesNameTheWorkingFolderAndInputsThatAreNoFiles) {
     b.add({b.file("a.cnf")});
     RunBatch(b.s);
     ASSERT_EQ(b.host.messages.size(), 1u);
-    EXPECT_NE(b.host.messages[0].text.find("\r\n\r\n" + work.path().string() +
-                                           "/\r\nPROBABLY LOCKED FOR WRITING"),
+    EXPECT_NE(b.host.messages[0].text.find("\r\n\r\n" + work.path().string() + kSeparator +
+                                           "\r\nPROBABLY LOCKED FOR WRITING"),
               std::string::npos)
         << b.host.messages[0].text;
 
