@@ -134,8 +134,8 @@ PathInfo inspectPath(const std::string& path) {
     info.id = {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
     if (info.kind == PathKind::Regular) {
         info.size = static_cast<std::uint64_t>(st.st_size);
-        info.modified = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 +
-                        st.st_mtim.tv_nsec;
+        info.modified =
+            static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
     }
     return info;
 }

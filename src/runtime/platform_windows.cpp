@@ -186,9 +186,9 @@ PathInfo inspectPath(const std::string& path) {
         info.mode = (file.dwFileAttributes & FILE_ATTRIBUTE_READONLY) ? 0444 : 0666;
         info.size = sizeOf(file);
         // 100-nanosecond steps since 1601
-        const std::uint64_t ticks =
-            static_cast<std::uint64_t>(file.ftLastWriteTime.dwHighDateTime) << 32 |
-            file.ftLastWriteTime.dwLowDateTime;
+        const std::uint64_t ticks = static_cast<std::uint64_t>(file.ftLastWriteTime.dwHighDateTime)
+                                        << 32 |
+                                    file.ftLastWriteTime.dwLowDateTime;
         info.modified = static_cast<std::int64_t>(ticks) * 100;
     }
     return info;
@@ -208,8 +208,7 @@ FileProblem openInput(const std::string& path, std::size_t mapFrom, InputBytes& 
                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) return problemOf(GetLastError());
     BY_HANDLE_FILE_INFORMATION info;
-    if (!isDiskFile(h, nullptr) || !GetFileInformationByHandle(h, &info) ||
-        !isDiskFile(h, &info)) {
+    if (!isDiskFile(h, nullptr) || !GetFileInformationByHandle(h, &info) || !isDiskFile(h, &info)) {
         CloseHandle(h);
         return FileProblem::NotRegular;
     }
@@ -283,10 +282,9 @@ FileProblem createTemporaryBeside(const std::string& target, int, TemporaryFile&
                       n);
         const std::string path = stem + tail;
         // created only where nothing stands, never through a link of that name
-        const HANDLE h = CreateFileW(wide(path).c_str(), GENERIC_READ | GENERIC_WRITE,
-                                     kShareAll, nullptr, CREATE_NEW,
-                                     FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT,
-                                     nullptr);
+        const HANDLE h =
+            CreateFileW(wide(path).c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll, nullptr,
+                        CREATE_NEW, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
         if (h == INVALID_HANDLE_VALUE) {
             const DWORD e = GetLastError();
             if ((e == ERROR_FILE_EXISTS || e == ERROR_ALREADY_EXISTS) && attempt < 100) continue;
@@ -327,7 +325,8 @@ void removeFile(const char* path) {
 
 bool mayWriteOver(const std::string& path) {
     const DWORD attributes = GetFileAttributesW(wide(path).c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES) return problemOf(GetLastError()) == FileProblem::NotFound;
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return problemOf(GetLastError()) == FileProblem::NotFound;
     if (attributes & FILE_ATTRIBUTE_READONLY) return false;
     // what a replacement needs: a file that another program holds open without letting it be
     // renamed or deleted (a locked file) refuses this; opening it changes nothing in it
