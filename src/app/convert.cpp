@@ -5,6 +5,7 @@
 #include "runtime/clock.h"
 #include "runtime/failure.h"
 #include "runtime/paths.h"
+#include "runtime/platform.h"
 #include "runtime/session.h"
 #include "runtime/textfile.h"
 
@@ -14,7 +15,6 @@
 #include <filesystem>
 #include <map>
 #include <set>
-#include <sys/stat.h>
 #include <tuple>
 
 namespace trelvo {
@@ -97,26 +97,24 @@ class ScriptHost : public Host {
 };
 
 // What a folder holds, to tell afterwards which files a batch wrote.
-using FileState = std::tuple<long long, long long, unsigned long long, long long>;
+using FileState = std::tuple<std::int64_t, std::uint64_t, std::uint64_t, std::uint64_t>;
 std::map<std::string, FileState> snapshot(const std::string& folder) {
     std::map<std::string, FileState> files;
     std::error_code ec;
-    for (fs::directory_iterator it(folder.empty() ? "." : folder, ec), end; !ec && it != end;
-         it.increment(ec)) {
-        struct stat st {};
-        const std::string path = it->path().string();
-        if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-        files[path] = FileState{st.st_mtim.tv_sec, st.st_mtim.tv_nsec,
-                                static_cast<unsigned long long>(st.st_ino),
-                                static_cast<long long>(st.st_size)};
+    for (fs::directory_iterator it(filePath(folder.empty() ? "." : folder), ec), end;
+         !ec && it != end; it.increment(ec)) {
+        const std::string path = nameOf(it->path());
+        const PathInfo info = inspectPath(path);
+        if (info.kind != PathKind::Regular) continue;
+        files[path] = FileState{info.modified, info.id.node, info.id.device, info.size};
     }
     return files;
 }
 
 std::string absolutePath(const std::string& path) {
     std::error_code ec;
-    const fs::path full = fs::absolute(path, ec);
-    return ec ? path : full.lexically_normal().string();
+    const fs::path full = fs::absolute(filePath(path), ec);
+    return ec ? path : nameOf(full.lexically_normal());
 }
 
 } // namespace
@@ -282,14 +280,13 @@ void readChannelFile(const std::string& path, Spectrum& sp) {
 ReadResult readSpectra(const std::string& path, ConvertOptions options) {
     ReadResult result;
     std::error_code ec;
-    std::string pattern = (fs::temp_directory_path(ec) / "trelvo-read-XXXXXX").string();
-    if (ec || !mkdtemp(pattern.data())) fail(err::PathAccess);
-    const std::string folder = pattern;
+    std::string folder;
+    if (createPrivateFolder("trelvo-read-", folder) != FileProblem::None) fail(err::PathAccess);
     struct Remove {
         std::string folder;
         ~Remove() {
             std::error_code ignored;
-            fs::remove_all(folder, ignored);
+            fs::remove_all(filePath(folder), ignored);
         }
     } remove{folder};
 
@@ -331,12 +328,12 @@ ReadResult readSpectra(const std::string& path, ConvertOptions options) {
         }
         const std::string stem = inFolder(folder, withoutExtension(odf));
         for (const char* ext : {".hdr", ".hdrx"})
-            if (fs::is_regular_file(stem + ext, ec)) sp.header = linesOf(stem + ext);
+            if (fs::is_regular_file(filePath(stem + ext), ec)) sp.header = linesOf(stem + ext);
         if (sp.header.empty() && twoColumn.size() == 1)
             for (const std::string& p : outputs)
                 if (hasExtension(p, {"hdr", "hdrx"})) sp.header = linesOf(p);
         for (const char* ext : {".dat", ".spe", ".spo"}) {
-            if (!fs::is_regular_file(stem + ext, ec)) continue;
+            if (!fs::is_regular_file(filePath(stem + ext), ec)) continue;
             readChannelFile(stem + ext, sp);
             if (!sp.liveTime && ext == std::string(".dat") && row && row->timesInChannels &&
                 sp.channels.size() >= 2) {

@@ -102,7 +102,7 @@ Outcome convertOne(Session& s, std::size_t i, const std::string& odfPath) {
     // readers that split their input into files of their own naming (RAW scan ranges, MPA
     // ADCs) leave nothing under the two-column path: there is nothing to plot
     std::error_code absent;
-    if (s.DsGr && std::filesystem::exists(odfPath, absent)) {
+    if (s.DsGr && std::filesystem::exists(filePath(odfPath), absent)) {
         std::vector<TwoColumnRow> table = readTwoColumn(odfPath);
         DrawSpecPlot(s, table, static_cast<long>(table.size()), input);
         s.host.keepAlive();

@@ -1,13 +1,13 @@
 #include "app/file_panel.h"
 
 #include "runtime/paths.h"
+#include "runtime/platform.h"
 #include "runtime/session.h"
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <system_error>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -45,9 +45,11 @@ std::vector<std::string> entries(const std::string& folder, Keep keep) {
     // sorted by name without regard to case; the folded names are formed once
     std::vector<std::pair<std::string, std::string>> found;
     std::error_code ec;
-    for (fs::directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
+    for (fs::directory_iterator
+             it(filePath(folder), fs::directory_options::skip_permission_denied, ec),
+         end;
          !ec && it != end; it.increment(ec)) {
-        std::string name = it->path().filename().string();
+        std::string name = nameOf(it->path().filename());
         if (name.empty() || name.front() == '.') continue;
         if (keep(*it, name)) found.emplace_back(lowerCase(name), std::move(name));
     }
@@ -99,14 +101,18 @@ std::vector<std::string> listFolders(const std::string& folder) {
 }
 
 std::vector<std::string> folderChain(const std::string& folder) {
-    std::vector<std::string> chain{kRootDrive};
-    std::string path;
-    std::size_t from = 0;
+    // the root first: "/", or on Windows the drive or the share the folder is on
+    const std::size_t root = rootLength(folder);
+    std::string path = folder.substr(0, root);
+    std::vector<std::string> chain{root > 0 ? path : std::string(kRootDrive)};
+    if (root == 0) path = std::string(1, kSeparator); // a relative folder counts from the root
+    std::size_t from = root;
     while (from < folder.size()) {
-        std::size_t to = folder.find('/', from);
-        if (to == std::string::npos) to = folder.size();
+        std::size_t to = from;
+        while (to < folder.size() && !isPathSeparator(folder[to])) ++to;
         if (to > from) {
-            path += "/" + folder.substr(from, to - from);
+            if (!isPathSeparator(path.back())) path += kSeparator;
+            path += folder.substr(from, to - from);
             chain.push_back(path);
         }
         from = to + 1;
@@ -115,7 +121,7 @@ std::vector<std::string> folderChain(const std::string& folder) {
 }
 
 std::string pathIn(const std::string& folder, const std::string& name) {
-    if (!folder.empty() && folder.back() == kSeparator) return folder + name;
+    if (!folder.empty() && isPathSeparator(folder.back())) return folder + name;
     return folder + kSeparator + name;
 }
 
@@ -174,10 +180,10 @@ std::string folderTooltip(const std::string& text, int textWidth, int listWidth)
 
 std::string driveFailure(const std::string& drive) {
     std::error_code ec;
-    const fs::file_status st = fs::status(drive, ec);
+    const fs::file_status st = fs::status(filePath(drive), ec);
     if (ec || !fs::exists(st)) return "Device unavailable";
     if (!fs::is_directory(st)) return "Path not found";
-    if (::access(drive.c_str(), R_OK | X_OK) != 0) return "Permission denied";
+    if (!canEnterFolder(drive)) return "Permission denied";
     return "";
 }
 
@@ -198,7 +204,7 @@ void openManual(Session& s, const std::function<bool(const std::string&)>& open,
                 const std::vector<std::string>& others) {
     std::string manual = s.workPath(kManual);
     std::error_code ec;
-    for (auto other = others.begin(); !fs::is_regular_file(manual, ec); ++other) {
+    for (auto other = others.begin(); !fs::is_regular_file(filePath(manual), ec); ++other) {
         if (other == others.end()) {
             s.message("The manual " + std::string(kManual) + " is not in the folder " +
                           folderOf(s.workPath(kManual)) + " and is not installed",

@@ -3,6 +3,8 @@
 // drive change with its failure messages, and the manual behind "Help".
 #pragma once
 
+#include "runtime/paths.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -47,7 +49,7 @@ inline constexpr const char* kFolderTip = "select folder";
 // The folder list's tooltip after a click: the entry's text when it is wider than the list.
 std::string folderTooltip(const std::string& text, int textWidth, int listWidth);
 
-inline constexpr const char* kRootDrive = "/";
+inline constexpr const char* kRootDrive = kNativeStyle == PathStyle::Windows ? "c:" : "/";
 // Why a drive (a mount point) cannot be listed; empty when it can.
 std::string driveFailure(const std::string& drive);
 // The drive change: returns the folder the folder list shows next. When `drive` cannot be

@@ -1,6 +1,7 @@
 #include "cli/cli.h"
 
 #include "app/convert.h"
+#include "runtime/paths.h"
 
 #include <filesystem>
 #include <ostream>
@@ -97,8 +98,8 @@ int runConvert(int argc, const char* const* argv, std::ostream& out, std::ostrea
     o.listWritten = false; // the terminal prints no list of what was written
     if (!o.outputFolder.empty()) {
         std::error_code ec;
-        std::filesystem::create_directories(o.outputFolder, ec);
-        if (!std::filesystem::is_directory(o.outputFolder, ec))
+        std::filesystem::create_directories(filePath(o.outputFolder), ec);
+        if (!std::filesystem::is_directory(filePath(o.outputFolder), ec))
             return usage("cannot make the output folder " + o.outputFolder);
     }
 

@@ -1,22 +1,19 @@
 #include "cli/cli.h"
 #include "runtime/files.h"
 #include "runtime/memory.h"
+#include "runtime/platform.h"
 
-#include <csignal>
 #include <iostream>
-
-namespace {
-// Interrupted (Ctrl-C, or `parallel` stopping its jobs): no temporary file stays behind.
-extern "C" void onInterrupt(int sig) {
-    trelvo::removeUnfinishedOutputs();
-    std::signal(sig, SIG_DFL);
-    std::raise(sig);
-}
-} // namespace
+#include <string>
+#include <vector>
 
 int main(int argc, char** argv) {
-    std::signal(SIGINT, onInterrupt);
-    std::signal(SIGTERM, onInterrupt);
+    // interrupted (Ctrl-C, or `parallel` stopping its jobs): no temporary file stays behind
+    trelvo::whenInterrupted(trelvo::removeUnfinishedOutputs);
     trelvo::keepFreedBlocksForTheBatch();
-    return trelvo::runConvert(argc, argv, std::cout, std::cerr);
+    const std::vector<std::string> args = trelvo::programArguments(argc, argv);
+    std::vector<const char*> pointers;
+    for (const std::string& a : args) pointers.push_back(a.c_str());
+    return trelvo::runConvert(static_cast<int>(pointers.size()), pointers.data(), std::cout,
+                              std::cerr);
 }

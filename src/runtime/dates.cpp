@@ -1,16 +1,16 @@
 #include "runtime/dates.h"
 
 #include "runtime/failure.h"
+#include "runtime/paths.h"
+#include "runtime/platform.h"
 #include "runtime/regional.h"
 
-#include <cerrno>
-#include <clocale>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
-#include <langinfo.h>
-#include <locale.h>
-#include <sys/stat.h>
+#include <filesystem>
+#include <system_error>
 
 namespace trelvo {
 namespace {
@@ -88,11 +88,13 @@ DateTime fromCalendar(int year, int month, int day, int hour, int minute, int se
 }
 
 DateTime fileModified(const std::string& path) {
-    struct stat st {};
-    if (stat(path.c_str(), &st) != 0) fail(err::FileNotFound);
+    std::error_code ec;
+    const auto written = std::filesystem::last_write_time(filePath(path), ec);
+    if (ec) fail(err::FileNotFound);
+    const auto secs =
+        std::chrono::floor<std::chrono::seconds>(std::chrono::file_clock::to_sys(written));
     std::tm tm{};
-    const std::time_t secs = st.st_mtime;
-    localtime_r(&secs, &tm);
+    localTime(static_cast<std::time_t>(secs.time_since_epoch().count()), tm);
     return DateTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
 }
 
@@ -126,20 +128,6 @@ std::string shortDate(const DateTime& t, const Regional& r) {
 }
 std::string shortTime(const DateTime& t, const Regional& r) {
     return strftimeForm(t, r.timeForm);
-}
-
-Regional Regional::fromSystem() {
-    Regional r;
-    locale_t loc = newlocale(LC_ALL_MASK, "", static_cast<locale_t>(0));
-    if (!loc) return r;
-    const char* radix = nl_langinfo_l(RADIXCHAR, loc);
-    if (radix && radix[0] && !radix[1]) r.decimalSeparator = radix[0];
-    const char* date = nl_langinfo_l(D_FMT, loc);
-    if (date && *date) r.shortDateForm = date;
-    const char* time = nl_langinfo_l(T_FMT, loc);
-    if (time && *time) r.timeForm = time;
-    freelocale(loc);
-    return r;
 }
 
 } // namespace trelvo

@@ -1,6 +1,7 @@
 #include "runtime/files.h"
 
 #include "runtime/failure.h"
+#include "runtime/paths.h"
 
 #include <algorithm>
 #include <atomic>
@@ -41,8 +42,8 @@ void release(Map& m, const Key& key) {
 
 std::string absoluteName(const std::string& path) {
     std::error_code ec;
-    const std::filesystem::path p = std::filesystem::absolute(path, ec);
-    return ec ? path : p.lexically_normal().string();
+    const std::filesystem::path p = std::filesystem::absolute(filePath(path), ec);
+    return ec ? path : nameOf(p.lexically_normal());
 }
 
 // The outputs this process wrote last, kept open: a file written in steps (created, then

@@ -1,12 +1,16 @@
-// The operating system's side of opening files: one plain function per purpose, each written
-// once for every platform (platform_posix.cpp, platform_windows.cpp). Nothing above runtime/
-// calls the system for a file; readers and outputs never hold a platform test.
+// The calls that differ between the operating systems: one plain function per purpose, each
+// written once for every platform (platform_posix.cpp, platform_windows.cpp; CMake builds the
+// one of the system). Nothing above runtime/ calls the system for a file; readers and outputs
+// never hold a platform test. Names are UTF-8 everywhere in the program; on Windows they reach
+// the file system as wide names, so a name with any Unicode character opens.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace trelvo {
 
@@ -37,6 +41,8 @@ struct PathInfo {
     bool names = false;                // links followed, a file is there
     FileId id;                         // that file
     int mode = -1;                     // the permission bits of a regular file there
+    std::uint64_t size = 0;            // the bytes of a regular file there
+    std::int64_t modified = 0;         // its last change, in nanoseconds of the system's clock
 };
 PathInfo inspectPath(const std::string& path);
 
@@ -101,5 +107,25 @@ void removeFile(const char* path); // also from a signal handler
 // False when the regular file at the path is refused to this process for writing (a
 // write-protected or locked file).
 bool mayWriteOver(const std::string& path);
+// Creates a folder in the system's folder of temporary files that only this process names
+// (its name is made at random and taken only when nothing stands there); `path` gets it.
+FileProblem createPrivateFolder(const std::string& prefix, std::string& path);
+
+// The local time (with the system's time zone and daylight saving) of a moment; false when the
+// system cannot tell it.
+bool localTime(std::time_t t, std::tm& out);
+
+// True when the folder may be listed and entered.
+bool canEnterFolder(const std::string& name);
+
+// The program's arguments in UTF-8: argv as given on POSIX, the wide command line on Windows
+// (where argv holds the ANSI code page's approximation of each name). The console takes UTF-8
+// output from then on.
+std::vector<std::string> programArguments(int argc, char** argv);
+
+// Calls `action` when the process is interrupted or told to end, before it ends as it would
+// have: SIGINT and SIGTERM on POSIX; Ctrl-C, Ctrl-Break and the closing of the console on
+// Windows. `action` may do only what a signal handler may.
+void whenInterrupted(void (*action)());
 
 } // namespace trelvo

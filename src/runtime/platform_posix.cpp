@@ -5,7 +5,9 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <mutex>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -130,6 +132,11 @@ PathInfo inspectPath(const std::string& path) {
     }
     info.names = true;
     info.id = {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+    if (info.kind == PathKind::Regular) {
+        info.size = static_cast<std::uint64_t>(st.st_size);
+        info.modified =
+            static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+    }
     return info;
 }
 
@@ -319,6 +326,43 @@ void removeFile(const char* path) {
 
 bool mayWriteOver(const std::string& path) {
     return ::access(path.c_str(), W_OK) == 0 || errno == ENOENT;
+}
+
+FileProblem createPrivateFolder(const std::string& prefix, std::string& path) {
+    std::error_code ec;
+    std::string pattern = (std::filesystem::temp_directory_path(ec) / (prefix + "XXXXXX")).string();
+    if (ec) return FileProblem::NotFound;
+    if (!::mkdtemp(pattern.data())) return problemOf(errno); // made with the permissions 0700
+    path = std::move(pattern);
+    return FileProblem::None;
+}
+
+bool localTime(std::time_t t, std::tm& out) {
+    return ::localtime_r(&t, &out) != nullptr;
+}
+
+bool canEnterFolder(const std::string& name) {
+    return ::access(name.c_str(), R_OK | X_OK) == 0;
+}
+
+std::vector<std::string> programArguments(int argc, char** argv) {
+    return std::vector<std::string>(argv, argv + argc);
+}
+
+namespace {
+void (*interruptAction)() = nullptr;
+
+extern "C" void onInterrupt(int sig) {
+    if (interruptAction) interruptAction();
+    std::signal(sig, SIG_DFL);
+    std::raise(sig);
+}
+} // namespace
+
+void whenInterrupted(void (*action)()) {
+    interruptAction = action;
+    std::signal(SIGINT, onInterrupt);
+    std::signal(SIGTERM, onInterrupt);
 }
 
 } // namespace trelvo

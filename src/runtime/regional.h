@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace trelvo {
 
@@ -13,5 +14,10 @@ struct Regional {
 
     static Regional fromSystem();
 };
+
+// The strftime form of a Windows date or time picture ("d/M/yyyy", "HH:mm:ss", "h:mm:ss tt",
+// quoted literals as in "d 'de' MMMM"). A field without its leading zero ("d", "M", "h") takes
+// the "#" flag of the Windows C runtime's strftime; the era ("g") is left out.
+std::string strftimeFormOfPicture(std::string_view picture);
 
 } // namespace trelvo

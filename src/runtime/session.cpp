@@ -55,8 +55,8 @@ std::string Session::outputPath(std::string_view formed) const {
 
 std::string Session::workPath(const std::string& name) const {
     std::string folder =
-        workingFolder.empty() ? std::filesystem::current_path().string() : workingFolder;
-    if (folder.empty() || folder.back() != '/') folder += '/';
+        workingFolder.empty() ? nameOf(std::filesystem::current_path()) : workingFolder;
+    if (folder.empty() || !isPathSeparator(folder.back())) folder += kSeparator;
     return folder + name;
 }
 

@@ -125,8 +125,8 @@ TEST(Driver, FailureEmptiesTheListsAndNamesTheFolder) {
         "! CHECK PATH/FOLDER USERS PERMISSIONS !\r\n\r\nError 75 Path/File access error in 'ODF "
         "writing'       "
         "\r\n\r\n" +
-            b.dir.path().string() +
-            "/\r\nPROBABLY LOCKED FOR WRITING\r\n\r\nUNLOCK IT or CHOOSE a DIFFERENT FOLDER!");
+            b.dir.path().string() + kSeparator +
+            "\r\nPROBABLY LOCKED FOR WRITING\r\n\r\nUNLOCK IT or CHOOSE a DIFFERENT FOLDER!");
     EXPECT_EQ(b.host.messages[0].icon, Icon::Information);
     EXPECT_TRUE(b.s.List1.empty());
     EXPECT_EQ(b.s.progress, 0);
@@ -315,7 +315,9 @@ TEST(Driver, OutputsNeverReplaceAnInputOfTheBatch) {
     Bench b;
     writeBytes(b.file("a.dat"), kTenValues);
     writeBytes(b.file("b.dat"), kTenValues);
-    std::filesystem::create_symlink(b.file("b.dat"), b.file("a.odf"));
+    std::error_code noLinks; // Windows grants links to administrators only, Wine to no one
+    std::filesystem::create_symlink(filePath(b.file("b.dat")), filePath(b.file("a.odf")), noLinks);
+    if (noLinks) GTEST_SKIP() << "no symbolic links here";
     b.add({b.file("a.dat"), b.file("b.dat")});
     RunBatch(b.s);
     EXPECT_EQ(readBytes(b.file("b.dat")), kTenValues);
@@ -332,8 +334,8 @@ TEST(Driver, MessagesNameTheWorkingFolderAndInputsThatAreNoFiles) {
     b.add({b.file("a.cnf")});
     RunBatch(b.s);
     ASSERT_EQ(b.host.messages.size(), 1u);
-    EXPECT_NE(b.host.messages[0].text.find("\r\n\r\n" + work.path().string() +
-                                           "/\r\nPROBABLY LOCKED FOR WRITING"),
+    EXPECT_NE(b.host.messages[0].text.find("\r\n\r\n" + work.path().string() + kSeparator +
+                                           "\r\nPROBABLY LOCKED FOR WRITING"),
               std::string::npos)
         << b.host.messages[0].text;
 

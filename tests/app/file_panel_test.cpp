@@ -43,8 +43,13 @@ TEST(FilePanel, ListsMatchingFilesAndFoldersSorted) {
 
 TEST(FilePanel, FolderChainAndPaths) {
     EXPECT_EQ(folderChain("/"), (Names{"/"}));
-    EXPECT_EQ(folderChain("/home/lab/"), (Names{"/", "/home", "/home/lab"}));
-    EXPECT_EQ(pathIn("/home/lab", "a.cnf"), "/home/lab/a.cnf");
+    if (kNativeStyle == PathStyle::Windows) {
+        EXPECT_EQ(folderChain("C:\\lab/run 1\\"), (Names{"C:\\", "C:\\lab", "C:\\lab\\run 1"}));
+        EXPECT_EQ(folderChain("\\\\srv\\data\\x"), (Names{"\\\\srv\\data\\", "\\\\srv\\data\\x"}));
+    } else {
+        EXPECT_EQ(folderChain("/home/lab/"), (Names{"/", "/home", "/home/lab"}));
+    }
+    EXPECT_EQ(pathIn("/home/lab", "a.cnf"), std::string("/home/lab") + kSeparator + "a.cnf");
     EXPECT_EQ(pathIn("/", "a.cnf"), "/a.cnf");
 }
 
@@ -55,7 +60,7 @@ TEST(FilePanel, AddFilesTwiceKeepsDuplicatesAndResetsTheStatus) {
     addFiles(b.s, "/data", {"a.cnf", "b.cnf", "c.cnf"});
     addFiles(b.s, "/data", {"a.cnf", "b.cnf", "c.cnf"});
     EXPECT_EQ(b.s.List1, (Names{"a.cnf", "b.cnf", "c.cnf", "a.cnf", "b.cnf", "c.cnf"}));
-    EXPECT_EQ(b.s.List2[3], "/data/a.cnf");
+    EXPECT_EQ(b.s.List2[3], std::string("/data") + kSeparator + "a.cnf");
     EXPECT_EQ(b.s.List2.size(), 6u);
     EXPECT_EQ(b.s.statusText, "");
     EXPECT_EQ(b.s.progress, 0);
@@ -107,16 +112,17 @@ TEST(FilePanel, EntryUnderThePointer) {
 TEST(FilePanel, UnreadableDriveRevertsToTheRoot) {
     Bench b;
     std::string drive = "/media/cdrom";
-    const std::string folder = changeDrive(b.s, drive, [](const std::string& d) {
-        return d == "/" ? std::string() : std::string("Device unavailable");
+    const std::string root = kRootDrive; // "/", on Windows "c:"
+    const std::string folder = changeDrive(b.s, drive, [&](const std::string& d) {
+        return d == root ? std::string() : std::string("Device unavailable");
     });
-    EXPECT_EQ(folder, "/");
-    EXPECT_EQ(drive, "/");
+    EXPECT_EQ(folder, root);
+    EXPECT_EQ(drive, root);
     ASSERT_EQ(b.host.messages.size(), 2u);
     EXPECT_EQ(b.host.messages[0].text, "Error! Device unavailable: [disk /media/cdrom]");
     EXPECT_EQ(b.host.messages[0].title, "Erro");
     EXPECT_EQ(b.host.messages[0].icon, Icon::None);
-    EXPECT_EQ(b.host.messages[1].text, "Reverting to /");
+    EXPECT_EQ(b.host.messages[1].text, "Reverting to " + root);
     EXPECT_EQ(b.host.messages[1].title, "");
 
     // a root that fails as well ends after one more round, without looping

@@ -1,4 +1,5 @@
 // trelvo-convert run as a user runs it.
+#include "runtime/paths.h"
 #include "support/fixtures.h"
 
 #include <gtest/gtest.h>
@@ -10,9 +11,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <set>
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace trelvo {
 namespace {
@@ -22,12 +27,58 @@ struct Outcome {
     std::string out, err;
 };
 
+// The terminal's lines as LF ends them: Windows' C runtime writes text streams with CR LF.
+std::string lineEnds(std::string text) {
+#ifdef _WIN32
+    for (std::size_t p; (p = text.find("\r\n")) != std::string::npos;) text.erase(p, 1);
+#endif
+    return text;
+}
+
+#ifdef _WIN32
+// The program started without a shell (cmd.exe would pass the names beyond its code page
+// damaged), in the folder, its output and messages into the files out and err.
+int runIn(const std::string& folder, const std::string& commandLine, const std::string& out,
+          const std::string& err) {
+    SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    auto create = [&](const std::string& name) {
+        return CreateFileW(filePath(name).c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit,
+                           CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    };
+    const HANDLE o = create(out), e = create(err);
+    STARTUPINFOW start{};
+    start.cb = sizeof start;
+    start.dwFlags = STARTF_USESTDHANDLES;
+    start.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    start.hStdOutput = o;
+    start.hStdError = e;
+    PROCESS_INFORMATION p{};
+    std::wstring command = filePath(commandLine).wstring();
+    DWORD code = static_cast<DWORD>(-1);
+    if (CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                       filePath(folder).c_str(), &start, &p)) {
+        WaitForSingleObject(p.hProcess, INFINITE);
+        GetExitCodeProcess(p.hProcess, &code);
+        CloseHandle(p.hThread);
+        CloseHandle(p.hProcess);
+    }
+    CloseHandle(o);
+    CloseHandle(e);
+    return static_cast<int>(code);
+}
+#endif
+
 Outcome convert(const std::string& args, const test::TempDir& dir) {
     const std::string out = dir.file("stdout.txt"), err = dir.file("stderr.txt");
+#ifdef _WIN32
+    const int status = runIn(dir.path().string(), "\"" TRELVO_CONVERT "\" " + args, out, err);
+#else
     const std::string cmd = "cd '" + dir.path().string() + "' && '" TRELVO_CONVERT "' " + args +
                             " >'" + out + "' 2>'" + err + "'";
     const int rc = std::system(cmd.c_str());
-    Outcome r{WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, test::readBytes(out), test::readBytes(err)};
+    const int status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+#endif
+    Outcome r{status, lineEnds(test::readBytes(out)), lineEnds(test::readBytes(err))};
     std::remove(out.c_str());
     std::remove(err.c_str());
     return r;
@@ -210,6 +261,21 @@ TEST(TrelvoConvert, EmptyInputsExitWithTheFailure) {
     }
 }
 
+TEST(TrelvoConvert, NamesBeyondAsciiAndBothSeparators) {
+    test::TempDir dir;
+    const std::string name = "\xD0\x9C\xD1\x91\xD1\x81\xD1\x81-\xE2\x82\xAC-\xF0\x9F\x98\x80";
+    std::filesystem::create_directory(filePath(dir.file("sub")));
+    test::writeBytes(dir.file("sub/" + name + ".dat"), "     100     102       5");
+    const Outcome r = convert("--spo \"sub/" + name + ".dat\"", dir);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(test::readBytes(dir.file("sub/" + name + ".odf")), " 0  100\r\n 1  102\r\n 2  5\r\n");
+    EXPECT_TRUE(std::filesystem::exists(filePath(dir.file("sub/" + name + ".spo"))));
+    if (kNativeStyle != PathStyle::Windows) return;
+    const Outcome spe = convert("--spe \"sub\\" + name + ".dat\"", dir);
+    EXPECT_EQ(spe.status, 0) << spe.err;
+    EXPECT_TRUE(std::filesystem::exists(filePath(dir.file("sub/" + name + ".spe"))));
+}
+
 TEST(TrelvoConvert, UsageErrors) {
     test::TempDir dir;
     for (const char* args :
@@ -258,7 +324,9 @@ TEST(TrelvoConvert, NoOutputReplacesAnInputOrWritesThroughALink) {
 
     // a link at an output's name: to an input of the batch, or leading out of the folder
     test::writeBytes(dir.file("b.cnf"), cnfBytes());
-    fs::create_symlink(dir.file("b.cnf"), dir.file("c.odf"));
+    std::error_code noLinks; // Windows grants links to administrators only, Wine to no one
+    fs::create_symlink(filePath(dir.file("b.cnf")), filePath(dir.file("c.odf")), noLinks);
+    if (noLinks) GTEST_SKIP() << "no symbolic links here";
     fs::create_symlink(outside.file("x.odf"), dir.file("d.odf"));
     test::writeBytes(dir.file("c.cnf"), cnfBytes());
     test::writeBytes(dir.file("d.cnf"), cnfBytes());
@@ -273,6 +341,9 @@ TEST(TrelvoConvert, NoOutputReplacesAnInputOrWritesThroughALink) {
 }
 
 TEST(TrelvoConvert, APipeOrAFolderAsInputFailsAtOnce) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no FIFO in a folder (the runtime's tests open its devices)";
+#else
     test::TempDir dir;
     ASSERT_EQ(mkfifo(dir.file("p.cnf").c_str(), 0600), 0);
     std::filesystem::create_directory(dir.file("f.dat"));
@@ -287,9 +358,13 @@ TEST(TrelvoConvert, APipeOrAFolderAsInputFailsAtOnce) {
                              "CHOOSE a FILE!\ntrelvo-convert: not converted: " +
                              name + "\n");
     }
+#endif
 }
 
 TEST(TrelvoConvert, AnInterruptedConversionLeavesNoTemporaryFile) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no SIGTERM: a console's Ctrl-C reaches the same handler";
+#else
     test::TempDir dir;
     std::string counts;
     for (int i = 0; i < 400000; ++i)
@@ -317,6 +392,7 @@ TEST(TrelvoConvert, AnInterruptedConversionLeavesNoTemporaryFile) {
         EXPECT_EQ(WTERMSIG(status), SIGTERM);
     }
     EXPECT_EQ(test::readBytes(input), counts);
+#endif
 }
 
 } // namespace

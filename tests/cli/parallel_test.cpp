@@ -13,10 +13,19 @@
 #include <functional>
 #include <map>
 #include <set>
+#ifndef _WIN32
 #include <sys/wait.h>
+#endif
 
 namespace trelvo {
 namespace {
+
+#ifdef _WIN32
+// The workers are started by a POSIX shell, as the README's `parallel` recipe starts them.
+TEST(TrelvoConvertInParallel, FourProcessesInOneFolderWriteWhatOneWrites) {
+    GTEST_SKIP() << "the workers are started by a POSIX shell";
+}
+#else
 
 namespace fs = std::filesystem;
 using test::crlf;
@@ -510,6 +519,7 @@ TEST_F(TrelvoConvertInParallel, TwoProcessesOnTheSameFilesBothFinishCleanly) {
     EXPECT_EQ(reported.find("Error"), std::string::npos) << reported;
     folder_->expectTheSingleRunsFiles();
 }
+#endif
 
 } // namespace
 } // namespace trelvo

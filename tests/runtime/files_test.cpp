@@ -9,10 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#ifndef _WIN32
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#endif
 
 namespace trelvo {
 namespace {
@@ -35,22 +37,34 @@ Failure failureFrom(const std::function<void()>& call) {
 // The names in a folder, to show that no temporary file is left behind.
 std::vector<std::string> namesIn(const test::TempDir& dir) {
     std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir.path())) names.push_back(e.path().filename());
+    for (const auto& e : fs::directory_iterator(dir.path()))
+        names.push_back(nameOf(e.path().filename()));
     std::sort(names.begin(), names.end());
     return names;
 }
 
 using Names = std::vector<std::string>;
 
+// A symbolic link, where the system lets this process make one (Windows grants them to
+// administrators and developer mode only, Wine to no one).
+bool linked(const std::string& target, const std::string& link) {
+    std::error_code ec;
+    fs::create_symlink(filePath(target), filePath(link), ec);
+    return !ec;
+}
+constexpr const char* kNoLinks = "no symbolic links here (Windows grants them to administrators "
+                                 "and developer mode only, Wine to no one)";
+
 TEST(Outputs, NeverReplaceAProtectedInputUnderAnyName) {
     test::TempDir dir;
     fs::create_directory(dir.file("sub"));
     const std::string input = dir.file("a.dat");
     writeBytes(input, "counts");
-    fs::create_symlink(input, dir.file("link.odf"));
+    const bool link = linked(input, dir.file("link.odf"));
     fs::create_hard_link(input, dir.file("hard.odf"));
-    const std::string names[] = {input, dir.file("sub/../a.dat"), dir.file("./a.dat"),
-                                 dir.file("link.odf"), dir.file("hard.odf")};
+    std::vector<std::string> names = {input, dir.file("sub/../a.dat"), dir.file("./a.dat"),
+                                      dir.file("hard.odf")};
+    if (link) names.push_back(dir.file("link.odf"));
     const std::function<void(const std::string&)> writers[] = {
         [](const std::string& p) { TextWriter(p).line("x"); },
         [](const std::string& p) { TextWriter(p, TextWriter::Mode::Append).line("x"); },
@@ -70,7 +84,9 @@ TEST(Outputs, NeverReplaceAProtectedInputUnderAnyName) {
                 EXPECT_EQ(f.path(), name);
             }
         EXPECT_EQ(readBytes(input), "counts");
-        EXPECT_EQ(namesIn(dir), (Names{"a.dat", "hard.odf", "link.odf", "sub"}));
+        const Names expected = link ? Names{"a.dat", "hard.odf", "link.odf", "sub"}
+                                    : Names{"a.dat", "hard.odf", "sub"};
+        EXPECT_EQ(namesIn(dir), expected);
         // other files of the folder are written as ever
         EXPECT_EQ(failureOf([&] { writeFileBytes(dir.file("b.odf"), "b"); }), 0);
     }
@@ -99,8 +115,8 @@ TEST(Outputs, AnOpenInputProtectsItself) {
 TEST(Outputs, ALinkAtTheNameIsReplacedAndItsTargetLeftAlone) {
     test::TempDir dir, elsewhere;
     writeBytes(dir.file("b.cnf"), "input");
-    fs::create_symlink(dir.file("b.cnf"), dir.file("a.odf"));
-    fs::create_symlink(elsewhere.file("nowhere.odf"), dir.file("c.odf"));
+    if (!linked(dir.file("b.cnf"), dir.file("a.odf"))) GTEST_SKIP() << kNoLinks;
+    ASSERT_TRUE(linked(elsewhere.file("nowhere.odf"), dir.file("c.odf")));
     writeFileBytes(dir.file("a.odf"), "a");
     {
         TextWriter w(dir.file("c.odf"));
@@ -127,8 +143,10 @@ TEST(Outputs, AppearWholeWhenClosedOrWhenAFailureEndsTheWriting) {
         w.close();
     }
     EXPECT_EQ(readBytes(path), std::string(100000, 'x') + "\r\n");
-    EXPECT_EQ(fs::status(path).permissions(),
-              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    if (kNativeStyle != PathStyle::Windows) { // Windows files have no permission bits to keep
+        EXPECT_EQ(fs::status(path).permissions(),
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    }
     try {
         TextWriter w(path);
         w.line("written before the failure");
@@ -151,6 +169,9 @@ TEST(Outputs, AppearWholeWhenClosedOrWhenAFailureEndsTheWriting) {
 }
 
 TEST(Outputs, AFileWrittenInStepsGoesOnFromWhatThisProcessWrote) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows replaces no file that is open: a written file is not kept open";
+#endif
     test::TempDir dir;
     const std::string column = dir.file("run7-1.dat"), log = dir.file("Test.txt");
     TextWriter(column).line("mine");
@@ -172,6 +193,9 @@ TEST(Outputs, AFileWrittenInStepsGoesOnFromWhatThisProcessWrote) {
 }
 
 TEST(Outputs, AFullDiskLeavesTheOldFileAndNoPart) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no limit of a file's size to stand for a full disk";
+#endif
     test::TempDir dir;
     const std::string path = dir.file("a.odf");
     writeBytes(path, "old");
@@ -203,10 +227,16 @@ TEST(Outputs, ALockedFileIsFailure75) {
     EXPECT_EQ(f.number(), err::PathAccess);
     EXPECT_EQ(f.cause(), FileCause::Writing);
     EXPECT_EQ(readBytes(path), "locked");
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write); // to remove it
 }
 
 TEST(Inputs, OnlyRegularFilesAreReadAndNeverWaitedOn) {
     test::TempDir dir;
+#ifdef _WIN32
+    // Windows has no FIFO or socket in a folder: its devices stand for them
+    fs::create_directory(dir.file("folder.cnf"));
+    const std::string names[] = {dir.file("folder.cnf"), "NUL"};
+#else
     ASSERT_EQ(mkfifo(dir.file("pipe.cnf").c_str(), 0600), 0);
     fs::create_directory(dir.file("folder.cnf"));
     const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
@@ -217,19 +247,25 @@ TEST(Inputs, OnlyRegularFilesAreReadAndNeverWaitedOn) {
     std::memcpy(addr.sun_path, sockPath.c_str(), sockPath.size() + 1);
     ASSERT_EQ(bind(sock, reinterpret_cast<const sockaddr*>(&addr), sizeof addr), 0);
     fs::create_symlink(dir.file("pipe.cnf"), dir.file("link.cnf"));
+    std::vector<std::string> names;
+    for (const char* name : {"pipe.cnf", "folder.cnf", "sock.cnf", "link.cnf"})
+        names.push_back(dir.file(name));
+#endif
 
     const std::function<void(const std::string&)> readers[] = {
         [](const std::string& p) { ByteFile f(p); }, [](const std::string& p) { TextReader r(p); },
         [](const std::string& p) { readFileBytes(p); },
         [](const std::string& p) { TextReader::streamed(p); }};
-    for (const char* name : {"pipe.cnf", "folder.cnf", "sock.cnf", "link.cnf"})
+    for (const std::string& name : names)
         for (const auto& read : readers) {
-            const Failure f = failureFrom([&] { read(dir.file(name)); });
+            const Failure f = failureFrom([&] { read(name); });
             EXPECT_EQ(f.number(), err::PathAccess) << name;
             EXPECT_EQ(f.cause(), FileCause::NotRegular) << name;
-            EXPECT_EQ(f.path(), dir.file(name));
+            EXPECT_EQ(f.path(), name);
         }
+#ifndef _WIN32
     close(sock);
+#endif
     for (const auto& read : readers) {
         const Failure missing = failureFrom([&] { read(dir.file("none.cnf")); });
         EXPECT_EQ(missing.number(), err::FileNotFound);
@@ -267,6 +303,9 @@ TEST(Inputs, AMappedFileCutShortMeanwhileReadsZerosAndNeverEndsTheProcess) {
     const std::string path = dir.file("big.raw");
     writeBytes(path, std::string(9u << 20, '\x55'));
     const ByteFile f(path);
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows refuses to cut short a file while a view of it is mapped";
+#endif
     fs::resize_file(path, 1u << 20); // another program rewrites the file
     EXPECT_EQ(f.u8((1 << 20) - 1), 0x55);
     EXPECT_EQ(f.u8(5 << 20), 0);

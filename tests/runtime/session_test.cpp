@@ -12,11 +12,13 @@ namespace {
 TEST(Paths, OutputPathsKeepTheirNameInTheOutputFolder) {
     test::Bench b;
     EXPECT_EQ(b.s.outputPath("/data/run.1/a.odf"), "/data/run.1/a.odf");
-    for (const char* folder : {"/out", "/out/"}) {
+    for (const std::string folder : {"/out", "/out/"}) {
         b.s.outputFolder = folder;
-        EXPECT_EQ(b.s.outputPath("/data/run.1/a.b.odf"), "/out/a.b.odf");
-        EXPECT_EQ(b.s.outputPath("/out/a.odf"), "/out/a.odf"); // a second time: unchanged
-        EXPECT_EQ(b.s.outputPath("a.dat"), "/out/a.dat");
+        // the system's separator joins a folder that ends without one
+        const std::string in = folder.back() == '/' ? folder : folder + kSeparator;
+        EXPECT_EQ(b.s.outputPath("/data/run.1/a.b.odf"), in + "a.b.odf");
+        EXPECT_EQ(b.s.outputPath(in + "a.odf"), in + "a.odf"); // a second time: unchanged
+        EXPECT_EQ(b.s.outputPath("a.dat"), in + "a.dat");
     }
 }
 

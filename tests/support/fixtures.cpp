@@ -13,8 +13,10 @@
 #include <functional>
 #include <random>
 #include <sstream>
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <unistd.h>
+#endif
 #ifdef __linux__
 #include <linux/fs.h>
 #include <sys/ioctl.h>
@@ -63,7 +65,7 @@ void Bench::add(const std::vector<std::string>& paths) {
 }
 
 std::string readBytes(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
+    std::ifstream f(filePath(path), std::ios::binary);
     std::ostringstream ss;
     ss << f.rdbuf();
     return ss.str();
@@ -85,7 +87,7 @@ static void keepAsSeed(const std::string& path, const std::string& bytes) {
 }
 
 void writeBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream f(path, std::ios::binary | std::ios::trunc);
+    std::ofstream f(filePath(path), std::ios::binary | std::ios::trunc);
     f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     keepAsSeed(path, bytes);
 }
@@ -131,6 +133,11 @@ std::string crlf(const std::vector<std::string>& lines) {
     return out;
 }
 
+#ifdef _WIN32
+// Windows has no limit of a file's size: the tests that use one skip there.
+FileSizeLimit::FileSizeLimit(std::uint64_t) : soft_(0), hard_(0), signal_(nullptr) {}
+FileSizeLimit::~FileSizeLimit() = default;
+#else
 FileSizeLimit::FileSizeLimit(std::uint64_t bytes) {
     rlimit r{};
     getrlimit(RLIMIT_FSIZE, &r);
@@ -146,6 +153,7 @@ FileSizeLimit::~FileSizeLimit() {
     setrlimit(RLIMIT_FSIZE, &r);
     std::signal(SIGXFSZ, signal_);
 }
+#endif
 
 std::string base64(const std::string& bytes) {
     static const char abc[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -162,7 +170,12 @@ std::string base64(const std::string& bytes) {
 
 namespace {
 bool writable(const std::filesystem::path& path) {
+#ifdef _WIN32
+    // the read-only attribute stops writing over a file, never creating files in a folder
+    return std::filesystem::is_directory(path);
+#else
     return ::access(path.c_str(), W_OK) == 0;
+#endif
 }
 } // namespace
 
@@ -177,7 +190,10 @@ WriteLock::WriteLock(const std::filesystem::path& path)
         locked_ = true;
         return;
     }
-#ifdef __linux__
+#ifdef _WIN32
+    why_ = "Windows folders have no permission bits to take away: access lists lock them, and "
+           "Wine grants everything the Unix user may do";
+#elif defined(__linux__)
     fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
     int flags = 0;
     if (fd_ >= 0 && ::ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0) {

@@ -11,6 +11,7 @@
 
 #include "runtime/clock.h"
 #include "runtime/host.h"
+#include "runtime/paths.h"
 #include "runtime/session.h"
 
 namespace trelvo::test {
@@ -59,7 +60,7 @@ class TempDir {
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
     const std::filesystem::path& path() const { return path_; }
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
+    std::string file(const std::string& name) const { return nameOf(path_ / filePath(name)); }
 
   private:
     std::filesystem::path path_;

@@ -90,7 +90,7 @@ void writeLength(TextWriter& hdr, const std::string& decoded, const char* axis) 
 void abandon(TextWriter& hdr, const std::string& hdrPath, Session& s, const char* text) {
     hdr.close();
     std::error_code ec;
-    std::filesystem::remove(hdrPath, ec);
+    std::filesystem::remove(filePath(hdrPath), ec);
     s.reject(text, Icon::None);
 }
 

@@ -67,8 +67,7 @@ struct Names {
 // The batch-list entry is the file name: base before its first ".", ext after it.
 Names namesOf(const std::string& path, const std::string& entryGiven) {
     std::string entry = entryGiven;
-    const bool fits = !entry.empty() && entry.find(kSeparator) == std::string::npos &&
-                      path.size() >= entry.size() &&
+    const bool fits = !entry.empty() && folderLength(entry) == 0 && path.size() >= entry.size() &&
                       path.compare(path.size() - entry.size(), entry.size(), entry) == 0;
     if (!fits) entry = fileNameOf(path); // outputs never name a folder of their own
     Names n;

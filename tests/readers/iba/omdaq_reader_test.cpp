@@ -347,6 +347,9 @@ TEST(OmdaqReader, FormatErrorsTakeTheGeneralFailurePath) {
 }
 
 TEST(OmdaqReader, OtherFailuresGetThePlainMessage) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no limit of a file's size to stand for a full disk";
+#endif
     Bench b;
     OmdaqFields f;
     f.n = 2000; // a data file far longer than the header file

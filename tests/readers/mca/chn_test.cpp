@@ -2,13 +2,14 @@
 #include "count_block_text.h"
 #include "readers/mca/mca.h"
 #include "runtime/failure.h"
+#include "runtime/platform.h"
 #include "support/fixtures.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <ctime>
 #include <filesystem>
-#include <sys/time.h>
 
 namespace trelvo {
 namespace {
@@ -45,10 +46,10 @@ std::string chnFile(std::int32_t real, std::int32_t live, std::uint16_t n,
 // 17-Nov-2018 14:05:09 UTC as the file's modification time; returns its local-time text.
 std::string setModified(const std::string& path) {
     const std::time_t t = 1542463509;
-    const timeval times[2] = {{t, 0}, {t, 0}};
-    utimes(path.c_str(), times);
+    std::filesystem::last_write_time(
+        path, std::chrono::file_clock::from_sys(std::chrono::system_clock::from_time_t(t)));
     std::tm tm{};
-    localtime_r(&t, &tm);
+    localTime(t, tm);
     char text[32];
     std::strftime(text, sizeof text, "%d-%m-%Y  %H:%M:%S", &tm);
     return text;

@@ -308,8 +308,8 @@ TEST(CnfReader, LockedChannelFileGivesThePermissionsMessage) {
         "! CHECK PATH/FOLDER USERS PERMISSIONS !\r\n\r\nError 75 Path/File access error in 'CNF "
         "convFile'       "
         "\r\n\r\n" +
-            b.dir.path().string() +
-            "/\r\nPROBABLY LOCKED FOR WRITING\r\n\r\nUNLOCK IT or CHOOSE a DIFFERENT FOLDER!");
+            b.dir.path().string() + kSeparator +
+            "\r\nPROBABLY LOCKED FOR WRITING\r\n\r\nUNLOCK IT or CHOOSE a DIFFERENT FOLDER!");
 }
 
 TEST(CnfReader, UncaughtFailuresReachTheCaller) {
