@@ -191,12 +191,12 @@ void openInputOrFail(const std::string& path, std::size_t mapFrom, InputBytes& o
 
 std::FILE* openInputStreamOrFail(const std::string& path) {
     std::error_code e;
-    const std::filesystem::file_status st = std::filesystem::status(path, e);
+    const std::filesystem::file_status st = std::filesystem::status(filePath(path), e);
     if (st.type() == std::filesystem::file_type::not_found)
         fail(err::FileNotFound, FileCause::Reading, path);
     if (e) fail(err::PathAccess, FileCause::Reading, path);
     if (!std::filesystem::is_regular_file(st)) fail(err::PathAccess, FileCause::NotRegular, path);
-    std::FILE* f = std::fopen(path.c_str(), "rb");
+    std::FILE* f = openForReading(path);
     if (!f) fail(errno == ENOENT ? err::FileNotFound : err::PathAccess, FileCause::Reading, path);
     return f;
 }

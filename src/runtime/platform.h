@@ -118,6 +118,9 @@ bool localTime(std::time_t t, std::tm& out);
 // True when the folder may be listed and entered.
 bool canEnterFolder(const std::string& name);
 
+// Opens a file for reading in binary mode (a name in UTF-8); null with errno set when it cannot.
+std::FILE* openForReading(const std::string& path);
+
 // The program's arguments in UTF-8: argv as given on POSIX, the wide command line on Windows
 // (where argv holds the ANSI code page's approximation of each name). The console takes UTF-8
 // output from then on.

@@ -345,6 +345,10 @@ bool canEnterFolder(const std::string& name) {
     return ::access(name.c_str(), R_OK | X_OK) == 0;
 }
 
+std::FILE* openForReading(const std::string& path) {
+    return std::fopen(path.c_str(), "rb");
+}
+
 std::vector<std::string> programArguments(int argc, char** argv) {
     return std::vector<std::string>(argv, argv + argc);
 }

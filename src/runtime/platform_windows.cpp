@@ -366,6 +366,10 @@ bool localTime(std::time_t t, std::tm& out) {
     return localtime_s(&out, &t) == 0;
 }
 
+std::FILE* openForReading(const std::string& path) {
+    return _wfopen(wide(path).c_str(), L"rb");
+}
+
 bool canEnterFolder(const std::string& name) {
     // a folder that can be opened for listing can be entered
     std::wstring pattern = wide(name);

@@ -227,7 +227,6 @@ TEST(Outputs, ALockedFileIsFailure75) {
     EXPECT_EQ(f.number(), err::PathAccess);
     EXPECT_EQ(f.cause(), FileCause::Writing);
     EXPECT_EQ(readBytes(path), "locked");
-    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write); // to remove it
 }
 
 TEST(Inputs, OnlyRegularFilesAreReadAndNeverWaitedOn) {
