@@ -192,8 +192,14 @@ void openInputOrFail(const std::string& path, std::size_t mapFrom, InputBytes& o
 std::FILE* openInputStreamOrFail(const std::string& path) {
     std::error_code e;
     const std::filesystem::file_status st = std::filesystem::status(filePath(path), e);
-    if (st.type() == std::filesystem::file_type::not_found)
+    if (st.type() == std::filesystem::file_type::not_found) {
+        // a device name without a status (Windows' "NUL") still opens: no file either
+        if (std::FILE* device = openForReading(path)) {
+            std::fclose(device);
+            fail(err::PathAccess, FileCause::NotRegular, path);
+        }
         fail(err::FileNotFound, FileCause::Reading, path);
+    }
     if (e) fail(err::PathAccess, FileCause::Reading, path);
     if (!std::filesystem::is_regular_file(st)) fail(err::PathAccess, FileCause::NotRegular, path);
     std::FILE* f = openForReading(path);
