@@ -2,6 +2,7 @@
 
 #include "runtime/failure.h"
 
+#include <array>
 #include <bit>
 #include <cfenv>
 #include <charconv>
@@ -16,6 +17,7 @@ namespace trelvo {
 namespace {
 
 using U128 = unsigned __int128;
+constexpr U128 kZeros = ~U128{0} / 255 * '0'; // '0' in each byte
 
 // The significant digits of |v| as characters, the first in the lowest byte, padded with
 // zeros to 16 (kept in a register: the text is stored from it, never read back from memory);
@@ -154,6 +156,13 @@ constexpr std::uint64_t kWholePowers[] = {1,
                                           100000000000000,
                                           1000000000000000};
 
+// The magnitudes below which a fixed text with 0 ... 15 decimals keeps all its digits.
+constexpr auto kFixedLimits = [] {
+    std::array<double, 16> t{};
+    for (std::size_t d = 0; d < t.size(); ++d) t[d] = 1e15 / static_cast<double>(kWholePowers[d]);
+    return t;
+}();
+
 // |v| rounded to `digits` significant digits (7 or 15; v finite, not 0).
 template <int digits>
 Decimal decompose(double v) {
@@ -196,8 +205,7 @@ Decimal decompose(double v) {
         // the count runs to the last digit that is not 0
         const int count =
             second ? 16 - std::countl_zero(second) / 8 : 8 - std::countl_zero(first) / 8;
-        const U128 zeros = ~U128{0} / 255 * '0';
-        return Decimal{(U128{second} << 64 | first) + zeros, count, exponent};
+        return Decimal{(U128{second} << 64 | first) + kZeros, count, exponent};
     }
     return exactDecimal(v, digits);
 }
@@ -209,6 +217,21 @@ char* put(char* out, const char* s) {
 
 void store16(char* out, U128 bytes) {
     std::memcpy(out, &bytes, 16);
+}
+
+// The 16 decimal digits of u (below 10^16) as byte values 0..9, the first in the lowest byte.
+U128 sixteenDigits(std::uint64_t u) {
+    return U128{eightDigits(static_cast<std::uint32_t>(u % 100000000))} << 64 |
+           eightDigits(static_cast<std::uint32_t>(u / 100000000));
+}
+
+// The first n bytes of buf as a string, of which at least the first 15 have been written: a
+// text that fits the string's own buffer is copied whole and then cut, which takes no call.
+std::string shortString(const char* buf, std::size_t n) {
+    if (n > 15) return std::string(buf, n);
+    std::string s(buf, 15);
+    s.resize(n);
+    return s;
 }
 
 // The unsigned text of |v| (v finite, not 0): plain or with an exponent. zeroBeforePoint
@@ -258,7 +281,8 @@ char* magnitude(char* out, double v, char sep, bool zeroBeforePoint) {
 
 std::string signedText(double v, Precision p, char sep, bool zeroBeforePoint, bool blank) {
     char buf[kNumberTextMax];
-    return std::string(buf, formatNumber(buf, v, p, sep, zeroBeforePoint, blank));
+    std::memset(buf, ' ', 16);
+    return shortString(buf, formatNumber(buf, v, p, sep, zeroBeforePoint, blank));
 }
 
 } // namespace
@@ -383,26 +407,32 @@ std::string printedFixed(double v, int decimals, char sep) {
 } // namespace
 
 std::string fixedText(double v, int decimals, char sep) {
+    if (!(decimals >= 0 && decimals <= 15 && std::fabs(v) < kFixedLimits[decimals]))
+        return printedFixed(v, decimals, sep);
     std::uint64_t whole = 0;
     bool up = false;
-    if (!(decimals >= 0 && decimals <= 15 && std::fabs(v) < 1e15 / kWholePowers[decimals]))
-        return printedFixed(v, decimals, sep);
     if (v != 0 && !scaled(std::fabs(v), decimals, whole, up)) return printedFixed(v, decimals, sep);
     whole += up;
-    char digits[24];
-    char* end = digits + sizeof digits;
-    char* first = detail::digitsBack(end, whole);
-    while (end - first < decimals + 1) *--first = '0';
+    // the digits of the whole number (at most 10^15), without its leading zeros but with at
+    // least one before the point
+    const U128 raw = sixteenDigits(whole);
+    const auto first = static_cast<std::uint64_t>(raw),
+               second = static_cast<std::uint64_t>(raw >> 64);
+    int lead = first ? std::countr_zero(first) / 8 : second ? 8 + std::countr_zero(second) / 8 : 16;
+    if (lead > 15 - decimals) lead = 15 - decimals;
+    const U128 digits = (raw + kZeros) >> (8 * lead);
+    const int before = 16 - lead - decimals; // digits before the point
     char buf[48];
     char* out = buf;
     if (whole != 0 && v < 0) *out++ = '-';
-    const char* point = end - decimals;
-    while (first < point) *out++ = *first++;
+    store16(out, digits);
+    out += before;
     if (decimals > 0) {
-        *out++ = sep;
-        while (first < end) *out++ = *first++;
+        *out = sep;
+        store16(out + 1, digits >> (8 * before));
+        out += decimals + 1;
     }
-    return std::string(buf, out);
+    return shortString(buf, static_cast<std::size_t>(out - buf));
 }
 
 double leadingNumber(std::string_view text) {
