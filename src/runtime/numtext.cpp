@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 #include <vector>
 
 namespace trelvo {
@@ -20,24 +21,28 @@ using U128 = unsigned __int128;
 constexpr U128 kZeros = ~U128{0} / 255 * '0'; // '0' in each byte
 
 // The significant digits of |v| as characters, the first in the lowest byte, padded with
-// zeros to 16 (kept in a register: the text is stored from it, never read back from memory);
-// their count without trailing zeros, and the decimal exponent: d.d...E<exponent>.
+// zeros to 16, or to 8 for 7 digits (kept in a register: the text is stored from it, never read
+// back from memory); their count without trailing zeros, and the decimal exponent:
+// d.d...E<exponent>.
+template <class Digits = U128>
 struct Decimal {
-    U128 digits;
+    Digits digits;
     int count;
     int exponent;
 };
+template <int digits>
+using DigitsOf = std::conditional_t<digits == 7, std::uint64_t, U128>;
 
 // |v| correctly rounded to `digits` significant digits, from its exact binary value: the
 // slow form, for the few values the fast one cannot tell.
-Decimal exactDecimal(double v, int digits) {
+Decimal<> exactDecimal(double v, int digits) {
     char buf[48];
     const char* end = std::to_chars(buf, buf + sizeof buf, std::fabs(v),
                                     std::chars_format::scientific, digits - 1)
                           .ptr;
     char text[16];
     std::memset(text, '0', sizeof text);
-    Decimal d{0, 0, 0};
+    Decimal<> d{0, 0, 0};
     const char* p = buf;
     for (; p < end && *p != 'e'; ++p)
         if (*p >= '0' && *p <= '9') text[d.count++] = *p;
@@ -113,14 +118,15 @@ const PowerOfTen* powersOfTen() {
 // 2^-64 of a half, where only the exact value can tell.
 // `normal`: the caller has made sure of a normal a and a k in the table's range.
 template <bool normal = false>
-[[gnu::always_inline]] inline bool scaled(double a, int k, std::uint64_t& whole, bool& up) {
+[[gnu::always_inline]] inline bool scaled(double a, int k, std::uint64_t& whole, bool& up,
+                                          const PowerOfTen* powers = powersOfTen()) {
     const auto bits = std::bit_cast<std::uint64_t>(a);
     const int biased = static_cast<int>(bits >> 52 & 0x7FF);
     if (!normal && (biased == 0 || biased == 0x7FF || k < kMinPower || k > kMaxPower)) return false;
     const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1} << 52;
-    const PowerOfTen& p = powersOfTen()[k];
+    const PowerOfTen& p = powers[k];
     // the product's top bits, below the true ones by less than 2 units
-    const U128 u = U128{m} * p.hi + (U128{m} * p.lo >> 64);
+    const U128 u = U128{m} * p.hi + static_cast<std::uint64_t>(U128{m} * p.lo >> 64);
     const int fraction = -(64 + (biased - 1075) + p.exp2); // bits after the point in u
     if (fraction >= 120) {                                 // below 1/8
         whole = 0;
@@ -165,12 +171,17 @@ constexpr auto kFixedLimits = [] {
 
 // |v| rounded to `digits` significant digits (7 or 15; v finite, not 0).
 template <int digits>
-Decimal decompose(double v) {
+Decimal<DigitsOf<digits>> decompose(double v) {
+    using Result = Decimal<DigitsOf<digits>>;
+    auto exact = [v] {
+        const Decimal<> d = exactDecimal(v, digits);
+        return Result{static_cast<DigitsOf<digits>>(d.digits), d.count, d.exponent};
+    };
     const double a = std::fabs(v);
     const int binary = static_cast<int>(std::bit_cast<std::uint64_t>(a) >> 52) - 1023;
     // a subnormal value keeps fewer digits than the rounding below can tell; the exponents
     // of the others keep k within the table
-    if (binary == -1023) return exactDecimal(v, digits);
+    if (binary == -1023) return exact();
     // the decimal exponent: from the binary one, then one more where a power of ten lies
     // below a in the same binary range (a rare miss is mended below)
     const PowerOfTen* powers = powersOfTen();
@@ -180,7 +191,7 @@ Decimal decompose(double v) {
     for (int tries = 0; tries < 3; ++tries) {
         std::uint64_t whole = 0;
         bool up = false;
-        if (!scaled<true>(a, digits - 1 - exponent, whole, up)) break;
+        if (!scaled<true>(a, digits - 1 - exponent, whole, up, powers)) break;
         if (whole < low) {
             --exponent;
             continue;
@@ -204,10 +215,13 @@ Decimal decompose(double v) {
         }
         // the count runs to the last digit that is not 0
         const int count =
-            second ? 16 - std::countl_zero(second) / 8 : 8 - std::countl_zero(first) / 8;
-        return Decimal{(U128{second} << 64 | first) + kZeros, count, exponent};
+            second ? 16 - (std::countl_zero(second) >> 3) : 8 - (std::countl_zero(first) >> 3);
+        if constexpr (digits == 7)
+            return Result{first + static_cast<std::uint64_t>(kZeros), count, exponent};
+        else
+            return Result{(U128{second} << 64 | first) + kZeros, count, exponent};
     }
-    return exactDecimal(v, digits);
+    return exact();
 }
 
 char* put(char* out, const char* s) {
@@ -215,8 +229,13 @@ char* put(char* out, const char* s) {
     return out;
 }
 
+template <class Bytes>
+void store(char* out, Bytes bytes) {
+    std::memcpy(out, &bytes, sizeof bytes);
+}
+
 void store16(char* out, U128 bytes) {
-    std::memcpy(out, &bytes, 16);
+    store(out, bytes);
 }
 
 // The 16 decimal digits of u (below 10^16) as byte values 0..9, the first in the lowest byte.
@@ -239,15 +258,15 @@ std::string shortString(const char* buf, std::size_t n) {
 template <int digits>
 char* magnitude(char* out, double v, char sep, bool zeroBeforePoint) {
     constexpr int maxPlain = digits - 1;
-    const Decimal d = decompose<digits>(v);
-    // the digits are stored 16 at a time: what stands beyond the text's end does not count
+    const auto d = decompose<digits>(v);
+    // the digits are stored 16 (or 8) at a time: what stands beyond the text's end does not count
     if (d.exponent >= -4 && d.exponent <= maxPlain) {
         if (d.exponent >= 0) {
-            store16(out, d.digits);
+            store(out, d.digits);
             out += d.exponent + 1;
             if (d.count > d.exponent + 1) {
                 *out = sep;
-                store16(out + 1, d.digits >> (8 * (d.exponent + 1)));
+                store(out + 1, d.digits >> (8 * (d.exponent + 1)));
                 out += d.count - d.exponent;
             }
         } else {
@@ -256,7 +275,7 @@ char* magnitude(char* out, double v, char sep, bool zeroBeforePoint) {
             *out = sep;
             std::memcpy(out + 1, "0000", 4);
             out += -d.exponent;
-            store16(out, d.digits);
+            store(out, d.digits);
             out += d.count;
         }
         return out;
@@ -264,7 +283,7 @@ char* magnitude(char* out, double v, char sep, bool zeroBeforePoint) {
     *out++ = static_cast<char>(d.digits);
     if (d.count > 1) {
         *out = sep;
-        store16(out + 1, d.digits >> 8);
+        store(out + 1, d.digits >> 8);
         out += d.count;
     }
     *out++ = 'E';
