@@ -234,10 +234,6 @@ void store(char* out, Bytes bytes) {
     std::memcpy(out, &bytes, sizeof bytes);
 }
 
-void store16(char* out, U128 bytes) {
-    store(out, bytes);
-}
-
 // The 16 decimal digits of u (below 10^16) as byte values 0..9, the first in the lowest byte.
 U128 sixteenDigits(std::uint64_t u) {
     return U128{eightDigits(static_cast<std::uint32_t>(u % 100000000))} << 64 |
@@ -432,24 +428,35 @@ std::string fixedText(double v, int decimals, char sep) {
     bool up = false;
     if (v != 0 && !scaled(std::fabs(v), decimals, whole, up)) return printedFixed(v, decimals, sep);
     whole += up;
-    // the digits of the whole number (at most 10^15), without its leading zeros but with at
-    // least one before the point
-    const U128 raw = sixteenDigits(whole);
-    const auto first = static_cast<std::uint64_t>(raw),
-               second = static_cast<std::uint64_t>(raw >> 64);
-    int lead = first ? std::countr_zero(first) / 8 : second ? 8 + std::countr_zero(second) / 8 : 16;
-    if (lead > 15 - decimals) lead = 15 - decimals;
-    const U128 digits = (raw + kZeros) >> (8 * lead);
-    const int before = 16 - lead - decimals; // digits before the point
     char buf[48];
+    std::memset(buf, '0', 16);
     char* out = buf;
     if (whole != 0 && v < 0) *out++ = '-';
-    store16(out, digits);
-    out += before;
-    if (decimals > 0) {
-        *out = sep;
-        store16(out + 1, digits >> (8 * before));
-        out += decimals + 1;
+    // the digits of the whole number (at most 10^15), without its leading zeros but with at
+    // least one before the point; below 10^8 (the common case) in 64 bits
+    auto layout = [&](auto raw, int lead) {
+        constexpr int width = sizeof raw;
+        if (lead > width - 1 - decimals) lead = width - 1 - decimals;
+        const auto digits = (raw + static_cast<decltype(raw)>(kZeros)) >> (8 * lead);
+        const int before = width - lead - decimals; // digits before the point
+        store(out, digits);
+        out += before;
+        if (decimals > 0) {
+            *out = sep;
+            store(out + 1, digits >> (8 * before));
+            out += decimals + 1;
+        }
+    };
+    if (whole < 100000000 && decimals < 8) {
+        const std::uint64_t raw = eightDigits(static_cast<std::uint32_t>(whole));
+        layout(raw, raw ? std::countr_zero(raw) >> 3 : 8);
+    } else {
+        const U128 raw = sixteenDigits(whole);
+        const auto first = static_cast<std::uint64_t>(raw),
+                   second = static_cast<std::uint64_t>(raw >> 64);
+        layout(raw, first    ? std::countr_zero(first) >> 3
+                    : second ? 8 + (std::countr_zero(second) >> 3)
+                             : 16);
     }
     return shortString(buf, static_cast<std::size_t>(out - buf));
 }
