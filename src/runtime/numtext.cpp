@@ -2,6 +2,7 @@
 
 #include "runtime/failure.h"
 
+#include <array>
 #include <bit>
 #include <cfenv>
 #include <charconv>
@@ -10,32 +11,38 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 #include <vector>
 
 namespace trelvo {
 namespace {
 
 using U128 = unsigned __int128;
+constexpr U128 kZeros = ~U128{0} / 255 * '0'; // '0' in each byte
 
 // The significant digits of |v| as characters, the first in the lowest byte, padded with
-// zeros to 16 (kept in a register: the text is stored from it, never read back from memory);
-// their count without trailing zeros, and the decimal exponent: d.d...E<exponent>.
+// zeros to 16, or to 8 for 7 digits (kept in a register: the text is stored from it, never read
+// back from memory); their count without trailing zeros, and the decimal exponent:
+// d.d...E<exponent>.
+template <class Digits = U128>
 struct Decimal {
-    U128 digits;
+    Digits digits;
     int count;
     int exponent;
 };
+template <int digits>
+using DigitsOf = std::conditional_t<digits == 7, std::uint64_t, U128>;
 
 // |v| correctly rounded to `digits` significant digits, from its exact binary value: the
 // slow form, for the few values the fast one cannot tell.
-Decimal exactDecimal(double v, int digits) {
+Decimal<> exactDecimal(double v, int digits) {
     char buf[48];
     const char* end = std::to_chars(buf, buf + sizeof buf, std::fabs(v),
                                     std::chars_format::scientific, digits - 1)
                           .ptr;
     char text[16];
     std::memset(text, '0', sizeof text);
-    Decimal d{0, 0, 0};
+    Decimal<> d{0, 0, 0};
     const char* p = buf;
     for (; p < end && *p != 'e'; ++p)
         if (*p >= '0' && *p <= '9') text[d.count++] = *p;
@@ -111,14 +118,15 @@ const PowerOfTen* powersOfTen() {
 // 2^-64 of a half, where only the exact value can tell.
 // `normal`: the caller has made sure of a normal a and a k in the table's range.
 template <bool normal = false>
-[[gnu::always_inline]] inline bool scaled(double a, int k, std::uint64_t& whole, bool& up) {
+[[gnu::always_inline]] inline bool scaled(double a, int k, std::uint64_t& whole, bool& up,
+                                          const PowerOfTen* powers = powersOfTen()) {
     const auto bits = std::bit_cast<std::uint64_t>(a);
     const int biased = static_cast<int>(bits >> 52 & 0x7FF);
     if (!normal && (biased == 0 || biased == 0x7FF || k < kMinPower || k > kMaxPower)) return false;
     const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1} << 52;
-    const PowerOfTen& p = powersOfTen()[k];
+    const PowerOfTen& p = powers[k];
     // the product's top bits, below the true ones by less than 2 units
-    const U128 u = U128{m} * p.hi + (U128{m} * p.lo >> 64);
+    const U128 u = U128{m} * p.hi + static_cast<std::uint64_t>(U128{m} * p.lo >> 64);
     const int fraction = -(64 + (biased - 1075) + p.exp2); // bits after the point in u
     if (fraction >= 120) {                                 // below 1/8
         whole = 0;
@@ -154,14 +162,26 @@ constexpr std::uint64_t kWholePowers[] = {1,
                                           100000000000000,
                                           1000000000000000};
 
+// The magnitudes below which a fixed text with 0 ... 15 decimals keeps all its digits.
+constexpr auto kFixedLimits = [] {
+    std::array<double, 16> t{};
+    for (std::size_t d = 0; d < t.size(); ++d) t[d] = 1e15 / static_cast<double>(kWholePowers[d]);
+    return t;
+}();
+
 // |v| rounded to `digits` significant digits (7 or 15; v finite, not 0).
 template <int digits>
-Decimal decompose(double v) {
+Decimal<DigitsOf<digits>> decompose(double v) {
+    using Result = Decimal<DigitsOf<digits>>;
+    auto exact = [v] {
+        const Decimal<> d = exactDecimal(v, digits);
+        return Result{static_cast<DigitsOf<digits>>(d.digits), d.count, d.exponent};
+    };
     const double a = std::fabs(v);
     const int binary = static_cast<int>(std::bit_cast<std::uint64_t>(a) >> 52) - 1023;
     // a subnormal value keeps fewer digits than the rounding below can tell; the exponents
     // of the others keep k within the table
-    if (binary == -1023) return exactDecimal(v, digits);
+    if (binary == -1023) return exact();
     // the decimal exponent: from the binary one, then one more where a power of ten lies
     // below a in the same binary range (a rare miss is mended below)
     const PowerOfTen* powers = powersOfTen();
@@ -171,7 +191,7 @@ Decimal decompose(double v) {
     for (int tries = 0; tries < 3; ++tries) {
         std::uint64_t whole = 0;
         bool up = false;
-        if (!scaled<true>(a, digits - 1 - exponent, whole, up)) break;
+        if (!scaled<true>(a, digits - 1 - exponent, whole, up, powers)) break;
         if (whole < low) {
             --exponent;
             continue;
@@ -195,11 +215,13 @@ Decimal decompose(double v) {
         }
         // the count runs to the last digit that is not 0
         const int count =
-            second ? 16 - std::countl_zero(second) / 8 : 8 - std::countl_zero(first) / 8;
-        const U128 zeros = ~U128{0} / 255 * '0';
-        return Decimal{(U128{second} << 64 | first) + zeros, count, exponent};
+            second ? 16 - (std::countl_zero(second) >> 3) : 8 - (std::countl_zero(first) >> 3);
+        if constexpr (digits == 7)
+            return Result{first + static_cast<std::uint64_t>(kZeros), count, exponent};
+        else
+            return Result{(U128{second} << 64 | first) + kZeros, count, exponent};
     }
-    return exactDecimal(v, digits);
+    return exact();
 }
 
 char* put(char* out, const char* s) {
@@ -207,8 +229,24 @@ char* put(char* out, const char* s) {
     return out;
 }
 
-void store16(char* out, U128 bytes) {
-    std::memcpy(out, &bytes, 16);
+template <class Bytes>
+void store(char* out, Bytes bytes) {
+    std::memcpy(out, &bytes, sizeof bytes);
+}
+
+// The 16 decimal digits of u (below 10^16) as byte values 0..9, the first in the lowest byte.
+U128 sixteenDigits(std::uint64_t u) {
+    return U128{eightDigits(static_cast<std::uint32_t>(u % 100000000))} << 64 |
+           eightDigits(static_cast<std::uint32_t>(u / 100000000));
+}
+
+// The first n bytes of buf as a string, of which at least the first 15 have been written: a
+// text that fits the string's own buffer is copied whole and then cut, which takes no call.
+std::string shortString(const char* buf, std::size_t n) {
+    if (n > 15) return std::string(buf, n);
+    std::string s(buf, 15);
+    s.resize(n);
+    return s;
 }
 
 // The unsigned text of |v| (v finite, not 0): plain or with an exponent. zeroBeforePoint
@@ -216,15 +254,15 @@ void store16(char* out, U128 bytes) {
 template <int digits>
 char* magnitude(char* out, double v, char sep, bool zeroBeforePoint) {
     constexpr int maxPlain = digits - 1;
-    const Decimal d = decompose<digits>(v);
-    // the digits are stored 16 at a time: what stands beyond the text's end does not count
+    const auto d = decompose<digits>(v);
+    // the digits are stored 16 (or 8) at a time: what stands beyond the text's end does not count
     if (d.exponent >= -4 && d.exponent <= maxPlain) {
         if (d.exponent >= 0) {
-            store16(out, d.digits);
+            store(out, d.digits);
             out += d.exponent + 1;
             if (d.count > d.exponent + 1) {
                 *out = sep;
-                store16(out + 1, d.digits >> (8 * (d.exponent + 1)));
+                store(out + 1, d.digits >> (8 * (d.exponent + 1)));
                 out += d.count - d.exponent;
             }
         } else {
@@ -233,7 +271,7 @@ char* magnitude(char* out, double v, char sep, bool zeroBeforePoint) {
             *out = sep;
             std::memcpy(out + 1, "0000", 4);
             out += -d.exponent;
-            store16(out, d.digits);
+            store(out, d.digits);
             out += d.count;
         }
         return out;
@@ -241,7 +279,7 @@ char* magnitude(char* out, double v, char sep, bool zeroBeforePoint) {
     *out++ = static_cast<char>(d.digits);
     if (d.count > 1) {
         *out = sep;
-        store16(out + 1, d.digits >> 8);
+        store(out + 1, d.digits >> 8);
         out += d.count;
     }
     *out++ = 'E';
@@ -258,7 +296,8 @@ char* magnitude(char* out, double v, char sep, bool zeroBeforePoint) {
 
 std::string signedText(double v, Precision p, char sep, bool zeroBeforePoint, bool blank) {
     char buf[kNumberTextMax];
-    return std::string(buf, formatNumber(buf, v, p, sep, zeroBeforePoint, blank));
+    std::memset(buf, ' ', 16);
+    return shortString(buf, formatNumber(buf, v, p, sep, zeroBeforePoint, blank));
 }
 
 } // namespace
@@ -383,26 +422,43 @@ std::string printedFixed(double v, int decimals, char sep) {
 } // namespace
 
 std::string fixedText(double v, int decimals, char sep) {
+    if (!(decimals >= 0 && decimals <= 15 && std::fabs(v) < kFixedLimits[decimals]))
+        return printedFixed(v, decimals, sep);
     std::uint64_t whole = 0;
     bool up = false;
-    if (!(decimals >= 0 && decimals <= 15 && std::fabs(v) < 1e15 / kWholePowers[decimals]))
-        return printedFixed(v, decimals, sep);
     if (v != 0 && !scaled(std::fabs(v), decimals, whole, up)) return printedFixed(v, decimals, sep);
     whole += up;
-    char digits[24];
-    char* end = digits + sizeof digits;
-    char* first = detail::digitsBack(end, whole);
-    while (end - first < decimals + 1) *--first = '0';
     char buf[48];
+    std::memset(buf, '0', 16);
     char* out = buf;
     if (whole != 0 && v < 0) *out++ = '-';
-    const char* point = end - decimals;
-    while (first < point) *out++ = *first++;
-    if (decimals > 0) {
-        *out++ = sep;
-        while (first < end) *out++ = *first++;
+    // the digits of the whole number (at most 10^15), without its leading zeros but with at
+    // least one before the point; below 10^8 (the common case) in 64 bits
+    auto layout = [&](auto raw, int lead) {
+        constexpr int width = sizeof raw;
+        if (lead > width - 1 - decimals) lead = width - 1 - decimals;
+        const auto digits = (raw + static_cast<decltype(raw)>(kZeros)) >> (8 * lead);
+        const int before = width - lead - decimals; // digits before the point
+        store(out, digits);
+        out += before;
+        if (decimals > 0) {
+            *out = sep;
+            store(out + 1, digits >> (8 * before));
+            out += decimals + 1;
+        }
+    };
+    if (whole < 100000000 && decimals < 8) {
+        const std::uint64_t raw = eightDigits(static_cast<std::uint32_t>(whole));
+        layout(raw, raw ? std::countr_zero(raw) >> 3 : 8);
+    } else {
+        const U128 raw = sixteenDigits(whole);
+        const auto first = static_cast<std::uint64_t>(raw),
+                   second = static_cast<std::uint64_t>(raw >> 64);
+        layout(raw, first    ? std::countr_zero(first) >> 3
+                    : second ? 8 + (std::countr_zero(second) >> 3)
+                             : 16);
     }
-    return std::string(buf, out);
+    return shortString(buf, static_cast<std::size_t>(out - buf));
 }
 
 double leadingNumber(std::string_view text) {
