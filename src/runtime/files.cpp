@@ -213,9 +213,13 @@ OutputFile::OutputFile(const std::string& path, bool append) : path_(path) {
     const PathKind kind = info.kind;
     if (kind == PathKind::Folder || (kind == PathKind::Regular && !mayWriteOver(path)))
         fail(err::PathAccess, FileCause::Writing, path);
-    const FileProblem made = createTemporaryBeside(path, info.mode, temp_);
-    if (made != FileProblem::None) fail(writeFailure(made), FileCause::Writing, path);
-    unfinished_ = noteUnfinished(temp_.path);
+    {
+        // a stop between making the temporary file and noting it would leave it behind
+        const InterruptionsHeld held;
+        const FileProblem made = createTemporaryBeside(path, info.mode, temp_);
+        if (made != FileProblem::None) fail(writeFailure(made), FileCause::Writing, path);
+        unfinished_ = noteUnfinished(temp_.path);
+    }
     const std::shared_ptr<KeptFile> own = append ? keptOutputs().find(path) : nullptr;
     keep_ = !append || own;
     if (append && !own) keptOutputs().drop(path);

@@ -131,4 +131,17 @@ std::vector<std::string> programArguments(int argc, char** argv);
 // Windows. `action` may do only what a signal handler may.
 void whenInterrupted(void (*action)());
 
+// While one lives, the interruptions above wait (and come when it ends): for steps that must
+// not be cut between them, such as making a temporary file and noting it for removal.
+class InterruptionsHeld {
+  public:
+    InterruptionsHeld();
+    ~InterruptionsHeld();
+    InterruptionsHeld(const InterruptionsHeld&) = delete;
+    InterruptionsHeld& operator=(const InterruptionsHeld&) = delete;
+
+  private:
+    alignas(16) unsigned char saved_[256]; // the signal mask before, where the system has one
+};
+
 } // namespace trelvo

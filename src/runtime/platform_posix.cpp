@@ -369,4 +369,17 @@ void whenInterrupted(void (*action)()) {
     std::signal(SIGTERM, onInterrupt);
 }
 
+InterruptionsHeld::InterruptionsHeld() {
+    static_assert(sizeof(sigset_t) <= sizeof saved_);
+    sigset_t held;
+    sigemptyset(&held);
+    sigaddset(&held, SIGINT);
+    sigaddset(&held, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &held, reinterpret_cast<sigset_t*>(saved_));
+}
+
+InterruptionsHeld::~InterruptionsHeld() {
+    pthread_sigmask(SIG_SETMASK, reinterpret_cast<const sigset_t*>(saved_), nullptr);
+}
+
 } // namespace trelvo

@@ -403,6 +403,11 @@ BOOL WINAPI onConsoleEvent(DWORD event) {
 }
 } // namespace
 
+// a console's control handler runs on a thread of its own, beside the steps it would cut; the
+// temporary files it removes are noted before their names are known to anyone else
+InterruptionsHeld::InterruptionsHeld() : saved_{} {}
+InterruptionsHeld::~InterruptionsHeld() = default;
+
 void whenInterrupted(void (*action)()) {
     interruptAction = action;
     SetConsoleCtrlHandler(onConsoleEvent, TRUE);
