@@ -1,0 +1,83 @@
+// The spectrum model: what a file holds, as its decoder read it and before any output rule is
+// applied. Every decoder turns the bytes of one file into a `Decoded`: the file's own fields
+// and one `Spectrum` per ADC, range, subfile or page. The outputs (channel files, SPE and SPO
+// headings, two-column files, header listings, OMDAQ and DXP files) render it; the Python
+// module and `trelvo-convert --info` hand it out as it is.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/dates.h"
+
+namespace trelvo {
+
+// One field of a file as a key and its text, in the file's order. Where the field is a number
+// the decoder also keeps its value exactly as stored (a 32-bit float widened), so that an
+// output rule never reads a number back from a text.
+struct Field {
+    std::string key;
+    std::string text;
+    std::optional<double> number;
+};
+
+class Fields {
+  public:
+    std::vector<Field> items;
+
+    Fields& add(std::string key, std::string text);
+    // A number: its text is the shortest that reads back as the same value.
+    Fields& add(std::string key, double value);
+    Fields& addSingle(std::string key, float value); // a 32-bit float, its text as such
+    Fields& addInteger(std::string key, long long value);
+
+    const Field* find(std::string_view key) const; // the first field of that key, or null
+    bool has(std::string_view key) const { return find(key) != nullptr; }
+    // The text or number of a field; failure 5 when the decoder did not set it (a fault of
+    // the program, never of a file).
+    const std::string& text(std::string_view key) const;
+    double number(std::string_view key) const;
+    std::size_t size() const { return items.size(); }
+    bool empty() const { return items.empty(); }
+};
+
+// When the acquisition started, and where that came from.
+struct StartTime {
+    DateTime when;
+    bool fromFile = true; // false: the input's last modification stands in for it
+};
+
+struct Spectrum {
+    std::string name; // title, sample, scan range, subfile or ADC name; empty when none
+
+    // The values. Where the file stores whole counts they are also in `counts`, as stored;
+    // `counts` is empty where the values are not counts.
+    std::vector<double> y;
+    std::vector<std::int64_t> counts;
+
+    // The abscissa where the file has one; empty: the channel numbers.
+    std::vector<double> x;
+    std::string xUnit, yUnit; // as the file names them; empty when it names none
+
+    std::optional<double> liveTime, realTime; // seconds, as stored
+    std::optional<StartTime> start;
+    std::vector<double> energyCalibration; // polynomial in the channel, lowest order first
+
+    Fields meta; // the fields that belong to this spectrum
+
+    std::size_t size() const { return y.size(); }
+    // Sets the values from whole counts.
+    void setCounts(std::vector<std::int64_t> values);
+};
+
+struct Decoded {
+    std::string format; // the extension or sub-format that chose the decoder ("cnf", "DICOM")
+    std::string title;  // the file's title or sample name; empty when none
+    Fields fileMeta;    // the fields of the file as a whole, in the file's order
+    std::vector<Spectrum> spectra;
+};
+
+} // namespace trelvo
