@@ -247,7 +247,7 @@ std::vector<double> numbersOf(TextReader& in) {
 
 // A channel file: its heading (the SPE heading runs up to the range line after "$DATA:", the
 // SPO heading is one line), its values, and the times of the SPE heading.
-void readChannelFile(const std::string& path, Spectrum& sp) {
+void readChannelFile(const std::string& path, ReadBack& sp) {
     TextReader in(path);
     const std::string ext = extensionOf(path);
     std::vector<std::string> heading;
@@ -310,7 +310,7 @@ ReadResult readSpectra(const std::string& path, ConvertOptions options) {
     const DispatchRow* row = findRow(extensionTable(), extensionOf(path));
     if (!row) row = findRow(subtypeTable(), options.subtype);
     for (const std::string& odf : twoColumn) {
-        Spectrum sp;
+        ReadBack sp;
         sp.source = path;
         sp.name = fileNameOf(odf);
         {

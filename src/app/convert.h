@@ -67,7 +67,7 @@ ConvertReport convertFiles(const std::vector<std::string>& files, const ConvertO
                            const std::function<void(const ConvertMessage&)>& onMessage = {});
 
 // One spectrum of a file, read back from the outputs of its conversion.
-struct Spectrum {
+struct ReadBack {
     std::string source;              // the input, as given
     std::string name;                // the two-column file's name ("a.odf")
     std::vector<double> x, y;        // the two-column file
@@ -78,7 +78,7 @@ struct Spectrum {
 
 struct ReadResult {
     ConvertReport report;
-    std::vector<Spectrum> spectra; // one per two-column file (several for MPA ADCs, RAW ranges)
+    std::vector<ReadBack> spectra; // one per two-column file (several for MPA ADCs, RAW ranges)
 };
 
 // Converts `path` into a private temporary folder, reads the outputs back and removes the

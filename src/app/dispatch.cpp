@@ -1,5 +1,6 @@
 #include "app/dispatch.h"
 
+#include "outputs/mca/mca.h"
 #include "outputs/two_column.h"
 #include "readers/iba/iba.h"
 #include "readers/interchange/interchange.h"
@@ -107,11 +108,11 @@ const std::vector<DispatchRow>& extensionTable() {
         {{"_"},             call<ConvOMDAQ>,           Next::StopOnFlag7, kSpeSpoLines},
         {{"raw"},           call<ConvAXSraw>,          Next::Plot,        0, /*speOff*/ true},
         {{"spu"},           call<ConvSpec>,            Next::TwoColumn,   0},
-        {{"cnf"},           call<ConvFile>,            Next::EndOnFlag1,  kSpeSpoLines, false, false, /*regionalNumbers*/ false, /*times*/ true},
+        {{"cnf"},           {renderCnf, decodeCnf},    Next::EndOnFlag1,  kSpeSpoLines, false, false, /*regionalNumbers*/ false, /*times*/ true},
         {{"mpa", "mp"},     mpa,                       Next::Plot},
         {{"bin"},           call<ConvFileOld>,         Next::TwoColumn,   0},
         {{"mca"},           mca,                       Next::TwoColumn,   0},
-        {{"chn"},           call<ConvChnFile>,         Next::TwoColumn,   kSpeSpoLines, false, false, /*regionalNumbers*/ false, /*times*/ true},
+        {{"chn"},           {renderChn, decodeChn},    Next::TwoColumn,   kSpeSpoLines, false, false, /*regionalNumbers*/ false, /*times*/ true},
         {{"spx"},           call<ConvFileXML>,         Next::TwoColumn,   kSpeSpoLines, false, false, /*regionalNumbers*/ false, /*times*/ true},
         {{"xml"},           call<ConvFileG_XML>,       Next::Plot},
         {{"spa"},           call<ConvFileSPA>,         Next::Plot},

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "outputs/render.h"
+
 namespace trelvo {
 
 class Session;
@@ -19,18 +21,23 @@ enum class Next {
 
 inline constexpr long kSpeSpoLines = -1; // header lines: 8 x SPE + SPO of the channel file
 
-struct ReaderCall {
-    std::string& specinName; // the input path, which the reader may change
-    Session& s;
-    const std::string& shortName; // the List1 entry
-    long& headerLines;            // the reader of "spe" input counts them
-};
-
+using ReaderCall = RenderCall;
 using ReaderFn = void (*)(ReaderCall&);
+
+// A format's conversion and its decoder. The conversion renders the Part's outputs and runs the
+// decoder itself (a format without a decoder yet reads and writes in one pass); the decoder
+// alone gives the model to the Python module and to --info.
+struct Reader {
+    ReaderFn convert = nullptr;
+    DecodeFn decode = nullptr;
+    constexpr Reader(std::nullptr_t) {}
+    constexpr Reader(ReaderFn f) : convert(f) {}
+    constexpr Reader(ReaderFn f, DecodeFn d) : convert(f), decode(d) {}
+};
 
 struct DispatchRow {
     std::vector<std::string> keys; // extensions (lower case), or sub-formats
-    ReaderFn reader;               // nullptr: no reader, the input is the channel file
+    Reader reader;                 // nullptr: no reader, the input is the channel file
     Next next;
     long headerLines = 0;          // for the two-column step; kSpeSpoLines: 8 x S + O
     bool speOffDuringCall = false; // SPE unticked while the reader runs

@@ -50,13 +50,13 @@ Outcome convertOne(Session& s, std::size_t i, const std::string& odfPath) {
 
     long headerLines = row->headerLines;
     const int rejectionsBefore = s.rejections;
-    if (row->reader) {
-        ReaderCall call{input, s, shortName, headerLines};
+    if (row->reader.convert) {
+        ReaderCall call{input, s, shortName, headerLines, row->reader.decode};
         if (row->speOffDuringCall) {
             SpeOff off(s);
-            row->reader(call);
+            row->reader.convert(call);
         } else {
-            row->reader(call);
+            row->reader.convert(call);
         }
     }
     // a reader that emptied the batch lists has reported a failure itself: the batch ends here

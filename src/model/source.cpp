@@ -20,8 +20,8 @@ Source Source::memory(std::string bytes, std::string name, std::string subtype) 
 
 const ByteFile& Source::bytes() const {
     if (!bytes_)
-        bytes_ = std::make_shared<ByteFile>(inMemory_ ? ByteFile::fromBytes(*memory_)
-                                                      : ByteFile(path_));
+        bytes_ =
+            std::make_shared<ByteFile>(inMemory_ ? ByteFile::fromBytes(*memory_) : ByteFile(path_));
     return *bytes_;
 }
 

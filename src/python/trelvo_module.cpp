@@ -225,29 +225,29 @@ PYBIND11_MODULE(trelvo, m) {
                    std::to_string(r.written.size()) + " files written>";
         });
 
-    py::class_<Spectrum>(m, "Spectrum", "One spectrum of a file, read back from its conversion.")
+    py::class_<ReadBack>(m, "Spectrum", "One spectrum of a file, read back from its conversion.")
         .def_property_readonly(
-            "source", [](const Spectrum& s) { return pathObject(s.source); }, "the input, as given")
+            "source", [](const ReadBack& s) { return pathObject(s.source); }, "the input, as given")
         .def_property_readonly(
-            "name", [](const Spectrum& s) { return pathObject(s.name); },
+            "name", [](const ReadBack& s) { return pathObject(s.name); },
             "the name of its two-column file ('a.odf')")
         .def_property_readonly(
-            "x", [](const Spectrum& s) { return array(s.x); },
+            "x", [](const ReadBack& s) { return array(s.x); },
             "the abscissae of the two-column file (numpy float64)")
         .def_property_readonly(
-            "y", [](const Spectrum& s) { return array(s.y); },
+            "y", [](const ReadBack& s) { return array(s.y); },
             "the ordinates of the two-column file (numpy float64)")
         .def_property_readonly(
-            "channels", [](const Spectrum& s) { return array(s.channels); },
+            "channels", [](const ReadBack& s) { return array(s.channels); },
             "the values of the channel file (numpy float64); empty where the format writes "
             "none")
         .def_property_readonly(
-            "header", [](const Spectrum& s) { return textObjects(s.header); },
+            "header", [](const ReadBack& s) { return textObjects(s.header); },
             "the lines of the .hdr/.hdrx file, or of the SPE/SPO heading")
-        .def_readonly("real_time", &Spectrum::realTime, "the real time in seconds, or None")
-        .def_readonly("live_time", &Spectrum::liveTime, "the live time in seconds, or None")
-        .def("__len__", [](const Spectrum& s) { return s.y.size(); })
-        .def("__repr__", [](const Spectrum& s) {
+        .def_readonly("real_time", &ReadBack::realTime, "the real time in seconds, or None")
+        .def_readonly("live_time", &ReadBack::liveTime, "the live time in seconds, or None")
+        .def("__len__", [](const ReadBack& s) { return s.y.size(); })
+        .def("__repr__", [](const ReadBack& s) {
             return textObject("<trelvo.Spectrum " + s.name + " from " + s.source + ": " +
                               std::to_string(s.y.size()) + " points>");
         });

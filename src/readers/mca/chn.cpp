@@ -10,20 +10,23 @@
 //   offset 32  N signed 32-bit counts, channel 1 first
 // The measurement date is the acquisition start of the header, as Maestro's own SPE export
 // gives it; a header whose fields form no valid date and time gives the last modification of
-// the input file instead. Without SPE and SPO channels 1 and 2 carry the live and the real
-// time in whole seconds; with either heading every channel keeps its count.
+// the input file instead. A 512-byte trailer may follow the counts: a 16-bit -102 (or -101),
+// two reserved bytes, the energy calibration as 32-bit floats (offset, slope and, for -102, the
+// quadratic term), the peak-width calibration, and from byte 256 and 320 the detector and
+// the sample description (a length byte, then up to 63 characters).
 #include "readers/mca/mca.h"
 
-#include "outputs/channel_file.h"
+#include "model/source.h"
 #include "runtime/bytefile.h"
 #include "runtime/dates.h"
 #include "runtime/failure.h"
 #include "runtime/numtext.h"
-#include "runtime/paths.h"
-#include "runtime/session.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +42,11 @@ constexpr std::int64_t kStartTime = 24; // 4 characters
 constexpr std::int64_t kChannelCount = 30;
 constexpr std::int64_t kCounts = 32;
 constexpr double kTicksPerSecond = 50.0; // 20 ms units
+constexpr std::int16_t kTrailerQuadratic = -102;
+constexpr std::int16_t kTrailerLinear = -101;
+constexpr std::int64_t kTrailerLength = 512;
+constexpr std::int64_t kDetectorText = 256;
+constexpr std::int64_t kSampleText = 320;
 
 // A 32-bit time field: a top byte of 128 or more does not fit a signed Long.
 std::int32_t timeField(const ByteFile& in, std::int64_t pos) {
@@ -89,46 +97,62 @@ bool headerStart(const ByteFile& in, DateTime& start) {
     return true;
 }
 
+// The calibration of the trailer that follows the counts (-102: energy and peak-width
+// polynomials of three terms each, -101: of two), without zero terms of the highest orders;
+// empty when there is no trailer.
+std::vector<double> trailerCalibration(const ByteFile& in, std::int64_t at) {
+    const int terms = in.i16(at) == kTrailerQuadratic ? 3 : in.i16(at) == kTrailerLinear ? 2 : 0;
+    if (terms == 0 || at + kTrailerLength > in.length()) return {};
+    std::vector<double> c;
+    for (int i = 0; i < terms; ++i) c.push_back(in.f32(at + 4 + 4 * i));
+    while (!c.empty() && c.back() == 0) c.pop_back();
+    for (const double v : c)
+        if (!std::isfinite(v)) return {};
+    return c.size() < 2 ? std::vector<double>{} : c;
+}
+
+// A description of the trailer: a length byte and up to 63 characters.
+std::string trailerText(const ByteFile& in, std::int64_t at) {
+    const std::size_t n = std::min<std::size_t>(in.u8(at), 63);
+    return in.text(at + 1, n);
+}
+
 } // namespace
 
-void ConvChnFile(std::string& specinName, Session& s) {
-    const std::string inputPath = specinName;
-    const ByteFile in(inputPath);
-    specinName = s.outputPath(baseName(inputPath) + s.currentOutExt());
-    TextWriter out(specinName, TextWriter::Mode::Create, s.regional.decimalSeparator);
+Decoded decodeChn(const Source& src) {
+    const ByteFile& in = src.bytes();
     in.require(0, kCounts, "the 32 bytes of its header");
+    Decoded d;
+    d.format = "chn";
+    Spectrum& sp = d.spectra.emplace_back();
 
     const std::int32_t realTicks = timeField(in, kRealTime);
     const std::int32_t liveTicks = timeField(in, kLiveTime);
-    s.RealTime = realTicks;
-    const double realSeconds = roundHalfEven(realTicks / kTicksPerSecond);
-    const double liveSeconds = roundHalfEven(liveTicks / kTicksPerSecond);
+    d.fileMeta.addInteger("real time ticks", realTicks);
+    d.fileMeta.addInteger("live time ticks", liveTicks);
+    sp.realTime = realTicks / kTicksPerSecond;
+    sp.liveTime = liveTicks / kTicksPerSecond;
+    DateTime measured;
+    if (headerStart(in, measured))
+        sp.start = StartTime{measured, true};
+    else if (const std::optional<DateTime> modified = src.modified())
+        sp.start = StartTime{*modified, false};
 
     const long n = in.u16(kChannelCount);
-    s.nCanais = n;
-    if (n == 0) fail(err::Subscript); // no channel array to size
     // Channels that the file does not hold are not made up.
     in.require(kCounts, 4LL * n, std::to_string(n) + " channels");
     std::vector<std::int32_t> counts(static_cast<std::size_t>(n), 0);
     in.getArray(kCounts, counts.data(), counts.size());
+    sp.setCounts(std::vector<std::int64_t>(counts.begin(), counts.end()));
 
-    if (s.SPE) {
-        DateTime measured;
-        if (!headerStart(in, measured)) measured = fileModified(inputPath);
-        writeSpeHeading(out, inputPath, dateAndTime(measured),
-                        speTimesLineAligned(integerText(static_cast<long long>(liveSeconds)),
-                                            integerText(static_cast<long long>(realSeconds))),
-                        n);
-    } else if (s.SPO) {
-        writeSpoHeading(out, n);
-    } else {
-        if (n < 2) fail(err::Subscript); // no second channel for the real time
-        counts[0] = static_cast<std::int32_t>(liveSeconds);
-        counts[1] = static_cast<std::int32_t>(realSeconds);
+    const std::int64_t trailer = kCounts + 4LL * n;
+    sp.energyCalibration = trailerCalibration(in, trailer);
+    if (!sp.energyCalibration.empty()) {
+        d.fileMeta.add("detector", trailerText(in, trailer + kDetectorText));
+        d.fileMeta.add("sample", trailerText(in, trailer + kSampleText));
+        d.title = d.fileMeta.text("sample");
     }
-    CountBlock block(out);
-    for (std::int32_t c : counts) block.addInteger(c);
-    out.close();
+    return d;
 }
 
 } // namespace trelvo

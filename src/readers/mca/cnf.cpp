@@ -1,25 +1,26 @@
-// Genie2K CNF files (Canberra's Genie 2000 acquisition software). The reader does not walk the
-// block structure; it scans for the three things it needs:
+// Genie2K CNF files (Canberra's Genie 2000 acquisition software). The decoder does not walk the
+// block structure for the counts; it scans for the three things the conversion needs:
 //   - the channel count N: the two bytes after the first D0 01 pair (N below 32768);
 //   - the time record: a byte 01 followed by the start time (unsigned 64-bit, 100 ns units
 //     since 17-Nov-1858), the real and the live time (each stored as the bitwise complement of
 //     a 64-bit duration in 100 ns units, so that record offsets 16 and 24 hold FF);
 //   - the spectrum: N signed 32-bit counts, the last 4 x N bytes of the file.
-// It writes a channel file whose channels 1 and 2 hold the live and the real time. Files of
-// newer acquisition versions hold no time record that the scan finds: their counts are
-// converted with both times 0 and the start at zero, and the user is told so.
+// The energy calibration comes from the acquisition parameter block, which the block directory
+// (48-byte entries from byte 70 hex, the type at 0, the offset at 10) names with type 12000
+// hex: its 48-byte header gives at 34 the offset of the calibration section from its end, and
+// the coefficients (lowest order first) are four PDP-11 floats from byte 68 of that section.
+// Files of newer acquisition versions hold no time record that the scan finds: they decode
+// without times.
 #include "readers/mca/mca.h"
 
-#include "outputs/channel_file.h"
+#include "model/source.h"
 #include "runtime/bytefile.h"
 #include "runtime/dates.h"
 #include "runtime/failure.h"
-#include "runtime/numtext.h"
-#include "runtime/paths.h"
-#include "runtime/session.h"
 
+#include <cmath>
 #include <cstdint>
-#include <memory>
+#include <cstring>
 #include <vector>
 
 namespace trelvo {
@@ -28,6 +29,20 @@ namespace {
 constexpr double kTicksPerSecond = 10'000'000.0; // 100 ns units
 constexpr double kDays1858To1899 = 15018.0;      // 17-Nov-1858 to 30-Dec-1899
 constexpr int kRecordLength = 25;
+
+struct Directory {
+    static constexpr std::int64_t first = 0x70;
+    static constexpr std::int64_t entry = 48;
+    static constexpr std::int64_t offset = 10;
+    static constexpr std::uint32_t acquisition = 0x12000;
+    static constexpr std::int64_t maxEntries = 64;
+};
+struct AcquisitionBlock {
+    static constexpr std::int64_t header = 48;
+    static constexpr std::int64_t calibrationAt = 34;
+    static constexpr std::int64_t coefficients = 68;
+    static constexpr int terms = 4;
+};
 
 // The channel count after the first D0 01 pair; 0 when there is none.
 long channelCount(const ByteFile& in) {
@@ -39,7 +54,7 @@ long channelCount(const ByteFile& in) {
 // The offset of the time record, -1 when there is none. A byte 01 whose record fails the test
 // is skipped with the 24 bytes after it.
 std::int64_t timeRecord(const ByteFile& in) {
-    const std::string& b = in.bytes();
+    const std::string_view b = in.view();
     std::int64_t k = 0;
     while (k < in.length()) {
         if (static_cast<std::uint8_t>(b[static_cast<std::size_t>(k)]) == 0x01) {
@@ -52,100 +67,78 @@ std::int64_t timeRecord(const ByteFile& in) {
     return -1;
 }
 
-struct Times {
-    double tsec = 0; // start, seconds since 17-Nov-1858
-    double live = 0; // whole seconds
-};
-
-void traceStart(Session& s, const std::string& path) {
-    const DateTime now = s.clock.now();
-    TextWriter log(s.workPath("Test.txt"), TextWriter::Mode::Append, s.regional.decimalSeparator);
-    log.line(std::string(20, '_'));
-    log.line("Opened file " + path + " on the " + shortDate(now, s.regional) + "at " +
-             shortTime(now, s.regional));
-    log.endLine();
-}
-
-Times readTimes(Session& s, const ByteFile& in, std::int64_t k, bool debug) {
-    const std::uint64_t start = in.u64(k + 1);
-    const std::uint64_t real = ~in.u64(k + 9);
-    const std::uint64_t live = ~in.u64(k + 17);
-    Times t;
-    t.tsec = static_cast<double>(start) / kTicksPerSecond;
-    s.RealTime = roundHalfEven(static_cast<double>(real) / kTicksPerSecond);
-    t.live = roundHalfEven(static_cast<double>(live) / kTicksPerSecond);
-    if (!debug) return t;
-    TextWriter log(s.workPath("Test.txt"), TextWriter::Mode::Append, s.regional.decimalSeparator);
-    const DateTime started = fromDayNumber(t.tsec / 86400.0 - kDays1858To1899);
-    log.text("Tempo/100 ns =").number(static_cast<double>(start));
-    log.text("Tempo (referido a 17-Nov-1858, 00:00:00):").number(t.tsec);
-    log.line("s, ou " + shortDate(started, s.regional) + " " + shortTime(started, s.regional))
-        .endLine();
-    log.text("Tempo/100 ns =").number(static_cast<double>(real)).text(" Tempo/s =");
-    log.number(static_cast<double>(real) / kTicksPerSecond).text("RealTime/s =").number(s.RealTime);
-    log.endLine().endLine();
-    log.text("Tempo/100 ns =").number(static_cast<double>(live)).text(" Tempo/s =");
-    log.number(static_cast<double>(live) / kTicksPerSecond).text("LiveTime/s =").number(t.live);
-    log.endLine().endLine();
-    return t;
-}
-
-void writeChannelFile(Session& s, const ByteFile& in, long n, const Times& t,
-                      const std::string& channelPath) {
-    TextWriter out(channelPath, TextWriter::Mode::Create, s.regional.decimalSeparator);
-    s.nCanais = n;
-    if (n < 2) fail(err::Subscript); // no channel array to hold the two times
-    const std::int64_t from = in.length() - 4LL * n;
-    if (from < 0) fail(err::BadRecord);
-    std::vector<std::int32_t> counts(static_cast<std::size_t>(n), 0);
-    in.getArray(from, counts.data(), counts.size());
-    counts[0] = toLong(t.live);
-    counts[1] = toLong(s.RealTime);
-
-    const DateTime started = fromDayNumber(t.tsec / 86400.0 - kDays1858To1899);
-    if (s.SPE) {
-        writeSpeHeading(out, "", dateAndTime(started),
-                        speTimesLineAligned(integerText(counts[0]), integerText(counts[1])), n);
-        counts[0] = counts[1] = 0;
-    } else if (s.SPO) {
-        writeSpoHeading(out, n);
+// The offset of the first block of a type the directory names, -1 when it names none.
+std::int64_t blockOffset(const ByteFile& in, std::uint32_t type) {
+    for (std::int64_t i = 0; i < Directory::maxEntries; ++i) {
+        const std::int64_t at = Directory::first + i * Directory::entry;
+        if (at + Directory::entry > in.length()) break;
+        const std::uint32_t t = in.u32(at);
+        if (t == 0) break;
+        if (t == type) return in.u32(at + Directory::offset);
     }
-    CountBlock block(out);
-    for (std::int32_t c : counts) block.addInteger(c);
-    if (s.timeSwitch())
-        out.text(std::string(kAcquisitionStartText) + shortDate(started, s.regional) + " " +
-                 shortTime(started, s.regional))
-            .endLine();
-    out.close();
+    return -1;
+}
+
+// A PDP-11 single: the two 16-bit halves of an IEEE single swapped, four times the value.
+double pdp11Single(const ByteFile& in, std::int64_t pos) {
+    const std::uint32_t w = in.u32(pos);
+    const std::uint32_t swapped = (w >> 16) | (w << 16);
+    float v;
+    std::memcpy(&v, &swapped, sizeof v);
+    return static_cast<double>(v) / 4.0;
+}
+
+// The calibration coefficients, without the zero terms of the highest orders; empty when the
+// file has no parameter block or its coefficients are not all finite.
+std::vector<double> energyCalibration(const ByteFile& in) {
+    const std::int64_t block = blockOffset(in, Directory::acquisition);
+    if (block < 0) return {};
+    const std::int64_t section =
+        block + AcquisitionBlock::header + in.u16(block + AcquisitionBlock::calibrationAt);
+    const std::int64_t at = section + AcquisitionBlock::coefficients;
+    if (at + 4 * AcquisitionBlock::terms > in.length()) return {};
+    std::vector<double> c;
+    for (int i = 0; i < AcquisitionBlock::terms; ++i) {
+        const double v = pdp11Single(in, at + 4 * i);
+        if (!std::isfinite(v)) return {};
+        c.push_back(v);
+    }
+    while (!c.empty() && c.back() == 0) c.pop_back();
+    if (c.size() < 2) return {}; // a constant is no calibration
+    return c;
 }
 
 } // namespace
 
-void ConvFile(std::string& specinName, Session& s) {
-    const bool debug = s.debugSwitch();
-    if (debug) traceStart(s, specinName);
-    const ByteFile in(specinName);
+Decoded decodeCnf(const Source& src) {
+    const ByteFile& in = src.bytes();
+    Decoded d;
+    d.format = "cnf";
+    Spectrum& sp = d.spectra.emplace_back();
     const long n = channelCount(in);
-    const std::int64_t k = s.noTimeSwitch() ? -1 : timeRecord(in);
-    Times t;
-    if (k >= 0)
-        t = readTimes(s, in, k, debug);
-    else
-        s.RealTime = 0; // no real time of an earlier file may stand in this one
-    const bool timesMissing = k < 0 && !s.noTimeSwitch();
-    const std::string inputPath = specinName;
+    d.fileMeta.addInteger("channels", n);
 
-    specinName = s.outputPath(baseName(specinName) + s.currentOutExt());
-    try {
-        writeChannelFile(s, in, n, t, specinName);
-        if (timesMissing)
-            s.message("No acquisition times found in " + inputPath +
-                          ": live and real time set to 0",
-                      Icon::Information);
-    } catch (const Failure& f) {
-        s.reject(failureMessage(f, "'CNF convFile'       ", folderOf(specinName)));
-        s.errFlag = 1;
+    const std::int64_t k = timeRecord(in);
+    if (k >= 0) {
+        const std::uint64_t start = in.u64(k + 1);
+        const std::uint64_t real = ~in.u64(k + 9);
+        const std::uint64_t live = ~in.u64(k + 17);
+        d.fileMeta.add("start ticks", static_cast<double>(start));
+        d.fileMeta.add("real time ticks", static_cast<double>(real));
+        d.fileMeta.add("live time ticks", static_cast<double>(live));
+        sp.realTime = static_cast<double>(real) / kTicksPerSecond;
+        sp.liveTime = static_cast<double>(live) / kTicksPerSecond;
+        const double tsec = static_cast<double>(start) / kTicksPerSecond;
+        sp.start = StartTime{fromDayNumber(tsec / 86400.0 - kDays1858To1899), true};
     }
+    sp.energyCalibration = energyCalibration(in);
+
+    const std::int64_t from = in.length() - 4LL * n;
+    if (n > 0 && from < 0) fail(err::BadRecord);
+    std::vector<std::int32_t> stored(static_cast<std::size_t>(n > 0 ? n : 0), 0);
+    in.getArray(from, stored.data(), stored.size());
+    sp.setCounts(std::vector<std::int64_t>(stored.begin(), stored.end()));
+    return d;
 }
 
 } // namespace trelvo

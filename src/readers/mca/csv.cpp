@@ -1,7 +1,7 @@
 // Comma-separated tables (".csv") split into single-column files. The first line is the
 // heading: only its commas count, and a heading of `count` fields makes records of count - 1
 // fields. The rest of the file is one stream of fields (line ends do not delimit records), so
-// data lines one field shorter than the heading give one record each. Field k of every record
+// data lines one field shorter than the heading give one record each. CsvField k of every record
 // (k = 2 ... count - 1) goes to "<base>-<k-1>.dat", one value per line: a number written as a
 // number, a text as it stands. The first field of a record is written nowhere.
 //
@@ -34,7 +34,7 @@ namespace {
 constexpr std::size_t kMaxColumns = 65536;
 constexpr std::size_t kBatchBytes = 8u << 20;
 
-struct Field {
+struct CsvField {
     std::string text;
     bool quoted = false;
 };
@@ -45,16 +45,16 @@ class FieldStream {
     FieldStream(const std::string& bytes, std::size_t from) : b_(bytes), p_(from) {}
 
     // The next field; false when the table holds no further field.
-    bool next(Field& f) {
+    bool next(CsvField& f) {
         if (trailingEmpty_) {
             trailingEmpty_ = false;
             lineDone_ = true;
-            f = Field{};
+            f = CsvField{};
             return true;
         }
         if (lineDone_) skipEmptyLines();
         if (p_ >= b_.size()) return false;
-        f = Field{};
+        f = CsvField{};
         skipBlanks();
         if (p_ < b_.size() && b_[p_] == '"') {
             f.quoted = true;
@@ -132,7 +132,7 @@ class FieldStream {
 };
 
 // The line a field becomes in its column file.
-std::string columnLine(const Field& f, char decimalSeparator) {
+std::string columnLine(const CsvField& f, char decimalSeparator) {
     double v = 0;
     bool numeric = false;
     try {
@@ -179,7 +179,7 @@ void ExtrCSV(std::string& specinName, Session& s) {
     };
 
     FieldStream fields(in.bytes(), in.position());
-    std::vector<Field> record(count - 1);
+    std::vector<CsvField> record(count - 1);
     const std::size_t batch = std::max(kBatchBytes, 256 * files);
     try {
         for (;;) {

@@ -5,12 +5,17 @@
 
 #include <string>
 
+#include "model/source.h"
+#include "model/spectrum.h"
+
 namespace trelvo {
 
 class Session;
 
-void ConvFile(std::string& specinName, Session& s);    // Genie2K *.cnf
-void ConvChnFile(std::string& specinName, Session& s); // ORTEC/Maestro *.chn
+// Decoders: the file's bytes to the model (model/spectrum.h), no file written.
+Decoded decodeCnf(const Source& src); // Genie2K *.cnf
+Decoded decodeChn(const Source& src); // ORTEC/Maestro *.chn
+
 void ConvMpaFile(std::string& specinName, const std::string& specinName_short, Session& s);
 void ConvS100File(std::string& specinName, Session& s);  // Canberra S-100 *.mca
 void ConvS35sFile(std::string& specinName, Session& s);  // Canberra 35/40 *.mca

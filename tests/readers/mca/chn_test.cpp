@@ -1,5 +1,6 @@
 #include "app/driver.h"
 #include "count_block_text.h"
+#include "outputs/mca/mca.h"
 #include "readers/mca/mca.h"
 #include "runtime/failure.h"
 #include "runtime/platform.h"
@@ -61,7 +62,7 @@ TEST(ChnReader, DatFileHoldsTheTimesInChannelsOneAndTwo) {
     Bench b;
     std::string path = b.file("spec.chn");
     writeBytes(path, chnFile(1000, 950, 10, kCounts));
-    ConvChnFile(path, b.s);
+    renderFile(renderChn, decodeChn, path, b.s);
     EXPECT_EQ(path, b.file("spec.dat"));
     EXPECT_EQ(b.s.nCanais, 10);
     EXPECT_EQ(b.s.RealTime, 1000); // as stored, in 20 ms units
@@ -76,7 +77,7 @@ TEST(ChnReader, SpeHeadingNamesTheInputAndItsAcquisitionStart) {
     std::string path = b.file("spec.chn");
     writeBytes(path, chnFile(1000, 950, 10, kCounts, {"09", "17NOV181", "1405"}));
     setModified(path);
-    ConvChnFile(path, b.s);
+    renderFile(renderChn, decodeChn, path, b.s);
     EXPECT_EQ(path, b.file("spec.spe"));
     EXPECT_EQ(readBytes(path),
               test::crlf({"$SPEC_ID:", b.file("spec.chn"), "$DATE_MEA:", "17-11-2018  14:05:09",
@@ -114,7 +115,7 @@ TEST(ChnReader, MeasurementDateFromTheHeaderWhenValid) {
         std::string path = b.file("d.chn");
         writeBytes(path, chnFile(50, 50, 2, {1, 2}, c.start));
         const std::string modified = setModified(path);
-        ConvChnFile(path, b.s);
+        renderFile(renderChn, decodeChn, path, b.s);
         const std::string out = readBytes(path);
         const std::size_t line4 = out.find("$DATE_MEA:\r\n") + 12;
         EXPECT_EQ(out.substr(line4, 22), (c.measured ? c.measured : modified) + "\r\n")
@@ -127,7 +128,7 @@ TEST(ChnReader, SpoHeadingKeepsTheCounts) {
     b.s.SPO = true;
     std::string path = b.file("spec.chn");
     writeBytes(path, chnFile(1000, 950, 10, kCounts));
-    ConvChnFile(path, b.s);
+    renderFile(renderChn, decodeChn, path, b.s);
     EXPECT_EQ(path, b.file("spec.spo"));
     EXPECT_EQ(readBytes(path), " 10           0\r\n" + countBlockText({7, 8, -5, 123456789, 104,
                                                                        105, 106, 107, 108, 109}));
@@ -143,7 +144,7 @@ TEST(ChnReader, TimesRoundHalfToEven) {
         Bench b;
         std::string path = b.file("t.chn");
         writeBytes(path, chnFile(c.ticks, c.ticks, 2, {0, 0}));
-        ConvChnFile(path, b.s);
+        renderFile(renderChn, decodeChn, path, b.s);
         EXPECT_EQ(readBytes(path), std::string(c.seconds) + c.seconds) << c.ticks;
     }
 }
@@ -158,7 +159,7 @@ TEST(ChnReader, ChannelsMissingFromAShortFileFail) {
         std::string path = b.file("short.chn");
         writeBytes(path, bytes);
         try {
-            ConvChnFile(path, b.s);
+            renderFile(renderChn, decodeChn, path, b.s);
             ADD_FAILURE() << "no failure";
         } catch (const Failure& f) {
             EXPECT_EQ(f.number(), err::PastEnd);
@@ -172,7 +173,7 @@ TEST(ChnReader, FullSixteenBitChannelCount) {
     Bench b;
     std::string path = b.file("big.chn");
     writeBytes(path, chnFile(50, 50, 0xFFFF, std::vector<std::int32_t>(0xFFFF, 0)));
-    ConvChnFile(path, b.s);
+    renderFile(renderChn, decodeChn, path, b.s);
     EXPECT_EQ(b.s.nCanais, 65535);
     const std::string out = readBytes(path);
     EXPECT_EQ(out.size(), 65535 / 8 * 66 + 7 * 8);
@@ -199,13 +200,13 @@ TEST(ChnReader, BadHeadersFail) {
         std::string path = b.file("bad.chn");
         writeBytes(path, c.bytes);
         try {
-            ConvChnFile(path, b.s);
+            renderFile(renderChn, decodeChn, path, b.s);
             ADD_FAILURE() << c.what << ": no failure";
         } catch (const Failure& f) {
             EXPECT_EQ(f.number(), c.failure) << c.what;
         }
-        EXPECT_EQ(path, b.file("bad.dat")) << c.what;
-        EXPECT_TRUE(std::filesystem::exists(path)) << c.what;
+        // a file that fails to decode leaves no output behind
+        EXPECT_FALSE(std::filesystem::exists(b.file("bad.dat"))) << c.what;
     }
 }
 
@@ -213,7 +214,7 @@ TEST(ChnReader, MissingInputFailsBeforeAnythingIsWritten) {
     Bench b;
     std::string path = b.file("none.chn");
     try {
-        ConvChnFile(path, b.s);
+        renderFile(renderChn, decodeChn, path, b.s);
         ADD_FAILURE() << "no failure";
     } catch (const Failure& f) {
         EXPECT_EQ(f.number(), err::FileNotFound);

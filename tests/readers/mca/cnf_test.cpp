@@ -1,3 +1,4 @@
+#include "outputs/mca/mca.h"
 #include "readers/mca/mca.h"
 #include "runtime/dates.h"
 #include "runtime/failure.h"
@@ -64,7 +65,7 @@ TEST(CnfReader, DatFileHoldsTheTimesInChannelsOneAndTwo) {
     f.counts[3] = 123456789;
     std::string path = b.file("spec.cnf");
     writeBytes(path, f.bytes());
-    ConvFile(path, b.s);
+    renderFile(renderCnf, decodeCnf, path, b.s);
     EXPECT_EQ(path, b.file("spec.dat"));
     EXPECT_EQ(b.s.nCanais, 10);
     EXPECT_EQ(b.s.RealTime, 20);
@@ -82,7 +83,7 @@ TEST(CnfReader, SpeHeadingWithStartDateAndZeroedTimes) {
     f.counts = iota(10, 100);
     std::string path = b.file("spec.cnf");
     writeBytes(path, f.bytes());
-    ConvFile(path, b.s);
+    renderFile(renderCnf, decodeCnf, path, b.s);
     EXPECT_EQ(path, b.file("spec.spe"));
     EXPECT_EQ(readBytes(path),
               crlf({"$SPEC_ID:", "", "$DATE_MEA:", "17-11-2018  14:05:09",
@@ -100,7 +101,7 @@ TEST(CnfReader, SpoHeadingAndTimeSwitch) {
     f.counts = iota(10, 1);
     std::string path = b.file("spec.cnf");
     writeBytes(path, f.bytes());
-    ConvFile(path, b.s);
+    renderFile(renderCnf, decodeCnf, path, b.s);
     EXPECT_EQ(readBytes(b.file("spec.spo")),
               " 10           0\r\n"
               "      19      20       3       4       5       6       7       8\r\n"
@@ -115,7 +116,7 @@ TEST(CnfReader, HalfSecondsRoundToEven) {
     f.counts = iota(8, 0);
     std::string path = b.file("h.cnf");
     writeBytes(path, f.bytes());
-    ConvFile(path, b.s);
+    renderFile(renderCnf, decodeCnf, path, b.s);
     EXPECT_EQ(readBytes(path),
               "       4       2       2       3       4       5       6       7\r\n");
 }
@@ -137,7 +138,7 @@ TEST(CnfReader, FirstMarkerCountsAndFailedRecordIsSkippedWith24Bytes) {
     f.counts = iota(8, 0);
     std::string path = b.file("m.cnf");
     writeBytes(path, f.bytes());
-    ConvFile(path, b.s);
+    renderFile(renderCnf, decodeCnf, path, b.s);
     EXPECT_EQ(b.s.nCanais, 8);
     EXPECT_EQ(b.s.RealTime, 20); // the hidden record (99 s) was not found
 }
@@ -151,7 +152,7 @@ TEST(CnfReader, NoTimeSwitchReadsNoTimes) {
     f.counts = iota(8, 10);
     std::string path = b.file("t.cnf");
     writeBytes(path, f.bytes());
-    ConvFile(path, b.s);
+    renderFile(renderCnf, decodeCnf, path, b.s);
     EXPECT_EQ(b.s.RealTime, 0);
     EXPECT_EQ(readBytes(path),
               crlf({"$SPEC_ID:", "", "$DATE_MEA:", "17-11-1858  00:00:00",
@@ -159,7 +160,7 @@ TEST(CnfReader, NoTimeSwitchReadsNoTimes) {
                     "       0       0      12      13      14      15      16      17"}));
     b.s.SPE = false;
     path = b.file("t.cnf");
-    ConvFile(path, b.s);
+    renderFile(renderCnf, decodeCnf, path, b.s);
     EXPECT_EQ(readBytes(path),
               "       0       0      12      13      14      15      16      17\r\n");
 }
@@ -198,7 +199,7 @@ TEST(CnfReader, FileWithoutTimeRecordConvertsWithZeroTimes) {
         b.s.RealTime = 777; // from an earlier file
         std::string path = b.file("new.cnf");
         writeBytes(path, bytes);
-        ConvFile(path, b.s);
+        renderFile(renderCnf, decodeCnf, path, b.s);
         EXPECT_EQ(readBytes(path), c.channelFile) << c.commandLine;
         EXPECT_EQ(b.s.nCanais, 10);
         EXPECT_EQ(b.s.RealTime, 0);
@@ -223,7 +224,7 @@ TEST(CnfReader, DebugTraceOnlyForTheWholeSwitch) {
         f.counts = iota(8, 0);
         std::string path = b.file("d.cnf");
         writeBytes(path, f.bytes());
-        ConvFile(path, b.s);
+        renderFile(renderCnf, decodeCnf, path, b.s);
         const std::string trace = readBytes(b.file("Test.txt"));
         const bool on =
             std::string(cmd) == "/debug" || std::string(cmd) == "/deb" || std::string(cmd) == "/d";
@@ -269,7 +270,7 @@ TEST(CnfReader, CaughtFailuresSetErrFlag) {
         Bench b;
         std::string path = b.file("f.cnf");
         writeBytes(path, c.bytes);
-        ConvFile(path, b.s);
+        renderFile(renderCnf, decodeCnf, path, b.s);
         EXPECT_EQ(b.s.errFlag, 1) << c.what;
         ASSERT_EQ(b.host.messages.size(), 1u) << c.what;
         EXPECT_EQ(b.host.messages[0].text, c.expected);
@@ -283,7 +284,7 @@ TEST(CnfReader, CaughtFailuresSetErrFlag) {
         if (c.channels == 0) bytes.replace(f.lead.size(), 2, "\x00\x00", 2);
         std::string path = b.file("f.cnf");
         writeBytes(path, bytes);
-        ConvFile(path, b.s);
+        renderFile(renderCnf, decodeCnf, path, b.s);
         EXPECT_EQ(b.s.errFlag, 1) << c.what;
         EXPECT_EQ(path, b.file("f.dat"));
         ASSERT_EQ(b.host.messages.size(), 1u) << c.what;
@@ -300,7 +301,7 @@ TEST(CnfReader, LockedChannelFileGivesThePermissionsMessage) {
     std::string path = b.file("l.cnf");
     writeBytes(path, f.bytes());
     std::filesystem::create_directory(b.file("l.dat")); // a channel file that cannot be created
-    ConvFile(path, b.s);
+    renderFile(renderCnf, decodeCnf, path, b.s);
     EXPECT_EQ(b.s.errFlag, 1);
     ASSERT_EQ(b.host.messages.size(), 1u);
     EXPECT_EQ(
@@ -327,7 +328,8 @@ TEST(CnfReader, UncaughtFailuresReachTheCaller) {
         Bench b;
         std::string path = b.file("u.cnf");
         writeBytes(path, c.bytes);
-        EXPECT_EQ(test::failureOf([&] { ConvFile(path, b.s); }), c.number) << c.what;
+        EXPECT_EQ(test::failureOf([&] { renderFile(renderCnf, decodeCnf, path, b.s); }), c.number)
+            << c.what;
         EXPECT_EQ(path, b.file("u.cnf"));
     }
 }

@@ -1,5 +1,6 @@
 // Random and damaged inputs: each reader either converts them or reports a run-time failure,
 // never anything else.
+#include "outputs/mca/mca.h"
 #include "readers/mca/mca.h"
 #include "runtime/failure.h"
 #include "support/fixtures.h"
@@ -38,8 +39,11 @@ std::string randomBytes(std::mt19937& rng, std::size_t maxLength) {
 
 TEST(McaRandomInput, BinaryReadersNeverCrash) {
     const std::pair<const char*, Reader> readers[] = {
-        {"x.chn", ConvChnFile}, {"x.mca", ConvS100File}, {"x.mca", ConvS35sFile},
-        {"x.spu", ConvSpec},    {"x.bin", ConvFileOld},
+        {"x.chn", [](std::string& p, Session& s) { renderFile(renderChn, decodeChn, p, s); }},
+        {"x.mca", ConvS100File},
+        {"x.mca", ConvS35sFile},
+        {"x.spu", ConvSpec},
+        {"x.bin", ConvFileOld},
     };
     std::mt19937 rng(5);
     for (int round = 0; round < 150; ++round) {

@@ -1,0 +1,12 @@
+// The conversions of multichannel-analyser files: each renders the Part's outputs of its format
+// from the decoded model (see outputs/render.h).
+#pragma once
+
+#include "outputs/render.h"
+
+namespace trelvo {
+
+void renderCnf(RenderCall& c); // Genie2K *.cnf
+void renderChn(RenderCall& c); // ORTEC/Maestro *.chn
+
+} // namespace trelvo
