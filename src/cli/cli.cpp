@@ -1,6 +1,7 @@
 #include "cli/cli.h"
 
 #include "app/convert.h"
+#include "cli/info.h"
 #include "runtime/paths.h"
 
 #include <filesystem>
@@ -15,6 +16,8 @@ const char* const kUsage =
     "Usage: trelvo-convert [--spe | --spo] [--subtype NAME] [--omdaq | --dxp] [--yes]\n"
     "                      [--output-dir DIR] [--keep-going]\n"
     "                      [--debug | --no-time | --time] FILE...\n"
+    "       trelvo-convert --info [--values] [--subtype NAME] FILE...\n"
+    "       trelvo-convert --list-formats\n"
     "Converts each FILE as the \"Go\" button of Trelvo does, with the plot off.\n"
     "  --spe, --spo     make an SPE (IAEA) or an SPO channel file\n"
     "  --subtype NAME   the sub-format: S100, S35F, OMD, ATA, DICOM, Shim_SPC, Shim_PHO\n"
@@ -28,6 +31,10 @@ const char* const kUsage =
     "  --debug          trace CNF files into Test.txt of the working folder\n"
     "  --no-time        do not read the times of CNF and S-100 files\n"
     "  --time           append the acquisition start time to CNF channel files\n"
+    "  --info           write nothing: print what each FILE holds as JSON, one object a\n"
+    "                   line (format, fields, spectra with units, times, start,\n"
+    "                   calibration); --values adds the x and y values\n"
+    "  --list-formats   print the extensions and sub-formats Trelvo reads\n"
     "  --help, --version\n"
     "Messages go to stderr, each after the FILE it is about (\"b.cnf: [information] ...\");\n"
     "when files were left unconverted the last line names them. The last status text goes\n"
@@ -44,6 +51,7 @@ std::string version() {
 int runConvert(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
     ConvertOptions o;
     bool seenSwitch = false;
+    bool info = false, values = false;
     std::vector<std::string> files;
     auto usage = [&](const std::string& why) {
         err << "trelvo-convert: " << why << "\n" << kUsage;
@@ -59,7 +67,12 @@ int runConvert(int argc, const char* const* argv, std::ostream& out, std::ostrea
             out << "trelvo-convert " << version() << "\n";
             return 0;
         }
-        if (a == "--spe")
+        if (a == "--list-formats") return printFormats(out);
+        if (a == "--info")
+            info = true;
+        else if (a == "--values")
+            values = true;
+        else if (a == "--spe")
             o.spe = true;
         else if (a == "--spo")
             o.spo = true;
@@ -95,6 +108,8 @@ int runConvert(int argc, const char* const* argv, std::ostream& out, std::ostrea
     if (o.spe && o.spo) return usage("--spe and --spo exclude each other");
     if (o.omdaq && o.dxp) return usage("--omdaq and --dxp exclude each other");
     if (files.empty()) return usage("no FILE given");
+    if (values && !info) return usage("--values goes with --info");
+    if (info) return printInfo(files, o.subtype, values, out, err);
     o.listWritten = false; // the terminal prints no list of what was written
     if (!o.outputFolder.empty()) {
         std::error_code ec;

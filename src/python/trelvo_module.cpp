@@ -1,15 +1,19 @@
-// The Python module `trelvo`: the batch of trelvo-convert and the spectra of a file read back,
-// as Python functions, numpy arrays and an exception. Everything it does is a call of
-// convertFiles or readSpectra (app/convert.h); the conversion runs without the interpreter
-// lock, each call on a session of its own.
+// The Python module `trelvo`: the batch of trelvo-convert (convertFiles, app/convert.h) and the
+// model of a file (decodeFile, app/decode.h), as Python functions, numpy arrays, picklable
+// objects and exceptions. Conversions and decoding run without the interpreter lock, each call
+// on a session or a source of its own.
 #include "app/catalog.h"
 #include "app/convert.h"
+#include "app/decode.h"
+#include "runtime/encoding.h"
 #include "runtime/failure.h"
 
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
+#include <cerrno>
+#include <cmath>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -25,9 +29,9 @@ const char* const kModuleDoc =
 
 The same core as the terminal converter ``trelvo-convert``, with the same bytes:
 
-    read(path)        convert one file into a private temporary folder and return its
-                      Spectrum (x, y, channels, header, times); nothing is written next
-                      to the input
+    read(source)      decode one file (a path, or bytes with format=) and return its
+                      spectra as a list of Spectrum (values, units, times, start,
+                      calibration, fields); nothing is written anywhere
     convert(paths)    run the batch of trelvo-convert and return a ConversionResult
     formats()         the input formats, their extensions and sub-format names
 
@@ -38,8 +42,8 @@ interpreter lock: several threads may convert different files at once.
 Example::
 
     import trelvo
-    s = trelvo.read("sample.cnf")
-    print(s.y.sum(), s.live_time)
+    s = trelvo.read("sample.cnf")[0]
+    print(s.counts.sum(), s.live_time, s.energy_calibration)
     trelvo.convert(["a.chn", "b.chn"], spe=True, output_dir="converted")
 )";
 
@@ -55,6 +59,23 @@ const char* const kErrorDoc =
     "    result       the ConversionResult of the batch (convert) or None (read)";
 
 py::handle conversionError;
+
+const char* const kSpectrumDoc =
+    R"(One spectrum of a file, as the file holds it.
+
+x, y            numpy float64: the axis (or channel numbers) and the values
+counts          numpy int64 of the whole counts the file stores, or None
+x_unit, y_unit  the units or labels the file names, or None
+live_time, real_time
+                seconds as stored (not rounded), or None
+start_time      datetime.datetime of the acquisition start, or None;
+                start_from_file tells whether it is the file's own
+energy_calibration, energy
+                the polynomial (lowest order first) and the channel energies
+meta, file_meta the fields of the spectrum and of the file (dict of str)
+name, title, source, format
+
+Spectra pickle (for multiprocessing, concurrent.futures, Dask).)";
 
 // Paths go to the core as the bytes of the file system (os.fsencode) and come back the same
 // way (os.fsdecode).
@@ -86,29 +107,9 @@ py::list pathObjects(const std::vector<std::string>& paths) {
 // the Windows code page the formats are written in (the five bytes it leaves undefined stand
 // for the code points of the same number).
 py::str textObject(const std::string& text) {
-    PyObject* utf8 =
-        PyUnicode_DecodeUTF8(text.data(), static_cast<Py_ssize_t>(text.size()), "strict");
-    if (utf8) return py::reinterpret_steal<py::str>(utf8);
-    PyErr_Clear();
-    static const char16_t k80[32] = {0x20AC, 0x81,   0x201A, 0x192,  0x201E, 0x2026, 0x2020, 0x2021,
-                                     0x2C6,  0x2030, 0x160,  0x2039, 0x152,  0x8D,   0x17D,  0x8F,
-                                     0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                     0x2DC,  0x2122, 0x161,  0x203A, 0x153,  0x9D,   0x17E,  0x178};
-    std::u16string wide;
-    wide.reserve(text.size());
-    for (const char c : text) {
-        const auto b = static_cast<unsigned char>(c);
-        wide.push_back(b >= 0x80 && b < 0xA0 ? k80[b - 0x80] : static_cast<char16_t>(b));
-    }
+    const std::string utf8 = asUtf8(text);
     return py::reinterpret_steal<py::str>(
-        PyUnicode_DecodeUTF16(reinterpret_cast<const char*>(wide.data()),
-                              static_cast<Py_ssize_t>(2 * wide.size()), "strict", nullptr));
-}
-
-py::list textObjects(const std::vector<std::string>& texts) {
-    py::list list;
-    for (const std::string& t : texts) list.append(textObject(t));
-    return list;
+        PyUnicode_DecodeUTF8(utf8.data(), static_cast<Py_ssize_t>(utf8.size()), "replace"));
 }
 
 [[noreturn]] void raiseFailure(const ReportedFailure& f, const py::object& result) {
@@ -149,18 +150,6 @@ ConvertOptions optionsOf(bool spe, bool spo, const std::optional<std::string>& s
     return o;
 }
 
-py::array_t<double> array(const std::vector<double>& v) {
-    try {
-        py::module_::import("numpy");
-    } catch (py::error_already_set&) {
-        throw py::import_error("trelvo gives its arrays as numpy arrays, and this Python (" +
-                               py::module_::import("sys").attr("executable").cast<std::string>() +
-                               ") has no numpy: install python3-numpy and use Debian's "
-                               "/usr/bin/python3");
-    }
-    return py::array_t<double>(static_cast<py::ssize_t>(v.size()), v.data());
-}
-
 std::vector<std::string> extensionsOf(const std::string& pattern) {
     std::vector<std::string> exts;
     std::size_t from = 0;
@@ -174,6 +163,139 @@ std::vector<std::string> extensionsOf(const std::string& pattern) {
     return exts;
 }
 
+// One spectrum of a file as Python holds it: every value already a Python object, so that it
+// pickles as a plain tuple of them and needs no part of the core to be unpickled.
+struct PySpectrum {
+    py::object x, y, counts, xUnit, yUnit, liveTime, realTime, startTime, startFromFile;
+    py::object energyCalibration, energy, meta, fileMeta, name, title, source, format;
+
+    static constexpr int kFields = 17;
+    py::tuple state() const {
+        return py::make_tuple(x, y, counts, xUnit, yUnit, liveTime, realTime, startTime,
+                              startFromFile, energyCalibration, energy, meta, fileMeta, name, title,
+                              source, format);
+    }
+    static PySpectrum fromState(const py::tuple& t) {
+        if (t.size() != kFields) throw std::runtime_error("not the state of a trelvo.Spectrum");
+        PySpectrum p;
+        py::object* fields[kFields] = {
+            &p.x,        &p.y,        &p.counts,    &p.xUnit,         &p.yUnit,
+            &p.liveTime, &p.realTime, &p.startTime, &p.startFromFile, &p.energyCalibration,
+            &p.energy,   &p.meta,     &p.fileMeta,  &p.name,          &p.title,
+            &p.source,   &p.format};
+        for (int i = 0; i < kFields; ++i) *fields[i] = t[static_cast<std::size_t>(i)];
+        return p;
+    }
+};
+
+void requireNumpy() {
+    try {
+        py::module_::import("numpy");
+    } catch (py::error_already_set&) {
+        throw py::import_error("trelvo gives its arrays as numpy arrays, and this Python (" +
+                               py::module_::import("sys").attr("executable").cast<std::string>() +
+                               ") has no numpy: install python3-numpy");
+    }
+}
+
+template <class T>
+py::array_t<T> numbers(const std::vector<T>& v) {
+    return py::array_t<T>(static_cast<py::ssize_t>(v.size()), v.data());
+}
+
+py::object optionalText(const std::string& text) {
+    return text.empty() ? py::none() : py::object(textObject(text));
+}
+
+py::object optionalNumber(const std::optional<double>& v) {
+    return v ? py::object(py::float_(*v)) : py::none();
+}
+
+// Fields as a dict of texts; a key the file repeats is kept as "key#2", "key#3", ...
+py::dict fieldDict(const Fields& fields) {
+    py::dict d;
+    for (const Field& f : fields.items) {
+        py::str key = textObject(f.key);
+        for (int n = 2; d.contains(key); ++n) key = textObject(f.key + "#" + std::to_string(n));
+        d[key] = textObject(f.text);
+    }
+    return d;
+}
+
+PySpectrum pySpectrum(const Decoded& d, const Spectrum& sp, const py::object& source) {
+    PySpectrum p;
+    std::vector<double> x = sp.x;
+    if (x.empty())
+        for (std::size_t i = 0; i < sp.y.size(); ++i) x.push_back(static_cast<double>(i));
+    p.x = numbers(x);
+    p.y = numbers(sp.y);
+    p.counts = sp.counts.empty() && !sp.y.empty() ? py::none() : py::object(numbers(sp.counts));
+    if (sp.counts.empty() && sp.y.empty()) p.counts = py::none();
+    p.xUnit = optionalText(sp.xUnit);
+    p.yUnit = optionalText(sp.yUnit);
+    p.liveTime = optionalNumber(sp.liveTime);
+    p.realTime = optionalNumber(sp.realTime);
+    if (sp.start) {
+        const DateTime& t = sp.start->when;
+        p.startTime = py::module_::import("datetime")
+                          .attr("datetime")(t.year, t.month, t.day, t.hour, t.minute, t.second);
+        p.startFromFile = py::bool_(sp.start->fromFile);
+    } else {
+        p.startTime = p.startFromFile = py::none();
+    }
+    if (sp.energyCalibration.empty()) {
+        p.energyCalibration = p.energy = py::none();
+    } else {
+        py::tuple c(sp.energyCalibration.size());
+        for (std::size_t i = 0; i < sp.energyCalibration.size(); ++i)
+            c[i] = py::float_(sp.energyCalibration[i]);
+        p.energyCalibration = c;
+        std::vector<double> e(sp.y.size());
+        for (std::size_t ch = 0; ch < e.size(); ++ch) {
+            double v = 0;
+            for (std::size_t k = sp.energyCalibration.size(); k-- > 0;)
+                v = v * static_cast<double>(ch) + sp.energyCalibration[k];
+            e[ch] = v;
+        }
+        p.energy = numbers(e);
+    }
+    p.meta = fieldDict(sp.meta);
+    p.fileMeta = fieldDict(d.fileMeta);
+    p.title = optionalText(d.title);
+    p.name = optionalText(!sp.name.empty() ? sp.name : d.title);
+    p.source = source;
+    p.format = py::str(d.format);
+    return p;
+}
+
+// The failure of a read as the Python exception a caller expects: the OS's refusals as OSError
+// subclasses, a damaged file as ConversionError.
+[[noreturn]] void raiseRead(const Failure& f, const std::string& file) {
+    const py::object path = pathObject(file);
+    if (f.number() == err::FileNotFound) {
+        PyErr_SetObject(PyExc_FileNotFoundError,
+                        py::make_tuple(ENOENT, "No such file", path).ptr());
+        throw py::error_already_set();
+    }
+    std::error_code ec;
+    if (f.number() == err::PathAccess && f.cause() == FileCause::NotRegular &&
+        std::filesystem::is_directory(std::filesystem::path(file), ec)) {
+        PyErr_SetObject(PyExc_IsADirectoryError,
+                        py::make_tuple(EISDIR, "Is a directory", path).ptr());
+        throw py::error_already_set();
+    }
+    if (f.number() == err::PathAccess && f.cause() == FileCause::Reading) {
+        PyErr_SetObject(PyExc_PermissionError,
+                        py::make_tuple(EACCES, "Permission denied", path).ptr());
+        throw py::error_already_set();
+    }
+    raiseFailure({file, f.number(), f.description(),
+                  "Error " + std::to_string(f.number()) + " " + f.description()},
+                 py::none());
+}
+
+py::handle unsupportedFormat;
+
 } // namespace
 
 PYBIND11_MODULE(trelvo, m) {
@@ -185,6 +307,11 @@ PYBIND11_MODULE(trelvo, m) {
     conversionError =
         PyErr_NewExceptionWithDoc("trelvo.ConversionError", kErrorDoc, PyExc_Exception, nullptr);
     m.attr("ConversionError") = conversionError;
+    unsupportedFormat = PyErr_NewExceptionWithDoc(
+        "trelvo.UnsupportedFormat",
+        "A file in no format Trelvo reads; the message names the extensions it reads.",
+        conversionError.ptr(), nullptr);
+    m.attr("UnsupportedFormat") = unsupportedFormat;
 
     py::class_<ConvertMessage>(m, "Message",
                                "A message shown while converting: the input it is about, its "
@@ -225,32 +352,56 @@ PYBIND11_MODULE(trelvo, m) {
                    std::to_string(r.written.size()) + " files written>";
         });
 
-    py::class_<ReadBack>(m, "Spectrum", "One spectrum of a file, read back from its conversion.")
-        .def_property_readonly(
-            "source", [](const ReadBack& s) { return pathObject(s.source); }, "the input, as given")
-        .def_property_readonly(
-            "name", [](const ReadBack& s) { return pathObject(s.name); },
-            "the name of its two-column file ('a.odf')")
-        .def_property_readonly(
-            "x", [](const ReadBack& s) { return array(s.x); },
-            "the abscissae of the two-column file (numpy float64)")
-        .def_property_readonly(
-            "y", [](const ReadBack& s) { return array(s.y); },
-            "the ordinates of the two-column file (numpy float64)")
-        .def_property_readonly(
-            "channels", [](const ReadBack& s) { return array(s.channels); },
-            "the values of the channel file (numpy float64); empty where the format writes "
-            "none")
-        .def_property_readonly(
-            "header", [](const ReadBack& s) { return textObjects(s.header); },
-            "the lines of the .hdr/.hdrx file, or of the SPE/SPO heading")
-        .def_readonly("real_time", &ReadBack::realTime, "the real time in seconds, or None")
-        .def_readonly("live_time", &ReadBack::liveTime, "the live time in seconds, or None")
-        .def("__len__", [](const ReadBack& s) { return s.y.size(); })
-        .def("__repr__", [](const ReadBack& s) {
-            return textObject("<trelvo.Spectrum " + s.name + " from " + s.source + ": " +
-                              std::to_string(s.y.size()) + " points>");
-        });
+    py::class_<PySpectrum>(m, "Spectrum", kSpectrumDoc)
+        .def_readonly("x", &PySpectrum::x,
+                      "the abscissa (numpy float64): the file's own axis, or the channel "
+                      "numbers 0, 1, ... where the file has none")
+        .def_readonly("y", &PySpectrum::y, "the values (numpy float64)")
+        .def_readonly("counts", &PySpectrum::counts,
+                      "the values as the file's whole counts (numpy int64), or None where "
+                      "they are not counts")
+        .def_readonly("x_unit", &PySpectrum::xUnit, "the abscissa's unit or label, or None")
+        .def_readonly("y_unit", &PySpectrum::yUnit, "the values' unit or label, or None")
+        .def_readonly("live_time", &PySpectrum::liveTime,
+                      "the live time in seconds as the file stores it, or None")
+        .def_readonly("real_time", &PySpectrum::realTime,
+                      "the real time in seconds as the file stores it, or None")
+        .def_readonly("start_time", &PySpectrum::startTime,
+                      "the start of the acquisition (datetime.datetime, the file's own local "
+                      "time), or None")
+        .def_readonly("start_from_file", &PySpectrum::startFromFile,
+                      "True where start_time is the file's, False where it is the input's "
+                      "last modification, None without a start")
+        .def_readonly("energy_calibration", &PySpectrum::energyCalibration,
+                      "the energy calibration polynomial in the channel number, lowest order "
+                      "first (tuple of floats), or None")
+        .def_readonly("energy", &PySpectrum::energy,
+                      "the energy of each channel from energy_calibration (numpy float64), "
+                      "or None")
+        .def_readonly("meta", &PySpectrum::meta,
+                      "the fields of this spectrum (dict of str to str, in the file's order)")
+        .def_readonly("file_meta", &PySpectrum::fileMeta,
+                      "the fields of the file as a whole (dict of str to str)")
+        .def_readonly("name", &PySpectrum::name,
+                      "the spectrum's name (ADC, range, subfile, page) or the file's title, "
+                      "or None")
+        .def_readonly("title", &PySpectrum::title, "the file's title or sample name, or None")
+        .def_readonly("source", &PySpectrum::source, "the path read, or None for bytes")
+        .def_readonly("format", &PySpectrum::format,
+                      "the extension or sub-format that chose the decoder ('cnf', 'DICOM')")
+        .def("__len__", [](const PySpectrum& p) { return py::len(p.y); })
+        .def("__repr__",
+             [](const PySpectrum& p) {
+                 py::str text =
+                     py::str("<trelvo.Spectrum {} from {}: {} points{}>")
+                         .format(p.name.is_none() ? py::str(p.format) : p.name,
+                                 p.source.is_none() ? py::str("bytes") : p.source, py::len(p.y),
+                                 p.liveTime.is_none() ? py::str("")
+                                                      : py::str(", live {} s").format(p.liveTime));
+                 return text;
+             })
+        .def(py::pickle([](const PySpectrum& p) { return p.state(); },
+                        [](const py::tuple& t) { return PySpectrum::fromState(t); }));
 
     m.def(
         "convert",
@@ -300,43 +451,85 @@ trelvo-convert prints them), .not_converted and .ok.)");
 
     m.def(
         "read",
-        [](const py::object& path, const std::optional<std::string>& subtype, bool spe,
-           bool spo) -> py::object {
-            const std::string file = pathText(path);
-            const ConvertOptions o = optionsOf(spe, spo, subtype, false, false);
-            ReadResult r;
+        [](const py::object& source, const std::optional<std::string>& subtype,
+           const std::optional<std::string>& format) {
+            requireNumpy();
+            const std::string sub = subtype.value_or("");
+            std::optional<Source> src;
+            std::string file;
+            py::object sourceObject = py::none();
+            if (py::isinstance<py::bytes>(source) || py::isinstance<py::bytearray>(source) ||
+                py::isinstance<py::memoryview>(source)) {
+                if (!format || format->empty())
+                    throw py::value_error("bytes need format= naming their extension ('cnf')");
+                std::string ext = *format;
+                if (ext[0] == '.') ext.erase(0, 1);
+                file = "input." + ext;
+                src = Source::memory(py::bytes(source).cast<std::string>(), file, sub);
+            } else {
+                file = pathText(source);
+                sourceObject = pathObject(file);
+                std::error_code ec;
+                const auto status = std::filesystem::status(std::filesystem::path(file), ec);
+                if (status.type() == std::filesystem::file_type::not_found)
+                    raiseRead(Failure(err::FileNotFound, FileCause::Reading, file), file);
+                if (status.type() == std::filesystem::file_type::directory)
+                    raiseRead(Failure(err::PathAccess, FileCause::NotRegular, file), file);
+                src = Source::file(file, sub);
+            }
+            Decoded d;
+            std::optional<Failure> failed;
+            std::string unsupported, unknown;
             {
                 py::gil_scoped_release free;
                 try {
-                    r = readSpectra(file, o);
+                    d = decodeFile(*src);
                 } catch (const Failure& f) {
-                    r.report.failures.push_back(
-                        {file, f.number(), f.description(), f.description()});
+                    failed = f;
+                } catch (const UnsupportedFormat& e) {
+                    unsupported = e.what();
+                } catch (const UnknownSubtype& e) {
+                    unknown = e.what();
                 }
             }
-            if (!r.report.ok()) raiseFailure(firstProblem(r.report), py::none());
-            if (r.spectra.empty())
-                raiseFailure({file, 0, "", "no two-column file was written"}, py::none());
-            if (r.spectra.size() == 1) return py::cast(std::move(r.spectra.front()));
-            return py::cast(std::move(r.spectra));
+            if (!unknown.empty()) throw py::value_error(unknown);
+            if (!unsupported.empty()) {
+                py::object e =
+                    py::reinterpret_borrow<py::object>(unsupportedFormat)(textObject(unsupported));
+                e.attr("number") = py::none();
+                e.attr("description") = py::none();
+                e.attr("message") = textObject(unsupported);
+                e.attr("input") = pathObject(file);
+                e.attr("result") = py::none();
+                PyErr_SetObject(unsupportedFormat.ptr(), e.ptr());
+                throw py::error_already_set();
+            }
+            if (failed) raiseRead(*failed, file);
+            py::list spectra;
+            for (const Spectrum& sp : d.spectra)
+                spectra.append(py::cast(pySpectrum(d, sp, sourceObject)));
+            return spectra;
         },
-        py::arg("path"), py::kw_only(), py::arg("subtype") = py::none(), py::arg("spe") = false,
-        py::arg("spo") = false,
-        R"(Read a spectrum file into arrays and return a Spectrum.
+        py::arg("source"), py::arg("subtype") = py::none(), py::kw_only(),
+        py::arg("format") = py::none(),
+        R"(Read a spectrum file and return its spectra: a list of Spectrum, always.
 
-The file is converted into a private temporary folder, which is removed
-afterwards; nothing is written next to it. A format that writes several
-two-column files (the ADCs of an MPA file, the ranges of a RAW file) gives a
-list of Spectrum objects.
+The file is decoded in memory; nothing is written anywhere (not next to it,
+not in the working folder, not in a temporary folder).
 
-path        the file (str or os.PathLike)
-subtype     the sub-format where the extension does not tell it ('S100', 'OMD', ...)
-spe, spo    convert with an SPE or SPO channel file; with spe=True the times come
-            from its heading
+source      the file (str or os.PathLike), or its bytes with format= naming the
+            extension ('cnf')
+subtype     the sub-format where the extension does not tell it ('S100', 'OMD',
+            'DICOM', ...)
 
-A Spectrum has x and y (numpy float64, from the two-column file), channels (the
-channel file's values), header (lines), real_time and live_time (seconds, or
-None where the format gives none) and source.)");
+A file gives one Spectrum per ADC, scan range, subfile or page; a format that
+holds only fields (DICOM, Shimadzu PHO) gives one Spectrum with empty arrays and
+its fields in meta. Spectra pickle, so they can be sent to other processes.
+
+Raises FileNotFoundError, IsADirectoryError or PermissionError where the system
+refuses the file, UnsupportedFormat (a ConversionError) for a file in no format
+Trelvo reads, ValueError for an unknown subtype, and ConversionError (with
+number and description) for a damaged file.)");
 
     m.def(
         "formats",

@@ -104,12 +104,13 @@ void renderCnf(RenderCall& c) {
     const std::string inputPath = c.specinName;
     const std::string channelPath = s.outputPath(baseName(inputPath) + s.currentOutExt());
     // A file that cannot be opened or declares too many channels is the driver's to report;
-    // one too short for its counts, like every failure of the channel file, is this format's.
+    // one without channels or too short for its counts, like every failure of the channel
+    // file, is this format's.
     Decoded d;
     try {
         d = c.decoded();
     } catch (const Failure& f) {
-        if (f.number() != err::BadRecord) throw;
+        if (f.number() != err::BadRecord && f.number() != err::Subscript) throw;
         c.specinName = channelPath;
         reportFailure(s, f, channelPath);
         return;

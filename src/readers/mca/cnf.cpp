@@ -116,6 +116,7 @@ Decoded decodeCnf(const Source& src) {
     d.format = "cnf";
     Spectrum& sp = d.spectra.emplace_back();
     const long n = channelCount(in);
+    if (n == 0) fail(err::Subscript); // no channel count: nothing to size the spectrum by
     d.fileMeta.addInteger("channels", n);
 
     const std::int64_t k = timeRecord(in);
@@ -134,8 +135,8 @@ Decoded decodeCnf(const Source& src) {
     sp.energyCalibration = energyCalibration(in);
 
     const std::int64_t from = in.length() - 4LL * n;
-    if (n > 0 && from < 0) fail(err::BadRecord);
-    std::vector<std::int32_t> stored(static_cast<std::size_t>(n > 0 ? n : 0), 0);
+    if (from < 0) fail(err::BadRecord);
+    std::vector<std::int32_t> stored(static_cast<std::size_t>(n), 0);
     in.getArray(from, stored.data(), stored.size());
     sp.setCounts(std::vector<std::int64_t>(stored.begin(), stored.end()));
     return d;

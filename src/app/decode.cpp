@@ -1,0 +1,64 @@
+#include "app/decode.h"
+
+#include "app/catalog.h"
+#include "app/dispatch.h"
+#include "runtime/paths.h"
+
+#include <algorithm>
+
+namespace trelvo {
+namespace {
+
+std::string joined(const std::vector<std::string>& items, const std::string& separator) {
+    std::string text;
+    for (const std::string& item : items) text += (text.empty() ? "" : separator) + item;
+    return text;
+}
+
+} // namespace
+
+UnsupportedFormat::UnsupportedFormat(const std::string& path)
+    : std::runtime_error(
+          nameOf(filePath(path).filename()) +
+          " is in no format Trelvo reads (extensions: " + joined(readableExtensions(), ", ") +
+          "; other files with a sub-format: " + joined(subFormats(), ", ") + ")") {}
+
+UnknownSubtype::UnknownSubtype(const std::string& subtype)
+    : std::invalid_argument("unknown sub-format " + subtype +
+                            " (sub-formats: " + joined(subFormats(), ", ") + ")") {}
+
+std::vector<std::string> readableExtensions() {
+    std::vector<std::string> exts;
+    for (const DispatchRow& row : extensionTable())
+        for (const std::string& k : row.keys)
+            if (k != "_") exts.push_back(k);
+    std::sort(exts.begin(), exts.end());
+    return exts;
+}
+
+std::vector<std::string> subFormats() {
+    std::vector<std::string> names;
+    for (const CatalogRow& row : formatCatalog())
+        if (*row.subtype && std::string(row.subtype) != "-dat") names.push_back(row.subtype);
+    return names;
+}
+
+DecodeFn decoderFor(const std::string& path, const std::string& subtype) {
+    if (!subtype.empty()) {
+        const std::vector<std::string> known = subFormats();
+        if (std::find(known.begin(), known.end(), subtype) == known.end())
+            throw UnknownSubtype(subtype);
+    }
+    const DispatchRow* row = findRow(extensionTable(), extensionOf(path));
+    if (!row && !subtype.empty()) row = findRow(subtypeTable(), subtype);
+    if (!row) throw UnsupportedFormat(path);
+    return row->reader.decode;
+}
+
+Decoded decodeFile(const Source& src) {
+    const DecodeFn decode = decoderFor(src.path(), src.subtype());
+    if (!decode) throw UnsupportedFormat(src.path());
+    return decode(src);
+}
+
+} // namespace trelvo
