@@ -83,6 +83,23 @@ double toDayNumber(const DateTime& t) {
     return days < 0 ? days - frac : days + frac;
 }
 
+DateTime afterEpoch(const DateTime& epoch, double seconds) {
+    const double whole = std::floor(seconds + 0.5);
+    const long long total = (daysFromCivil(epoch.year, static_cast<unsigned>(epoch.month),
+                                           static_cast<unsigned>(epoch.day))) *
+                                86400LL +
+                            epoch.hour * 3600LL + epoch.minute * 60LL + epoch.second +
+                            static_cast<long long>(whole);
+    long long days = total / 86400, rest = total % 86400;
+    if (rest < 0) rest += 86400, --days;
+    DateTime t;
+    civilFromDays(days, t.year, t.month, t.day);
+    t.hour = static_cast<int>(rest / 3600);
+    t.minute = static_cast<int>(rest / 60 % 60);
+    t.second = static_cast<int>(rest % 60);
+    return t;
+}
+
 DateTime fromCalendar(int year, int month, int day, int hour, int minute, int second) {
     return DateTime{year, month, day, hour, minute, second};
 }

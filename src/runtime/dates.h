@@ -18,6 +18,9 @@ struct Regional; // runtime/regional.h
 DateTime fromDayNumber(double dayNumber);
 double toDayNumber(const DateTime& t);
 DateTime fromCalendar(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
+// The calendar date and time `seconds` after `epoch`, to the nearest second, on the proleptic
+// Gregorian calendar (without the day-number form's reading of dates before 1899).
+DateTime afterEpoch(const DateTime& epoch, double seconds);
 
 // The last modification of a file in local time: failure 53 when the file is missing.
 DateTime fileModified(const std::string& path);

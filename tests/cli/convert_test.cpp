@@ -397,3 +397,54 @@ TEST(TrelvoConvert, AnInterruptedConversionLeavesNoTemporaryFile) {
 
 } // namespace
 } // namespace trelvo
+
+namespace trelvo {
+namespace {
+
+TEST(TrelvoConvert, InfoPrintsTheModelAndWritesNothing) {
+    test::TempDir dir;
+    // a CHN file: times of 950 and 1000 ticks of 20 ms, started 1-Jan-2099 12:00:07, 3 channels
+    std::string chn;
+    for (const int v : {-1, 1, 1}) test::putI16(chn, static_cast<std::int16_t>(v));
+    chn += "07";
+    test::putI32(chn, 1000);
+    test::putI32(chn, 950);
+    chn += "01JAN9911200";
+    test::putI16(chn, 0);
+    test::putI16(chn, 3);
+    for (const int c : {7, 8, 9}) test::putI32(chn, c);
+    test::writeBytes(dir.file("a.chn"), chn);
+    const std::string model =
+        R"({"source":"a.chn","format":"chn","title":null,"file_meta":{"real time ticks":"1000",)"
+        R"("live time ticks":"950"},"spectra":[{"name":null,"points":3,"counts":true,)"
+        R"("x_unit":null,"y_unit":null,"live_time":19.0,"real_time":20.0,)"
+        R"("start_time":"2099-01-01T12:00:07","start_from_file":true,)"
+        R"("energy_calibration":null,"meta":{})";
+    Outcome r = convert("--info a.chn", dir);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, model + "}]}\n");
+    r = convert("--info --values a.chn missing.chn", dir);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, model + R"(,"x":null,"y":[7,8,9]}]})"
+                             "\n"
+                             R"({"source":"missing.chn","error":{"number":53,)"
+                             R"("description":"File not found"}})"
+                             "\n");
+    EXPECT_EQ(r.err, "missing.chn: Error 53 File not found\n");
+    std::set<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+        names.insert(e.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"a.chn"}));
+
+    r = convert("--info --subtype XYZ a.chn", dir);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("S100"), std::string::npos);
+    r = convert("--list-formats", dir);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("extensions: asc bin chn cnf"), std::string::npos);
+    EXPECT_NE(r.out.find("sub-formats: S100 S35F OMD ATA DICOM Shim_SPC Shim_PHO"),
+              std::string::npos);
+}
+
+} // namespace
+} // namespace trelvo

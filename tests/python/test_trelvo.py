@@ -2,9 +2,13 @@
 and an output folder that leaves the input's folder alone. ctest puts the built module on
 PYTHONPATH and names the converter in TRELVO_CONVERT."""
 
+import concurrent.futures
+import datetime
 import os
 import pathlib
+import pickle
 import struct
+import sys
 import subprocess
 import threading
 
@@ -84,42 +88,90 @@ def files_of(path):
     return sorted(p.name for p in path.iterdir())
 
 
-@pytest.mark.parametrize("name", sorted(FIXTURES) + ["run._"])
-@pytest.mark.parametrize("spe", [False, True])
-def test_read_gives_the_numbers_trelvo_convert_writes(folder, name, spe):
+def cnf_with_calibration(counts):
+    """A CNF file whose block directory names the acquisition parameters with a calibration."""
+    b = bytearray(cnf(counts))
+    block = len(b)
+    b += bytearray(48 + 40 + 68 + 16)
+    entry = 0x70
+    b[entry:entry + 4] = struct.pack("<I", 0x12000)
+    b[entry + 10:entry + 14] = struct.pack("<I", block)
+    b[block + 34:block + 36] = struct.pack("<H", 40)
+
+    def pdp11(v):
+        w = struct.unpack("<I", struct.pack("<f", v * 4))[0]
+        return struct.pack("<I", ((w >> 16) | (w << 16)) & 0xFFFFFFFF)
+
+    at = block + 48 + 40 + 68
+    b[at:at + 8] = pdp11(0.5) + pdp11(0.25)
+    return bytes(b) + struct.pack("<%di" % len(counts), *counts)
+
+
+def test_read_gives_what_the_file_holds(folder):
     before = files_of(folder)
-    spectrum = trelvo.read(folder / name, spe=spe)
+    (s,) = trelvo.read(folder / "spec.cnf")
     assert files_of(folder) == before  # nothing is written next to the input
+    assert s.counts.dtype == numpy.int64 and s.y.dtype == numpy.float64
+    numpy.testing.assert_array_equal(s.counts, [100, 101, -5, 123456789, 104, 105, 106, 107])
+    numpy.testing.assert_array_equal(s.y, s.counts)
+    numpy.testing.assert_array_equal(s.x, numpy.arange(8))
+    assert (s.live_time, s.real_time) == (19.0, 20.0)
+    assert s.start_time == datetime.datetime(1859, 1, 13, 20, 53, 20) and s.start_from_file
+    assert s.source == str(folder / "spec.cnf") and s.format == "cnf"
+    assert s.energy_calibration is None and s.energy is None
 
-    done = run_convert((["--spe"] if spe else []) + [name], folder)
-    assert done.returncode == 0, done.stderr
-    x, y = two_column(folder / (name.rsplit(".", 1)[0] + ".odf"))
-    assert spectrum.x.dtype == numpy.float64 and spectrum.y.dtype == numpy.float64
-    numpy.testing.assert_array_equal(spectrum.x, x)
-    numpy.testing.assert_array_equal(spectrum.y, y)
-    assert spectrum.source == str(folder / name)
-    assert spectrum.name == name.rsplit(".", 1)[0] + ".odf"
+    (c,) = trelvo.read(folder / "spec.chn")
+    numpy.testing.assert_array_equal(c.counts, [7, 8, 9, 10, 11])
+    assert (c.live_time, c.real_time) == (19.0, 20.0)  # 950 and 1000 ticks of 20 ms
+    assert c.start_time == datetime.datetime(2099, 1, 1, 12, 0, 7)  # century byte "1"
 
 
-def test_what_read_takes_from_each_family(folder):
-    s = trelvo.read(folder / "spec.cnf")
-    numpy.testing.assert_array_equal(s.channels, [19, 20, -5, 123456789, 104, 105, 106, 107])
-    assert (s.live_time, s.real_time) == (19, 20)
-    assert s.header == []
-    s = trelvo.read(folder / "spec.chn", spe=True)
-    assert s.header[0] == "$SPEC_ID:" and s.header[-2] == "$DATA:"
-    numpy.testing.assert_array_equal(s.channels, [7, 8, 9, 10, 11])
-    assert (s.live_time, s.real_time) == (19, 20)
-    s = trelvo.read(folder / "sample.jdx")
-    assert s.header[0] == "##JCAMP-DX= 4.24"
-    assert len(s.channels) == 0 and s.real_time is None and s.live_time is None
+def test_times_and_calibrations_as_stored(tmp_path):
+    path = tmp_path / "cal.cnf"
+    path.write_bytes(cnf_with_calibration([1, 2, 3, 4]))
+    (s,) = trelvo.read(path)
+    assert s.energy_calibration == (0.5, 0.25)
+    numpy.testing.assert_array_equal(s.energy, [0.5, 0.75, 1.0, 1.25])
+    # a time of 841.42 s is not rounded
+    b = bytearray(cnf([5, 6]))
+    at = 7 + 4 + 30 + 1
+    b[at + 8:at + 16] = struct.pack("<Q", ~8414200000 & (2**64 - 1))
+    path.write_bytes(bytes(b))
+    assert trelvo.read(path)[0].real_time == 841.42
+    # the trailer of a CHN file: -102, then offset, slope and quadratic term
+    trailer = struct.pack("<hh3f", -102, 0, -0.5, 0.25, 0.125).ljust(512, b"\0")
+    path = tmp_path / "cal.chn"
+    path.write_bytes(chn([1, 2, 3]) + trailer)
+    (c,) = trelvo.read(path)
+    assert c.energy_calibration == (-0.5, 0.25, 0.125)
+    numpy.testing.assert_array_equal(c.energy, [-0.5, -0.125, 0.5])
+
+
+def test_bytes_read_as_the_file(folder):
+    for name in ("spec.cnf", "spec.chn"):
+        (a,) = trelvo.read(folder / name)
+        (b,) = trelvo.read((folder / name).read_bytes(), format=name.rsplit(".", 1)[1])
+        numpy.testing.assert_array_equal(a.counts, b.counts)
+        assert (a.live_time, a.real_time) == (b.live_time, b.real_time)
+        assert b.source is None
+    with pytest.raises(ValueError):
+        trelvo.read(b"1 2 3")
+
+
+def test_every_family_reads_into_the_model(folder):
+    (s,) = trelvo.read(folder / "sample.jdx")
     numpy.testing.assert_array_equal(s.x, [100, 102, 104])
-    s = trelvo.read(folder / "run._")
-    numpy.testing.assert_array_equal(s.y[1:3], [5, 6])
-    assert any(line.startswith("_header version") for line in s.header)
+    numpy.testing.assert_array_equal(s.y, [10, 20, 30])
+    assert s.x_unit == "1/CM" and s.counts is None and s.live_time is None
+    assert s.title == "t"
+    (r,) = trelvo.read(folder / "scan.raw")
+    numpy.testing.assert_allclose(r.x, [10.0, 10.02, 10.04])
+    numpy.testing.assert_array_equal(r.y, [187.0, 183.5, -2.0])
+    (o,) = trelvo.read(folder / "run._")
+    assert len(o) > 0
 
 
-def test_several_two_column_files_give_a_list(tmp_path):
+def test_several_spectra_come_as_a_list(tmp_path):
     mpa = "\r\n".join(["range=8", "mpafmt=asc", "sephead=0",
                        "[ADC1]", "range=4", "active=1", "realtime=9", "livetime=8",
                        "[ADC2]", "range=4", "active=0", "[ADC3]", "range=4", "active=1",
@@ -127,14 +179,13 @@ def test_several_two_column_files_give_a_list(tmp_path):
                        "[DATA0,4 ]", "1", "2", "3", "4", "[DATA2,4 ]", "5", "6", "7", "8", ""])
     (tmp_path / "two.mpa").write_text(mpa, newline="")
     spectra = trelvo.read(tmp_path / "two.mpa")
-    assert isinstance(spectra, list)
-    assert [s.name for s in spectra] == ["F0two.odf", "F2two.odf"]
-    numpy.testing.assert_array_equal(spectra[1].x, [0, 1, 2, 3])
+    assert isinstance(spectra, list) and len(spectra) == 2
+    numpy.testing.assert_array_equal(spectra[1].y, [5, 6, 7, 8])
     assert files_of(tmp_path) == ["two.mpa"]
 
 
 @pytest.mark.parametrize("name, content, number",
-                         [("bad.dat", b"1 x", 13), ("bad.cnf", b"\x05" * 5, 9), ("bad.chn", b"", 62)])
+                         [("bad.cnf", b"\x05" * 5, 9), ("bad.chn", b"", 62)])
 def test_failures_raise_with_their_number(tmp_path, name, content, number):
     path = tmp_path / name
     path.write_bytes(content)
@@ -146,21 +197,53 @@ def test_failures_raise_with_their_number(tmp_path, name, content, number):
     with pytest.raises(trelvo.ConversionError) as caught:
         trelvo.convert([path])
     assert caught.value.number == number and caught.value.result.not_converted == [str(path)]
-    with pytest.raises(trelvo.ConversionError) as caught:
+    assert files_of(tmp_path) == [name]  # a failed read writes no TrelvoErr.log either
+
+
+def test_what_the_system_refuses_raises_its_own_error(tmp_path):
+    with pytest.raises(FileNotFoundError):
         trelvo.read(tmp_path / "missing.cnf")
-    assert caught.value.number == 53
+    with pytest.raises(IsADirectoryError):
+        trelvo.read(tmp_path)
+    (tmp_path / "notes.txt").write_bytes(b"1 2")
+    with pytest.raises(trelvo.UnsupportedFormat, match="cnf") as caught:
+        trelvo.read(tmp_path / "notes.txt")
+    assert isinstance(caught.value, trelvo.ConversionError)
+    with pytest.raises(ValueError, match="S100"):
+        trelvo.read(tmp_path / "notes.txt", subtype="S999")
 
 
-def test_questions_and_rejections_raise_without_a_number(tmp_path):
-    (tmp_path / "plain").write_bytes(b"1 2")
-    with pytest.raises(trelvo.ConversionError) as caught:
-        trelvo.convert(tmp_path / "plain")
-    assert caught.value.number is None and "format option not recognized" in caught.value.message
-    assert trelvo.convert(tmp_path / "plain", yes=True).ok
-    (tmp_path / "t.csv").write_bytes(b"a,b,c\r\n1,2\r\n3,4\r\n")
-    with pytest.raises(trelvo.ConversionError, match="no two-column file"):
-        trelvo.read(tmp_path / "t.csv")
-    assert files_of(tmp_path) == ["plain", "plain.odf", "t.csv"]
+def test_read_writes_nowhere(folder, tmp_path):
+    locked = tmp_path / "locked"
+    locked.mkdir()
+    script = ("import os, sys, trelvo; os.chdir(sys.argv[1]); "
+              "s = trelvo.read(sys.argv[2])[0]; print(int(s.counts.sum()))")
+    env = dict(os.environ, TMPDIR=str(locked))
+    locked.chmod(0o500)
+    try:
+        done = subprocess.run([sys.executable, "-c", script, str(locked),
+                               str(folder / "spec.cnf")], env=env, capture_output=True,
+                              text=True)
+    finally:
+        locked.chmod(0o700)
+    assert done.returncode == 0, done.stderr
+    assert int(done.stdout) == 123457407
+    assert os.listdir(locked) == []
+
+
+def read_counts(path):
+    return int(trelvo.read(path)[0].counts.sum())
+
+
+def test_spectra_pickle_and_spread_over_processes(folder):
+    spectra = trelvo.read(folder / "spec.cnf")
+    again = pickle.loads(pickle.dumps(spectra))
+    numpy.testing.assert_array_equal(again[0].counts, spectra[0].counts)
+    assert again[0].start_time == spectra[0].start_time and again[0].meta == spectra[0].meta
+    assert repr(again[0]) == repr(spectra[0])
+    paths = [folder / "spec.cnf", folder / "spec.chn"]
+    with concurrent.futures.ProcessPoolExecutor(2) as pool:
+        assert list(pool.map(read_counts, paths)) == [123457407, 45]
 
 
 def test_convert_reports_like_trelvo_convert(folder, tmp_path):
@@ -188,17 +271,17 @@ def test_convert_reports_like_trelvo_convert(folder, tmp_path):
         trelvo.convert(paths, spe=True, spo=True)
 
 
-def test_two_threads_convert_different_files_at_once(folder):
-    expected = {name: trelvo.read(folder / name) for name in ("spec.cnf", "sample.jdx")}
+def test_two_threads_read_different_files_at_once(folder):
+    expected = {name: trelvo.read(folder / name)[0] for name in ("spec.cnf", "sample.jdx")}
     failures = []
 
     def work(name):
         try:
             for _ in range(40):
-                s = trelvo.read(folder / name)
+                s = trelvo.read(folder / name)[0]
                 want = expected[name]
                 assert numpy.array_equal(s.x, want.x) and numpy.array_equal(s.y, want.y)
-                assert s.header == want.header and s.live_time == want.live_time
+                assert s.meta == want.meta and s.live_time == want.live_time
         except Exception as e:  # noqa: BLE001 - reported to the main thread
             failures.append(e)
 
@@ -220,4 +303,5 @@ def test_formats_and_help():
     for f in (trelvo.read, trelvo.convert, trelvo.formats, trelvo.Spectrum,
               trelvo.ConversionError):
         assert f.__doc__ and len(f.__doc__) > 40
-    assert "read(path)" in trelvo.__doc__
+    assert "read(source)" in trelvo.__doc__
+    assert "as the file stores it" in trelvo.Spectrum.live_time.__doc__

@@ -27,7 +27,6 @@ namespace trelvo {
 namespace {
 
 constexpr double kTicksPerSecond = 10'000'000.0; // 100 ns units
-constexpr double kDays1858To1899 = 15018.0;      // 17-Nov-1858 to 30-Dec-1899
 constexpr int kRecordLength = 25;
 
 struct Directory {
@@ -129,8 +128,9 @@ Decoded decodeCnf(const Source& src) {
         d.fileMeta.add("live time ticks", static_cast<double>(live));
         sp.realTime = static_cast<double>(real) / kTicksPerSecond;
         sp.liveTime = static_cast<double>(live) / kTicksPerSecond;
-        const double tsec = static_cast<double>(start) / kTicksPerSecond;
-        sp.start = StartTime{fromDayNumber(tsec / 86400.0 - kDays1858To1899), true};
+        sp.start = StartTime{
+            afterEpoch(fromCalendar(1858, 11, 17), static_cast<double>(start) / kTicksPerSecond),
+            true};
     }
     sp.energyCalibration = energyCalibration(in);
 
