@@ -1,16 +1,21 @@
-// Genie2K CNF files (Canberra's Genie 2000 acquisition software). The decoder does not walk the
-// block structure for the counts; it scans for the three things the conversion needs:
+// Genie2K CNF files (Canberra's Genie 2000 acquisition software). The file is a chain of
+// blocks that a directory names: 48-byte entries from byte 70 hex, ended by a zero type, each
+// with the block type as 32 bits at byte 0 and the block's offset as 32 bits at byte 10.
 //   - the channel count N: the two bytes after the first D0 01 pair (N below 32768);
 //   - the time record: a byte 01 followed by the start time (unsigned 64-bit, 100 ns units
 //     since 17-Nov-1858), the real and the live time (each stored as the bitwise complement of
-//     a 64-bit duration in 100 ns units, so that record offsets 16 and 24 hold FF);
-//   - the spectrum: N signed 32-bit counts, the last 4 x N bytes of the file.
-// The energy calibration comes from the acquisition parameter block, which the block directory
-// (48-byte entries from byte 70 hex, the type at 0, the offset at 10) names with type 12000
-// hex: its 48-byte header gives at 34 the offset of the calibration section from its end, and
-// the coefficients (lowest order first) are four PDP-11 floats from byte 68 of that section.
-// Files of newer acquisition versions hold no time record that the scan finds: they decode
-// without times.
+//     a 64-bit duration in 100 ns units, so that record offsets 16 and 24 hold FF). The
+//     acquisition parameter block (type 12000 hex) places it: its 48-byte header gives at 36
+//     the record's offset from the header's end. Without that block the first byte 01 whose
+//     record passes the FF test stands for it;
+//   - the spectrum: N signed 32-bit counts after the 512-byte header of the spectrum block
+//     (type 12005 hex); without that block, the last 4 x N bytes of the file. Newer files put
+//     further blocks after the spectrum;
+//   - the energy calibration: the acquisition parameter header gives at 34 the offset of the
+//     calibration section from its end; the coefficients (lowest order first) are four PDP-11
+//     floats from byte 68 of that section.
+// Files of newer acquisition versions may hold no time record at all: they decode without
+// times.
 #include "readers/mca/mca.h"
 
 #include "model/source.h"
@@ -28,17 +33,20 @@ namespace {
 
 constexpr double kTicksPerSecond = 10'000'000.0; // 100 ns units
 constexpr int kRecordLength = 25;
+constexpr std::int64_t kSpectrumHeader = 512;
 
 struct Directory {
     static constexpr std::int64_t first = 0x70;
     static constexpr std::int64_t entry = 48;
     static constexpr std::int64_t offset = 10;
     static constexpr std::uint32_t acquisition = 0x12000;
+    static constexpr std::uint32_t spectrum = 0x12005;
     static constexpr std::int64_t maxEntries = 64;
 };
 struct AcquisitionBlock {
     static constexpr std::int64_t header = 48;
     static constexpr std::int64_t calibrationAt = 34;
+    static constexpr std::int64_t timesAt = 36;
     static constexpr std::int64_t coefficients = 68;
     static constexpr int terms = 4;
 };
@@ -50,9 +58,9 @@ long channelCount(const ByteFile& in) {
     return checkedInteger(in.u8(m + 2) + 256L * in.u8(m + 3));
 }
 
-// The offset of the time record, -1 when there is none. A byte 01 whose record fails the test
-// is skipped with the 24 bytes after it.
-std::int64_t timeRecord(const ByteFile& in) {
+// The offset of the time record found by the scan, -1 when there is none. A byte 01 whose
+// record fails the test is skipped with the 24 bytes after it.
+std::int64_t scannedTimeRecord(const ByteFile& in) {
     const std::string_view b = in.view();
     std::int64_t k = 0;
     while (k < in.length()) {
@@ -76,6 +84,30 @@ std::int64_t blockOffset(const ByteFile& in, std::uint32_t type) {
         if (t == type) return in.u32(at + Directory::offset);
     }
     return -1;
+}
+
+bool isTimeRecord(const ByteFile& in, std::int64_t k) {
+    return k >= 0 && k + 24 < in.length() && in.u8(k) == 0x01 && in.u8(k + 16) == 0xFF &&
+           in.u8(k + 24) == 0xFF;
+}
+
+// The time record the acquisition parameter block places, or the scan's.
+std::int64_t timeRecord(const ByteFile& in) {
+    const std::int64_t block = blockOffset(in, Directory::acquisition);
+    if (block >= 0) {
+        const std::int64_t k =
+            block + AcquisitionBlock::header + in.u16(block + AcquisitionBlock::timesAt);
+        if (isTimeRecord(in, k)) return k;
+    }
+    return scannedTimeRecord(in);
+}
+
+// Where the counts start: after the spectrum block's header, or the last 4 x N bytes.
+std::int64_t countsOffset(const ByteFile& in, long n) {
+    const std::int64_t block = blockOffset(in, Directory::spectrum);
+    if (block >= 0 && block + kSpectrumHeader + 4LL * n <= in.length())
+        return block + kSpectrumHeader;
+    return in.length() - 4LL * n;
 }
 
 // A PDP-11 single: the two 16-bit halves of an IEEE single swapped, four times the value.
@@ -134,7 +166,7 @@ Decoded decodeCnf(const Source& src) {
     }
     sp.energyCalibration = energyCalibration(in);
 
-    const std::int64_t from = in.length() - 4LL * n;
+    const std::int64_t from = countsOffset(in, n);
     if (from < 0) fail(err::BadRecord);
     std::vector<std::int32_t> stored(static_cast<std::size_t>(n), 0);
     in.getArray(from, stored.data(), stored.size());

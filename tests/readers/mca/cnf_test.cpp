@@ -1,3 +1,4 @@
+#include "model/source.h"
 #include "outputs/mca/mca.h"
 #include "readers/mca/mca.h"
 #include "runtime/dates.h"
@@ -5,6 +6,8 @@
 #include "support/fixtures.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace trelvo {
 namespace {
@@ -332,6 +335,77 @@ TEST(CnfReader, UncaughtFailuresReachTheCaller) {
             << c.what;
         EXPECT_EQ(path, b.file("u.cnf"));
     }
+}
+
+} // namespace
+} // namespace trelvo
+
+namespace trelvo {
+namespace {
+
+// A CNF file of blocks: the directory at 70 hex names the acquisition parameters (with the
+// time record and a calibration) and the spectrum, and a further block follows the spectrum.
+std::string blockFile(const std::vector<std::int32_t>& counts) {
+    std::string b(0x70, '\0');
+    b[0] = '\xD0'; // the channel count marker D0 01, then N
+    b[1] = '\x01';
+    b[2] = static_cast<char>(counts.size() & 0xFF);
+    b[3] = static_cast<char>(counts.size() >> 8);
+    const auto entry = [&](std::uint32_t type, std::uint32_t offset) {
+        std::string e(48, '\0');
+        std::memcpy(e.data(), &type, 4);
+        std::memcpy(e.data() + 10, &offset, 4);
+        b += e;
+    };
+    const std::uint32_t acq = 0x200, spectrum = 0x400;
+    entry(0x12000, acq);
+    entry(0x12005, spectrum);
+    entry(0x12001, spectrum + 512 + 4 * static_cast<std::uint32_t>(counts.size()));
+    b += std::string(4, '\0'); // the zero type that ends the directory
+    b.resize(acq, '\0');
+    std::string block(48, '\0');
+    const std::uint16_t calibration = 40, times = 200;
+    std::memcpy(block.data() + 34, &calibration, 2);
+    std::memcpy(block.data() + 36, &times, 2);
+    block.resize(48 + 40 + 68, '\0');
+    for (const float v : {0.5f, 0.25f}) { // PDP-11 singles: halves swapped, four times the value
+        float f4 = 4 * v;
+        std::uint32_t w;
+        std::memcpy(&w, &f4, 4);
+        w = (w >> 16) | (w << 16);
+        test::putI32(block, static_cast<std::int32_t>(w));
+    }
+    block.resize(48 + times, '\0');
+    test::putU8(block, 1);
+    test::putU64(block, startTicks());
+    test::putU64(block, ~(std::uint64_t{8414200000}));
+    test::putU64(block, ~(std::uint64_t{8000000000}));
+    b += block;
+    b.resize(spectrum + 512, '\0');
+    for (const std::int32_t c : counts) test::putI32(b, c);
+    b += std::string(300, '\x07'); // a block after the spectrum
+    return b;
+}
+
+TEST(CnfReader, BlocksTheDirectoryNamesGiveCountsTimesAndCalibration) {
+    Bench b;
+    std::string path = b.file("blocks.cnf");
+    writeBytes(path, blockFile({1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    const Decoded d = decodeCnf(Source::file(path));
+    ASSERT_EQ(d.spectra.size(), 1u);
+    const Spectrum& sp = d.spectra[0];
+    EXPECT_EQ(sp.counts, (std::vector<std::int64_t>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(sp.realTime, 841.42);
+    EXPECT_EQ(sp.liveTime, 800.0);
+    ASSERT_TRUE(sp.start);
+    EXPECT_EQ(dateAndTime(sp.start->when), "17-11-2018  14:05:09");
+    EXPECT_EQ(sp.energyCalibration, (std::vector<double>{0.5, 0.25}));
+
+    renderFile(renderCnf, decodeCnf, path, b.s);
+    EXPECT_EQ(readBytes(path),
+              "     800     841       3       4       5       6       7       8\r\n"
+              "       9");
+    EXPECT_TRUE(b.host.messages.empty());
 }
 
 } // namespace
