@@ -1,7 +1,7 @@
 // Conversions for scripts and terminals: a batch of files as given, with the options of
 // trelvo-convert, and a report of what came of it (messages naming their file, the files
-// written, the files not converted); and the spectra of one file read back into numbers. The
-// terminal converter and the Python module are both thin layers over these two functions.
+// written, the files not converted). The terminal converter and the Python module's convert
+// are thin layers over it.
 #pragma once
 
 #include "runtime/host.h"
@@ -65,24 +65,5 @@ struct ConvertReport {
 // batch, as separate runs would.
 ConvertReport convertFiles(const std::vector<std::string>& files, const ConvertOptions& options,
                            const std::function<void(const ConvertMessage&)>& onMessage = {});
-
-// One spectrum of a file, read back from the outputs of its conversion.
-struct ReadBack {
-    std::string source;              // the input, as given
-    std::string name;                // the two-column file's name ("a.odf")
-    std::vector<double> x, y;        // the two-column file
-    std::vector<double> channels;    // the channel file's values; empty where none is written
-    std::vector<std::string> header; // the ".hdr"/".hdrx" lines, or the SPE/SPO heading
-    std::optional<double> realTime, liveTime;
-};
-
-struct ReadResult {
-    ConvertReport report;
-    std::vector<ReadBack> spectra; // one per two-column file (several for MPA ADCs, RAW ranges)
-};
-
-// Converts `path` into a private temporary folder, reads the outputs back and removes the
-// folder. Nothing is written next to the input.
-ReadResult readSpectra(const std::string& path, ConvertOptions options);
 
 } // namespace trelvo
