@@ -43,20 +43,23 @@ std::vector<std::string> subFormats() {
     return names;
 }
 
-DecodeFn decoderFor(const std::string& path, const std::string& subtype) {
+DecodeFn decoderFor(const Source& src) {
+    const std::string& path = src.path();
+    const std::string& subtype = src.subtype();
     if (!subtype.empty()) {
         const std::vector<std::string> known = subFormats();
         if (std::find(known.begin(), known.end(), subtype) == known.end())
             throw UnknownSubtype(subtype);
     }
-    const DispatchRow* row = findRow(extensionTable(), extensionOf(path));
-    if (!row && !subtype.empty()) row = findRow(subtypeTable(), subtype);
+    const std::string_view head =
+        src.inMemory() ? src.bytes().view().substr(0, kHeadBytes) : std::string_view();
+    const DispatchRow* row = rowFor(path, subtype, src.inMemory() ? &head : nullptr);
     if (!row) throw UnsupportedFormat(path);
     return row->reader.decode;
 }
 
 Decoded decodeFile(const Source& src) {
-    const DecodeFn decode = decoderFor(src.path(), src.subtype());
+    const DecodeFn decode = decoderFor(src);
     if (!decode) throw UnsupportedFormat(src.path());
     return decode(src);
 }

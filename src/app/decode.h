@@ -31,7 +31,7 @@ std::vector<std::string> subFormats();
 
 // The decoder of the file's format; null where that format has none yet. UnsupportedFormat or
 // UnknownSubtype where there is no format at all.
-DecodeFn decoderFor(const std::string& path, const std::string& subtype);
+DecodeFn decoderFor(const Source& src);
 
 // The model of a file (or of bytes standing for a file of that name). Failures of the file
 // are `Failure`s, as in a conversion.

@@ -7,11 +7,13 @@
 #include "readers/mca/mca.h"
 #include "readers/optical/optical.h"
 #include "runtime/failure.h"
+#include "runtime/files.h"
 #include "runtime/paths.h"
 #include "runtime/session.h"
 #include "runtime/textfile.h"
 
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 namespace trelvo {
@@ -142,6 +144,46 @@ const std::vector<DispatchRow>& subtypeTable() {
     return table;
 }
 // clang-format on
+
+// clang-format off
+const std::vector<ContentRow>& contentTable() {
+    static const std::vector<ContentRow> table = {
+        // extension  first bytes   reader                              then             header lines
+        {"spc",       isOrtecSpc,   {{"spc"}, {renderOrtecSpc, decodeOrtecSpc}, Next::TwoColumn, kSpeSpoLines, false, false, /*regionalNumbers*/ false, /*times*/ true}},
+    };
+    return table;
+}
+// clang-format on
+
+namespace {
+// The first bytes of a file, or none when it cannot be read (its reader then reports why).
+std::string headOf(const std::string& path) {
+    std::string head(kHeadBytes, '\0');
+    try {
+        std::FILE* f = openInputStreamOrFail(path);
+        head.resize(std::fread(head.data(), 1, head.size(), f));
+        std::fclose(f);
+    } catch (const Failure&) {
+        head.clear();
+    }
+    return head;
+}
+} // namespace
+
+const DispatchRow* rowFor(const std::string& path, const std::string& subtype,
+                          const std::string_view* given) {
+    const std::string ext = extensionOf(path);
+    std::string head;
+    bool read = given != nullptr;
+    if (given) head = given->substr(0, kHeadBytes);
+    for (const ContentRow& c : contentTable()) {
+        if (c.extension != ext) continue;
+        if (!read) head = headOf(path), read = true;
+        if (c.matches(head)) return &c.row;
+    }
+    const DispatchRow* row = findRow(extensionTable(), ext);
+    return row ? row : findRow(subtypeTable(), subtype);
+}
 
 const DispatchRow* findRow(const std::vector<DispatchRow>& table, const std::string& key) {
     for (const DispatchRow& row : table)

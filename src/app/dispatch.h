@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "outputs/render.h"
@@ -50,5 +51,20 @@ struct DispatchRow {
 const std::vector<DispatchRow>& extensionTable();
 const std::vector<DispatchRow>& subtypeTable();
 const DispatchRow* findRow(const std::vector<DispatchRow>& table, const std::string& key);
+
+// Files whose extension another format shares: a row taken, before the extension's own, when
+// the file's first bytes are that format's.
+struct ContentRow {
+    std::string extension;
+    bool (*matches)(std::string_view head); // the first kHeadBytes bytes (or all of a shorter file)
+    DispatchRow row;
+};
+inline constexpr std::size_t kHeadBytes = 64;
+const std::vector<ContentRow>& contentTable();
+
+// The row for an input: by its first bytes where its extension is shared (read from the file,
+// or given for bytes in memory), then by extension, then by sub-format; null when none.
+const DispatchRow* rowFor(const std::string& path, const std::string& subtype,
+                          const std::string_view* head = nullptr);
 
 } // namespace trelvo

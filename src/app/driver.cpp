@@ -35,8 +35,7 @@ Outcome convertOne(Session& s, std::size_t i, const std::string& odfPath) {
     const std::string shortName = i < s.List1.size() ? s.List1[i] : std::string();
     const std::string ext = extensionOf(input);
 
-    const DispatchRow* row = findRow(extensionTable(), ext);
-    if (!row) row = findRow(subtypeTable(), s.specSubtype);
+    const DispatchRow* row = rowFor(input, s.specSubtype);
     static const DispatchRow unknown{{}, nullptr, Next::TwoColumn, 0};
     if (!row) {
         const Answer a = s.message(kUnknownFormat, Icon::None, Buttons::YesNo);

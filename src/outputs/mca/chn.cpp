@@ -1,6 +1,6 @@
-// The conversion of an ORTEC CHN file: a channel file. Without SPE and SPO channels 1 and 2
-// carry the live and the real time in whole seconds; with either heading every channel keeps
-// its count, and the SPE heading names the input and the acquisition start.
+// The conversion of ORTEC spectra, CHN and integer SPC files: a channel file. Without SPE and
+// SPO channels 1 and 2 carry the live and the real time in whole seconds; with either heading
+// every channel keeps its count, and the SPE heading names the input and the acquisition start.
 #include "outputs/mca/mca.h"
 
 #include "outputs/channel_file.h"
@@ -16,21 +16,13 @@
 
 namespace trelvo {
 namespace {
-constexpr double kTicksPerSecond = 50.0; // 20 ms units
-} // namespace
 
-void renderChn(RenderCall& c) {
+void writeOrtecChannelFile(RenderCall& c, const std::string& inputPath, const Decoded& d) {
     Session& s = c.s;
-    const std::string inputPath = c.specinName;
-    const Decoded d = c.decoded();
     const Spectrum& sp = d.spectra.front();
     c.specinName = s.outputPath(baseName(inputPath) + s.currentOutExt());
-
-    const double realTicks = d.fileMeta.number("real time ticks");
-    s.RealTime = realTicks;
-    const double realSeconds = roundHalfEven(realTicks / kTicksPerSecond);
-    const double liveSeconds =
-        roundHalfEven(d.fileMeta.number("live time ticks") / kTicksPerSecond);
+    const double realSeconds = roundHalfEven(sp.realTime.value_or(0));
+    const double liveSeconds = roundHalfEven(sp.liveTime.value_or(0));
     const long n = static_cast<long>(sp.counts.size());
     s.nCanais = n;
     if (n == 0) fail(err::Subscript);                    // no channel array to size
@@ -53,6 +45,22 @@ void renderChn(RenderCall& c) {
     CountBlock block(out);
     for (const std::int64_t v : counts) block.addInteger(v);
     out.close();
+}
+
+} // namespace
+
+void renderChn(RenderCall& c) {
+    const std::string inputPath = c.specinName;
+    const Decoded d = c.decoded();
+    c.s.RealTime = d.fileMeta.number("real time ticks"); // in the file's 20 ms units
+    writeOrtecChannelFile(c, inputPath, d);
+}
+
+void renderOrtecSpc(RenderCall& c) {
+    const std::string inputPath = c.specinName;
+    const Decoded d = c.decoded();
+    c.s.RealTime = d.spectra.front().realTime.value_or(0);
+    writeOrtecChannelFile(c, inputPath, d);
 }
 
 } // namespace trelvo

@@ -6,7 +6,8 @@
 
 namespace trelvo {
 
-void renderCnf(RenderCall& c); // Genie2K *.cnf
-void renderChn(RenderCall& c); // ORTEC/Maestro *.chn
+void renderCnf(RenderCall& c);      // Genie2K *.cnf
+void renderChn(RenderCall& c);      // ORTEC/Maestro *.chn
+void renderOrtecSpc(RenderCall& c); // ORTEC integer *.spc
 
 } // namespace trelvo

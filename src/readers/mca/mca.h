@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "model/source.h"
 #include "model/spectrum.h"
@@ -13,8 +14,11 @@ namespace trelvo {
 class Session;
 
 // Decoders: the file's bytes to the model (model/spectrum.h), no file written.
-Decoded decodeCnf(const Source& src); // Genie2K *.cnf
-Decoded decodeChn(const Source& src); // ORTEC/Maestro *.chn
+Decoded decodeCnf(const Source& src);      // Genie2K *.cnf
+Decoded decodeChn(const Source& src);      // ORTEC/Maestro *.chn
+Decoded decodeOrtecSpc(const Source& src); // ORTEC integer *.spc
+// The first bytes of an ORTEC integer SPC file (a Galactic SPC file never begins so).
+bool isOrtecSpc(std::string_view head);
 
 void ConvMpaFile(std::string& specinName, const std::string& specinName_short, Session& s);
 void ConvS100File(std::string& specinName, Session& s);  // Canberra S-100 *.mca
