@@ -26,13 +26,6 @@ void mpa(ReaderCall& c) {
     ConvMpaFile(c.specinName, c.shortName, c.s);
 }
 
-void mca(ReaderCall& c) {
-    if (c.s.specSubtype == "S100")
-        ConvS100File(c.specinName, c.s);
-    else
-        ConvS35sFile(c.specinName, c.s);
-}
-
 void spc(ReaderCall& c) {
     if (c.s.specSubtype == "Shim_SPC")
         ConvShim_SPCbin(c.specinName, c.s);
@@ -107,11 +100,11 @@ const std::vector<DispatchRow>& extensionTable() {
         {{"evt"},           call<ConvEVT>,             Next::TwoColumn,   0, false, false, /*regionalNumbers*/ true},
         {{"_"},             call<ConvOMDAQ>,           Next::StopOnFlag7, kSpeSpoLines},
         {{"raw"},           call<ConvAXSraw>,          Next::Plot,        0, /*speOff*/ true},
-        {{"spu"},           call<ConvSpec>,            Next::TwoColumn,   0},
+        {{"spu"},           {renderSpu, decodeSpu},    Next::TwoColumn,   0},
         {{"cnf"},           {renderCnf, decodeCnf},    Next::EndOnFlag1,  kSpeSpoLines, false, false, /*regionalNumbers*/ false, /*times*/ true},
         {{"mpa", "mp"},     mpa,                       Next::Plot},
-        {{"bin"},           call<ConvFileOld>,         Next::TwoColumn,   0},
-        {{"mca"},           mca,                       Next::TwoColumn,   0},
+        {{"bin"},           {renderOldMca, decodeOldMca},  Next::TwoColumn,   0},
+        {{"mca"},           {renderMca, decodeMca},    Next::TwoColumn,   0},
         {{"chn"},           {renderChn, decodeChn},    Next::TwoColumn,   kSpeSpoLines, false, false, /*regionalNumbers*/ false, /*times*/ true},
         {{"spx"},           call<ConvFileXML>,         Next::TwoColumn,   kSpeSpoLines, false, false, /*regionalNumbers*/ false, /*times*/ true},
         {{"xml"},           call<ConvFileG_XML>,       Next::Plot},
