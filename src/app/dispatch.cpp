@@ -1,5 +1,6 @@
 #include "app/dispatch.h"
 
+#include "outputs/iba/iba.h"
 #include "outputs/mca/mca.h"
 #include "outputs/two_column.h"
 #include "readers/iba/iba.h"
@@ -73,17 +74,6 @@ void speHeading(ReaderCall& c) {
     if (data && !in.eof()) requireDeclaredCounts(in);
 }
 
-// Two-column input: to OMDAQ, to DXP, or to a channel file.
-void odf(ReaderCall& c) {
-    if (c.s.cOMDAQ)
-        Conv2OMDAQ(c.specinName, c.s);
-    else if (c.s.cDXP)
-        Conv2DXP(c.specinName, c.s);
-    else
-        Conv2SPE(c.s, c.specinName,
-                 c.s.outputPath(dropLast(c.specinName, 4) + c.s.currentOutExt()));
-}
-
 void noLongerSupported(ReaderCall& c) {
     c.s.reject("Option no longer supported! Set the SPE/SPO appropriate selection and try again!!",
                Icon::Critical);
@@ -96,9 +86,9 @@ const std::vector<DispatchRow>& extensionTable() {
     static const std::vector<DispatchRow> table = {
         // extensions       reader                     then               header lines
         {{"csv"},           call<ExtrCSV>,             Next::EndBatch},
-        {{"dxp"},           call<ConvDXP>,             Next::TwoColumn,   0},
-        {{"evt"},           call<ConvEVT>,             Next::TwoColumn,   0, false, false, /*regionalNumbers*/ true},
-        {{"_"},             call<ConvOMDAQ>,           Next::StopOnFlag7, kSpeSpoLines},
+        {{"dxp"},           {renderDxp, decodeDxp},    Next::TwoColumn,   0},
+        {{"evt"},           {renderEvt, decodeEvt},    Next::TwoColumn,   0, false, false, /*regionalNumbers*/ true},
+        {{"_"},             {renderOmdaq, decodeOmdaq},  Next::StopOnFlag7, kSpeSpoLines},
         {{"raw"},           call<ConvAXSraw>,          Next::Plot,        0, /*speOff*/ true},
         {{"spu"},           {renderSpu, decodeSpu},    Next::TwoColumn,   0},
         {{"cnf"},           {renderCnf, decodeCnf},    Next::EndOnFlag1,  kSpeSpoLines, false, false, /*regionalNumbers*/ false, /*times*/ true},
@@ -118,7 +108,7 @@ const std::vector<DispatchRow>& extensionTable() {
         {{"asc"},           nullptr,                   Next::TwoColumn,   54},
         {{"rbs", "sim"},    nullptr,                   Next::TwoColumn,   12},
         {{"dat"},           nullptr,                   Next::TwoColumn,   0},
-        {{"odf"},           odf,                       Next::Plot},
+        {{"odf"},           {renderOdf, decodeOdf},    Next::Plot},
     };
     return table;
 }
@@ -127,7 +117,7 @@ const std::vector<DispatchRow>& subtypeTable() {
     static const std::vector<DispatchRow> table = {
         // sub-format       reader                     then               header lines
         {{"-dat"},          noLongerSupported,         Next::EndBatch},
-        {{"OMD"},           call<ConvOMDAQ>,           Next::StopOnFlag7, kSpeSpoLines},
+        {{"OMD"},           {renderOmdaq, decodeOmdaq},  Next::StopOnFlag7, kSpeSpoLines},
         {{"ATA"},           call<ConvATA_b>,           Next::Plot},
         {{"DICOM"},         call<ConvFileDICoM>,       Next::Plot,        0, false, /*untickGraph*/ true},
         {{"Shim_PHO"},      call<ConvShim_PHObin>,     Next::Plot,        0, false, /*untickGraph*/ true},
