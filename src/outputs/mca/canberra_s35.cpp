@@ -19,7 +19,7 @@ void renderS35(RenderCall& c) {
     CountBlock block(out);
     for (const std::int64_t v : sp.counts) block.addInteger(v);
     if (d.fileMeta.has("values past the end")) {
-        const auto value = static_cast<long long>(d.fileMeta.number("value past the end"));
+        const auto value = static_cast<long long>(d.fileMeta.number("value repeated past the end"));
         for (auto n = static_cast<long long>(d.fileMeta.number("values past the end")); n > 0; --n)
             block.addInteger(value);
     }

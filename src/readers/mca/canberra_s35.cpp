@@ -58,7 +58,7 @@ Decoded decodeS35(const Source& src) {
         }
     }
     if (pastEnd > 0) {
-        d.fileMeta.addInteger("value past the end", cutValue);
+        d.fileMeta.addInteger("value repeated past the end", cutValue);
         d.fileMeta.addInteger("values past the end", pastEnd);
     }
     sp.setCounts(std::move(counts));

@@ -96,13 +96,13 @@ TEST(S35Reader, DecodesTheValuesTheFileHoldsWhole) {
     EXPECT_EQ(sp.counts, expected);
     EXPECT_FALSE(sp.liveTime || sp.realTime || sp.start);
     // the rest of the block lies beyond the end: the conversion's, not counts
-    EXPECT_EQ(d.fileMeta.number("value past the end"), 0x7F017F);
+    EXPECT_EQ(d.fileMeta.number("value repeated past the end"), 0x7F017F);
     EXPECT_EQ(d.fileMeta.number("values past the end"), 256 - 16);
     // a value cut short by the end is no count either
     bytes.resize(bytes.size() - 2);
     const Decoded cut = decodeS35(Source::memory(bytes, "x.mca"));
     EXPECT_EQ(cut.spectra.at(0).counts.size(), 256u + 15);
-    EXPECT_EQ(cut.fileMeta.number("value past the end"), 0x7F7F7F);
+    EXPECT_EQ(cut.fileMeta.number("value repeated past the end"), 0x7F7F7F);
     EXPECT_EQ(cut.fileMeta.number("values past the end"), 256 - 15);
     // any sub-format but "S100" is this layout
     EXPECT_EQ(
