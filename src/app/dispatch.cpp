@@ -1,5 +1,6 @@
 #include "app/dispatch.h"
 
+#include "outputs/iba/iba.h"
 #include "outputs/mca/mca.h"
 #include "outputs/two_column.h"
 #include "readers/iba/iba.h"
@@ -26,13 +27,6 @@ void call(ReaderCall& c) {
 
 void mpa(ReaderCall& c) {
     ConvMpaFile(c.specinName, c.shortName, c.s);
-}
-
-void mca(ReaderCall& c) {
-    if (c.s.specSubtype == "S100")
-        ConvS100File(c.specinName, c.s);
-    else
-        ConvS35sFile(c.specinName, c.s);
 }
 
 void spc(ReaderCall& c) {
@@ -82,17 +76,6 @@ void speHeading(ReaderCall& c) {
     if (data && !in.eof()) requireDeclaredCounts(in);
 }
 
-// Two-column input: to OMDAQ, to DXP, or to a channel file.
-void odf(ReaderCall& c) {
-    if (c.s.cOMDAQ)
-        Conv2OMDAQ(c.specinName, c.s);
-    else if (c.s.cDXP)
-        Conv2DXP(c.specinName, c.s);
-    else
-        Conv2SPE(c.s, c.specinName,
-                 c.s.outputPath(dropLast(c.specinName, 4) + c.s.currentOutExt()));
-}
-
 void noLongerSupported(ReaderCall& c) {
     c.s.reject("Option no longer supported! Set the SPE/SPO appropriate selection and try again!!",
                Icon::Critical);
@@ -105,15 +88,15 @@ const std::vector<DispatchRow>& extensionTable() {
     static const std::vector<DispatchRow> table = {
         // extensions       reader                     then               header lines
         {{"csv"},           call<ExtrCSV>,             Next::EndBatch},
-        {{"dxp"},           call<ConvDXP>,             Next::TwoColumn,   0},
-        {{"evt"},           call<ConvEVT>,             Next::TwoColumn,   0, false, false, /*regionalNumbers*/ true},
-        {{"_"},             call<ConvOMDAQ>,           Next::StopOnFlag7, kSpeSpoLines},
+        {{"dxp"},           {renderDxp, decodeDxp},    Next::TwoColumn,   0},
+        {{"evt"},           {renderEvt, decodeEvt},    Next::TwoColumn,   0, false, false, /*regionalNumbers*/ true},
+        {{"_"},             {renderOmdaq, decodeOmdaq},  Next::StopOnFlag7, kSpeSpoLines},
         {{"raw"},           call<ConvAXSraw>,          Next::Plot,        0, /*speOff*/ true},
-        {{"spu"},           call<ConvSpec>,            Next::TwoColumn,   0},
+        {{"spu"},           {renderSpu, decodeSpu},    Next::TwoColumn,   0},
         {{"cnf"},           {renderCnf, decodeCnf},    Next::EndOnFlag1,  kSpeSpoLines, false, false, /*regionalNumbers*/ false, /*times*/ true},
         {{"mpa", "mp"},     mpa,                       Next::Plot},
-        {{"bin"},           call<ConvFileOld>,         Next::TwoColumn,   0},
-        {{"mca"},           mca,                       Next::TwoColumn,   0},
+        {{"bin"},           {renderOldMca, decodeOldMca},  Next::TwoColumn,   0},
+        {{"mca"},           {renderMca, decodeMca},    Next::TwoColumn,   0},
         {{"chn"},           {renderChn, decodeChn},    Next::TwoColumn,   kSpeSpoLines, false, false, /*regionalNumbers*/ false, /*times*/ true},
         {{"spx"},           call<ConvFileXML>,         Next::TwoColumn,   kSpeSpoLines, false, false, /*regionalNumbers*/ false, /*times*/ true},
         {{"xml"},           call<ConvFileG_XML>,       Next::Plot},
@@ -127,7 +110,7 @@ const std::vector<DispatchRow>& extensionTable() {
         {{"asc"},           nullptr,                   Next::TwoColumn,   54},
         {{"rbs", "sim"},    nullptr,                   Next::TwoColumn,   12},
         {{"dat"},           nullptr,                   Next::TwoColumn,   0},
-        {{"odf"},           odf,                       Next::Plot},
+        {{"odf"},           {renderOdf, decodeOdf},    Next::Plot},
     };
     return table;
 }
@@ -136,7 +119,7 @@ const std::vector<DispatchRow>& subtypeTable() {
     static const std::vector<DispatchRow> table = {
         // sub-format       reader                     then               header lines
         {{"-dat"},          noLongerSupported,         Next::EndBatch},
-        {{"OMD"},           call<ConvOMDAQ>,           Next::StopOnFlag7, kSpeSpoLines},
+        {{"OMD"},           {renderOmdaq, decodeOmdaq},  Next::StopOnFlag7, kSpeSpoLines},
         {{"ATA"},           call<ConvATA_b>,           Next::Plot},
         {{"DICOM"},         call<ConvFileDICoM>,       Next::Plot,        0, false, /*untickGraph*/ true},
         {{"Shim_PHO"},      call<ConvShim_PHObin>,     Next::Plot,        0, false, /*untickGraph*/ true},

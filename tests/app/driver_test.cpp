@@ -1,4 +1,5 @@
 #include "app/driver.h"
+#include "outputs/iba/iba.h"
 #include "readers/iba/iba.h"
 #include "runtime/failure.h"
 #include "support/fixtures.h"
@@ -242,7 +243,7 @@ TEST(Driver, EvtUnderADecimalComma) {
     b.s.regional.decimalSeparator = ',';
     std::string evt = b.file("e.evt");
     writeBytes(evt, bytes);
-    ConvEVT(evt, b.s);
+    renderFile(renderEvt, decodeEvt, evt, b.s);
     EXPECT_EQ(readBytes(evt), "-1,5  ,5  3  1E+20  ,333333333333333 -2,5E-07 ");
 
     // the SPE file takes the first two values as the live and the real time either way

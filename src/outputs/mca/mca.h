@@ -10,4 +10,10 @@ void renderCnf(RenderCall& c);      // Genie2K *.cnf
 void renderChn(RenderCall& c);      // ORTEC/Maestro *.chn
 void renderOrtecSpc(RenderCall& c); // ORTEC integer *.spc
 
+void renderS100(RenderCall& c);   // Canberra S-100 *.mca
+void renderS35(RenderCall& c);    // Canberra 35/40 *.mca
+void renderMca(RenderCall& c);    // *.mca: S-100 for the sub-format "S100", else 35/40
+void renderSpu(RenderCall& c);    // SpecTech *.spu
+void renderOldMca(RenderCall& c); // Canberra MCA *.bin
+
 } // namespace trelvo

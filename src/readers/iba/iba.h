@@ -1,17 +1,16 @@
-// Ion-beam-analysis files: OMDAQ spectra, DXP and EVT channel files, and the conversion of
-// two-column files into OMDAQ and DXP files.
+// Ion-beam-analysis files: OMDAQ spectra, DXP and EVT channel files, and the two-column files
+// that the program converts into OMDAQ and DXP files.
 #pragma once
 
-#include <string>
+#include "model/source.h"
+#include "model/spectrum.h"
 
 namespace trelvo {
 
-class Session;
-
-void ConvOMDAQ(std::string& specinName, Session& s);
-void Conv2OMDAQ(std::string& specinName, Session& s);
-void ConvDXP(std::string& specinName, Session& s);
-void ConvEVT(std::string& specinName, Session& s);
-void Conv2DXP(std::string& specinName, Session& s);
+// Decoders: the file's bytes to the model (model/spectrum.h), no file written.
+Decoded decodeOmdaq(const Source& src); // OMDAQ "._" (or the sub-format "OMD")
+Decoded decodeDxp(const Source& src);   // XIA DXP *.dxp
+Decoded decodeEvt(const Source& src);   // *.evt, a sequence of doubles
+Decoded decodeOdf(const Source& src);   // two-column *.odf
 
 } // namespace trelvo

@@ -3,6 +3,7 @@
 #include "runtime/failure.h"
 
 #include <array>
+#include <cstdio>
 
 namespace trelvo {
 namespace {
@@ -136,6 +137,29 @@ bool readOMDAQtime(std::string_view text, DateTime& t) {
     return true;
 }
 
+namespace {
+std::string rejectionText(OMDAQrejection::Why why, int value) {
+    if (why == OMDAQrejection::Why::Version)
+        return "OMDAQ header type " + std::to_string(value) + " not recognized";
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "%X", static_cast<unsigned>(value));
+    return std::string("Unknown signature found: ") + hex + ". This is not a valid OMDAQ file!";
+}
+} // namespace
+
+OMDAQrejection::OMDAQrejection(Why why, int value)
+    : Failure(err::BadRecord, rejectionText(why, value)), why_(why), value_(value) {}
+
+std::string omdaqTarget(std::string t) {
+    for (char& c : t) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 32 || u > 176) c = ' ';
+    }
+    const std::size_t first = t.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return t.substr(first, t.find_last_not_of(' ') - first + 1);
+}
+
 const OMDAQlayout* omdaqLayout(int version) {
     if (version < 1 || version > kOMDAQversions) return nullptr;
     return &kLayouts[static_cast<std::size_t>(version - 1)];
@@ -215,6 +239,7 @@ OMDAQdata decodeOMDAQdata(ByteFile& in, long n) {
         } // kind 6 fills nothing
     }
     in.seek(pos);
+    d.filled = i;
     return d;
 }
 

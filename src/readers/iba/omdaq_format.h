@@ -16,6 +16,7 @@
 
 #include "runtime/bytefile.h"
 #include "runtime/dates.h"
+#include "runtime/failure.h"
 
 namespace trelvo {
 
@@ -60,6 +61,24 @@ struct OMDAQheader {
     float geometry[5] = {0, 0, 0, 0, 0}; // area, distance, angle, in-plane, out-of-plane tilt
 };
 
+// A file that is no OMDAQ file: its signature byte is not 42 hex, or its header version is not
+// one of the thirteen (failure 63, with the byte or the version).
+class OMDAQrejection : public Failure {
+  public:
+    enum class Why { Signature, Version };
+    OMDAQrejection(Why why, int value);
+    Why why() const { return why_; }
+    int value() const { return value_; }
+
+  private:
+    Why why_;
+    int value_;
+};
+
+// The target text as it is shown: control bytes and bytes above 176 become blanks, and the
+// blanks around it are trimmed.
+std::string omdaqTarget(std::string text);
+
 // The date of the header text: "dd-mmm-yyyy" with English month abbreviations, and the time
 // of day "hh:mm". Reading takes the month in any case and checks the calendar; false when the
 // text is not such a date or time.
@@ -79,6 +98,7 @@ bool omdaqCoded(std::int16_t compression, std::int64_t dataLength, long n);
 struct OMDAQdata {
     std::vector<std::int32_t> counts; // channels 1 to n
     bool earlyEnd = false;            // the code ended before channel n
+    long filled = 0;                  // the channels the code filled
 };
 
 // Decodes the compact byte code from the current position of `in` into n channels. A count

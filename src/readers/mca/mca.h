@@ -20,11 +20,13 @@ Decoded decodeOrtecSpc(const Source& src); // ORTEC integer *.spc
 // The first bytes of an ORTEC integer SPC file (a Galactic SPC file never begins so).
 bool isOrtecSpc(std::string_view head);
 
+Decoded decodeS100(const Source& src);   // Canberra S-100 *.mca
+Decoded decodeS35(const Source& src);    // Canberra 35/40 *.mca
+Decoded decodeMca(const Source& src);    // *.mca: S-100 for the sub-format "S100", else 35/40
+Decoded decodeSpu(const Source& src);    // SpecTech *.spu
+Decoded decodeOldMca(const Source& src); // Canberra MCA *.bin
+
 void ConvMpaFile(std::string& specinName, const std::string& specinName_short, Session& s);
-void ConvS100File(std::string& specinName, Session& s);  // Canberra S-100 *.mca
-void ConvS35sFile(std::string& specinName, Session& s);  // Canberra 35/40 *.mca
-void ConvSpec(std::string& specinName, Session& s);      // SpecTech *.spu
-void ConvFileOld(std::string& specinName, Session& s);   // Canberra MCA *.bin
 void ConvFileXML(std::string& specinName, Session& s);   // Bruker/AXS SDD *.spx
 void ConvFileG_XML(std::string& specinName, Session& s); // generic *.xml point lists
 void ExtrCSV(std::string& specinName, Session& s);       // comma-separated tables

@@ -1,15 +1,14 @@
 // SpecTech SPU files: the number of channels N (unsigned 32-bit) at offset 0, then N signed
-// 32-bit counts. The file gives no live or real time, so channels 1 and 2 keep their counts.
+// 32-bit counts. The file gives no live or real time. 4 x N must stay below 2^31 (failure 6);
+// a count that the file cannot hold is not taken on trust.
 #include "readers/mca/mca.h"
 
-#include "outputs/channel_file.h"
+#include "model/source.h"
 #include "runtime/bytefile.h"
 #include "runtime/failure.h"
-#include "runtime/paths.h"
-#include "runtime/session.h"
 
 #include <cstdint>
-#include <cstring>
+#include <vector>
 
 namespace trelvo {
 namespace {
@@ -18,26 +17,19 @@ constexpr std::int64_t kCounts = 4;
 
 } // namespace
 
-void ConvSpec(std::string& specinName, Session& s) {
-    const ByteFile in(specinName);
-    specinName = s.outputPath(baseName(specinName) + ".dat");
-    TextWriter out(specinName, TextWriter::Mode::Create, s.regional.decimalSeparator);
-
+Decoded decodeSpu(const Source& src) {
+    const ByteFile& in = src.bytes();
     const std::uint32_t n = in.u32(0);
-    s.nCanais = n;
-    if (n == 0) fail(err::Subscript); // no channel array to size
     if (4ULL * n >= 0x80000000ULL) fail(err::Overflow);
-    // A count that the file cannot hold is not taken on trust.
-    in.require(kCounts, 4LL * n, std::to_string(n) + " channels");
-    // the counts are taken where the file holds them (a large file is mapped, not copied)
-    const char* const counts = in.view().data() + kCounts;
-    CountBlock block(out);
-    for (std::uint32_t i = 0; i < n; ++i) {
-        std::int32_t c;
-        std::memcpy(&c, counts + 4 * static_cast<std::size_t>(i), 4);
-        block.addInteger(c);
-    }
-    out.close();
+    if (n > 0) in.require(kCounts, 4LL * n, std::to_string(n) + " channels");
+    Decoded d;
+    d.format = "spu";
+    Spectrum& sp = d.spectra.emplace_back();
+    d.fileMeta.addInteger("channels", n);
+    std::vector<std::int32_t> stored(n, 0);
+    in.getArray(kCounts, stored.data(), stored.size());
+    sp.setCounts(std::vector<std::int64_t>(stored.begin(), stored.end()));
+    return d;
 }
 
 } // namespace trelvo

@@ -1,5 +1,7 @@
 #include "readers/iba/iba.h"
 
+#include "outputs/iba/iba.h"
+
 #include "odf_fixture.h"
 #include "runtime/failure.h"
 #include "runtime/session.h"
@@ -30,7 +32,7 @@ std::string dxpCountFile(const std::vector<long long>& counts) {
 std::string convertDxp(Bench& b, const std::string& bytes) {
     std::string name = b.file("spec.dxp");
     writeBytes(name, bytes);
-    ConvDXP(name, b.s);
+    renderFile(renderDxp, decodeDxp, name, b.s);
     EXPECT_EQ(name, b.file("spec.dat"));
     EXPECT_EQ(b.s.nCanais, 4096);
     return readBytes(name);
@@ -75,8 +77,27 @@ TEST(DxpReader, LayoutsByBytesPerChannel) {
         Bench b;
         std::string name = b.file("spec.dxp");
         writeBytes(name, std::string(size, '\x11'));
-        EXPECT_EQ(test::failureOf([&] { ConvDXP(name, b.s); }), err::PastEnd) << size;
+        EXPECT_EQ(test::failureOf([&] { renderFile(renderDxp, decodeDxp, name, b.s); }),
+                  err::PastEnd)
+            << size;
     }
+}
+
+TEST(DxpReader, DecodesTheCountsOfItsLayout) {
+    std::string three(12288, '\0');
+    three.replace(0, 6, "\x55\xC4\x29\x00\x7B\x00", 6); // 2500 x 2^2, then 123
+    const Decoded d = decodeDxp(Source::memory(three, "x.dxp"));
+    const Spectrum& sp = d.spectra.at(0);
+    ASSERT_EQ(sp.counts.size(), 4096u);
+    EXPECT_EQ(sp.counts[0], 10000);
+    EXPECT_EQ(sp.counts[1], 123);
+    EXPECT_EQ(sp.y[0], 10000);
+    EXPECT_FALSE(sp.liveTime || sp.realTime || sp.start);
+    EXPECT_EQ(d.fileMeta.number("bytes per channel"), 3);
+    // five bytes a channel is no layout: no count is made up (the conversion writes zeros)
+    const Decoded none = decodeDxp(Source::memory(std::string(20480, '\x11'), "x.dxp"));
+    EXPECT_TRUE(none.spectra.at(0).counts.empty());
+    EXPECT_EQ(none.fileMeta.number("bytes per channel"), 5);
 }
 
 TEST(DxpReader, ThreeByteRecordAndFieldWidth) {
@@ -141,10 +162,9 @@ TEST(Dxp2, CountsThatCannotBePacked) {
         } catch (const Failure& f) {
             EXPECT_EQ(f.number(), err::Overflow);
         }
-        // the files hold what was packed before it
-        EXPECT_EQ(readBytes(b.file("s.dxp")), std::string("\x05\x00\x06\x00", 4));
-        EXPECT_EQ(readBytes(b.file("s.2xp")), std::string("\x00\x05\x00\x06", 4));
-        EXPECT_FALSE(std::filesystem::exists(b.file("s.4xp")));
+        // every count is packed before a file is written: none is left behind
+        for (const char* ext : {".dxp", ".2xp", ".4xp"})
+            EXPECT_FALSE(std::filesystem::exists(b.file(std::string("s") + ext))) << ext;
     }
     Bench b;
     std::string name = b.file("e.odf");
@@ -186,11 +206,22 @@ TEST(EvtReader, DoublesAsNumbersTwoHundredFiftySixToALine) {
     bytes += "abc"; // not a whole value
     std::string name = b.file("list.evt");
     writeBytes(name, bytes);
-    ConvEVT(name, b.s);
+    renderFile(renderEvt, decodeEvt, name, b.s);
     EXPECT_EQ(name, b.file("list.dat"));
     EXPECT_EQ(b.s.nCanais, 300);
     EXPECT_EQ(readBytes(name), expected);
     EXPECT_EQ(expected.substr(0, 12), "-1 -.5  0  .");
+}
+
+TEST(EvtReader, DecodesTheDoubles) {
+    std::string bytes;
+    for (const double v : {1.0 / 3, -2.5e-300, 7.0}) test::putF64(bytes, v);
+    const Decoded d = decodeEvt(Source::memory(bytes + "abc", "x.evt"));
+    const Spectrum& sp = d.spectra.at(0);
+    EXPECT_EQ(sp.y, (std::vector<double>{1.0 / 3, -2.5e-300, 7.0}));
+    EXPECT_TRUE(sp.counts.empty()); // values, not stored counts
+    EXPECT_TRUE(sp.x.empty());
+    EXPECT_EQ(d.format, "evt");
 }
 
 TEST(EvtReader, EmptyAndOddValues) {
@@ -199,7 +230,8 @@ TEST(EvtReader, EmptyAndOddValues) {
     for (const std::string content : {"", "1234567"}) { // not one whole value
         writeBytes(name, content);
         std::string path = name;
-        EXPECT_EQ(test::failureOf([&] { ConvEVT(path, b.s); }), err::PastEnd);
+        EXPECT_EQ(test::failureOf([&] { renderFile(renderEvt, decodeEvt, path, b.s); }),
+                  err::PastEnd);
         EXPECT_EQ(b.s.nCanais, 0);
     }
 
@@ -208,7 +240,7 @@ TEST(EvtReader, EmptyAndOddValues) {
     test::putF64(bytes, 1.0 / 3);
     name = b.file("f.evt");
     writeBytes(name, bytes);
-    ConvEVT(name, b.s);
+    renderFile(renderEvt, decodeEvt, name, b.s);
     EXPECT_EQ(readBytes(name), " 1E+20  .333333333333333 ");
 }
 

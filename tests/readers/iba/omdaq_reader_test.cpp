@@ -1,6 +1,10 @@
 #include "readers/iba/iba.h"
 
+#include "outputs/iba/iba.h"
+
 #include "omdaq_fixture.h"
+#include "readers/iba/omdaq_format.h"
+#include "runtime/dates.h"
 #include "runtime/failure.h"
 #include "runtime/session.h"
 
@@ -58,6 +62,7 @@ std::vector<std::string> v4Lines() {
 
 struct Converted {
     std::string specinName, hdr, dat;
+    bool hdrWritten = false, datWritten = false;
 };
 
 Converted convert(Bench& b, const std::string& bytes, const std::string& name = "run1._") {
@@ -65,9 +70,13 @@ Converted convert(Bench& b, const std::string& bytes, const std::string& name = 
     writeBytes(path, bytes);
     Converted c;
     c.specinName = path;
-    ConvOMDAQ(c.specinName, b.s);
-    c.hdr = readBytes(b.file(name.substr(0, name.find('.')) + ".hdr"));
-    c.dat = readBytes(c.specinName);
+    renderFile(renderOmdaq, decodeOmdaq, c.specinName, b.s);
+    // a file that fails leaves neither file behind
+    const std::string hdr = b.file(name.substr(0, name.find('.')) + ".hdr");
+    c.hdrWritten = std::filesystem::exists(hdr);
+    c.datWritten = std::filesystem::exists(c.specinName);
+    if (c.hdrWritten) c.hdr = readBytes(hdr);
+    if (c.datWritten) c.dat = readBytes(c.specinName);
     return c;
 }
 
@@ -86,6 +95,75 @@ TEST(OmdaqReader, VersionFourHeaderAndPlainData) {
     EXPECT_EQ(b.s.statusText, "");
     EXPECT_EQ(b.s.statusColour, kBlue);
     EXPECT_FALSE(b.s.statusBold);
+}
+
+TEST(OmdaqReader, DecodesTheHeaderAndTheCounts) {
+    const Decoded d =
+        decodeOmdaq(Source::memory(omdaqHeader(OmdaqFields{}) + test::kTenCounts, "run1._"));
+    ASSERT_EQ(d.spectra.size(), 1u);
+    const Spectrum& sp = d.spectra[0];
+    EXPECT_EQ(d.format, "_");
+    EXPECT_EQ(d.title, "Sample A\xB0");
+    EXPECT_EQ(sp.counts, (std::vector<std::int64_t>{5, 0, 7, 100, 12345678, 3, 2, 1, 9, 10}));
+    EXPECT_EQ(*sp.realTime, 3725);
+    EXPECT_EQ(*sp.liveTime, 99.5); // 10 us units
+    ASSERT_TRUE(sp.start);
+    EXPECT_TRUE(sp.start->fromFile);
+    EXPECT_EQ(ddmmyyyy(sp.start->when) + " " + hhmmss(sp.start->when), "07-03-2011 10:15:00");
+    EXPECT_EQ(sp.energyCalibration, (std::vector<double>{20.5, 2.25}));
+    const Fields& f = d.fileMeta;
+    EXPECT_EQ(f.items.front().key, "header version");
+    EXPECT_EQ(f.number("beam energy (MeV)"), 2.5);
+    EXPECT_EQ(f.number("charge per pulse (C)"), static_cast<double>(1e-12f)); // exactly as stored
+    EXPECT_EQ(f.text("radiation name"), "PULS");
+    EXPECT_EQ(f.number("target out-of-plane tilt (deg)"), -5);
+    EXPECT_EQ(f.number("data offset"), 3798);
+    EXPECT_EQ(f.text("date text"), std::string("07-Mar-2011\0\0 10:15", 19));
+    EXPECT_FALSE(f.has("early end"));
+
+    // a version 1 header has four geometry values; a file without extension is the sub-format
+    OmdaqFields v1;
+    v1.version = 1;
+    const Decoded one =
+        decodeOmdaq(Source::memory(omdaqHeader(v1) + test::kTenCounts, "run7", "OMD"));
+    EXPECT_EQ(one.format, "OMD");
+    EXPECT_FALSE(one.fileMeta.has("target out-of-plane tilt (deg)"));
+    EXPECT_EQ(one.spectra.at(0).counts, sp.counts);
+}
+
+TEST(OmdaqReader, DecodesOnlyTheChannelsTheCompactCodeFills) {
+    OmdaqFields f;
+    f.n = 1024;
+    f.compression = 1;
+    f.calibration[1] = 0; // no gain: no calibration
+    const Decoded d =
+        decodeOmdaq(Source::memory(omdaqHeader(f) + "\x05\x22\xE7\xA5\xC2", "run1._"));
+    EXPECT_EQ(d.spectra.at(0).counts, (std::vector<std::int64_t>{0, 0, 0, 0, 0, 1, 1, 7, 69}));
+    EXPECT_EQ(d.fileMeta.number("early end"), 1);
+    EXPECT_EQ(d.fileMeta.number("channels"), 1024);
+    EXPECT_TRUE(d.spectra.at(0).energyCalibration.empty());
+}
+
+TEST(OmdaqReader, FilesOfNoOmdaqKindAreRefused) {
+    std::string bytes = omdaqHeader(OmdaqFields{}) + test::kTenCounts;
+    bytes[1] = 'M';
+    try {
+        decodeOmdaq(Source::memory(bytes, "x._"));
+        ADD_FAILURE() << "no failure";
+    } catch (const OMDAQrejection& r) {
+        EXPECT_EQ(r.why(), OMDAQrejection::Why::Signature);
+        EXPECT_EQ(r.number(), err::BadRecord);
+        EXPECT_EQ(r.description(), "Unknown signature found: 4D. This is not a valid OMDAQ file!");
+    }
+    bytes[1] = 'B';
+    bytes[0] = 14;
+    try {
+        decodeOmdaq(Source::memory(bytes, "x._"));
+        ADD_FAILURE() << "no failure";
+    } catch (const OMDAQrejection& r) {
+        EXPECT_EQ(r.why(), OMDAQrejection::Why::Version);
+        EXPECT_EQ(r.description(), "OMDAQ header type 14 not recognized");
+    }
 }
 
 TEST(OmdaqReader, OtherVersionsDifferOnlyWhereTheirLayoutDoes) {
@@ -164,10 +242,7 @@ TEST(OmdaqReader, UnknownSignatureHalts) {
         "Unknown signature found: 4D\rThis is not a valid OMDAQ file!\r!!! PROCESSING HALTED !!!");
     EXPECT_EQ(b.host.messages[0].icon, Icon::Critical);
     EXPECT_EQ(b.host.messages[0].title, "0");
-    EXPECT_EQ(
-        c.hdr,
-        "Unknown signature found: 4D. This is not a valid OMDAQ file! PROCESSING HALTED.\r\n");
-    EXPECT_EQ(c.dat, "");
+    EXPECT_FALSE(c.hdrWritten || c.datWritten);
     EXPECT_EQ(c.specinName, b.file("run1.dat"));
     EXPECT_EQ(b.s.errFlag, 7);
 
@@ -188,8 +263,7 @@ TEST(OmdaqReader, UnknownVersionHalts) {
         EXPECT_EQ(b.host.messages[0].text,
                   "OMDAQ header type " + std::to_string(version) + " not recognized");
         EXPECT_EQ(b.host.messages[0].icon, Icon::Exclamation);
-        EXPECT_EQ(c.hdr, "_header version  " + std::to_string(version) + " \r\n");
-        EXPECT_EQ(c.dat, "");
+        EXPECT_FALSE(c.hdrWritten || c.datWritten);
         EXPECT_EQ(b.s.errFlag, 7);
     }
 }
@@ -233,7 +307,7 @@ TEST(OmdaqReader, EarlyEndOfCodedDataShowsTheNotice) {
     const std::string path = dir.file("run1._");
     writeBytes(path, omdaqHeader(f) + std::string(100, '\xE7'));
     std::string name = path;
-    ConvOMDAQ(name, s);
+    renderFile(renderOmdaq, decodeOmdaq, name, s);
 
     EXPECT_NE(std::find(host.seen.begin(), host.seen.end(), "Null data, extraction end!|bold|255"),
               host.seen.end());
@@ -290,8 +364,8 @@ TEST(OmdaqReader, HugeBeamChargeIsWrittenInFull) {
     EXPECT_EQ(charge, expected);
 }
 
-// The general failure path: one message, the header as far as it got, the lists emptied.
-void expectGeneralFailure(Bench& b, const Converted& c, std::size_t headerLines) {
+// The general failure path: one message, no file, the lists emptied.
+void expectGeneralFailure(Bench& b, const Converted& c) {
     ASSERT_EQ(b.host.messages.size(), 1u);
     EXPECT_EQ(b.host.messages[0].text, "! CONTENTS TYPE NOT OMDAQ! !\r\n\r\nError 63 Bad record "
                                        "number in \r\n\r\nCHECK CONTENS TYPE !");
@@ -301,10 +375,7 @@ void expectGeneralFailure(Bench& b, const Converted& c, std::size_t headerLines)
     EXPECT_TRUE(b.s.List2.empty());
     EXPECT_EQ(b.s.progress, 0);
     EXPECT_EQ(b.s.errFlag, 0);
-    std::vector<std::string> lines = v4Lines();
-    lines.resize(headerLines);
-    EXPECT_EQ(c.hdr, crlf(lines));
-    EXPECT_EQ(c.dat, "");
+    EXPECT_FALSE(c.hdrWritten || c.datWritten);
 }
 
 TEST(OmdaqReader, FormatErrorsTakeTheGeneralFailurePath) {
@@ -314,35 +385,21 @@ TEST(OmdaqReader, FormatErrorsTakeTheGeneralFailurePath) {
         b.s.setProgress(50);
         OmdaqFields f;
         f.radiation = 11;
-        expectGeneralFailure(b, convert(b, omdaqHeader(f) + test::kTenCounts), 20);
+        expectGeneralFailure(b, convert(b, omdaqHeader(f) + test::kTenCounts));
     }
     for (std::int16_t n : {0, -1}) {
         Bench b;
         b.add({b.file("run1._")});
         OmdaqFields f;
         f.n = n;
-        const Converted c = convert(b, omdaqHeader(f) + test::kTenCounts);
-        EXPECT_EQ(b.s.nCanais, n);
-        std::vector<std::string> lines = v4Lines();
-        lines[1] = "_data size: " + std::string(n < 0 ? "-1 " : " 0 ");
-        lines.resize(27);
-        ASSERT_EQ(b.host.messages.size(), 1u);
-        EXPECT_EQ(c.hdr, crlf(lines));
-        EXPECT_TRUE(b.s.List1.empty());
+        expectGeneralFailure(b, convert(b, omdaqHeader(f) + test::kTenCounts));
     }
     {
         Bench b;
         OmdaqFields f;
         f.compression = 1;
-        const Converted c = convert(b, omdaqHeader(f) + "\xE1\xBF\xBF\xBF\xBF\xBF\xBF\xE1");
-        std::vector<std::string> lines = v4Lines();
-        lines[15] = "_compression (0 = no; 1 = yes):  1 ";
-        lines[27] = "_file length, spec offset and data bytes =               3806          3798   "
-                    "       8 ";
-        EXPECT_EQ(c.hdr, crlf(lines));
-        EXPECT_EQ(c.dat, "");
-        ASSERT_EQ(b.host.messages.size(), 1u);
-        EXPECT_EQ(b.host.messages[0].text.substr(0, 28), "! CONTENTS TYPE NOT OMDAQ! !");
+        // seven 5-bit groups: the count cannot be completed
+        expectGeneralFailure(b, convert(b, omdaqHeader(f) + "\xE1\xBF\xBF\xBF\xBF\xBF\xBF\xE1"));
     }
 }
 
@@ -358,7 +415,7 @@ TEST(OmdaqReader, OtherFailuresGetThePlainMessage) {
     std::string name = b.file("run1._");
     {
         const test::FileSizeLimit full(8192); // the data cannot be written
-        ConvOMDAQ(name, b.s);
+        renderFile(renderOmdaq, decodeOmdaq, name, b.s);
     }
     ASSERT_EQ(b.host.messages.size(), 1u);
     EXPECT_EQ(b.host.messages[0].text, "! CHECK FOR ERROR !\r\n\r\nError 57 Device I/O error in ");
@@ -381,8 +438,7 @@ TEST(OmdaqReader, TruncatedHeaderIsReported) {
         EXPECT_EQ(b.host.messages[0].text,
                   "! CHECK FOR ERROR !\r\n\r\nError 62 Input past end of file: the file holds "
                   "fewer than the 3798 bytes of its header in ");
-        EXPECT_EQ(c.hdr, "_header version  4 \r\n_data size:  10 \r\n");
-        EXPECT_EQ(c.dat, "");
+        EXPECT_FALSE(c.hdrWritten || c.datWritten);
         EXPECT_TRUE(b.s.List2.empty());
     }
 }
@@ -393,7 +449,7 @@ TEST(OmdaqReader, InputNamedLikeItsHeaderFileIsNotOverwritten) {
     const std::string path = b.file("run1.hdr");
     writeBytes(path, bytes);
     std::string name = path;
-    EXPECT_THROW(ConvOMDAQ(name, b.s), Failure);
+    EXPECT_THROW(renderFile(renderOmdaq, decodeOmdaq, name, b.s), Failure);
     EXPECT_EQ(readBytes(path), bytes);
 }
 
@@ -409,8 +465,10 @@ TEST(OmdaqReader, RandomBytesNeverCrash) {
             if (bytes.size() > 5 && round % 2) bytes[5] = 0; // a channel count below 256
         }
         const Converted c = convert(b, bytes);
-        EXPECT_FALSE(c.hdr.empty());
         EXPECT_LE(b.host.messages.size(), 1u);
+        // either both files or, with the one message, none
+        EXPECT_EQ(c.hdrWritten, b.host.messages.empty());
+        EXPECT_EQ(c.datWritten, b.host.messages.empty());
     }
 }
 

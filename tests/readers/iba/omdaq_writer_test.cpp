@@ -1,5 +1,7 @@
 #include "readers/iba/iba.h"
 
+#include "outputs/iba/iba.h"
+
 #include "odf_fixture.h"
 #include "runtime/failure.h"
 #include "runtime/session.h"
@@ -141,7 +143,7 @@ TEST(OmdaqWriter, RoundTripThroughTheReader) {
     Conv2OMDAQ(name, b.s);
 
     std::string omdaq = b.file("rt._");
-    ConvOMDAQ(omdaq, b.s);
+    renderFile(renderOmdaq, decodeOmdaq, omdaq, b.s);
     EXPECT_EQ(omdaq, b.file("rt.dat"));
     EXPECT_EQ(b.s.RealTime, 100);
     EXPECT_EQ(b.s.nCanais, 2048);

@@ -1,9 +1,12 @@
 #include "count_block_text.h"
+#include "outputs/mca/mca.h"
 #include "readers/mca/mca.h"
 #include "runtime/failure.h"
 #include "support/fixtures.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace trelvo {
 namespace {
@@ -29,7 +32,7 @@ TEST(S100Reader, ChannelsOneAndTwoHoldTheTimesInSeconds) {
     Bench b;
     std::string path = b.file("run.mca");
     writeBytes(path, s100File(250, 500, kCounts));
-    ConvS100File(path, b.s);
+    renderFile(renderS100, decodeS100, path, b.s);
     EXPECT_EQ(path, b.file("run.dat"));
     EXPECT_EQ(b.s.RealTime, 500); // as stored, in 10 ms units
     EXPECT_EQ(b.s.nCanais, 9);
@@ -42,7 +45,7 @@ TEST(S100Reader, NoTimeSwitchKeepsTheCounts) {
     b.s.commandLine = "/noTime";
     std::string path = b.file("run.mca");
     writeBytes(path, s100File(250, 500, kCounts));
-    ConvS100File(path, b.s);
+    renderFile(renderS100, decodeS100, path, b.s);
     EXPECT_EQ(b.s.RealTime, 500);
     EXPECT_EQ(readBytes(path), countBlockText({11, 12, 13, -14, 15, 16, 17, 18, 19}));
 }
@@ -54,7 +57,7 @@ TEST(S100Reader, OnlyWholeChannelsOfAnUnevenLengthAreWritten) {
         std::string bytes = s100File(100, 100, kCounts);
         bytes.append(static_cast<std::size_t>(extra), '\x09');
         writeBytes(path, bytes);
-        ConvS100File(path, b.s);
+        renderFile(renderS100, decodeS100, path, b.s);
         EXPECT_EQ(b.s.nCanais, 9 + extra / 4.0);
         EXPECT_EQ(readBytes(path), countBlockText({1, 1, 13, -14, 15, 16, 17, 18, 19})) << extra;
     }
@@ -80,12 +83,31 @@ TEST(S100Reader, BadFilesFail) {
         std::string path = b.file("bad.mca");
         writeBytes(path, c.bytes);
         try {
-            ConvS100File(path, b.s);
+            renderFile(renderS100, decodeS100, path, b.s);
             ADD_FAILURE() << c.what << ": no failure";
         } catch (const Failure& f) {
             EXPECT_EQ(f.number(), c.failure) << c.what;
         }
+        EXPECT_FALSE(std::filesystem::exists(b.file("bad.dat"))) << c.what;
     }
+}
+
+TEST(S100Reader, DecodesTheCountsAndTheTimesAsStored) {
+    std::string bytes = s100File(250, 0x7FFFFFFF, kCounts) + "\x01\x02"; // half a channel more
+    const Decoded d = decodeS100(Source::memory(bytes, "x.mca"));
+    const Spectrum& sp = d.spectra.at(0);
+    EXPECT_EQ(sp.counts, (std::vector<std::int64_t>{11, 12, 13, -14, 15, 16, 17, 18, 19}));
+    EXPECT_EQ(*sp.liveTime, 2.5); // unrounded seconds
+    EXPECT_EQ(*sp.realTime, 0x7FFFFFFF / 100.0);
+    EXPECT_EQ(d.fileMeta.number("live time ticks"), 250);
+    EXPECT_EQ(d.fileMeta.number("file length"), 128 + 4 * 9 + 2);
+    EXPECT_FALSE(sp.start);
+    // the sub-format chooses between the two layouts of ".mca"
+    EXPECT_EQ(decodeMca(Source::memory(bytes, "x.mca", "S100")).spectra.at(0).counts, sp.counts);
+    // a file cut inside its times holds none
+    const Decoded cut = decodeS100(Source::memory(bytes.substr(0, 54), "x.mca"));
+    EXPECT_TRUE(cut.spectra.at(0).liveTime && !cut.spectra.at(0).realTime);
+    EXPECT_TRUE(cut.spectra.at(0).counts.empty());
 }
 
 TEST(S100Reader, OneChannelWithoutTimes) {
@@ -93,7 +115,7 @@ TEST(S100Reader, OneChannelWithoutTimes) {
     b.s.commandLine = "/noTime";
     std::string path = b.file("one.mca");
     writeBytes(path, s100File(0, 0, {42}));
-    ConvS100File(path, b.s);
+    renderFile(renderS100, decodeS100, path, b.s);
     EXPECT_EQ(readBytes(path), "      42");
 }
 

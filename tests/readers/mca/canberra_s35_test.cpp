@@ -1,4 +1,5 @@
 #include "count_block_text.h"
+#include "outputs/mca/mca.h"
 #include "readers/mca/mca.h"
 #include "runtime/failure.h"
 #include "support/fixtures.h"
@@ -40,7 +41,7 @@ TEST(S35Reader, WholeBlocksGiveExactlyTheirValues) {
     values[1] = 0xFFFFFF;
     std::string path = b.file("spec.mca");
     writeBytes(path, s35File(values));
-    ConvS35sFile(path, b.s);
+    renderFile(renderS35, decodeS35, path, b.s);
     EXPECT_EQ(path, b.file("spec.dat"));
     const std::string out = readBytes(path);
     // 128 lines; the 9-character text of 16777215 runs one character over its field
@@ -56,7 +57,7 @@ TEST(S35Reader, AnUnevenLengthRunsToTheEndRepeatingTheLastBytesRead) {
     bytes += "\x01";                     // T is no longer whole
     std::string path = b.file("cut.mca");
     writeBytes(path, bytes);
-    ConvS35sFile(path, b.s);
+    renderFile(renderS35, decodeS35, path, b.s);
     // The second block: its header is 5 of the trailing bytes; the 47 others and the 01 give
     // 15 values 7F 7F 7F and one of the bytes 7F 7F 01. The values beyond the end of the file
     // keep the bytes read last, to the end of the block.
@@ -72,14 +73,43 @@ TEST(S35Reader, FilesWithoutAValueFail) {
         Bench b;
         std::string path = b.file("tiny.mca");
         writeBytes(path, std::string(length, '\x05'));
-        EXPECT_EQ(test::failureOf([&] { ConvS35sFile(path, b.s); }), err::PastEnd) << length;
+        EXPECT_EQ(test::failureOf([&] { renderFile(renderS35, decodeS35, path, b.s); }),
+                  err::PastEnd)
+            << length;
     }
     // one whole value: the block repeats it, as for any block cut short
     Bench b;
     std::string path = b.file("one.mca");
     writeBytes(path, std::string(270 + 5, '\0') + "\x01\x02\x03");
-    ConvS35sFile(path, b.s);
+    renderFile(renderS35, decodeS35, path, b.s);
     EXPECT_EQ(readBytes(path), countBlockText(std::vector<long long>(256, 0x010302)));
+}
+
+TEST(S35Reader, DecodesTheValuesTheFileHoldsWhole) {
+    std::vector<long long> values = ramp(256);
+    std::string bytes = s35File(values) + "\x01"; // a second block, cut short by the end
+    const Decoded d = decodeS35(Source::memory(bytes, "x.mca"));
+    const Spectrum& sp = d.spectra.at(0);
+    std::vector<std::int64_t> expected(values.begin(), values.end());
+    for (int i = 0; i < 15; ++i) expected.push_back(0x7F7F7F);
+    expected.push_back(0x7F017F); // the last whole value
+    EXPECT_EQ(sp.counts, expected);
+    EXPECT_FALSE(sp.liveTime || sp.realTime || sp.start);
+    // the rest of the block lies beyond the end: the conversion's, not counts
+    EXPECT_EQ(d.fileMeta.number("value repeated past the end"), 0x7F017F);
+    EXPECT_EQ(d.fileMeta.number("values past the end"), 256 - 16);
+    // a value cut short by the end is no count either
+    bytes.resize(bytes.size() - 2);
+    const Decoded cut = decodeS35(Source::memory(bytes, "x.mca"));
+    EXPECT_EQ(cut.spectra.at(0).counts.size(), 256u + 15);
+    EXPECT_EQ(cut.fileMeta.number("value repeated past the end"), 0x7F7F7F);
+    EXPECT_EQ(cut.fileMeta.number("values past the end"), 256 - 15);
+    // any sub-format but "S100" is this layout
+    EXPECT_EQ(
+        decodeMca(Source::memory(s35File(values) + "\x01", "x.mca", "S35F")).spectra.at(0).counts,
+        expected);
+    EXPECT_FALSE(
+        decodeS35(Source::memory(s35File(values), "x.mca")).fileMeta.has("values past the end"));
 }
 
 } // namespace

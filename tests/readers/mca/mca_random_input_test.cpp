@@ -40,10 +40,10 @@ std::string randomBytes(std::mt19937& rng, std::size_t maxLength) {
 TEST(McaRandomInput, BinaryReadersNeverCrash) {
     const std::pair<const char*, Reader> readers[] = {
         {"x.chn", [](std::string& p, Session& s) { renderFile(renderChn, decodeChn, p, s); }},
-        {"x.mca", ConvS100File},
-        {"x.mca", ConvS35sFile},
-        {"x.spu", ConvSpec},
-        {"x.bin", ConvFileOld},
+        {"x.mca", [](std::string& p, Session& s) { renderFile(renderS100, decodeS100, p, s); }},
+        {"x.mca", [](std::string& p, Session& s) { renderFile(renderS35, decodeS35, p, s); }},
+        {"x.spu", [](std::string& p, Session& s) { renderFile(renderSpu, decodeSpu, p, s); }},
+        {"x.bin", [](std::string& p, Session& s) { renderFile(renderOldMca, decodeOldMca, p, s); }},
     };
     std::mt19937 rng(5);
     for (int round = 0; round < 150; ++round) {

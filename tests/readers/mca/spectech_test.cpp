@@ -1,10 +1,13 @@
 #include "app/driver.h"
 #include "count_block_text.h"
+#include "outputs/mca/mca.h"
 #include "readers/mca/mca.h"
 #include "runtime/failure.h"
 #include "support/fixtures.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace trelvo {
 namespace {
@@ -25,7 +28,7 @@ TEST(SpuReader, EveryChannelKeepsItsCount) {
     Bench b;
     std::string path = b.file("spec.spu");
     writeBytes(path, spuFile(10, {7, 8, 9, -10, 11, 12, 13, 14, 15, 16}) + "trailing");
-    ConvSpec(path, b.s);
+    renderFile(renderSpu, decodeSpu, path, b.s);
     EXPECT_EQ(path, b.file("spec.dat"));
     EXPECT_EQ(b.s.nCanais, 10);
     EXPECT_EQ(readBytes(path), countBlockText({7, 8, 9, -10, 11, 12, 13, 14, 15, 16}));
@@ -36,7 +39,7 @@ TEST(SpuReader, ChannelCountFromTheFirstFourBytes) {
     std::string path = b.file("big.spu");
     const std::string bytes = std::string("\x00\x10\x00\x00", 4) + std::string(4 * 4096, '\0');
     writeBytes(path, bytes);
-    ConvSpec(path, b.s);
+    renderFile(renderSpu, decodeSpu, path, b.s);
     EXPECT_EQ(b.s.nCanais, 4096);
     EXPECT_EQ(readBytes(path).size(), 512u * 66);
 }
@@ -60,13 +63,27 @@ TEST(SpuReader, CountsTheFileCannotHoldFail) {
         std::string path = b.file("bad.spu");
         writeBytes(path, c.bytes);
         try {
-            ConvSpec(path, b.s);
+            renderFile(renderSpu, decodeSpu, path, b.s);
             ADD_FAILURE() << c.what << ": no failure";
         } catch (const Failure& f) {
             EXPECT_EQ(f.number(), c.failure) << c.what;
         }
-        EXPECT_EQ(path, b.file("bad.dat")) << c.what;
+        // a file that fails leaves no output behind
+        EXPECT_FALSE(std::filesystem::exists(b.file("bad.dat"))) << c.what;
     }
+}
+
+TEST(SpuReader, DecodesTheCountsAsStored) {
+    const Decoded d = decodeSpu(Source::memory(spuFile(3, {-1, 0x7FFFFFFF, 5}) + "tail", "x.spu"));
+    ASSERT_EQ(d.spectra.size(), 1u);
+    const Spectrum& sp = d.spectra[0];
+    EXPECT_EQ(d.format, "spu");
+    EXPECT_EQ(sp.counts, (std::vector<std::int64_t>{-1, 0x7FFFFFFF, 5}));
+    EXPECT_EQ(sp.y, (std::vector<double>{-1, 0x7FFFFFFF, 5}));
+    EXPECT_TRUE(sp.x.empty());
+    EXPECT_FALSE(sp.liveTime || sp.realTime || sp.start);
+    EXPECT_TRUE(sp.energyCalibration.empty());
+    EXPECT_EQ(d.fileMeta.number("channels"), 3);
 }
 
 TEST(SpuReader, BatchMakesTheSpoFileFromTheDatFile) {

@@ -4,7 +4,7 @@
 // maximum and total, and the elapsed time, which is the first line's intensity (channel 1
 // itself is written as 0). The target field warns that the spectrum was not collected in
 // OMDAQ.
-#include "readers/iba/iba.h"
+#include "outputs/iba/iba.h"
 
 #include "readers/iba/omdaq_format.h"
 #include "runtime/bytefile.h"
