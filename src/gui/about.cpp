@@ -1,5 +1,6 @@
 #include "gui/about.h"
 
+#include "gui/qt_text.h"
 #include "runtime/session.h"
 
 #include <QApplication>
@@ -16,6 +17,16 @@ std::string versionText() {
            " (make 15.04.2019)";
 }
 
+QPixmap iconPixmap(const QIcon& icon, int side, double ratio) {
+    const QSize device(qRound(side * ratio), qRound(side * ratio));
+    QPixmap p = icon.pixmap(QSize(side, side), ratio);
+    // an icon drawn in fewer pixels than the screen needs is enlarged smoothly to them
+    if (p.size() != device)
+        p = p.scaled(device, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    p.setDevicePixelRatio(ratio);
+    return p;
+}
+
 AboutBox::AboutBox(Session& s, QWidget* parent) : QDialog(parent), s_(s) {
     setObjectName("frmAbout");
     setWindowTitle(QStringLiteral("About ") + kProgramTitle);
@@ -23,7 +34,8 @@ AboutBox::AboutBox(Session& s, QWidget* parent) : QDialog(parent), s_(s) {
 
     auto* icon = new QLabel(this);
     icon->setObjectName("picIcon");
-    icon->setPixmap(style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(32, 32));
+    icon->setPixmap(iconPixmap(style()->standardIcon(QStyle::SP_ComputerIcon), px(this, 480),
+                               devicePixelRatioF()));
 
     auto* title = new QLabel("TrelvoX", this);
     title->setObjectName("lblTtitle");

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QIcon>
+#include <QPixmap>
 #include <string>
 
 namespace trelvo {
@@ -16,6 +18,10 @@ inline constexpr const char* kSysInfoUnavailable = "System Information Is Unavai
 
 // "Version 1.0 build 0 (make 15.04.2019)" from the program's version numbers.
 std::string versionText();
+
+// The icon at `side` (logical pixels) on a screen of `ratio` device pixels to one: as many
+// device pixels as that, whatever sizes the icon comes in.
+QPixmap iconPixmap(const QIcon& icon, int side, double ratio);
 
 class AboutBox : public QDialog {
     Q_OBJECT

@@ -11,6 +11,7 @@
 
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 class QCloseEvent;
@@ -21,6 +22,7 @@ class QListWidget;
 class QListWidgetItem;
 class QProgressBar;
 class QPushButton;
+class QStyledItemDelegate;
 
 namespace trelvo::gui {
 
@@ -61,6 +63,21 @@ class MainWindow : public QWidget {
     void endProgram();
     bool quitting() const { return quitAfterBatch_; }
 
+    // The input a message box shown now is about: during a batch the file being converted,
+    // otherwise (and for the window's own questions) nothing.
+    std::string messageSubject() const;
+    // The entries of the batch list left by a stopped batch, marked as not converted.
+    const std::vector<bool>& notConverted() const { return notConverted_; }
+
+    // The scale that fits the layout, with the window's frame, into `available` (1 where it
+    // fits; never above 1), and the window shrunk or grown to it as a whole.
+    double scaleToFit(const QRect& available) const;
+    void fitInto(const QRect& available);
+    // Where the main window's controls other than its lists lie on the screen: the plot
+    // window keeps clear of them.
+    QList<QRect> controlsOnScreen() const;
+    QList<QRect> listsOnScreen() const;
+
     // What the host calls when the session changed.
     void showStatus();
     void showProgress();
@@ -71,11 +88,18 @@ class MainWindow : public QWidget {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
-    QLabel* label(const char* name, const char* text, QRect place);
+    void place(QWidget* w, int left, int top, int width, int height);
+    QLabel* label(const char* name, const char* text, int left, int top, int width, int height);
     QCheckBox* box(const char* name, int left, int top, QLabel* caption = nullptr);
-    QPushButton* button(const char* name, const char* text, QRect place);
+    QPushButton* button(const char* name, const char* text, int left, int top, int width,
+                        int height);
+    void relayout();
+    void fitScreen();
+    void orderTabs();
+    void scrollToAdded(int before);
     void buildFilePanel();
     void buildOptions();
     void fillDrives();
@@ -104,6 +128,11 @@ class MainWindow : public QWidget {
     QCheckBox *SPE_, *SPO_, *DsGr_, *LogScale_, *cOMDAQ_, *cDXP_;
     QLabel *rOMDAQ_, *rDXP_;
     QList<QWidget*> batchControls_; // disabled while a batch runs
+    QStyledItemDelegate* folderDelegate_ = nullptr;
+    std::vector<bool> notConverted_; // parallel to List1
+    bool ownQuestion_ = false;       // the window asks, not a reader
+    bool mainInFront_ = false;       // the user brought the main window over the plot
+    bool screenWatched_ = false;
 
     SpecPlotWindow* plot_ = nullptr;
     AboutBox* about_ = nullptr;
