@@ -3,6 +3,7 @@
 #include "app/driver.h"
 #include "app/file_panel.h"
 #include "gui/about.h"
+#include "gui/manual_window.h"
 #include "gui/qt_text.h"
 #include "gui/spec_plot.h"
 #include "gui/status_line.h"
@@ -144,6 +145,15 @@ MainWindow::MainWindow(Clock* clock, QWidget* parent)
     std::setlocale(LC_NUMERIC, "C");
     setObjectName("Trelvo");
     setFont(layoutFont());
+    pdfViewerInstalled = systemHasPdfViewer;
+    // the Markdown of the manual: named by scripts/run, in the source tree of a build, or
+    // beside the installed manual
+    const QString program = QCoreApplication::applicationDirPath();
+    manualMarkdown = QStringList{
+        qEnvironmentVariable("TRELVO_MANUAL_MARKDOWN"), program + "/../docs/manual.md",
+        program + "/manual.md",
+        QFileInfo(program + "/" + QString::fromUtf8(TRELVO_MANUAL_FROM_PROGRAM)).absolutePath() +
+            "/manual.md"};
 
     buildOptions();
     buildFilePanel();
@@ -554,16 +564,26 @@ bool MainWindow::filterBatchInput(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::showHelp() {
+    const auto showMarkdown = [this] {
+        const QString markdown = firstFile(manualMarkdown);
+        if (markdown.isEmpty()) return false;
+        if (!manual_) manual_ = new ManualWindow(markdown, this);
+        manual_->show();
+        manual_->raise();
+        manual_->activateWindow();
+        return true;
+    };
+    if (pdfViewerInstalled && !pdfViewerInstalled() && showMarkdown()) return;
     // the manual of the current folder, else the one built beside the program, else the
     // installed one
     const QString program = QCoreApplication::applicationDirPath();
-    const std::string besideProgram = (program + "/Trelvo.pdf").toStdString();
+    const std::string besideProgram = pathBytes(program + "/Trelvo.pdf");
     const std::string installed =
-        QDir::cleanPath(program + "/" + QString::fromUtf8(TRELVO_MANUAL_FROM_PROGRAM))
-            .toStdString();
+        pathBytes(QDir::cleanPath(program + "/" + QString::fromUtf8(TRELVO_MANUAL_FROM_PROGRAM)));
     openManual(s_,
-               [](const std::string& path) {
-                   return QDesktopServices::openUrl(QUrl::fromLocalFile(fromPath(path)));
+               [showMarkdown](const std::string& path) {
+                   return QDesktopServices::openUrl(QUrl::fromLocalFile(fromPath(path))) ||
+                          showMarkdown();
                },
                {besideProgram, installed});
 }
@@ -836,8 +856,7 @@ QList<QRect> MainWindow::controlsOnScreen() const {
     QList<QRect> out;
     const QPoint origin = mapToGlobal(QPoint(0, 0));
     for (const QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (!w->isVisible() && isVisible()) continue;
-        if (w->isHidden() || w == Dir1_ || w == File1_ || w == List1_ || w == List2_) continue;
+        if (w->isWindow() || w->isHidden() || w == Dir1_ || w == File1_ || w == List1_ || w == List2_) continue;
         out << w->geometry().translated(origin);
     }
     // the caption: the window is moved and raised by it
@@ -886,6 +905,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
     if (plot_) plot_->close();
     if (about_) about_->close();
+    if (manual_) manual_->close();
     event->accept();
 }
 

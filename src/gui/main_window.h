@@ -9,7 +9,9 @@
 #include "runtime/clock.h"
 #include "runtime/session.h"
 
+#include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -45,6 +47,12 @@ class MainWindow : public QWidget {
     FormatOptions& options() { return options_; }
     SpecPlotWindow* plotWindow() const { return plot_; } // nullptr until the first plot
     AboutBox* aboutBox() const { return about_; }        // nullptr until "About" is pressed
+    QWidget* manualWindow() const { return manual_; }     // nullptr until Help shows it
+
+    // Help's ways to the manual: whether the desktop has a PDF viewer, and where the manual's
+    // Markdown may lie (the first that exists is shown where no viewer is).
+    std::function<bool()> pdfViewerInstalled;
+    QStringList manualMarkdown;
 
     // The folder that the folder and file lists show.
     QString folder() const { return folder_; }
@@ -55,6 +63,8 @@ class MainWindow : public QWidget {
     void addSelectedFiles();
     void removeSelectedEntries();
     void runBatch();
+    // The manual Trelvo.pdf with the desktop's PDF viewer; where there is none (or it fails),
+    // the manual's Markdown in a window of its own.
     void showHelp();
     void showAbout();
     bool batchRunning() const { return running_; }
@@ -136,6 +146,7 @@ class MainWindow : public QWidget {
 
     SpecPlotWindow* plot_ = nullptr;
     AboutBox* about_ = nullptr;
+    QWidget* manual_ = nullptr;
     QString folder_, shownPattern_;
     int lastChoice_ = -1;
     bool refreshing_ = false, running_ = false, quitAfterBatch_ = false;
