@@ -502,8 +502,9 @@ void MainWindow::runBatch() {
         // stopped: what is left on the batch list is marked, and the status says how much
         notConverted_.assign(s_.List1.size(), true);
         showLists();
-        s_.setStatus(s_.statusText + "; " + std::to_string(s_.List1.size()) +
-                     " wait, not converted");
+        const std::size_t left = s_.List1.size();
+        s_.setStatus("Stopped: " + std::to_string(s_.batchEntry + 1) + " done, " +
+                     std::to_string(left) + (left == 1 ? " waits" : " wait"));
     }
     showOptions();
     fillFiles(); // the outputs of the batch are files of the folder too

@@ -1,6 +1,7 @@
 #include "gui/spec_plot.h"
 
 #include "gui/qt_text.h"
+#include "gui/status_line.h"
 #include "plot/plot.h"
 
 #include <QChart>
@@ -202,10 +203,17 @@ SpecPlotWindow::SpecPlotWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     resize(kPlotSize);
 }
 
+// The path in the title elided in its middle, so that the file's name stays in sight.
+void SpecPlotWindow::showTitle() {
+    chart_->setTitle(elidePath(fullTitle_, QFontMetrics(chart_->titleFont()),
+                               std::max(40, view_->width() - 40)));
+}
+
 void SpecPlotWindow::resizeEvent(QResizeEvent* event) {
     // the window system confirms the size given with the plot; any other is the user's
     if (isVisible() && event->spontaneous() && size() != placedSize_) userSize_ = size();
     QWidget::resizeEvent(event);
+    if (!fullTitle_.isEmpty()) showTitle();
 }
 
 void SpecPlotWindow::plot(const PlotView& view, const QRect& mainFrame,
@@ -228,7 +236,8 @@ void SpecPlotWindow::plot(const PlotView& view, const QRect& mainFrame,
     resize(placedSize_);
     move(place.topLeft());
 
-    chart_->setTitle(fromBytes(view.title));
+    fullTitle_ = fromBytes(view.title);
+    showTitle();
     logScale_ = view.logScale;
     labels_ = view.labels;
     QList<QPointF> points;

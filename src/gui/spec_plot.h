@@ -69,6 +69,7 @@ class SpecPlotWindow : public QWidget {
     QValueAxis* axisY() const { return axisY_; }
     QValueAxis* axisY2() const { return axisY2_; }
     const std::vector<std::string>& labels() const { return labels_; }
+    QString title() const { return fullTitle_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -77,6 +78,7 @@ class SpecPlotWindow : public QWidget {
   private:
     double valueAt(const QPoint& pos) const; // the horizontal value under a viewport point
     void showAllPoints();
+    void showTitle();
 
     QChartView* view_;
     QChart* chart_;
@@ -85,6 +87,7 @@ class SpecPlotWindow : public QWidget {
     std::vector<std::string> labels_;
     double xLo_ = 1, xHi_ = 2; // the horizontal range of all points
     bool logScale_ = false;
+    QString fullTitle_; // the path; the chart shows it elided in its middle
     QSize userSize_;           // the size the user gave the window
     QSize placedSize_;         // the size the last plot gave it
 };

@@ -136,7 +136,7 @@ TEST(Behaviour, EscapeStopsAfterTheFileBeingConverted) {
     t.get<QCheckBox>("DsGr")->click();
     t.run([&] { press(t.get<QLineEdit>("Text1"), Qt::Key_Escape); });
     EXPECT_EQ(t.statuses, (QStringList{t.path("one.odf") + " done", "Stopped after 1 files",
-                                       "Stopped after 1 files; 2 wait, not converted"}));
+                                       "Stopped: 1 done, 2 wait"}));
     EXPECT_EQ(trelvo::test::readBytes(t.file("one.odf")),
               " 0  5\r\n 1  10\r\n 2  200\r\n 3  30\r\n");
     EXPECT_FALSE(std::filesystem::exists(t.file("two.odf")));

@@ -180,6 +180,7 @@ TEST(Keyboard, ListsShowAFocusFrame) {
 }
 
 TEST(StatusLine, ElidedInTheMiddleKeepingTheName) {
+    test::app(); // before any font, style or pixmap
     const QFontMetrics fm(layoutFont());
     const QString path = "/home/lab/measurements/2026/december/long-runs/background-17.odf done";
     EXPECT_EQ(elidePath(path, fm, 10000), path);
@@ -211,6 +212,7 @@ TEST(StatusLine, ElidedInTheMiddleKeepingTheName) {
 }
 
 TEST(Messages, ReaderMessagesNameTheirFile) {
+    test::app(); // before any font, style or pixmap
     const ShownMessage none = shownMessage("Bad file\r\nskipped", "", "");
     EXPECT_EQ(none.title, "Trelvo");
     EXPECT_EQ(none.text, "Bad file\nskipped");
@@ -322,6 +324,7 @@ TEST(SmallScreen, ThePlotCoversNoControlOfTheMainWindow) {
 }
 
 TEST(Plot, LogHoverShowsTheCount) {
+    test::app(); // before any font, style or pixmap
     EXPECT_EQ(countText(std::log10(200.0), true), "200");
     EXPECT_EQ(countText(std::log10(1234567.5), true), "1234567.5");
     EXPECT_EQ(countText(0, true), "0 or 1");
@@ -372,6 +375,7 @@ TEST(Help, WithoutAPdfViewerTheManualShowsInAWindow) {
 }
 
 TEST(About, TheIconGrowsWithTheScale) {
+    test::app(); // before any font, style or pixmap
     const QIcon icon = QApplication::style()->standardIcon(QStyle::SP_ComputerIcon);
     for (double ratio : {1.0, 1.5, 2.0}) {
         const QPixmap p = iconPixmap(icon, 32, ratio);
