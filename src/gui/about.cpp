@@ -7,7 +7,10 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
 #include <QStyle>
+#include <algorithm>
 
 namespace trelvo::gui {
 
@@ -80,6 +83,46 @@ AboutBox::AboutBox(Session& s, QWidget* parent) : QDialog(parent), s_(s) {
     buttons->addStretch();
     grid->addLayout(buttons, 0, 2, 4, 1);
     grid->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void AboutBox::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (const QScreen* sc = screen()) fitInto(sc->availableGeometry());
+}
+
+void AboutBox::fitInto(const QRect& available) {
+    const int frame = isVisible() ? frameGeometry().width() - width() : 0;
+    for (const char* name : {"lblDescription", "lblDisclaimer"}) {
+        auto* l = findChild<QLabel*>(name);
+        l->setWordWrap(false);
+        l->setMinimumWidth(0);
+        l->setMaximumWidth(QWIDGETSIZE_MAX);
+    }
+    layout()->activate();
+    const int over = sizeHint().width() + frame - available.width();
+    if (over > 0) {
+        // the description is the widest text; the disclaimer wraps only where it is too wide
+        // itself
+        auto* description = findChild<QLabel*>("lblDescription");
+        const int room = std::max(80, description->sizeHint().width() - over);
+        description->setWordWrap(true);
+        description->setFixedWidth(room);
+        auto* disclaimer = findChild<QLabel*>("lblDisclaimer");
+        const int spare = available.width() - frame - (sizeHint().width() - room);
+        if (disclaimer->sizeHint().width() > room + spare) {
+            disclaimer->setWordWrap(true);
+            disclaimer->setFixedWidth(std::max(80, room + spare));
+        }
+        layout()->activate();
+    }
+    adjustSize();
+    if (isVisible()) {
+        const QRect f = frameGeometry();
+        move(std::clamp(f.left(), available.left(),
+                        std::max(available.left(), available.right() + 1 - f.width())),
+             std::clamp(f.top(), available.top(),
+                        std::max(available.top(), available.bottom() + 1 - f.height())));
+    }
 }
 
 void AboutBox::StartSysInfo() {

@@ -32,6 +32,13 @@ class AboutBox : public QDialog {
     // one), so the button reports that.
     void StartSysInfo();
 
+    // Narrower where the screen is: the description and disclaimer wrap so that the whole box
+    // with its buttons fits into `available`.
+    void fitInto(const QRect& available);
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
     Session& s_;
 };

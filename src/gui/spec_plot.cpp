@@ -206,7 +206,9 @@ SpecPlotWindow::SpecPlotWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 // The path in the title elided in its middle, so that the file's name stays in sight.
 void SpecPlotWindow::showTitle() {
     chart_->setTitle(elidePath(fullTitle_, QFontMetrics(chart_->titleFont()),
-                               std::max(40, view_->width() - 40)));
+                               std::max(40, chart_->plotArea().width() > 0
+                                                ? qRound(chart_->plotArea().width())
+                                                : view_->width() - 80)));
 }
 
 void SpecPlotWindow::resizeEvent(QResizeEvent* event) {

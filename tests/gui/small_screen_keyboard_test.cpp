@@ -388,6 +388,16 @@ TEST(About, TheIconGrowsWithTheScale) {
     const QPixmap shown = picture->pixmap();
     EXPECT_EQ(shown.deviceIndependentSize().toSize(),
               QSize(px(t.w->aboutBox(), 480), px(t.w->aboutBox(), 480)));
+
+    // a screen narrower than the box: the texts wrap and the buttons stay on it
+    AboutBox* about = t.w->aboutBox();
+    const int natural = about->width();
+    about->fitInto(QRect(0, 0, natural * 2 / 3, 800));
+    EXPECT_LE(about->width(), natural * 2 / 3);
+    EXPECT_TRUE(about->rect().contains(about->findChild<QPushButton*>("cmdOK")->geometry()));
+    EXPECT_TRUE(about->findChild<QLabel*>("lblDescription")->wordWrap());
+    about->fitInto(QRect(0, 0, 3000, 2000));
+    EXPECT_EQ(about->width(), natural);
 }
 
 TEST(BatchList, AddFilesScrollsToWhatItAdded) {
