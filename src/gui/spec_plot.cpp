@@ -257,9 +257,12 @@ void SpecPlotWindow::plot(const PlotView& view, const QRect& mainFrame,
     axisY_->setRange(r.min, r.max);
     axisY2_->setRange(r.min, r.max);
 
+    // over the main window it is raised only when it first appears, and not even then once the
+    // user has brought the main window to the front (a click on the window's frame is not seen
+    // here, so a plot already up is never raised over it)
+    const bool wasVisible = isVisible();
     show();
-    // over the main window only where the user has not brought that to the front
-    if (!mainInFront || !place.intersects(mainFrame)) raise();
+    if (!place.intersects(mainFrame) || (!wasVisible && !mainInFront)) raise();
     repaint();
 }
 

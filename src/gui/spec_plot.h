@@ -52,8 +52,8 @@ class SpecPlotWindow : public QWidget {
 
     // Shows the view, placed by plotPlace beside the main window (`mainFrame` and its
     // controls `keepClear`, screen coordinates), without taking the keyboard focus from it.
-    // It is raised unless it lies over the main window after the user brought that to the
-    // front (`mainInFront`).
+    // It is raised unless it lies over the main window: there only when it first appears and
+    // the user has not brought the main window to the front (`mainInFront`).
     void plot(const PlotView& view, const QRect& mainFrame, const QList<QRect>& keepClear = {},
               bool mainInFront = false);
 
