@@ -110,8 +110,8 @@ QString formatName(const FormatOptions& o, const Session& s) {
     return fromBytes(o.filePattern());
 }
 
-// Notes when the user brings the main window to the front with a click while the plot window is
-// up, and when the plot window again.
+// Notes when the user brings the main window to the front (a click in it, or its activation)
+// while the plot window is up; a click in the plot window forgets it.
 class FrontWatch : public QObject {
   public:
     FrontWatch(QWidget* main, bool& mainInFront) : QObject(main), main_(main), flag_(mainInFront) {}
@@ -482,6 +482,7 @@ void MainWindow::runBatch() {
     quitAfterBatch_ = false;
     notConverted_.clear();
     showLists();
+    const std::size_t entries = s_.List1.size();
     const QPointer<QWidget> focus = QApplication::focusWidget();
     setBatchControlsEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -503,8 +504,8 @@ void MainWindow::runBatch() {
         notConverted_.assign(s_.List1.size(), true);
         showLists();
         const std::size_t left = s_.List1.size();
-        s_.setStatus("Stopped: " + std::to_string(s_.batchEntry + 1) + " done, " +
-                     std::to_string(left) + (left == 1 ? " waits" : " wait"));
+        s_.setStatus("Stopped: " + std::to_string(entries - std::min(left, entries)) +
+                     " done, " + std::to_string(left) + (left == 1 ? " waits" : " wait"));
     }
     showOptions();
     fillFiles(); // the outputs of the batch are files of the folder too

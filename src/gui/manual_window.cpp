@@ -47,8 +47,7 @@ ManualWindow::ManualWindow(const QString& path, QWidget* parent) : QWidget(paren
     browser_->setOpenExternalLinks(true);
     browser_->setSearchPaths({QFileInfo(path).absolutePath()});
     QFile file(path);
-    if (file.open(QIODevice::ReadOnly))
-        browser_->setMarkdown(QString::fromUtf8(file.readAll()));
+    if (file.open(QIODevice::ReadOnly)) browser_->setMarkdown(QString::fromUtf8(file.readAll()));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);

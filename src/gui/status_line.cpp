@@ -9,8 +9,8 @@ namespace trelvo::gui {
 
 QString elidePath(const QString& text, const QFontMetrics& metrics, int room) {
     if (metrics.horizontalAdvance(text) <= room) return text;
-    const qsizetype slash = std::max(text.lastIndexOf(QLatin1Char('/')),
-                                     text.lastIndexOf(QLatin1Char('\\')));
+    const qsizetype slash =
+        std::max(text.lastIndexOf(QLatin1Char('/')), text.lastIndexOf(QLatin1Char('\\')));
     if (slash > 0) {
         // "/folder/…/folder/name.odf done": the name and what follows it stay whole
         const QString tail = text.mid(slash);

@@ -61,10 +61,10 @@ QChar accessKey(const QString& text) {
 TEST(Keyboard, EveryButtonAndCaptionHasAnAccessKeyOfItsOwn) {
     Window t;
     const std::pair<const char*, char> keys[] = {
-        {"RunCode", 'G'}, {"addfile", 'A'}, {"End", 'E'}, {"remove", 'R'}, {"Help", 'H'},
-        {"About", 'B'},   {"MakeSPE", 'S'}, {"MakeSPO", 'O'}, {"displayGraph", 'P'},
-        {"linlogLabel", 'L'}, {"Label3", 'T'}, {"Label1", 'F'}, {"Label2", 'N'},
-        {"rOMDAQ", 'M'},  {"rDXP", 'D'}};
+        {"RunCode", 'G'},      {"addfile", 'A'},     {"End", 'E'},     {"remove", 'R'},
+        {"Help", 'H'},         {"About", 'B'},       {"MakeSPE", 'S'}, {"MakeSPO", 'O'},
+        {"displayGraph", 'P'}, {"linlogLabel", 'L'}, {"Label3", 'T'},  {"Label1", 'F'},
+        {"Label2", 'N'},       {"rOMDAQ", 'M'},      {"rDXP", 'D'}};
     std::set<QChar> seen;
     for (const auto& [name, key] : keys) {
         QWidget* w = t.get<QWidget>(name);
@@ -170,10 +170,8 @@ TEST(Keyboard, ListsShowAFocusFrame) {
         ASSERT_TRUE(list->hasFocus()) << name;
         const QImage with = list->grab().toImage();
         // the frame differs along the edge, not the entries inside
-        EXPECT_NE(without.pixel(0, list->height() / 2), with.pixel(0, list->height() / 2))
-            << name;
-        EXPECT_NE(without.pixel(1, list->height() / 2), with.pixel(1, list->height() / 2))
-            << name;
+        EXPECT_NE(without.pixel(0, list->height() / 2), with.pixel(0, list->height() / 2)) << name;
+        EXPECT_NE(without.pixel(1, list->height() / 2), with.pixel(1, list->height() / 2)) << name;
         EXPECT_EQ(without.copy(4, 4, list->width() - 8, list->height() - 8).size(),
                   with.copy(4, 4, list->width() - 8, list->height() - 8).size());
     }
@@ -199,8 +197,8 @@ TEST(StatusLine, ElidedInTheMiddleKeepingTheName) {
     EXPECT_TRUE(elidePath(words, fm, fm.horizontalAdvance(words) / 2).contains(QChar(0x2026)));
 
     Shown t;
-    const std::string status = t.file("a-long-folder-name/and-another-one/spectrum-42.odf") +
-                               " done";
+    const std::string status =
+        t.file("a-long-folder-name/and-another-one/spectrum-42.odf") + " done";
     t.w->session().setStatus(status);
     auto* text2 = static_cast<StatusLine*>(t.get<QLineEdit>("Text2"));
     EXPECT_EQ(text2->text(), QString::fromStdString(status)); // the text stays whole
@@ -219,7 +217,8 @@ TEST(Messages, ReaderMessagesNameTheirFile) {
     const ShownMessage named = shownMessage("Bad file", "", "/data/run/one.cnf");
     EXPECT_EQ(named.title, QString::fromUtf8("Trelvo \u2014 one.cnf"));
     EXPECT_EQ(named.text, "/data/run/one.cnf\n\nBad file");
-    const ShownMessage titled = shownMessage("In /data/run/one.cnf: bad", "Erro", "/data/run/one.cnf");
+    const ShownMessage titled =
+        shownMessage("In /data/run/one.cnf: bad", "Erro", "/data/run/one.cnf");
     EXPECT_EQ(titled.title, QString::fromUtf8("Erro \u2014 one.cnf"));
     EXPECT_EQ(titled.text, "In /data/run/one.cnf: bad"); // names it already
 
@@ -315,12 +314,11 @@ TEST(SmallScreen, ThePlotCoversNoControlOfTheMainWindow) {
     const QRect plot = t.w->plotWindow()->frameGeometry();
     EXPECT_TRUE(screen.contains(plot));
     for (const QRect& c : t.w->controlsOnScreen())
-        EXPECT_FALSE(plot.intersects(c)) << plot.x() << "," << plot.y() << " " << plot.width()
-                                         << "x" << plot.height() << " over " << c.x() << ","
-                                         << c.y() << " " << c.width() << "x" << c.height()
-                                         << " main " << t.w->frameGeometry().x() << ","
-                                         << t.w->frameGeometry().y() << " screen "
-                                         << screen.width() << "x" << screen.height();
+        EXPECT_FALSE(plot.intersects(c))
+            << plot.x() << "," << plot.y() << " " << plot.width() << "x" << plot.height()
+            << " over " << c.x() << "," << c.y() << " " << c.width() << "x" << c.height()
+            << " main " << t.w->frameGeometry().x() << "," << t.w->frameGeometry().y() << " screen "
+            << screen.width() << "x" << screen.height();
 }
 
 TEST(Plot, LogHoverShowsTheCount) {
