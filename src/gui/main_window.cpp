@@ -818,12 +818,17 @@ double MainWindow::scaleToFit(const QRect& available) const {
 
 void MainWindow::fitInto(const QRect& available) {
     const double k = scaleToFit(available);
-    if (std::abs(k - layoutScale(this)) > 1e-4) {
+    const bool rescaled = std::abs(k - layoutScale(this)) > 1e-4;
+    if (rescaled) {
         setProperty("layoutScale", k);
         relayout();
     }
-    // a window placed partly off the area is moved into it
-    if (isVisible() && !available.isEmpty() && !available.contains(frameGeometry())) {
+    // a window that the window system placed, or that the new scale left, partly off the area
+    // is moved into it; one the user moved there stays
+    const bool firstShown = isVisible() && !placedOnScreen_;
+    if (isVisible()) placedOnScreen_ = true;
+    if ((rescaled || firstShown) && isVisible() && !available.isEmpty() &&
+        !available.contains(frameGeometry())) {
         const QRect f = frameGeometry();
         move(std::clamp(f.left(), available.left(),
                         std::max(available.left(), available.right() + 1 - f.width())),

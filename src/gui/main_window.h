@@ -143,6 +143,7 @@ class MainWindow : public QWidget {
     bool ownQuestion_ = false;       // the window asks, not a reader
     bool mainInFront_ = false;       // the user brought the main window over the plot
     bool screenWatched_ = false;
+    bool placedOnScreen_ = false; // fitted once shown
 
     SpecPlotWindow* plot_ = nullptr;
     AboutBox* about_ = nullptr;

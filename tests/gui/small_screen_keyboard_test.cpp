@@ -299,6 +299,19 @@ TEST(SmallScreen, TheLayoutShrinksAsAWholeToFit) {
     EXPECT_EQ(t.w->font().pointSize(), 8);
 }
 
+TEST(SmallScreen, ShownOnTheScreenAndLeftWhereTheUserPutsIt) {
+    Window t;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    t.w->move(screen.right() - 50, screen.bottom() - 50); // mostly off the screen
+    t.w->show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(screen.contains(t.w->frameGeometry()));
+    // moved off it by the user: an option change leaves it there
+    t.w->move(screen.right() - 50, 10);
+    t.get<QCheckBox>("SPE")->click();
+    EXPECT_EQ(t.w->pos(), QPoint(screen.right() - 50, 10));
+}
+
 TEST(SmallScreen, ThePlotCoversNoControlOfTheMainWindow) {
     Shown t;
     const QRect screen = t.w->screen()->availableGeometry();
