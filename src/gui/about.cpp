@@ -1,12 +1,16 @@
 #include "gui/about.h"
 
+#include "gui/qt_text.h"
 #include "runtime/session.h"
 
 #include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
 #include <QStyle>
+#include <algorithm>
 
 namespace trelvo::gui {
 
@@ -16,6 +20,16 @@ std::string versionText() {
            " (make 15.04.2019)";
 }
 
+QPixmap iconPixmap(const QIcon& icon, int side, double ratio) {
+    const QSize device(qRound(side * ratio), qRound(side * ratio));
+    QPixmap p = icon.pixmap(QSize(side, side), ratio);
+    // an icon drawn in fewer pixels than the screen needs is enlarged smoothly to them
+    if (p.size() != device)
+        p = p.scaled(device, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    p.setDevicePixelRatio(ratio);
+    return p;
+}
+
 AboutBox::AboutBox(Session& s, QWidget* parent) : QDialog(parent), s_(s) {
     setObjectName("frmAbout");
     setWindowTitle(QStringLiteral("About ") + kProgramTitle);
@@ -23,7 +37,8 @@ AboutBox::AboutBox(Session& s, QWidget* parent) : QDialog(parent), s_(s) {
 
     auto* icon = new QLabel(this);
     icon->setObjectName("picIcon");
-    icon->setPixmap(style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(32, 32));
+    icon->setPixmap(iconPixmap(style()->standardIcon(QStyle::SP_ComputerIcon), px(this, 480),
+                               devicePixelRatioF()));
 
     auto* title = new QLabel("TrelvoX", this);
     title->setObjectName("lblTtitle");
@@ -68,6 +83,46 @@ AboutBox::AboutBox(Session& s, QWidget* parent) : QDialog(parent), s_(s) {
     buttons->addStretch();
     grid->addLayout(buttons, 0, 2, 4, 1);
     grid->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void AboutBox::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (const QScreen* sc = screen()) fitInto(sc->availableGeometry());
+}
+
+void AboutBox::fitInto(const QRect& available) {
+    const int frame = isVisible() ? frameGeometry().width() - width() : 0;
+    for (const char* name : {"lblDescription", "lblDisclaimer"}) {
+        auto* l = findChild<QLabel*>(name);
+        l->setWordWrap(false);
+        l->setMinimumWidth(0);
+        l->setMaximumWidth(QWIDGETSIZE_MAX);
+    }
+    layout()->activate();
+    const int over = sizeHint().width() + frame - available.width();
+    if (over > 0) {
+        // the description is the widest text; the disclaimer wraps only where it is too wide
+        // itself
+        auto* description = findChild<QLabel*>("lblDescription");
+        const int room = std::max(80, description->sizeHint().width() - over);
+        description->setWordWrap(true);
+        description->setFixedWidth(room);
+        auto* disclaimer = findChild<QLabel*>("lblDisclaimer");
+        const int spare = available.width() - frame - (sizeHint().width() - room);
+        if (disclaimer->sizeHint().width() > room + spare) {
+            disclaimer->setWordWrap(true);
+            disclaimer->setFixedWidth(std::max(80, room + spare));
+        }
+        layout()->activate();
+    }
+    adjustSize();
+    if (isVisible()) {
+        const QRect f = frameGeometry();
+        move(std::clamp(f.left(), available.left(),
+                        std::max(available.left(), available.right() + 1 - f.width())),
+             std::clamp(f.top(), available.top(),
+                        std::max(available.top(), available.bottom() + 1 - f.height())));
+    }
 }
 
 void AboutBox::StartSysInfo() {

@@ -3,8 +3,10 @@
 #include "app/driver.h"
 #include "app/file_panel.h"
 #include "gui/about.h"
+#include "gui/manual_window.h"
 #include "gui/qt_text.h"
 #include "gui/spec_plot.h"
+#include "gui/status_line.h"
 #include "runtime/paths.h"
 
 #include <QApplication>
@@ -24,6 +26,9 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QWindow>
 #include <QStorageInfo>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -80,6 +85,11 @@ class FolderDelegate : public QStyledItemDelegate {
                      rowHeight_);
     }
 
+    void setMeasures(int indent, int rowHeight) {
+        indent_ = indent;
+        rowHeight_ = rowHeight;
+    }
+
   private:
     int indent_, rowHeight_;
 };
@@ -100,6 +110,29 @@ QString formatName(const FormatOptions& o, const Session& s) {
     return fromBytes(o.filePattern());
 }
 
+// Notes when the user brings the main window to the front (a click in it, or its activation)
+// while the plot window is up; a click in the plot window forgets it.
+class FrontWatch : public QObject {
+  public:
+    FrontWatch(QWidget* main, bool& mainInFront) : QObject(main), main_(main), flag_(mainInFront) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::WindowActivate)
+            return false;
+        const auto* w = qobject_cast<QWidget*>(watched);
+        if (!w || (event->type() == QEvent::WindowActivate && !w->isWindow())) return false;
+        const QWidget* window = w->window();
+        const auto* plot = main_->findChild<SpecPlotWindow*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!plot || !plot->isVisible()) return false;
+        if (window == main_) flag_ = true;
+        else if (window == plot) flag_ = false;
+        return false;
+    }
+
+  private:
+    QWidget* main_;
+    bool& flag_;
+};
+
 } // namespace
 
 MainWindow::MainWindow(Clock* clock, QWidget* parent)
@@ -112,6 +145,15 @@ MainWindow::MainWindow(Clock* clock, QWidget* parent)
     std::setlocale(LC_NUMERIC, "C");
     setObjectName("Trelvo");
     setFont(layoutFont());
+    pdfViewerInstalled = systemHasPdfViewer;
+    // the Markdown of the manual: named by scripts/run, in the source tree of a build, or
+    // beside the installed manual
+    const QString program = QCoreApplication::applicationDirPath();
+    manualMarkdown = QStringList{
+        qEnvironmentVariable("TRELVO_MANUAL_MARKDOWN"), program + "/../docs/manual.md",
+        program + "/manual.md",
+        QFileInfo(program + "/" + QString::fromUtf8(TRELVO_MANUAL_FROM_PROGRAM)).absolutePath() +
+            "/manual.md"};
 
     buildOptions();
     buildFilePanel();
@@ -133,14 +175,25 @@ MainWindow::MainWindow(Clock* clock, QWidget* parent)
     setFolder(start);
     showStatus();
     showProgress();
+    orderTabs();
+    qApp->installEventFilter(new FrontWatch(this, mainInFront_));
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        fitInto(screen->availableGeometry());
 }
 
 MainWindow::~MainWindow() = default;
 
-QLabel* MainWindow::label(const char* name, const char* text, QRect place) {
+// A control at its place in 1/1440 inch, kept to lay it out again at another scale.
+void MainWindow::place(QWidget* w, int left, int top, int width, int height) {
+    w->setProperty("units", QRect(left, top, width, height));
+    w->setGeometry(unitRect(this, left, top, width, height));
+}
+
+QLabel* MainWindow::label(const char* name, const char* text, int left, int top, int width,
+                          int height) {
     auto* l = new QLabel(QString::fromLatin1(text), this);
     l->setObjectName(name);
-    l->setGeometry(place);
+    place(l, left, top, width, height);
     return l;
 }
 
@@ -148,7 +201,7 @@ QLabel* MainWindow::label(const char* name, const char* text, QRect place) {
 QCheckBox* MainWindow::box(const char* name, int left, int top, QLabel* caption) {
     auto* b = new QCheckBox(this);
     b->setObjectName(name);
-    b->setGeometry(unitRect(this, left, top, kBoxSize, kBoxSize));
+    place(b, left, top, kBoxSize, kBoxSize);
     if (caption) {
         caption->setBuddy(b);
         caption->installEventFilter(this);
@@ -157,19 +210,20 @@ QCheckBox* MainWindow::box(const char* name, int left, int top, QLabel* caption)
     return b;
 }
 
-QPushButton* MainWindow::button(const char* name, const char* text, QRect place) {
+QPushButton* MainWindow::button(const char* name, const char* text, int left, int top, int width,
+                                int height) {
     auto* b = new QPushButton(text, this);
     b->setObjectName(name);
-    b->setGeometry(place);
+    place(b, left, top, width, height);
     return b;
 }
 
 void MainWindow::buildOptions() {
-    label("Label3", "File Types:", unitRect(this, 120, 240, 1935, 255));
+    auto* types = label("Label3", "File &Types:", 120, 240, 1935, 255);
 
     Combo1_ = new QComboBox(this);
     Combo1_->setObjectName("Combo1");
-    Combo1_->setGeometry(unitRect(this, 120, 600, 2295, 315));
+    place(Combo1_, 120, 600, 2295, 315);
     Combo1_->setEditable(true);
     Combo1_->setInsertPolicy(QComboBox::NoInsert);
     Combo1_->setCompleter(nullptr);
@@ -185,8 +239,9 @@ void MainWindow::buildOptions() {
     // the pattern box lies over the edit field of the format list, leaving its button free
     Text1_ = new QLineEdit(this);
     Text1_->setObjectName("Text1");
-    Text1_->setGeometry(unitRect(this, 120, 600, 2055, 315));
+    place(Text1_, 120, 600, 2055, 315);
     Text1_->setToolTip("type extension");
+    types->setBuddy(Text1_);
     Text1_->raise();
     Text1_->installEventFilter(this);
     batchControls_ << Combo1_ << Text1_;
@@ -212,16 +267,16 @@ void MainWindow::buildOptions() {
     });
 
     SPE_ = box("SPE", 1320, 4680,
-               label("MakeSPE", "SPE [AIEA]", unitRect(this, 120, 4680, 1215, 255)));
+               label("MakeSPE", "&SPE [AIEA]", 120, 4680, 1215, 255));
     SPO_ =
-        box("SPO", 1320, 5100, label("MakeSPO", "SPO [Gpx]", unitRect(this, 120, 5100, 1215, 255)));
+        box("SPO", 1320, 5100, label("MakeSPO", "SP&O [Gpx]", 120, 5100, 1215, 255));
     DsGr_ = box("DsGr", 3120, 4680,
-                label("displayGraph", "GRAPH", unitRect(this, 2160, 4680, 1215, 255)));
+                label("displayGraph", "GRA&PH", 2160, 4680, 1215, 255));
     LogScale_ = box("LogScale", 3120, 5100,
-                    label("linlogLabel", "LOG", unitRect(this, 2160, 5100, 855, 255)));
-    rOMDAQ_ = label("rOMDAQ", "OMDAQ", unitRect(this, 120, 5520, 1215, 255));
+                    label("linlogLabel", "&LOG", 2160, 5100, 855, 255));
+    rOMDAQ_ = label("rOMDAQ", "O&MDAQ", 120, 5520, 1215, 255);
     cOMDAQ_ = box("cOMDAQ", 1320, 5520, rOMDAQ_);
-    rDXP_ = label("rDXP", "DXPout", unitRect(this, 120, 5880, 1215, 255));
+    rDXP_ = label("rDXP", "&DXPout", 120, 5880, 1215, 255);
     cDXP_ = box("cDXP", 1320, 5880, rDXP_);
 
     const std::pair<QCheckBox*, void (FormatOptions::*)(bool)> bindings[] = {
@@ -241,35 +296,38 @@ void MainWindow::after(void (FormatOptions::*rule)(bool), bool ticked) {
 }
 
 void MainWindow::buildFilePanel() {
-    label("Label1", "Folders:", unitRect(this, 2520, 240, 2055, 255));
+    auto* folders = label("Label1", "&Folders:", 2520, 240, 2055, 255);
     Drive1_ = new QComboBox(this);
     Drive1_->setObjectName("Drive1");
-    Drive1_->setGeometry(unitRect(this, 2520, 600, 2055, 315));
+    place(Drive1_, 2520, 600, 2055, 315);
     Drive1_->setToolTip("select drive");
 
     Dir1_ = new QListWidget(this);
     Dir1_->setObjectName("Dir1");
-    Dir1_->setGeometry(unitRect(this, 2520, 1060, 2055, 3015));
+    place(Dir1_, 2520, 1060, 2055, 3015);
     Dir1_->setToolTip(kFolderTip);
+    folders->setBuddy(Dir1_);
     const int iconSide = Dir1_->iconSize().height();
     Dir1_->setIconSize(QSize(iconSide, iconSide));
-    Dir1_->setItemDelegate(new FolderDelegate(
-        px(this, kLevelIndent), std::max(Dir1_->fontMetrics().height(), iconSide) + 2, Dir1_));
+    folderDelegate_ = new FolderDelegate(
+        px(this, kLevelIndent), std::max(Dir1_->fontMetrics().height(), iconSide) + 2, Dir1_);
+    Dir1_->setItemDelegate(folderDelegate_);
 
-    label("Label2", "File Names:", unitRect(this, 120, 1000, 1935, 255));
+    auto* names = label("Label2", "File &Names:", 120, 1000, 1935, 255);
     File1_ = new QListWidget(this);
     File1_->setObjectName("File1");
-    File1_->setGeometry(unitRect(this, 120, 1260, 2295, 2820));
+    place(File1_, 120, 1260, 2295, 2820);
     File1_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     File1_->setToolTip("select file");
+    names->setBuddy(File1_);
 
     List1_ = new QListWidget(this);
     List2_ = new QListWidget(this);
     List2_->setObjectName("List2");
-    List2_->setGeometry(unitRect(this, 4680, 1080, 2295, 2595));
+    place(List2_, 4680, 1080, 2295, 2595);
     List2_->hide();
     List1_->setObjectName("List1");
-    List1_->setGeometry(unitRect(this, 4680, 1080, 2290, 2595));
+    place(List1_, 4680, 1080, 2290, 2595);
     List1_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     List1_->setToolTip("select to remove");
     List1_->setAcceptDrops(true);
@@ -279,25 +337,31 @@ void MainWindow::buildFilePanel() {
         l->setUniformItemSizes(l != Dir1_); // the folder rows differ in width only
         l->setMouseTracking(true);
         l->viewport()->installEventFilter(this);
+        l->installEventFilter(this); // Enter in the file list, Delete in the batch list
+        // a frame in the highlight colour while the list has the keyboard focus; the same
+        // width without it, so that the entries do not move
+        l->setStyleSheet(QStringLiteral("QListWidget { border: 1px solid palette(mid); padding: "
+                                        "1px; } QListWidget:focus { border: 2px solid "
+                                        "palette(highlight); padding: 0px; }"));
     }
 
-    Text2_ = new QLineEdit(this);
+    Text2_ = new StatusLine(this);
     Text2_->setObjectName("Text2");
-    Text2_->setGeometry(unitRect(this, 4680, 3800, 2295, 285));
+    place(Text2_, 4680, 3800, 2295, 285);
     Text2_->setReadOnly(true);
 
     ProgressBar1_ = new QProgressBar(this);
     ProgressBar1_->setObjectName("ProgressBar1");
-    ProgressBar1_->setGeometry(unitRect(this, 120, 4200, 6855, 255));
+    place(ProgressBar1_, 120, 4200, 6855, 255);
     ProgressBar1_->setRange(0, 100);
     ProgressBar1_->setTextVisible(false);
 
-    auto* addfile = button("addfile", "Add files", unitRect(this, 4920, 600, 975, 375));
-    auto* remove = button("remove", "Remove", unitRect(this, 6120, 600, 855, 375));
-    auto* run = button("RunCode", "Go", unitRect(this, 6000, 4560, 975, 375));
-    auto* end = button("End", "End", unitRect(this, 6000, 5040, 975, 375));
-    auto* help = button("Help", "Help", unitRect(this, 4920, 120, 975, 375));
-    auto* about = button("About", "About", unitRect(this, 6120, 120, 855, 375));
+    auto* addfile = button("addfile", "&Add files", 4920, 600, 975, 375);
+    auto* remove = button("remove", "&Remove", 6120, 600, 855, 375);
+    auto* run = button("RunCode", "&Go", 6000, 4560, 975, 375);
+    auto* end = button("End", "&End", 6000, 5040, 975, 375);
+    auto* help = button("Help", "&Help", 4920, 120, 975, 375);
+    auto* about = button("About", "A&bout", 6120, 120, 855, 375);
 
     connect(Drive1_, &QComboBox::activated, this, [this](int index) {
         chooseDrive(fromPath(Drive1_->itemData(index).toByteArray().toStdString()));
@@ -380,7 +444,16 @@ void MainWindow::addSelectedFiles() {
     std::vector<std::string> selected;
     for (int i = 0; i < File1_->count(); ++i)
         if (File1_->item(i)->isSelected()) selected.push_back(itemBytes(File1_->item(i)));
+    const int before = List1_->count();
     addFiles(s_, pathBytes(folder_), selected);
+    scrollToAdded(before);
+}
+
+// The batch list shows what was just added: its last entry, and its first as far as they fit.
+void MainWindow::scrollToAdded(int before) {
+    if (List1_->count() <= before) return;
+    List1_->scrollToItem(List1_->item(List1_->count() - 1));
+    List1_->scrollToItem(List1_->item(before));
 }
 
 void MainWindow::removeSelectedEntries() {
@@ -388,6 +461,11 @@ void MainWindow::removeSelectedEntries() {
     std::vector<bool> selected(static_cast<std::size_t>(List1_->count()));
     for (int i = 0; i < List1_->count(); ++i)
         selected[static_cast<std::size_t>(i)] = List1_->item(i)->isSelected();
+    // the marks of the entries that stay, in their order
+    std::vector<bool> marks;
+    for (std::size_t i = 0; i < selected.size(); ++i)
+        if (!selected[i]) marks.push_back(i < notConverted_.size() && notConverted_[i]);
+    notConverted_ = marks;
     removeSelected(s_, selected);
 }
 
@@ -402,6 +480,9 @@ void MainWindow::runBatch() {
     // for later
     running_ = true;
     quitAfterBatch_ = false;
+    notConverted_.clear();
+    showLists();
+    const std::size_t entries = s_.List1.size();
     const QPointer<QWidget> focus = QApplication::focusWidget();
     setBatchControlsEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -418,6 +499,14 @@ void MainWindow::runBatch() {
     setBatchControlsEnabled(true);
     running_ = false;
     if (focus) focus->setFocus();
+    if (s_.stopRequested && !quitAfterBatch_ && !s_.List1.empty()) {
+        // stopped: what is left on the batch list is marked, and the status says how much
+        notConverted_.assign(s_.List1.size(), true);
+        showLists();
+        const std::size_t left = s_.List1.size();
+        s_.setStatus("Stopped: " + std::to_string(entries - std::min(left, entries)) +
+                     " done, " + std::to_string(left) + (left == 1 ? " waits" : " wait"));
+    }
     showOptions();
     fillFiles(); // the outputs of the batch are files of the folder too
     if (quitAfterBatch_) {
@@ -427,8 +516,11 @@ void MainWindow::runBatch() {
 }
 
 bool MainWindow::askToStop() {
-    if (!quitAfterBatch_ &&
-        s_.message(kStopAndQuit, Icon::Exclamation, Buttons::YesNo) == Answer::Yes) {
+    ownQuestion_ = true;
+    const bool yes = !quitAfterBatch_ &&
+                     s_.message(kStopAndQuit, Icon::Exclamation, Buttons::YesNo) == Answer::Yes;
+    ownQuestion_ = false;
+    if (yes) {
         quitAfterBatch_ = true;
         s_.stopRequested = true;
     }
@@ -474,16 +566,26 @@ bool MainWindow::filterBatchInput(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::showHelp() {
+    const auto showMarkdown = [this] {
+        const QString markdown = firstFile(manualMarkdown);
+        if (markdown.isEmpty()) return false;
+        if (!manual_) manual_ = new ManualWindow(markdown, this);
+        manual_->show();
+        manual_->raise();
+        manual_->activateWindow();
+        return true;
+    };
+    if (pdfViewerInstalled && !pdfViewerInstalled() && showMarkdown()) return;
     // the manual of the current folder, else the one built beside the program, else the
     // installed one
     const QString program = QCoreApplication::applicationDirPath();
-    const std::string besideProgram = (program + "/Trelvo.pdf").toStdString();
+    const std::string besideProgram = pathBytes(program + "/Trelvo.pdf");
     const std::string installed =
-        QDir::cleanPath(program + "/" + QString::fromUtf8(TRELVO_MANUAL_FROM_PROGRAM))
-            .toStdString();
+        pathBytes(QDir::cleanPath(program + "/" + QString::fromUtf8(TRELVO_MANUAL_FROM_PROGRAM)));
     openManual(s_,
-               [](const std::string& path) {
-                   return QDesktopServices::openUrl(QUrl::fromLocalFile(fromPath(path)));
+               [showMarkdown](const std::string& path) {
+                   return QDesktopServices::openUrl(QUrl::fromLocalFile(fromPath(path))) ||
+                          showMarkdown();
                },
                {besideProgram, installed});
 }
@@ -504,7 +606,7 @@ void MainWindow::showStatus() {
                  QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
                         static_cast<int>((c >> 16) & 0xFF)));
     Text2_->setPalette(pal);
-    QFont f = Text2_->font();
+    QFont f = font();
     f.setBold(s_.statusBold);
     Text2_->setFont(f);
     Text2_->setCursorPosition(0);
@@ -519,7 +621,18 @@ void MainWindow::showProgress() {
 void MainWindow::showLists() {
     List1_->clear();
     List2_->clear();
-    for (const std::string& name : s_.List1) List1_->addItem(fromBytes(name));
+    notConverted_.resize(s_.List1.size(), false);
+    for (std::size_t i = 0; i < s_.List1.size(); ++i) {
+        auto* item = new QListWidgetItem(fromBytes(s_.List1[i]));
+        if (notConverted_[i]) {
+            // left by a stopped batch: slanted and greyed until Go converts it
+            QFont f = List1_->font();
+            f.setItalic(true);
+            item->setFont(f);
+            item->setForeground(List1_->palette().color(QPalette::Disabled, QPalette::Text));
+        }
+        List1_->addItem(item);
+    }
     for (const std::string& path : s_.List2) List2_->addItem(fromBytes(path));
 }
 
@@ -541,6 +654,7 @@ void MainWindow::showOptions() {
     rDXP_->setVisible(options_.dxpVisible());
     cDXP_->setVisible(options_.dxpVisible());
     applyHeight();
+    if (isVisible() && screen()) fitInto(screen()->availableGeometry()); // a taller window
     if (fromBytes(options_.filePattern()) != shownPattern_ && !folder_.isEmpty()) fillFiles();
     showTitle();
 }
@@ -554,7 +668,7 @@ void MainWindow::showTitle() {
 
 void MainWindow::showPlot(const PlotView& view) {
     if (!plot_) plot_ = new SpecPlotWindow(this);
-    plot_->plot(view, frameGeometry());
+    plot_->plot(view, frameGeometry(), controlsOnScreen(), mainInFront_);
 }
 
 void MainWindow::listTooltip(QListWidget* list, const QPoint& pos) {
@@ -563,8 +677,15 @@ void MainWindow::listTooltip(QListWidget* list, const QPoint& pos) {
     const QModelIndex top = list->indexAt(QPoint(0, 0));
     const long at = entryUnderPointer(pos.y(), lineHeight, top.isValid() ? top.row() : 0,
                                       static_cast<std::size_t>(list->count()));
-    const QString tip =
+    QString tip =
         at < 0 ? QString::fromLatin1(kEmptyEntry) : list->item(static_cast<int>(at))->text();
+    if (at >= 0 && list == List1_) {
+        // the batch list names the entry's whole path, and whether a stopped batch left it
+        if (at < List2_->count()) tip = List2_->item(static_cast<int>(at))->text();
+        if (static_cast<std::size_t>(at) < notConverted_.size() &&
+            notConverted_[static_cast<std::size_t>(at)])
+            tip += QStringLiteral(" (not converted)");
+    }
     if (list->toolTip() == tip) return;
     list->setToolTip(tip);
     if (QToolTip::isVisible()) QToolTip::showText(list->viewport()->mapToGlobal(pos), tip, list);
@@ -594,7 +715,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (running_ && filterBatchInput(watched, event)) return true;
     if (auto* caption = qobject_cast<QLabel*>(watched); caption && caption->buddy()) {
         // a click on a box's caption toggles the box
-        auto* box = static_cast<QCheckBox*>(caption->buddy());
+        auto* box = qobject_cast<QCheckBox*>(caption->buddy());
+        if (!box) return QWidget::eventFilter(watched, event);
         if (event->type() == QEvent::MouseButtonRelease && box->isEnabled() && box->isVisible()) {
             auto* mouse = static_cast<QMouseEvent*>(event);
             if (mouse->button() == Qt::LeftButton &&
@@ -610,6 +732,17 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         if (key->key() == Qt::Key_F4 || ((key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) &&
                                          (key->modifiers() & Qt::AltModifier))) {
             Combo1_->showPopup();
+            return true;
+        }
+    }
+    if (event->type() == QEvent::KeyPress && !running_) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (watched == File1_ && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            addSelectedFiles();
+            return true;
+        }
+        if (watched == List1_ && key == Qt::Key_Delete) {
+            removeSelectedEntries();
             return true;
         }
     }
@@ -637,7 +770,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             for (const QUrl& u : drop->mimeData()->urls())
                 if (u.isLocalFile() && QFileInfo(u.toLocalFile()).isFile())
                     paths.push_back(pathBytes(QFileInfo(u.toLocalFile()).absoluteFilePath()));
-            if (!paths.empty()) addDroppedFiles(s_, paths);
+            if (!paths.empty()) {
+                const int before = List1_->count();
+                addDroppedFiles(s_, paths);
+                scrollToAdded(before);
+            }
             drop->acceptProposedAction();
             return true;
         }
@@ -651,6 +788,122 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+std::string MainWindow::messageSubject() const {
+    if (!running_ || ownQuestion_ || s_.batchEntry >= s_.List2.size()) return {};
+    return s_.List2[s_.batchEntry];
+}
+
+void MainWindow::orderTabs() {
+    // the workflow: format, folder, files, Add files, batch list, options, Go
+    const QList<QWidget*> order = {
+        Text1_, Drive1_, Dir1_, File1_, findChild<QWidget*>("addfile"), List1_,
+        findChild<QWidget*>("remove"), SPE_, SPO_, DsGr_, LogScale_, cOMDAQ_, cDXP_,
+        findChild<QWidget*>("RunCode"), findChild<QWidget*>("End"), findChild<QWidget*>("Help"),
+        findChild<QWidget*>("About"), Text2_};
+    for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+double MainWindow::scaleToFit(const QRect& available) const {
+    if (available.isEmpty()) return 1;
+    const double perUnit = logicalDpiY() / 1440.0;
+    // the frame: as the window system draws it once shown, else the layout's caption height
+    QSize frame(0, qRound(kFrameHeight * perUnit));
+    if (isVisible() && frameGeometry().size() != size()) frame = frameGeometry().size() - size();
+    const double width = kWindowWidth * perUnit;
+    const double height = (options_.windowHeight() - kFrameHeight) * perUnit;
+    const double k = std::min({1.0, (available.width() - frame.width()) / width,
+                               (available.height() - frame.height()) / height});
+    return std::max(k, 0.25);
+}
+
+void MainWindow::fitInto(const QRect& available) {
+    const double k = scaleToFit(available);
+    const bool rescaled = std::abs(k - layoutScale(this)) > 1e-4;
+    if (rescaled) {
+        setProperty("layoutScale", k);
+        relayout();
+    }
+    // a window that the window system placed, or that the new scale left, partly off the area
+    // is moved into it; one the user moved there stays
+    const bool firstShown = isVisible() && !placedOnScreen_;
+    if (isVisible()) placedOnScreen_ = true;
+    if ((rescaled || firstShown) && isVisible() && !available.isEmpty() &&
+        !available.contains(frameGeometry())) {
+        const QRect f = frameGeometry();
+        move(std::clamp(f.left(), available.left(),
+                        std::max(available.left(), available.right() + 1 - f.width())),
+             std::clamp(f.top(), available.top(),
+                        std::max(available.top(), available.bottom() + 1 - f.height())));
+    }
+}
+
+// Every control at its place and the typeface at its size, both times the layout scale.
+void MainWindow::relayout() {
+    const double k = layoutScale(this);
+    QFont f = layoutFont();
+    f.setPointSizeF(f.pointSizeF() * k);
+    setFont(f);
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QVariant units = w->property("units");
+        if (!units.isValid()) continue;
+        const QRect u = units.toRect();
+        w->setGeometry(unitRect(this, u.left(), u.top(), u.width(), u.height()));
+    }
+    const int iconSide = std::max(8, qRound(Dir1_->style()->pixelMetric(QStyle::PM_SmallIconSize) * k));
+    Dir1_->setIconSize(QSize(iconSide, iconSide));
+    static_cast<FolderDelegate*>(folderDelegate_)
+        ->setMeasures(px(this, kLevelIndent),
+                      std::max(QFontMetrics(f).height(), iconSide) + 2);
+    Dir1_->doItemsLayout();
+    applyHeight();
+    showStatus();
+}
+
+QList<QRect> MainWindow::controlsOnScreen() const {
+    QList<QRect> out;
+    const QPoint origin = mapToGlobal(QPoint(0, 0));
+    for (const QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w->isWindow() || w->isHidden() || w == Dir1_ || w == File1_ || w == List1_ || w == List2_) continue;
+        out << w->geometry().translated(origin);
+    }
+    // the caption: the window is moved and raised by it
+    const QRect frame = frameGeometry();
+    if (origin.y() > frame.top())
+        out << QRect(frame.left(), frame.top(), frame.width(), origin.y() - frame.top());
+    return out;
+}
+
+QList<QRect> MainWindow::listsOnScreen() const {
+    QList<QRect> out;
+    const QPoint origin = mapToGlobal(QPoint(0, 0));
+    for (const QWidget* w : {static_cast<QWidget*>(Dir1_), static_cast<QWidget*>(File1_),
+                             static_cast<QWidget*>(List1_)})
+        out << w->geometry().translated(origin);
+    return out;
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!screenWatched_ && windowHandle()) {
+        // a move to another screen, or a panel that appears, fits the layout again
+        screenWatched_ = true;
+        connect(windowHandle(), &QWindow::screenChanged, this, [this](QScreen* sc) {
+            if (sc)
+                connect(sc, &QScreen::availableGeometryChanged, this, &MainWindow::fitScreen,
+                        Qt::UniqueConnection);
+            fitScreen();
+        });
+        if (QScreen* sc = screen())
+            connect(sc, &QScreen::availableGeometryChanged, this, &MainWindow::fitScreen,
+                    Qt::UniqueConnection);
+    }
+    fitScreen();
+}
+
+void MainWindow::fitScreen() {
+    if (const QScreen* sc = screen()) fitInto(sc->availableGeometry());
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (running_) {
         event->ignore(); // the window closes once the batch has stopped, if the user wants
@@ -659,6 +912,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
     if (plot_) plot_->close();
     if (about_) about_->close();
+    if (manual_) manual_->close();
     event->accept();
 }
 

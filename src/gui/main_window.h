@@ -9,8 +9,11 @@
 #include "runtime/clock.h"
 #include "runtime/session.h"
 
+#include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 class QCloseEvent;
@@ -21,6 +24,7 @@ class QListWidget;
 class QListWidgetItem;
 class QProgressBar;
 class QPushButton;
+class QStyledItemDelegate;
 
 namespace trelvo::gui {
 
@@ -43,6 +47,12 @@ class MainWindow : public QWidget {
     FormatOptions& options() { return options_; }
     SpecPlotWindow* plotWindow() const { return plot_; } // nullptr until the first plot
     AboutBox* aboutBox() const { return about_; }        // nullptr until "About" is pressed
+    QWidget* manualWindow() const { return manual_; }     // nullptr until Help shows it
+
+    // Help's ways to the manual: whether the desktop has a PDF viewer, and where the manual's
+    // Markdown may lie (the first that exists is shown where no viewer is).
+    std::function<bool()> pdfViewerInstalled;
+    QStringList manualMarkdown;
 
     // The folder that the folder and file lists show.
     QString folder() const { return folder_; }
@@ -53,6 +63,8 @@ class MainWindow : public QWidget {
     void addSelectedFiles();
     void removeSelectedEntries();
     void runBatch();
+    // The manual Trelvo.pdf with the desktop's PDF viewer; where there is none (or it fails),
+    // the manual's Markdown in a window of its own.
     void showHelp();
     void showAbout();
     bool batchRunning() const { return running_; }
@@ -60,6 +72,21 @@ class MainWindow : public QWidget {
     // then once the file being converted is done.
     void endProgram();
     bool quitting() const { return quitAfterBatch_; }
+
+    // The input a message box shown now is about: during a batch the file being converted,
+    // otherwise (and for the window's own questions) nothing.
+    std::string messageSubject() const;
+    // The entries of the batch list left by a stopped batch, marked as not converted.
+    const std::vector<bool>& notConverted() const { return notConverted_; }
+
+    // The scale that fits the layout, with the window's frame, into `available` (1 where it
+    // fits; never above 1), and the window shrunk or grown to it as a whole.
+    double scaleToFit(const QRect& available) const;
+    void fitInto(const QRect& available);
+    // Where the main window's controls other than its lists lie on the screen: the plot
+    // window keeps clear of them.
+    QList<QRect> controlsOnScreen() const;
+    QList<QRect> listsOnScreen() const;
 
     // What the host calls when the session changed.
     void showStatus();
@@ -71,11 +98,18 @@ class MainWindow : public QWidget {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
-    QLabel* label(const char* name, const char* text, QRect place);
+    void place(QWidget* w, int left, int top, int width, int height);
+    QLabel* label(const char* name, const char* text, int left, int top, int width, int height);
     QCheckBox* box(const char* name, int left, int top, QLabel* caption = nullptr);
-    QPushButton* button(const char* name, const char* text, QRect place);
+    QPushButton* button(const char* name, const char* text, int left, int top, int width,
+                        int height);
+    void relayout();
+    void fitScreen();
+    void orderTabs();
+    void scrollToAdded(int before);
     void buildFilePanel();
     void buildOptions();
     void fillDrives();
@@ -104,9 +138,16 @@ class MainWindow : public QWidget {
     QCheckBox *SPE_, *SPO_, *DsGr_, *LogScale_, *cOMDAQ_, *cDXP_;
     QLabel *rOMDAQ_, *rDXP_;
     QList<QWidget*> batchControls_; // disabled while a batch runs
+    QStyledItemDelegate* folderDelegate_ = nullptr;
+    std::vector<bool> notConverted_; // parallel to List1
+    bool ownQuestion_ = false;       // the window asks, not a reader
+    bool mainInFront_ = false;       // the user brought the main window over the plot
+    bool screenWatched_ = false;
+    bool placedOnScreen_ = false; // fitted once shown
 
     SpecPlotWindow* plot_ = nullptr;
     AboutBox* about_ = nullptr;
+    QWidget* manual_ = nullptr;
     QString folder_, shownPattern_;
     int lastChoice_ = -1;
     bool refreshing_ = false, running_ = false, quitAfterBatch_ = false;

@@ -2,12 +2,24 @@
 
 #include "gui/main_window.h"
 #include "gui/qt_text.h"
+#include "runtime/paths.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QThread>
 
 namespace trelvo::gui {
+
+ShownMessage shownMessage(const std::string& text, const std::string& title,
+                          const std::string& subject) {
+    ShownMessage m{title.empty() ? QStringLiteral("Trelvo") : fromBytes(title), messageText(text)};
+    if (subject.empty()) return m;
+    const QString path = fromPath(subject);
+    const QString name = fromPath(fileNameOf(subject));
+    m.title += QStringLiteral(" \u2014 ") + (name.isEmpty() ? path : name);
+    if (!m.text.contains(path)) m.text = path + QStringLiteral("\n\n") + m.text;
+    return m;
+}
 
 Answer QtHost::messageBox(const std::string& text, Icon icon, Buttons buttons,
                           const std::string& title) {
@@ -24,10 +36,11 @@ Answer QtHost::messageBox(const std::string& text, Icon icon, Buttons buttons,
     } normal;
     static const QMessageBox::Icon icons[] = {QMessageBox::NoIcon, QMessageBox::Critical,
                                               QMessageBox::Warning, QMessageBox::Information};
+    const ShownMessage shown = shownMessage(text, title, window_.messageSubject());
     QMessageBox box(
-        icons[static_cast<int>(icon)], title.empty() ? QStringLiteral("Trelvo") : fromBytes(title),
-        messageText(text),
+        icons[static_cast<int>(icon)], shown.title, shown.text,
         buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, &window_);
+    box.setObjectName("message");
     const int pressed = box.exec();
     if (buttons == Buttons::OK) return Answer::OK;
     return pressed == QMessageBox::Yes ? Answer::Yes : Answer::No;

@@ -7,6 +7,7 @@
 #include <QFontDatabase>
 #include <QString>
 #include <QStringDecoder>
+#include <QVariant>
 #include <QWidget>
 #include <string>
 
@@ -43,10 +44,18 @@ inline QFont layoutFont() {
     return f;
 }
 
-// 1/1440 inch at the widget's logical resolution, in pixels. Qt scales logical pixels by the
-// screen's scale factor, so the layout grows with it and keeps its proportions.
+// The factor by which a window shrinks its whole layout to fit a screen too small for it (1
+// where it fits): kept as the window's property "layoutScale".
+inline double layoutScale(const QWidget* w) {
+    const QVariant v = w->window()->property("layoutScale");
+    return v.isValid() ? v.toDouble() : 1.0;
+}
+
+// 1/1440 inch at the widget's logical resolution, in pixels, times the window's layout scale.
+// Qt scales logical pixels by the screen's scale factor, so the layout grows with it and keeps
+// its proportions.
 inline int px(const QWidget* w, int units) {
-    return qRound(units * w->logicalDpiY() / 1440.0);
+    return qRound(units * w->logicalDpiY() / 1440.0 * layoutScale(w));
 }
 inline QRect unitRect(const QWidget* w, int left, int top, int width, int height) {
     return QRect(px(w, left), px(w, top), px(w, width), px(w, height));

@@ -1,6 +1,7 @@
 #include "gui/spec_plot.h"
 
 #include "gui/qt_text.h"
+#include "gui/status_line.h"
 #include "plot/plot.h"
 
 #include <QChart>
@@ -38,11 +39,10 @@ void bare(QValueAxis* axis) {
 } // namespace
 
 QRect plotPlace(const QRect& mainFrame, const QSize& wanted, const QSize& smallest,
-                const QRect& available) {
+                const QRect& available, const QList<QRect>& keepClear) {
     QPoint at(mainFrame.left() + qRound(1.05 * mainFrame.width()), qRound(1.05 * mainFrame.top()));
     if (available.isEmpty()) return QRect(at, wanted);
-    // narrower and lower first, down to the smallest size, so that it keeps clear of the main
-    // window; then moved
+    // 1. the layout's place: narrower and lower first, down to the smallest size; then moved
     const auto fit = [](int want, int least, int from, int end, int room) {
         int n = want;
         if (from + n > end) n = std::max(std::min(want, least), end - from);
@@ -54,7 +54,89 @@ QRect plotPlace(const QRect& mainFrame, const QSize& wanted, const QSize& smalle
         fit(wanted.height(), smallest.height(), at.y(), available.bottom() + 1, available.height());
     at.setX(std::max(std::min(at.x(), available.right() + 1 - w), available.left()));
     at.setY(std::max(std::min(at.y(), available.bottom() + 1 - h), available.top()));
-    return QRect(at, QSize(w, h));
+    const QRect layoutPlace(at, QSize(w, h));
+    if (!layoutPlace.intersects(mainFrame)) return layoutPlace;
+
+    const auto inside = [&](QRect r) {
+        r.moveLeft(std::max(std::min(r.left(), available.right() + 1 - r.width()), available.left()));
+        r.moveTop(std::max(std::min(r.top(), available.bottom() + 1 - r.height()), available.top()));
+        return r;
+    };
+    const auto area = [](const QRect& r) { return static_cast<long long>(r.width()) * r.height(); };
+
+    // 2. beside, below or above the main window, the largest that fits
+    const int gap = 4;
+    const QRect room[] = {
+        QRect(QPoint(mainFrame.right() + 1 + gap, available.top()), available.bottomRight()),
+        QRect(QPoint(available.left(), mainFrame.bottom() + 1 + gap), available.bottomRight()),
+        QRect(available.topLeft(), QPoint(mainFrame.left() - 1 - gap, available.bottom())),
+        QRect(available.topLeft(), QPoint(available.right(), mainFrame.top() - 1 - gap)),
+    };
+    QRect best;
+    for (int side = 0; side < 4; ++side) {
+        const QRect r = room[side].intersected(available);
+        if (r.width() < smallest.width() || r.height() < smallest.height()) continue;
+        const QSize size(std::min(wanted.width(), r.width()), std::min(wanted.height(), r.height()));
+        // along the main window: its top beside it, its left edge below or above it
+        QRect c(side == 0 ? r.left() : side == 2 ? r.right() + 1 - size.width() : mainFrame.left(),
+                side == 1 ? r.top() : side == 3 ? r.bottom() + 1 - size.height() : mainFrame.top(),
+                size.width(), size.height());
+        c.moveLeft(std::clamp(c.left(), r.left(), r.right() + 1 - c.width()));
+        c.moveTop(std::clamp(c.top(), r.top(), r.bottom() + 1 - c.height()));
+        if (area(c) > area(best)) best = c;
+    }
+    if (!best.isNull()) return best;
+
+    // 3. over the lists' far side only: the largest frame clear of the controls, then the one
+    // least over the main window, then the one nearest the layout's place
+    if (!keepClear.isEmpty()) {
+        QList<int> xs{available.left(), mainFrame.left(), mainFrame.right() + 1, at.x()};
+        QList<int> ys{available.top(), mainFrame.top(), mainFrame.bottom() + 1, at.y()};
+        for (const QRect& k : keepClear) {
+            xs << k.left() << k.right() + 1;
+            ys << k.top() << k.bottom() + 1;
+        }
+        const QSize least(std::max(1, smallest.width() / 2), std::max(1, smallest.height() / 2));
+        for (int step = 0; step <= 10; ++step) {
+            const double f = 1.0 - step * 0.05 * 2; // 1, 0.9 ... 0
+            const QSize size(std::max(least.width(), qRound(wanted.width() * f)),
+                             std::max(least.height(), qRound(wanted.height() * f)));
+            if (size.width() > available.width() || size.height() > available.height()) continue;
+            QRect found;
+            long long foundOver = 0, foundFar = 0;
+            for (int x : xs)
+                for (int y : ys)
+                    for (int corner = 0; corner < 4; ++corner) {
+                        // the candidate with this point as one of its corners
+                        const QRect c = inside(QRect(
+                            QPoint(corner & 1 ? x - size.width() : x,
+                                   corner & 2 ? y - size.height() : y),
+                            size));
+                        if (std::any_of(keepClear.begin(), keepClear.end(),
+                                        [&](const QRect& k) { return k.intersects(c); }))
+                            continue;
+                        const long long over = area(c.intersected(mainFrame));
+                        const long long far = (c.center() - layoutPlace.center()).manhattanLength();
+                        if (found.isNull() || over < foundOver ||
+                            (over == foundOver && far < foundFar)) {
+                            found = c;
+                            foundOver = over;
+                            foundFar = far;
+                        }
+                    }
+            if (!found.isNull()) return found;
+            if (size == least) break;
+        }
+    }
+    // 4. nowhere clear: as the layout says, inside the screen
+    return layoutPlace;
+}
+
+QString countText(double value, bool logScale) {
+    if (!logScale || value < 0) return QString::number(value, 'g', 15);
+    if (value == 0) return QStringLiteral("0 or 1");
+    // the count whose logarithm the point is, to the digits the logarithm kept
+    return QString::number(std::pow(10.0, value), 'g', 12);
 }
 
 std::pair<double, double> zoomedRange(double min, double max, double at, double notches, double lo,
@@ -121,13 +203,23 @@ SpecPlotWindow::SpecPlotWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     resize(kPlotSize);
 }
 
+// The path in the title elided in its middle, so that the file's name stays in sight.
+void SpecPlotWindow::showTitle() {
+    chart_->setTitle(elidePath(fullTitle_, QFontMetrics(chart_->titleFont()),
+                               std::max(40, chart_->plotArea().width() > 0
+                                                ? qRound(chart_->plotArea().width())
+                                                : view_->width() - 80)));
+}
+
 void SpecPlotWindow::resizeEvent(QResizeEvent* event) {
     // the window system confirms the size given with the plot; any other is the user's
     if (isVisible() && event->spontaneous() && size() != placedSize_) userSize_ = size();
     QWidget::resizeEvent(event);
+    if (!fullTitle_.isEmpty()) showTitle();
 }
 
-void SpecPlotWindow::plot(const PlotView& view, const QRect& mainFrame) {
+void SpecPlotWindow::plot(const PlotView& view, const QRect& mainFrame,
+                          const QList<QRect>& keepClear, bool mainInFront) {
     // the frame around the client area; before the first show it is not known yet: take it as
     // thick as the main window's
     QSize frame = frameGeometry().size() - size();
@@ -141,12 +233,14 @@ void SpecPlotWindow::plot(const PlotView& view, const QRect& mainFrame) {
     if (!screen) screen = QGuiApplication::primaryScreen();
     const QRect place =
         plotPlace(mainFrame, (userSize_.isValid() ? userSize_ : kPlotSize) + frame,
-                  kSmallestPlot + frame, screen ? screen->availableGeometry() : QRect());
+                  kSmallestPlot + frame, screen ? screen->availableGeometry() : QRect(), keepClear);
     placedSize_ = place.size() - frame;
     resize(placedSize_);
     move(place.topLeft());
 
-    chart_->setTitle(fromBytes(view.title));
+    fullTitle_ = fromBytes(view.title);
+    showTitle();
+    logScale_ = view.logScale;
     labels_ = view.labels;
     QList<QPointF> points;
     points.reserve(static_cast<qsizetype>(view.values.size()));
@@ -163,8 +257,12 @@ void SpecPlotWindow::plot(const PlotView& view, const QRect& mainFrame) {
     axisY_->setRange(r.min, r.max);
     axisY2_->setRange(r.min, r.max);
 
+    // over the main window it is raised only when it first appears, and not even then once the
+    // user has brought the main window to the front (a click on the window's frame is not seen
+    // here, so a plot already up is never raised over it)
+    const bool wasVisible = isVisible();
     show();
-    raise();
+    if (!place.intersects(mainFrame) || (!wasVisible && !mainInFront)) raise();
     repaint();
 }
 
@@ -186,7 +284,7 @@ QString SpecPlotWindow::pointText(const QPoint& pos) const {
         return {};
     const auto i = static_cast<std::size_t>(at);
     return fromBytes(labels_[i]).trimmed() + QStringLiteral(": ") +
-           QString::number(series_->at(static_cast<int>(i)).y(), 'g', 15);
+           countText(series_->at(static_cast<int>(i)).y(), logScale_);
 }
 
 bool SpecPlotWindow::eventFilter(QObject* watched, QEvent* event) {

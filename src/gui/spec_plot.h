@@ -7,6 +7,8 @@
 
 #include "runtime/host.h"
 
+#include <QList>
+#include <QRect>
 #include <QWidget>
 #include <utility>
 
@@ -22,14 +24,24 @@ namespace trelvo::gui {
 inline const QSize kPlotSize(640, 440);
 inline const QSize kSmallestPlot(400, 280);
 
-// Where the plot window's frame goes: right of the main window's frame as the layout says.
-// When a frame of `wanted` would not fit into `available` (the screen's area without panels)
-// there, it is made smaller, down to `smallest`, and then moved inside.
+// Where the plot window's frame goes, within `available` (the screen's area without panels):
+// 1. right of the main window's frame as the layout says, made narrower or lower down to
+//    `smallest` where the screen ends, as long as it stays clear of the main window;
+// 2. else beside (right or left of) or below or above the main window, wherever the largest
+//    frame of at least `smallest` fits clear of it;
+// 3. else as large as it gets, and down to half of `smallest`, over no place of `keepClear`
+//    (the main window's controls other than its lists, and its caption): it then covers only
+//    the far side of a list;
+// 4. else (a screen too small for any of these) moved inside the screen as in 1.
 QRect plotPlace(const QRect& mainFrame, const QSize& wanted, const QSize& smallest,
-                const QRect& available);
+                const QRect& available, const QList<QRect>& keepClear = {});
 
 // The horizontal range after `notches` wheel steps (positive: in) around `at`, kept within
 // [lo, hi] and at least one point wide; zooming out ends at [lo, hi].
+// The intensity shown for a point's value: in the log mode the count whose decimal logarithm
+// it is ("0 or 1" for 0, which both give; a value below 0 was not transformed).
+QString countText(double value, bool logScale);
+
 std::pair<double, double> zoomedRange(double min, double max, double at, double notches, double lo,
                                       double hi);
 
@@ -38,12 +50,16 @@ class SpecPlotWindow : public QWidget {
   public:
     explicit SpecPlotWindow(QWidget* parent = nullptr);
 
-    // Shows the view, placed to the right of the main window (`mainFrame`, screen coordinates),
-    // without taking the keyboard focus from it.
-    void plot(const PlotView& view, const QRect& mainFrame);
+    // Shows the view, placed by plotPlace beside the main window (`mainFrame` and its
+    // controls `keepClear`, screen coordinates), without taking the keyboard focus from it.
+    // It is raised unless it lies over the main window: there only when it first appears and
+    // the user has not brought the main window to the front (`mainInFront`).
+    void plot(const PlotView& view, const QRect& mainFrame, const QList<QRect>& keepClear = {},
+              bool mainInFront = false);
 
     // The text shown for the point under `pos` (viewport coordinates of the chart view): its
-    // label and intensity; empty off the points.
+    // label and intensity (in the log mode the count, not its logarithm); empty off the
+    // points.
     QString pointText(const QPoint& pos) const;
 
     QChart* chart() const { return chart_; }
@@ -53,6 +69,7 @@ class SpecPlotWindow : public QWidget {
     QValueAxis* axisY() const { return axisY_; }
     QValueAxis* axisY2() const { return axisY2_; }
     const std::vector<std::string>& labels() const { return labels_; }
+    QString title() const { return fullTitle_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -61,6 +78,7 @@ class SpecPlotWindow : public QWidget {
   private:
     double valueAt(const QPoint& pos) const; // the horizontal value under a viewport point
     void showAllPoints();
+    void showTitle();
 
     QChartView* view_;
     QChart* chart_;
@@ -68,6 +86,8 @@ class SpecPlotWindow : public QWidget {
     QValueAxis *axisX_, *axisY_, *axisY2_;
     std::vector<std::string> labels_;
     double xLo_ = 1, xHi_ = 2; // the horizontal range of all points
+    bool logScale_ = false;
+    QString fullTitle_; // the path; the chart shows it elided in its middle
     QSize userSize_;           // the size the user gave the window
     QSize placedSize_;         // the size the last plot gave it
 };

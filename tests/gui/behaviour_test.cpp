@@ -135,18 +135,34 @@ TEST(Behaviour, EscapeStopsAfterTheFileBeingConverted) {
     Batch t;
     t.get<QCheckBox>("DsGr")->click();
     t.run([&] { press(t.get<QLineEdit>("Text1"), Qt::Key_Escape); });
-    EXPECT_EQ(t.statuses, (QStringList{t.path("one.odf") + " done", "Stopped after 1 files"}));
+    EXPECT_EQ(t.statuses, (QStringList{t.path("one.odf") + " done", "Stopped after 1 files",
+                                       "Stopped: 1 done, 2 wait"}));
     EXPECT_EQ(trelvo::test::readBytes(t.file("one.odf")),
               " 0  5\r\n 1  10\r\n 2  200\r\n 3  30\r\n");
     EXPECT_FALSE(std::filesystem::exists(t.file("two.odf")));
     EXPECT_EQ(t.texts("List1"), (QStringList{"three.dat", "two.dat"}));
     EXPECT_EQ(t.texts("List2"), (QStringList{t.path("three.dat"), t.path("two.dat")}));
+    // what is left is marked as not converted, in the batch list and its tooltips
+    EXPECT_EQ(t.w->notConverted(), (std::vector<bool>{true, true}));
+    EXPECT_TRUE(t.get<QListWidget>("List1")->item(0)->font().italic());
     EXPECT_EQ(t.get<QProgressBar>("ProgressBar1")->value(), 0);
     EXPECT_TRUE(t.get<QPushButton>("RunCode")->isEnabled());
     EXPECT_FALSE(t.w->quitting());
 
-    // Go again converts the rest
+    // the marks follow the entries that stay; an added entry carries none
+    t.get<QListWidget>("List1")->item(0)->setSelected(true);
+    t.get<QPushButton>("remove")->click();
+    EXPECT_EQ(t.texts("List1"), (QStringList{"two.dat"}));
+    EXPECT_EQ(t.w->notConverted(), (std::vector<bool>{true}));
+    t.get<QListWidget>("File1")->clearSelection();
+    t.get<QListWidget>("File1")->item(0)->setSelected(true);
+    t.get<QPushButton>("addfile")->click();
+    EXPECT_EQ(t.w->notConverted(), (std::vector<bool>{true, false}));
+    EXPECT_FALSE(t.get<QListWidget>("List1")->item(1)->font().italic());
+
+    // Go again converts the rest, and the marks go
     t.run();
+    EXPECT_TRUE(t.w->notConverted().empty());
     EXPECT_EQ(t.statuses.last(), "Finished 2 files");
     EXPECT_TRUE(std::filesystem::exists(t.file("two.odf")));
 }
@@ -209,7 +225,9 @@ TEST(Behaviour, PlotPlacedInsideTheScreen) {
         {{100, 100, 500, 420}, {625, 105, 660, 480}},   // fits: as the layout says
         {{700, 300, 500, 420}, {1225, 315, 660, 480}},  // just fits
         {{900, 300, 500, 420}, {1425, 315, 495, 480}},  // narrower, clear of the main window
-        {{1300, 300, 500, 420}, {1500, 315, 420, 480}}, // as narrow as it gets, then moved
+        {{1300, 300, 500, 420}, {636, 300, 660, 480}}, // no room right: left of it instead
+        {{1300, 100, 500, 420}, {1260, 524, 660, 480}}, // below, where it fits whole
+        {{1000, 0, 600, 800}, {336, 0, 660, 480}},      // tall: left, where the room is
         {{100, 680, 500, 420}, {625, 714, 660, 336}},   // lower: against the bottom
         {{100, 800, 500, 420}, {625, 730, 660, 320}},
         {{-300, -100, 500, 420}, {225, 0, 660, 480}}, // above the screen: to its top
@@ -217,6 +235,25 @@ TEST(Behaviour, PlotPlacedInsideTheScreen) {
     for (const Case& c : cases)
         EXPECT_EQ(plotPlace(c.main, plot, least, screen), c.at) << c.main.x() << " " << c.main.y();
     EXPECT_EQ(plotPlace({0, 0, 100, 100}, QSize(3000, 2000), QSize(2500, 1500), screen), screen);
+    // beside, below or above, the largest: here below
+    EXPECT_EQ(plotPlace({500, 0, 1100, 560}, plot, least, screen), QRect(500, 564, 660, 480));
+
+    // 1024x700 with the main window in the middle: no room beside it; the plot lies over no
+    // control of the main window, at most over the far side of a list
+    const QRect small(0, 0, 1024, 700), main(273, 135, 478, 430);
+    const QList<QRect> controls = {
+        {273, 135, 478, 26},  // the caption
+        {281, 161, 462, 60},  // captions, format list, drive list, Help, About, Add, Remove
+        {281, 440, 462, 120}, // progress bar, options, Go, End
+        {593, 380, 150, 60},  // the status line
+    };
+    for (const QSize& want : {plot, QSize(400, 300), QSize(900, 650)}) {
+        const QRect at = plotPlace(main, want, least, small, controls);
+        EXPECT_TRUE(small.contains(at)) << want.width();
+        EXPECT_GE(at.width(), least.width() / 2);
+        EXPECT_GE(at.height(), least.height() / 2);
+        for (const QRect& c : controls) EXPECT_FALSE(at.intersects(c)) << want.width();
+    }
 
     Window t;
     t.w->show();
@@ -249,7 +286,7 @@ TEST(Behaviour, TooltipsAndTitle) {
                      list1->viewport()->mapToGlobal(QPointF(5, 2)), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
     QCoreApplication::sendEvent(list1->viewport(), &move);
-    EXPECT_EQ(list1->toolTip(), QString::fromStdString(longName));
+    EXPECT_EQ(list1->toolTip(), QString::fromStdString(t.file(longName))); // the whole path
 
     EXPECT_EQ(t.w->windowTitle(), QString::fromUtf8("Trelvo \u2014 Genie2K *.cnf"));
     auto* combo = t.get<QComboBox>("Combo1");

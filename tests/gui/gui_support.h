@@ -41,6 +41,10 @@ struct Window {
             return buttons == Buttons::OK ? Answer::OK : Answer::No;
         };
         w->setFolder(QString::fromStdString(dir.path().string()));
+        // Help as on a desktop with a PDF viewer and without the manual's Markdown, whatever
+        // this machine has
+        w->pdfViewerInstalled = [] { return true; };
+        w->manualMarkdown.clear();
     }
     ~Window() { delete w; }
 

@@ -37,6 +37,8 @@ void select(QListWidget* list, const std::vector<int>& rows) {
     for (int r : rows) list->item(r)->setSelected(true);
 }
 
+// The captions and buttons read as the layout has them, each with an access key (the letter
+// after "&") of its own.
 TEST(MainWindow, ControlsHaveTheirNamesTextsAndPlaces) {
     Window t;
     struct Control {
@@ -44,15 +46,15 @@ TEST(MainWindow, ControlsHaveTheirNamesTextsAndPlaces) {
         const char* text;
         int left, top, width, height;
     } controls[] = {
-        {"Label3", "File Types:", 120, 240, 1935, 255},
-        {"Label1", "Folders:", 2520, 240, 2055, 255},
-        {"Label2", "File Names:", 120, 1000, 1935, 255},
-        {"MakeSPE", "SPE [AIEA]", 120, 4680, 1215, 255},
-        {"MakeSPO", "SPO [Gpx]", 120, 5100, 1215, 255},
-        {"displayGraph", "GRAPH", 2160, 4680, 1215, 255},
-        {"linlogLabel", "LOG", 2160, 5100, 855, 255},
-        {"rOMDAQ", "OMDAQ", 120, 5520, 1215, 255},
-        {"rDXP", "DXPout", 120, 5880, 1215, 255},
+        {"Label3", "File &Types:", 120, 240, 1935, 255},
+        {"Label1", "&Folders:", 2520, 240, 2055, 255},
+        {"Label2", "File &Names:", 120, 1000, 1935, 255},
+        {"MakeSPE", "&SPE [AIEA]", 120, 4680, 1215, 255},
+        {"MakeSPO", "SP&O [Gpx]", 120, 5100, 1215, 255},
+        {"displayGraph", "GRA&PH", 2160, 4680, 1215, 255},
+        {"linlogLabel", "&LOG", 2160, 5100, 855, 255},
+        {"rOMDAQ", "O&MDAQ", 120, 5520, 1215, 255},
+        {"rDXP", "&DXPout", 120, 5880, 1215, 255},
     };
     for (const Control& c : controls) {
         auto* l = t.get<QLabel>(c.name);
@@ -61,9 +63,9 @@ TEST(MainWindow, ControlsHaveTheirNamesTextsAndPlaces) {
         EXPECT_EQ(l->geometry(), unitRect(t.w, c.left, c.top, c.width, c.height)) << c.name;
     }
     const Control buttons[] = {
-        {"addfile", "Add files", 4920, 600, 975, 375}, {"remove", "Remove", 6120, 600, 855, 375},
-        {"RunCode", "Go", 6000, 4560, 975, 375},       {"End", "End", 6000, 5040, 975, 375},
-        {"Help", "Help", 4920, 120, 975, 375},         {"About", "About", 6120, 120, 855, 375},
+        {"addfile", "&Add files", 4920, 600, 975, 375}, {"remove", "&Remove", 6120, 600, 855, 375},
+        {"RunCode", "&Go", 6000, 4560, 975, 375},       {"End", "&End", 6000, 5040, 975, 375},
+        {"Help", "&Help", 4920, 120, 975, 375},         {"About", "A&bout", 6120, 120, 855, 375},
     };
     for (const Control& c : buttons) {
         auto* b = t.get<QPushButton>(c.name);
