@@ -198,6 +198,10 @@ InputBytes::~InputBytes() {
     if (map_) UnmapViewOfFile(map_);
 }
 
+bool InputBytes::cutShort() const {
+    return cut_; // a mapped file cannot be cut short on Windows
+}
+
 FileProblem openInput(const std::string& path, std::size_t mapFrom, InputBytes& out) {
     // a folder opens only with backup semantics: tell it by its attributes
     const DWORD attributes = GetFileAttributesW(wide(path).c_str());
@@ -240,6 +244,7 @@ FileProblem openInput(const std::string& path, std::size_t mapFrom, InputBytes& 
         out.text.clear();
         return FileProblem::Failed;
     }
+    out.cut_ = got < out.text.size();
     out.text.resize(got);
     out.data_ = out.text.data();
     out.size_ = got;

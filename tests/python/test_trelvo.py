@@ -174,8 +174,8 @@ def test_convert_reports_like_trelvo_convert(folder, tmp_path):
         paths[0] + ": [information] ! CHECK FOR ERROR ! /  / Error 13 Type mismatch in "
         "'ODF writing'       "]
     assert result.messages[0].icon == "information"
-    assert sorted(os.path.basename(p) for p in result.written) == [
-        "bad.odf", "spec.dat", "spec.odf"]
+    # the failed input leaves nothing: its outputs take their names only when it converts
+    assert sorted(os.path.basename(p) for p in result.written) == ["spec.dat", "spec.odf"]
     done = run_convert(["-k", "-o", str(tmp_path / "cli")] + paths, folder)
     assert done.returncode == 1
     assert done.stderr.splitlines() == [str(m) for m in result.messages] + [
