@@ -344,7 +344,7 @@ OutputFile::OutputFile(const std::string& path, bool append) : path_(path) {
         if ((waiting = p->find(path))) pending_ = p->id();
     if (pendingHere && !waiting && !append) pending_ = pendingHere->id();
     if (pending_) {
-        if (!waiting) return;
+        if (!waiting || !append) return;
         if (copyFileTo(waiting->temp, temp_.file) != FileProblem::None) {
             abandon();
             fail(err::PathAccess, FileCause::Writing, path);
