@@ -6,6 +6,7 @@
 #include "readers/mca/mca.h"
 #include "readers/optical/optical.h"
 #include "runtime/failure.h"
+#include "runtime/numtext.h"
 #include "runtime/paths.h"
 #include "runtime/session.h"
 #include "runtime/textfile.h"
@@ -61,7 +62,7 @@ void requireDeclaredCounts(TextReader& in) {
     if (found < declared)
         throw Failure(err::PastEnd,
                       failureDescription(err::PastEnd) + ": the file holds fewer than " +
-                          std::to_string(static_cast<long long>(declared)) + " channels");
+                          compactText(declared) + " channels");
 }
 
 // IAEA SPE input: the heading runs up to and including the "$DATA:" line and the range line
