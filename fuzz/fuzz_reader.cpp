@@ -59,18 +59,20 @@ void removeLeftFolders(const std::filesystem::path& base) {
 }
 
 const std::filesystem::path& folder() {
-    static const std::filesystem::path dir = [] {
+    // never destroyed, so that it still names the folder when removeFolder runs at exit
+    static const std::filesystem::path* const dir = [] {
         std::error_code ec;
         std::filesystem::path base = std::filesystem::temp_directory_path(ec);
         if (ec) base = "/tmp";
         removeLeftFolders(base);
-        std::string tmpl = (base / ("trelvo-fuzz-" + std::to_string(::getpid()) + "-XXXXXX")).string();
+        std::string tmpl =
+            (base / ("trelvo-fuzz-" + std::to_string(::getpid()) + "-XXXXXX")).string();
         const char* made = mkdtemp(tmpl.data());
         if (!made) std::abort();
         std::atexit(removeFolder);
-        return std::filesystem::path(made);
+        return new std::filesystem::path(made);
     }();
-    return dir;
+    return *dir;
 }
 
 void removeFolder() {

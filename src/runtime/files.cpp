@@ -121,7 +121,13 @@ PendingOutputs* pendingOf(std::uint64_t id) {
 
 struct PendingOutputs::Watched {
     std::string path;
-    std::shared_ptr<const InputBytes> bytes;
+    std::weak_ptr<const InputBytes> bytes; // while it is read
+    std::shared_ptr<std::atomic<bool>> cut; // set when it ended cut short
+    bool cutShort() const {
+        if (cut->load()) return true;
+        const std::shared_ptr<const InputBytes> open = bytes.lock();
+        return open && open->cutShort();
+    }
 };
 
 PendingOutputs::PendingOutputs() : outer_(pendingHere), id_(++pendingMade) {
@@ -155,7 +161,7 @@ void PendingOutputs::hold(const std::string& path, const std::string& temp, int 
 
 void PendingOutputs::commit() {
     for (const std::shared_ptr<Watched>& w : watched_) {
-        if (!w->bytes->cutShort()) continue;
+        if (!w->cutShort()) continue;
         const std::string path = w->path;
         abandon();
         fail(err::PastEnd, FileCause::Changed, path);
@@ -217,10 +223,11 @@ void discardOutput(const std::string& path) {
     removeFile(path);
 }
 
-void watchInput(const std::string& path, std::shared_ptr<const InputBytes> bytes) {
+void watchInput(const std::string& path, const std::shared_ptr<InputBytes>& bytes) {
     if (!pendingHere || !bytes) return;
-    pendingHere->watched_.push_back(
-        std::make_shared<PendingOutputs::Watched>(PendingOutputs::Watched{path, std::move(bytes)}));
+    bytes->cutNote = std::make_shared<std::atomic<bool>>(false);
+    pendingHere->watched_.push_back(std::make_shared<PendingOutputs::Watched>(
+        PendingOutputs::Watched{path, bytes, bytes->cutNote}));
 }
 
 ProtectedInputs::ProtectedInputs(const std::vector<std::string>& paths) {

@@ -77,7 +77,7 @@ class PendingOutputs {
   private:
     friend class OutputFile;
     friend std::string readablePath(const std::string& path);
-    friend void watchInput(const std::string&, std::shared_ptr<const InputBytes>);
+    friend void watchInput(const std::string&, const std::shared_ptr<InputBytes>&);
     friend bool outputExists(const std::string& path);
     friend void discardOutput(const std::string& path);
     const Waiting* find(const std::string& path) const;
@@ -97,9 +97,9 @@ std::string readablePath(const std::string& path);
 bool outputExists(const std::string& path);
 // Removes the output at `path`: the one waiting there, or (with none waiting) the file.
 void discardOutput(const std::string& path);
-// Keeps a mapped input until the input being converted ends, so that its end can tell whether
-// another program cut it short while it was read (then the conversion fails).
-void watchInput(const std::string& path, std::shared_ptr<const InputBytes> bytes);
+// Follows a mapped input until the input being converted ends, so that its end can tell
+// whether another program cut it short while it was read (then the conversion fails).
+void watchInput(const std::string& path, const std::shared_ptr<InputBytes>& bytes);
 
 // An input's bytes: failure 53 when the file does not exist, 75 when it cannot be read or is
 // not a regular file; a file cut short while it was read fails naming it. A file of at least

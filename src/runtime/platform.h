@@ -5,9 +5,11 @@
 // the file system as wide names, so a name with any Unicode character opens.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,6 +62,8 @@ class InputBytes {
     // on were not there (a mapped file reads zeros in their place, instead of ending the
     // process); the conversion that read them must fail.
     bool cutShort() const;
+    // Set when the object ends and the file was found cut short: for whoever must know after.
+    std::shared_ptr<std::atomic<bool>> cutNote;
     // Read whole into `text`: the content is then moved out of the object.
     std::string text;
 

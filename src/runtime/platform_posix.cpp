@@ -155,6 +155,7 @@ bool InputBytes::cutShort() const {
 }
 
 InputBytes::~InputBytes() {
+    if (cutNote && cutShort()) cutNote->store(true);
     if (!map_) return;
     forgetMapped(map_);
     ::munmap(map_, size_);

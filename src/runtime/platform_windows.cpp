@@ -195,6 +195,7 @@ PathInfo inspectPath(const std::string& path) {
 }
 
 InputBytes::~InputBytes() {
+    if (cutNote && cutShort()) cutNote->store(true);
     if (map_) UnmapViewOfFile(map_);
 }
 
