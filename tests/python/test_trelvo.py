@@ -163,6 +163,17 @@ def test_questions_and_rejections_raise_without_a_number(tmp_path):
     assert files_of(tmp_path) == ["plain", "plain.odf", "t.csv"]
 
 
+def test_a_failed_conversion_leaves_the_older_outputs(tmp_path):
+    (tmp_path / "y.dat").write_bytes(b"1 2 3")
+    assert trelvo.convert(tmp_path / "y.dat").ok
+    good = (tmp_path / "y.odf").read_bytes()
+    (tmp_path / "y.dat").write_bytes(b"1 two 3")
+    result = trelvo.convert(tmp_path / "y.dat", check=False)
+    assert not result.ok and "Error 13" in result.messages[0].text
+    assert (tmp_path / "y.odf").read_bytes() == good
+    assert files_of(tmp_path) == ["y.dat", "y.odf"]
+
+
 def test_convert_reports_like_trelvo_convert(folder, tmp_path):
     (folder / "bad.dat").write_bytes(b"1 x")
     paths = [str(folder / "bad.dat"), str(folder / "spec.chn")]

@@ -229,5 +229,48 @@ TEST(PendingOutputs, ABatchFailureAfterTheTwoColumnFileKeepsTheOlderOne) {
     EXPECT_TRUE(fs::exists(filePath(b.file("run.spo"))));
 }
 
+// A CNF file of 8 channels (see the CNF reader's tests for the layout).
+std::string cnfBytes() {
+    std::string b = std::string("\xD0\x01\x08\x00", 4) + std::string(30, '\0');
+    test::putU8(b, 1);
+    test::putU64(b, 0);
+    test::putU64(b, ~(20ull * 10000000));
+    test::putU64(b, ~(19ull * 10000000));
+    for (int i = 0; i < 8; ++i) test::putI32(b, 1000 + i);
+    return b;
+}
+
+// The case of the damaged real files: a good conversion, then the same file damaged (cut in
+// its counts, which a CNF file holds at its end: other bytes are read as counts and the
+// two-column step fails). The good ".spe" and ".odf" stay, and the trace of "/debug" keeps
+// what it traced of both.
+TEST(PendingOutputs, ADamagedFileConvertedAgainLeavesTheGoodOutputs) {
+    Bench b;
+    b.s.SPE = true;
+    b.s.commandLine = "/debug";
+    b.s.workingFolder = b.dir.path().string();
+    const std::string path = b.file("run.cnf");
+    writeBytes(path, cnfBytes());
+    b.add({path});
+    RunBatch(b.s);
+    ASSERT_TRUE(b.host.messages.empty());
+    const std::string spe = readBytes(b.file("run.spe")), odf = readBytes(b.file("run.odf"));
+    const std::string trace = readBytes(b.file("Test.txt"));
+    ASSERT_NE(odf.find(" 7  1007"), std::string::npos) << odf;
+
+    writeBytes(path, cnfBytes().substr(0, 34 + 25 + 12)); // three channels of eight
+    b.add({path});
+    RunBatch(b.s);
+    ASSERT_EQ(b.host.messages.size(), 1u);
+    // its counts are now taken from other bytes: text that is no number in the channel file
+    EXPECT_EQ(b.host.messages[0].text.rfind("! CHECK FOR ERROR !", 0), 0u) << b.host.messages[0].text;
+    EXPECT_EQ(readBytes(b.file("run.spe")), spe);
+    EXPECT_EQ(readBytes(b.file("run.odf")), odf);
+    const std::string traced = readBytes(b.file("Test.txt"));
+    EXPECT_EQ(traced.rfind(trace, 0), 0u);
+    EXPECT_GT(traced.size(), trace.size());
+    EXPECT_EQ(namesIn(b.dir.path()), (Names{"Test.txt", "run.cnf", "run.odf", "run.spe"}));
+}
+
 } // namespace
 } // namespace trelvo
