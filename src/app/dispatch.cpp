@@ -60,9 +60,9 @@ void requireDeclaredCounts(TextReader& in) {
         ++found;
     }
     if (found < declared)
-        throw Failure(err::PastEnd,
-                      failureDescription(err::PastEnd) + ": the file holds fewer than " +
-                          compactText(declared) + " channels");
+        throw Failure(err::PastEnd, failureDescription(err::PastEnd) +
+                                        ": the file holds fewer than " + compactText(declared) +
+                                        " channels");
 }
 
 // IAEA SPE input: the heading runs up to and including the "$DATA:" line and the range line

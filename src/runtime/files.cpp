@@ -81,9 +81,9 @@ KeptOutputs& keptOutputs() {
     return k;
 }
 
-// The temporary files being written, in a table that a signal handler may walk: names copied
-// once, never freed while they stand there.
-constexpr int kUnfinished = 64;
+// The temporary files being written or waiting for the end of their input, in a table that a
+// signal handler may walk: names copied once, never freed while they stand there.
+constexpr int kUnfinished = 1024;
 std::atomic<char*> unfinished[kUnfinished];
 
 int noteUnfinished(const std::string& path) {
@@ -121,7 +121,7 @@ PendingOutputs* pendingOf(std::uint64_t id) {
 
 struct PendingOutputs::Watched {
     std::string path;
-    std::weak_ptr<const InputBytes> bytes; // while it is read
+    std::weak_ptr<const InputBytes> bytes;  // while it is read
     std::shared_ptr<std::atomic<bool>> cut; // set when it ended cut short
     bool cutShort() const {
         if (cut->load()) return true;

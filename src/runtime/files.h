@@ -72,7 +72,7 @@ class PendingOutputs {
         std::string temp; // where it waits
         int slot = -1;    // its place in the table of temporary files
     };
-    struct Watched; // an input being read, held until the end of the input
+    struct Watched; // a mapped input read by the input being converted
 
   private:
     friend class OutputFile;
@@ -143,8 +143,8 @@ class OutputFile {
     std::string path_;
     TemporaryFile temp_;
     std::uint64_t pending_ = 0; // the PendingOutputs it waits in, 0 when it takes its name
-    bool keep_ = false;   // kept open after it is placed, for an append that follows
-    int unfinished_ = -1; // its place in the table of temporary files
+    bool keep_ = false;         // kept open after it is placed, for an append that follows
+    int unfinished_ = -1;       // its place in the table of temporary files
 };
 
 } // namespace trelvo

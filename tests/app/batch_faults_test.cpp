@@ -30,11 +30,9 @@ TEST(BatchFaults, ACountOf10000000KeepsItsBlankAndItsChannel) {
     b.add({path});
     RunBatch(b.s);
     EXPECT_TRUE(b.host.messages.empty());
-    EXPECT_EQ(readBytes(b.file("run.dat")),
-              "       5 10000000 9999999 -999999       7 99999999");
-    EXPECT_EQ(readBytes(b.file("run.odf")),
-              crlf({" 0  5", " 1  10000000", " 2  9999999", " 3 -999999", " 4  7",
-                    " 5  99999999"}));
+    EXPECT_EQ(readBytes(b.file("run.dat")), "       5 10000000 9999999 -999999       7 99999999");
+    EXPECT_EQ(readBytes(b.file("run.odf")), crlf({" 0  5", " 1  10000000", " 2  9999999",
+                                                  " 3 -999999", " 4  7", " 5  99999999"}));
 }
 
 // A fuzzed SPE file declares a range beyond any 64-bit integer: it is reported as a file

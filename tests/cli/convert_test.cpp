@@ -311,9 +311,9 @@ TEST(TrelvoConvert, AnOutputFolderThatCannotBeMadeIsExit1WithTheReason) {
                               0),
                   0u)
             << r.err;
-        EXPECT_GT(r.err.size(), std::string("trelvo-convert: cannot make the output folder ")
-                                        .size() +
-                                    std::strlen(folder) + 3)
+        EXPECT_GT(r.err.size(),
+                  std::string("trelvo-convert: cannot make the output folder ").size() +
+                      std::strlen(folder) + 3)
             << "the system's reason: " << r.err;
         EXPECT_EQ(r.err.find("Usage:"), std::string::npos);
     }

@@ -29,7 +29,8 @@ using Names = std::vector<std::string>;
 
 Names namesIn(const fs::path& folder) {
     Names names;
-    for (const auto& e : fs::directory_iterator(folder)) names.push_back(nameOf(e.path().filename()));
+    for (const auto& e : fs::directory_iterator(folder))
+        names.push_back(nameOf(e.path().filename()));
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -120,7 +121,8 @@ TEST(PendingOutputs, AnAppendedLogKeepsItsEarlierContentsThroughALink) {
         delete outputs; // a failed input: the log stays
     }
     EXPECT_EQ(readBytes(log), "line 1\r\nline 2\r\nalone\r\nin a batch\r\n");
-    EXPECT_EQ(readBytes(target), "line 1\r\nline 2\r\n"); // the link is replaced, not written through
+    EXPECT_EQ(readBytes(target),
+              "line 1\r\nline 2\r\n"); // the link is replaced, not written through
 }
 
 TEST(PendingOutputs, AMappedInputCutShortWhileReadFailsNamingIt) {
@@ -263,7 +265,8 @@ TEST(PendingOutputs, ADamagedFileConvertedAgainLeavesTheGoodOutputs) {
     RunBatch(b.s);
     ASSERT_EQ(b.host.messages.size(), 1u);
     // its counts are now taken from other bytes: text that is no number in the channel file
-    EXPECT_EQ(b.host.messages[0].text.rfind("! CHECK FOR ERROR !", 0), 0u) << b.host.messages[0].text;
+    EXPECT_EQ(b.host.messages[0].text.rfind("! CHECK FOR ERROR !", 0), 0u)
+        << b.host.messages[0].text;
     EXPECT_EQ(readBytes(b.file("run.spe")), spe);
     EXPECT_EQ(readBytes(b.file("run.odf")), odf);
     const std::string traced = readBytes(b.file("Test.txt"));

@@ -251,7 +251,8 @@ TEST(ChnReader, ANameWithANewlineConvertsLikeAnyOther) {
         EXPECT_EQ(readBytes(stem + ".odf"), " 0  5\r\n 1 -6\r\n 2  7\r\n") << name;
         const std::string spe = readBytes(stem + ".spe");
         EXPECT_EQ(std::count(spe.begin(), spe.end(), '\n'), 8) << name; // the 8 heading lines
-        EXPECT_NE(spe.find("\r\n" + std::string(b.dir.path().string()) + "/run?"), std::string::npos);
+        EXPECT_NE(spe.find("\r\n" + std::string(b.dir.path().string()) + "/run?"),
+                  std::string::npos);
     }
 }
 
