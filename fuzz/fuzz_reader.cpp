@@ -7,11 +7,14 @@
 #include "runtime/host.h"
 #include "runtime/session.h"
 
+#include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -38,14 +41,43 @@ const char* const kDicomTags = "(0002,0010)  TransferSyntaxUID\r\n"
                                "(0028,0010)  Rows\r\n"
                                "(7FE0,0010)  PixelData\r\n";
 
+// The folder of one fuzzing process, "trelvo-fuzz-PID-XXXXXX" in the system's temporary folder:
+// removed when the process ends (libFuzzer ends by exit()), and, for a process that ended
+// otherwise (a crash, a timeout, an interrupt), by the next process that starts.
+void removeFolder();
+
+void removeLeftFolders(const std::filesystem::path& base) {
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(base, ec)) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind("trelvo-fuzz-", 0) != 0) continue;
+        const long pid = std::strtol(name.c_str() + 12, nullptr, 10);
+        // a folder of the old naming (no process number), or of a process that is gone
+        if (pid <= 0 || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH))
+            std::filesystem::remove_all(e.path(), ec);
+    }
+}
+
 const std::filesystem::path& folder() {
-    static const std::filesystem::path dir = [] {
-        char tmpl[] = "/tmp/trelvo-fuzz-XXXXXX";
-        const char* made = mkdtemp(tmpl);
+    // never destroyed, so that it still names the folder when removeFolder runs at exit
+    static const std::filesystem::path* const dir = [] {
+        std::error_code ec;
+        std::filesystem::path base = std::filesystem::temp_directory_path(ec);
+        if (ec) base = "/tmp";
+        removeLeftFolders(base);
+        std::string tmpl =
+            (base / ("trelvo-fuzz-" + std::to_string(::getpid()) + "-XXXXXX")).string();
+        const char* made = mkdtemp(tmpl.data());
         if (!made) std::abort();
-        return std::filesystem::path(made);
+        std::atexit(removeFolder);
+        return new std::filesystem::path(made);
     }();
-    return dir;
+    return *dir;
+}
+
+void removeFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(folder(), ec);
 }
 
 void clearFolder() {

@@ -37,6 +37,13 @@ const std::array<CatalogRow, kCatalogSize>& formatCatalog() {
     return rows;
 }
 
+std::vector<std::string> subFormats() {
+    std::vector<std::string> names;
+    for (const CatalogRow& row : formatCatalog())
+        if (*row.subtype) names.emplace_back(row.subtype);
+    return names;
+}
+
 namespace {
 
 constexpr std::size_t kAllRow = 11;

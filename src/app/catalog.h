@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace trelvo {
 
@@ -30,6 +31,9 @@ struct CatalogRow {
 
 inline constexpr std::size_t kCatalogSize = 24;
 const std::array<CatalogRow, kCatalogSize>& formatCatalog();
+// The sub-formats of the catalog (S100, S35F, OMD, ...), in its order: the values of
+// specSubtype that a format entry sets.
+std::vector<std::string> subFormats();
 
 // Window measures in 1/1440 inch. The heights include the window frame (caption and borders),
 // which the window takes as kFrameHeight; the width is that of the client area.

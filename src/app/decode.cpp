@@ -36,13 +36,6 @@ std::vector<std::string> readableExtensions() {
     return exts;
 }
 
-std::vector<std::string> subFormats() {
-    std::vector<std::string> names;
-    for (const CatalogRow& row : formatCatalog())
-        if (*row.subtype && std::string(row.subtype) != "-dat") names.push_back(row.subtype);
-    return names;
-}
-
 DecodeFn decoderFor(const Source& src) {
     const std::string& path = src.path();
     const std::string& subtype = src.subtype();

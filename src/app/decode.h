@@ -19,15 +19,14 @@ class UnsupportedFormat : public std::runtime_error {
     explicit UnsupportedFormat(const std::string& path);
 };
 
-// A sub-format that is not one of subFormats().
+// A sub-format that is not one of subFormats() (app/catalog.h).
 class UnknownSubtype : public std::invalid_argument {
   public:
     explicit UnknownSubtype(const std::string& subtype);
 };
 
-// The extensions the batch takes (lower case, without "."), and the sub-formats.
+// The extensions the batch takes (lower case, without ".").
 std::vector<std::string> readableExtensions();
-std::vector<std::string> subFormats();
 
 // The decoder of the file's format; null where that format has none yet. UnsupportedFormat or
 // UnknownSubtype where there is no format at all.

@@ -9,6 +9,7 @@
 #include "readers/optical/optical.h"
 #include "runtime/failure.h"
 #include "runtime/files.h"
+#include "runtime/numtext.h"
 #include "runtime/paths.h"
 #include "runtime/session.h"
 #include "runtime/textfile.h"
@@ -56,9 +57,9 @@ void requireDeclaredCounts(TextReader& in) {
         ++found;
     }
     if (found < declared)
-        throw Failure(err::PastEnd,
-                      failureDescription(err::PastEnd) + ": the file holds fewer than " +
-                          std::to_string(static_cast<long long>(declared)) + " channels");
+        throw Failure(err::PastEnd, failureDescription(err::PastEnd) +
+                                        ": the file holds fewer than " + compactText(declared) +
+                                        " channels");
 }
 
 // IAEA SPE input: the heading runs up to and including the "$DATA:" line and the range line

@@ -100,8 +100,7 @@ Outcome convertOne(Session& s, std::size_t i, const std::string& odfPath) {
 
     // readers that split their input into files of their own naming (RAW scan ranges, MPA
     // ADCs) leave nothing under the two-column path: there is nothing to plot
-    std::error_code absent;
-    if (s.DsGr && std::filesystem::exists(filePath(odfPath), absent)) {
+    if (s.DsGr && outputExists(odfPath)) {
         std::vector<TwoColumnRow> table = readTwoColumn(odfPath);
         DrawSpecPlot(s, table, static_cast<long>(table.size()), input);
         s.host.keepAlive();
@@ -143,7 +142,14 @@ void RunBatch(Session& s) {
             ~AfterTheFile() { forgetWrittenOutputs(); }
         } after;
         try {
+            // the input's outputs take their names only when it ends without a failure
+            PendingOutputs outputs;
+            const int rejectionsBefore = s.rejections;
             outcome = convertOne(s, i, odfPath);
+            if (s.rejections > rejectionsBefore)
+                outputs.abandon();
+            else
+                outputs.commit();
         } catch (...) {
             Failure f(51);
             try {

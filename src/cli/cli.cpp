@@ -1,9 +1,11 @@
 #include "cli/cli.h"
 
+#include "app/catalog.h"
 #include "app/convert.h"
 #include "cli/info.h"
 #include "runtime/paths.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -21,6 +23,7 @@ const char* const kUsage =
     "Converts each FILE as the \"Go\" button of Trelvo does, with the plot off.\n"
     "  --spe, --spo     make an SPE (IAEA) or an SPO channel file\n"
     "  --subtype NAME   the sub-format: S100, S35F, OMD, ATA, DICOM, Shim_SPC, Shim_PHO\n"
+    "                   (another NAME is a usage error)\n"
     "  --omdaq, --dxp   convert .odf input to an OMDAQ or a DXP file\n"
     "  --yes            answer Yes to the question about an unknown format\n"
     "  -o, --output-dir DIR\n"
@@ -39,7 +42,8 @@ const char* const kUsage =
     "Messages go to stderr, each after the FILE it is about (\"b.cnf: [information] ...\");\n"
     "when files were left unconverted the last line names them. The last status text goes\n"
     "to stdout. Exit status: 0 when every file converted, 1 when a failure or rejection was\n"
-    "reported, a question refused or a file left unconverted, 2 on a usage error.\n";
+    "reported, a question refused, a file left unconverted or the output folder could not be\n"
+    "made, 2 on a usage error.\n";
 
 std::string version() {
     return std::to_string(TRELVO_VERSION_MAJOR) + "." + std::to_string(TRELVO_VERSION_MINOR) + "." +
@@ -108,14 +112,26 @@ int runConvert(int argc, const char* const* argv, std::ostream& out, std::ostrea
     if (o.spe && o.spo) return usage("--spe and --spo exclude each other");
     if (o.omdaq && o.dxp) return usage("--omdaq and --dxp exclude each other");
     if (files.empty()) return usage("no FILE given");
+    const std::vector<std::string> subtypes = subFormats();
+    if (!o.subtype.empty() &&
+        std::find(subtypes.begin(), subtypes.end(), o.subtype) == subtypes.end()) {
+        std::string known;
+        for (const std::string& t : subtypes) known += (known.empty() ? "" : ", ") + t;
+        return usage("unknown sub-format " + o.subtype + " (the sub-formats: " + known + ")");
+    }
     if (values && !info) return usage("--values goes with --info");
     if (info) return printInfo(files, o.subtype, values, out, err);
     o.listWritten = false; // the terminal prints no list of what was written
     if (!o.outputFolder.empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(filePath(o.outputFolder), ec);
-        if (!std::filesystem::is_directory(filePath(o.outputFolder), ec))
-            return usage("cannot make the output folder " + o.outputFolder);
+        // not a usage error: the folder is refused by the system (exit 1, with its reason)
+        std::error_code made, is;
+        std::filesystem::create_directories(filePath(o.outputFolder), made);
+        if (!std::filesystem::is_directory(filePath(o.outputFolder), is)) {
+            if (!made) made = is ? is : std::make_error_code(std::errc::not_a_directory);
+            err << "trelvo-convert: cannot make the output folder " << o.outputFolder << ": "
+                << made.message() << "\n";
+            return 1;
+        }
     }
 
     const ConvertReport report = convertFiles(files, o, [&](const ConvertMessage& m) {

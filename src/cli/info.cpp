@@ -1,5 +1,6 @@
 #include "cli/info.h"
 
+#include "app/catalog.h"
 #include "app/decode.h"
 #include "runtime/encoding.h"
 #include "runtime/failure.h"

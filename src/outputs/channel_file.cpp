@@ -83,9 +83,20 @@ std::string speTimesLineAligned(std::string_view live, std::string_view real) {
     return rightAlign(live, 10) + rightAlign(real, 10);
 }
 
+namespace {
+// A text of one heading line: a control character (a line end in a file name) becomes "?", so
+// that the heading keeps its 8 lines and no count moves.
+std::string oneLineText(std::string_view text) {
+    std::string line(text);
+    for (char& c : line)
+        if ((static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == '\x7f') c = '?';
+    return line;
+}
+} // namespace
+
 void writeSpeHeading(TextWriter& out, std::string_view id, std::string_view measured,
                      std::string_view timesLine, double nValues) {
-    out.line("$SPEC_ID:").line(id).line("$DATE_MEA:").line(measured);
+    out.line("$SPEC_ID:").line(oneLineText(id)).line("$DATE_MEA:").line(oneLineText(measured));
     out.line("$MEAS_TIM:").line(timesLine).line("$DATA:");
     out.line("         0" + rightAlign(shortText(nValues - 1), 10));
 }

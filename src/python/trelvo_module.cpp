@@ -12,6 +12,7 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <filesystem>
@@ -141,6 +142,11 @@ ConvertOptions optionsOf(bool spe, bool spo, const std::optional<std::string>& s
                          bool dxp) {
     if (spe && spo) throw py::value_error("spe and spo exclude each other");
     if (omdaq && dxp) throw py::value_error("omdaq and dxp exclude each other");
+    if (subtype && !subtype->empty()) {
+        const std::vector<std::string> known = subFormats();
+        if (std::find(known.begin(), known.end(), *subtype) == known.end())
+            throw py::value_error(UnknownSubtype(*subtype).what());
+    }
     ConvertOptions o;
     o.spe = spe;
     o.spo = spo;

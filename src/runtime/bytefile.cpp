@@ -13,9 +13,10 @@ constexpr std::size_t kMapFrom = 8u << 20;
 ByteFile::ByteFile(const std::string& path) {
     auto in = std::make_shared<InputBytes>();
     openInputOrFail(path, kMapFrom, *in);
-    if (in->mapped())
+    if (in->mapped()) {
+        watchInput(path, in); // a file cut short while it is read fails the conversion
         mapped_ = std::move(in);
-    else
+    } else
         held_ = std::move(in->text);
     claim_ = protectInput(path);
     rebind();

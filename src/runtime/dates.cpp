@@ -1,6 +1,7 @@
 #include "runtime/dates.h"
 
 #include "runtime/failure.h"
+#include "runtime/files.h"
 #include "runtime/paths.h"
 #include "runtime/platform.h"
 #include "runtime/regional.h"
@@ -106,7 +107,8 @@ DateTime fromCalendar(int year, int month, int day, int hour, int minute, int se
 
 DateTime fileModified(const std::string& path) {
     std::error_code ec;
-    const auto written = std::filesystem::last_write_time(filePath(path), ec);
+    // an output of the input being converted, read back, is dated as it stands waiting
+    const auto written = std::filesystem::last_write_time(filePath(readablePath(path)), ec);
     if (ec) fail(err::FileNotFound);
     const auto secs =
         std::chrono::floor<std::chrono::seconds>(std::chrono::file_clock::to_sys(written));

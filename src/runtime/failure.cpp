@@ -90,6 +90,10 @@ std::string failureMessage(const Failure& f, const std::string& where, const std
         return kCheck + error + f.path() +
                "\r\nIS AN INPUT OF THIS BATCH AND IS NOT OVERWRITTEN\r\n\r\n"
                "RENAME IT and CONVERT AGAIN!";
+    case FileCause::Changed:
+        return kCheck + error + f.path() +
+               "\r\nCHANGED WHILE IT WAS READ (ANOTHER PROGRAM CUT IT SHORT)\r\n\r\n"
+               "CONVERT IT AGAIN ONCE NO PROGRAM WRITES IT!";
     }
     return failureMessage(f.number(), f.description(), where, folder);
 }

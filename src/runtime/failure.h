@@ -31,6 +31,7 @@ enum class FileCause {
     NotRegular, // a folder, a device, a pipe or a socket given as a file to read
     Writing,    // the file or its folder could not be written
     BatchInput, // an output would have replaced an input of the batch
+    Changed,    // the input was cut short by another program while it was read
 };
 
 class Failure : public std::exception {

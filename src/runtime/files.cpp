@@ -81,9 +81,9 @@ KeptOutputs& keptOutputs() {
     return k;
 }
 
-// The temporary files being written, in a table that a signal handler may walk: names copied
-// once, never freed while they stand there.
-constexpr int kUnfinished = 64;
+// The temporary files being written or waiting for the end of their input, in a table that a
+// signal handler may walk: names copied once, never freed while they stand there.
+constexpr int kUnfinished = 1024;
 std::atomic<char*> unfinished[kUnfinished];
 
 int noteUnfinished(const std::string& path) {
@@ -107,7 +107,128 @@ int writeFailure(FileProblem p) {
     return p == FileProblem::NotFound ? err::PathNotFound : err::PathAccess;
 }
 
+// The outputs of the input this thread converts (the innermost when they nest).
+thread_local PendingOutputs* pendingHere = nullptr;
+std::atomic<std::uint64_t> pendingMade{0};
+
+PendingOutputs* pendingOf(std::uint64_t id) {
+    for (PendingOutputs* p = pendingHere; p; p = p->outer())
+        if (p->id() == id) return p;
+    return nullptr;
+}
+
 } // namespace
+
+struct PendingOutputs::Watched {
+    std::string path;
+    std::weak_ptr<const InputBytes> bytes;  // while it is read
+    std::shared_ptr<std::atomic<bool>> cut; // set when it ended cut short
+    bool cutShort() const {
+        if (cut->load()) return true;
+        const std::shared_ptr<const InputBytes> open = bytes.lock();
+        return open && open->cutShort();
+    }
+};
+
+PendingOutputs::PendingOutputs() : outer_(pendingHere), id_(++pendingMade) {
+    pendingHere = this;
+}
+
+PendingOutputs::~PendingOutputs() {
+    abandon();
+    pendingHere = outer_;
+}
+
+const PendingOutputs::Waiting* PendingOutputs::find(const std::string& path) const {
+    if (waiting_.empty()) return nullptr;
+    const auto it = byName_.find(absoluteName(path));
+    return it == byName_.end() ? nullptr : &waiting_[it->second];
+}
+
+void PendingOutputs::hold(const std::string& path, const std::string& temp, int slot) {
+    const auto [it, fresh] = byName_.emplace(absoluteName(path), waiting_.size());
+    if (fresh) {
+        waiting_.push_back(Waiting{path, temp, slot});
+        return;
+    }
+    // written again in the same input: the newer file replaces the one that waited
+    Waiting& w = waiting_[it->second];
+    removeFile(w.temp);
+    forgetUnfinished(w.slot);
+    w.temp = temp;
+    w.slot = slot;
+}
+
+void PendingOutputs::commit() {
+    for (const std::shared_ptr<Watched>& w : watched_) {
+        if (!w->cutShort()) continue;
+        const std::string path = w->path;
+        abandon();
+        fail(err::PastEnd, FileCause::Changed, path);
+    }
+    watched_.clear();
+    std::vector<Waiting> waiting = std::move(waiting_);
+    waiting_.clear();
+    byName_.clear();
+    for (std::size_t k = 0; k < waiting.size(); ++k) {
+        Waiting& w = waiting[k];
+        if (w.temp.empty()) continue; // discarded
+        const FileProblem placed = replaceFile(w.temp, w.path);
+        if (placed != FileProblem::None) removeFile(w.temp);
+        forgetUnfinished(w.slot);
+        keptOutputs().drop(w.path);
+        if (placed == FileProblem::None) continue;
+        for (std::size_t j = k + 1; j < waiting.size(); ++j) {
+            if (!waiting[j].temp.empty()) removeFile(waiting[j].temp);
+            forgetUnfinished(waiting[j].slot);
+        }
+        fail(writeFailure(placed), FileCause::Writing, w.path);
+    }
+}
+
+void PendingOutputs::abandon() {
+    for (Waiting& w : waiting_) {
+        if (!w.temp.empty()) removeFile(w.temp);
+        forgetUnfinished(w.slot);
+    }
+    waiting_.clear();
+    byName_.clear();
+    watched_.clear();
+}
+
+std::string readablePath(const std::string& path) {
+    for (const PendingOutputs* p = pendingHere; p; p = p->outer_)
+        if (const PendingOutputs::Waiting* w = p->find(path)) return w->temp;
+    return path;
+}
+
+bool outputExists(const std::string& path) {
+    if (readablePath(path) != path) return true;
+    return inspectPath(path).names;
+}
+
+void discardOutput(const std::string& path) {
+    for (PendingOutputs* p = pendingHere; p; p = p->outer_) {
+        if (p->waiting_.empty()) continue;
+        const auto it = p->byName_.find(absoluteName(path));
+        if (it == p->byName_.end()) continue;
+        // the entry stays, empty, so that the indexes of the others hold
+        PendingOutputs::Waiting& w = p->waiting_[it->second];
+        removeFile(w.temp);
+        forgetUnfinished(w.slot);
+        w.temp.clear();
+        p->byName_.erase(it);
+        return;
+    }
+    removeFile(path);
+}
+
+void watchInput(const std::string& path, const std::shared_ptr<InputBytes>& bytes) {
+    if (!pendingHere || !bytes) return;
+    bytes->cutNote = std::make_shared<std::atomic<bool>>(false);
+    pendingHere->watched_.push_back(std::make_shared<PendingOutputs::Watched>(
+        PendingOutputs::Watched{path, bytes, bytes->cutNote}));
+}
 
 ProtectedInputs::ProtectedInputs(const std::vector<std::string>& paths) {
     entries_.reserve(paths.size());
@@ -137,7 +258,8 @@ ProtectedInputs::~ProtectedInputs() {
 }
 
 std::shared_ptr<const ProtectedInputs> protectInput(const std::string& path) {
-    return std::make_shared<const ProtectedInputs>(std::vector<std::string>{path});
+    // an output of this input read back: the file being read is the one that waits
+    return std::make_shared<const ProtectedInputs>(std::vector<std::string>{readablePath(path)});
 }
 
 namespace {
@@ -175,8 +297,9 @@ void forgetWrittenOutputs() {
 }
 
 void openInputOrFail(const std::string& path, std::size_t mapFrom, InputBytes& out) {
-    switch (openInput(path, mapFrom, out)) {
+    switch (openInput(readablePath(path), mapFrom, out)) {
     case FileProblem::None:
+        if (out.cutShort()) fail(err::PastEnd, FileCause::Changed, path);
         return;
     case FileProblem::NotFound:
         fail(err::FileNotFound, FileCause::Reading, path);
@@ -190,11 +313,12 @@ void openInputOrFail(const std::string& path, std::size_t mapFrom, InputBytes& o
 }
 
 std::FILE* openInputStreamOrFail(const std::string& path) {
+    const std::string at = readablePath(path);
     std::error_code e;
-    const std::filesystem::file_status st = std::filesystem::status(filePath(path), e);
+    const std::filesystem::file_status st = std::filesystem::status(filePath(at), e);
     if (st.type() == std::filesystem::file_type::not_found) {
         // a device name without a status (Windows' "NUL") still opens: no file either
-        if (std::FILE* device = openForReading(path)) {
+        if (std::FILE* device = openForReading(at)) {
             std::fclose(device);
             fail(err::PathAccess, FileCause::NotRegular, path);
         }
@@ -202,7 +326,7 @@ std::FILE* openInputStreamOrFail(const std::string& path) {
     }
     if (e) fail(err::PathAccess, FileCause::Reading, path);
     if (!std::filesystem::is_regular_file(st)) fail(err::PathAccess, FileCause::NotRegular, path);
-    std::FILE* f = openForReading(path);
+    std::FILE* f = openForReading(at);
     if (!f) fail(errno == ENOENT ? err::FileNotFound : err::PathAccess, FileCause::Reading, path);
     return f;
 }
@@ -219,6 +343,20 @@ OutputFile::OutputFile(const std::string& path, bool append) : path_(path) {
         const FileProblem made = createTemporaryBeside(path, info.mode, temp_);
         if (made != FileProblem::None) fail(writeFailure(made), FileCause::Writing, path);
         unfinished_ = noteUnfinished(temp_.path);
+    }
+    // an output of the input being converted waits for its end; so does an append to one,
+    // which starts with what that one holds
+    const PendingOutputs::Waiting* waiting = nullptr;
+    for (const PendingOutputs* p = pendingHere; p && !waiting; p = p->outer_)
+        if ((waiting = p->find(path))) pending_ = p->id();
+    if (pendingHere && !waiting && !append) pending_ = pendingHere->id();
+    if (pending_) {
+        if (!waiting || !append) return;
+        if (copyFileTo(waiting->temp, temp_.file) != FileProblem::None) {
+            abandon();
+            fail(err::PathAccess, FileCause::Writing, path);
+        }
+        return;
     }
     const std::shared_ptr<KeptFile> own = append ? keptOutputs().find(path) : nullptr;
     keep_ = !append || own;
@@ -245,7 +383,8 @@ OutputFile::~OutputFile() {
 void OutputFile::commit() {
     if (!temp_.file) return;
     std::shared_ptr<KeptFile> kept;
-    if (keep_) {
+    PendingOutputs* const waitIn = pending_ ? pendingOf(pending_) : nullptr;
+    if (keep_ && !waitIn) {
         kept = std::make_shared<KeptFile>();
         if (!kept->keep(temp_.file)) kept.reset();
     }
@@ -256,6 +395,11 @@ void OutputFile::commit() {
         removeFile(temp_.path);
         forgetUnfinished(unfinished_);
         fail(57, FileCause::Writing, path_);
+    }
+    if (waitIn) {
+        waitIn->hold(path_, temp_.path, unfinished_);
+        unfinished_ = -1; // the slot is the waiting output's now
+        return;
     }
     const FileProblem placed = replaceFile(temp_.path, path_);
     if (placed != FileProblem::None) removeFile(temp_.path);

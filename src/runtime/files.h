@@ -3,12 +3,17 @@
 // under any name (another spelling, a link, a hard link); never through a link (a link at an
 // output's name is replaced by the file); and whole: each output is written under a temporary
 // name beside its final one and takes that name in one step when it is closed, so that no
-// other process ever reads a part of it.
+// other process ever reads a part of it. While the driver converts one input (PendingOutputs)
+// its outputs stay under their temporary names until the input ends: all take their names if
+// it ended without a failure, none if it failed, so that a failed conversion leaves every
+// older file as it was.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "runtime/platform.h"
@@ -40,8 +45,65 @@ bool isProtectedInput(const std::string& path);
 // Failure 75 naming `path` when a file written there would replace a protected input.
 void refuseProtectedInput(const std::string& path);
 
+// One input's outputs, made by the driver for each file of its batch on the thread that
+// converts it. While it lives, every output that this thread creates (and every append to one
+// of them) is closed under its temporary name and waits there; appends to other files (the
+// logs "Test.txt" and "TrelvoErr.log") take their place at once, as outside. commit() gives
+// the waiting outputs their names; a failure, or the end of the object without commit(),
+// removes them and leaves the files of those names as they were.
+class PendingOutputs {
+  public:
+    PendingOutputs();
+    ~PendingOutputs(); // abandons what was not committed
+    PendingOutputs(const PendingOutputs&) = delete;
+    PendingOutputs& operator=(const PendingOutputs&) = delete;
+
+    // Failure naming the input when a file read meanwhile was cut short by another program
+    // (the outputs are then removed); otherwise puts every output in its place, in the order
+    // they were first written: failure 75 when one cannot take its name (those not yet placed
+    // are removed).
+    void commit();
+    void abandon(); // removes the outputs still waiting
+    std::uint64_t id() const { return id_; }
+    PendingOutputs* outer() const { return outer_; }
+
+    struct Waiting {
+        std::string path; // the final name
+        std::string temp; // where it waits
+        int slot = -1;    // its place in the table of temporary files
+    };
+    struct Watched; // a mapped input read by the input being converted
+
+  private:
+    friend class OutputFile;
+    friend std::string readablePath(const std::string& path);
+    friend void watchInput(const std::string&, const std::shared_ptr<InputBytes>&);
+    friend bool outputExists(const std::string& path);
+    friend void discardOutput(const std::string& path);
+    const Waiting* find(const std::string& path) const;
+    void hold(const std::string& path, const std::string& temp, int slot);
+    std::vector<Waiting> waiting_;
+    std::unordered_map<std::string, std::size_t> byName_; // absolute name -> entry of waiting_
+    std::vector<std::shared_ptr<Watched>> watched_;
+    PendingOutputs* outer_ = nullptr;
+    std::uint64_t id_;
+};
+
+// Where the bytes of `path` are to be read: the temporary file of an output of the input
+// being converted that waits for its name (a step that reads back an output of the same
+// input sees what was written), otherwise `path` itself. Every input is opened through it.
+std::string readablePath(const std::string& path);
+// Whether a file stands at `path` for this thread: an output waiting there, or a file.
+bool outputExists(const std::string& path);
+// Removes the output at `path`: the one waiting there, or (with none waiting) the file.
+void discardOutput(const std::string& path);
+// Follows a mapped input until the input being converted ends, so that its end can tell
+// whether another program cut it short while it was read (then the conversion fails).
+void watchInput(const std::string& path, const std::shared_ptr<InputBytes>& bytes);
+
 // An input's bytes: failure 53 when the file does not exist, 75 when it cannot be read or is
-// not a regular file. A file of at least `mapFrom` bytes is mapped, not read.
+// not a regular file; a file cut short while it was read fails naming it. A file of at least
+// `mapFrom` bytes is mapped, not read. `path` may name an output waiting for its name.
 void openInputOrFail(const std::string& path, std::size_t mapFrom, InputBytes& out);
 
 // An input read a block at a time, for a text too large to hold whole: failure 53 / 75 as
@@ -80,8 +142,9 @@ class OutputFile {
   private:
     std::string path_;
     TemporaryFile temp_;
-    bool keep_ = false;   // kept open after it is placed, for an append that follows
-    int unfinished_ = -1; // its place in the table of temporary files
+    std::uint64_t pending_ = 0; // the PendingOutputs it waits in, 0 when it takes its name
+    bool keep_ = false;         // kept open after it is placed, for an append that follows
+    int unfinished_ = -1;       // its place in the table of temporary files
 };
 
 } // namespace trelvo

@@ -5,9 +5,11 @@
 // the file system as wide names, so a name with any Unicode character opens.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +58,12 @@ class InputBytes {
     ~InputBytes();
     std::string_view view() const { return {data_, size_}; }
     bool mapped() const { return map_ != nullptr; }
+    // True when another program cut the file short while it was read: the bytes from the cut
+    // on were not there (a mapped file reads zeros in their place, instead of ending the
+    // process); the conversion that read them must fail.
+    bool cutShort() const;
+    // Set when the object ends and the file was found cut short: for whoever must know after.
+    std::shared_ptr<std::atomic<bool>> cutNote;
     // Read whole into `text`: the content is then moved out of the object.
     std::string text;
 
@@ -64,6 +72,7 @@ class InputBytes {
     const char* data_ = nullptr;
     std::size_t size_ = 0;
     void* map_ = nullptr;
+    bool cut_ = false; // fewer bytes read than the file held at open
 };
 // Opens an input: a file of at least `mapFrom` bytes is mapped, a smaller one read into
 // `out.text`. A pipe or a device is refused at once, never waited on.

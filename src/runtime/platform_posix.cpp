@@ -51,6 +51,7 @@ std::string namePart(const std::string& path) {
 struct MappedRange {
     std::atomic<char*> start{nullptr};
     std::atomic<std::size_t> size{0};
+    std::atomic<bool> cut{false}; // a read found the file cut short
 };
 constexpr int kMappedRanges = 64;
 MappedRange mappedRanges[kMappedRanges];
@@ -64,6 +65,7 @@ void onBusError(int sig, siginfo_t* info, void* context) {
         char* const start = r.start.load();
         const std::size_t size = r.size.load();
         if (!start || at < start || at >= start + size) continue;
+        r.cut.store(true);
         char* const page = start + (at - start) / pageSize * pageSize;
         if (::mmap(page, static_cast<std::size_t>(start + size - page), PROT_READ,
                    MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0) != MAP_FAILED)
@@ -95,6 +97,7 @@ bool noteMapped(void* p, std::size_t size) {
     for (MappedRange& r : mappedRanges) {
         if (r.start.load() != nullptr) continue;
         r.size.store(size);
+        r.cut.store(false);
         r.start.store(static_cast<char*>(p));
         return true;
     }
@@ -105,6 +108,13 @@ void forgetMapped(void* p) {
     const std::lock_guard<std::mutex> hold(mappedRangesLock);
     for (MappedRange& r : mappedRanges)
         if (r.start.load() == p) r.start.store(nullptr);
+}
+
+bool mappedCut(const void* p) {
+    const std::lock_guard<std::mutex> hold(mappedRangesLock);
+    for (const MappedRange& r : mappedRanges)
+        if (r.start.load() == p) return r.cut.load();
+    return false;
 }
 
 } // namespace
@@ -140,7 +150,12 @@ PathInfo inspectPath(const std::string& path) {
     return info;
 }
 
+bool InputBytes::cutShort() const {
+    return cut_ || (map_ && mappedCut(map_));
+}
+
 InputBytes::~InputBytes() {
+    if (cutNote && cutShort()) cutNote->store(true);
     if (!map_) return;
     forgetMapped(map_);
     ::munmap(map_, size_);
@@ -149,7 +164,7 @@ InputBytes::~InputBytes() {
 namespace {
 // Reads or maps the regular file open at fd, which it closes.
 FileProblem load(int fd, std::size_t mapFrom, const char*& data, std::size_t& size, void*& map,
-                 std::string& text) {
+                 std::string& text, bool& cut) {
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
         const int e = errno;
@@ -191,6 +206,7 @@ FileProblem load(int fd, std::size_t mapFrom, const char*& data, std::size_t& si
         got += static_cast<std::size_t>(n);
     }
     ::close(fd);
+    cut = got < length;
     text.resize(got);
     data = text.data();
     size = got;
@@ -202,7 +218,7 @@ FileProblem openInput(const std::string& path, std::size_t mapFrom, InputBytes& 
     // without O_NONBLOCK opening a pipe waits for a writer
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) return problemOf(errno);
-    return load(fd, mapFrom, out.data_, out.size_, out.map_, out.text);
+    return load(fd, mapFrom, out.data_, out.size_, out.map_, out.text, out.cut_);
 }
 
 KeptFile::~KeptFile() {

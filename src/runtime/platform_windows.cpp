@@ -195,7 +195,12 @@ PathInfo inspectPath(const std::string& path) {
 }
 
 InputBytes::~InputBytes() {
+    if (cutNote && cutShort()) cutNote->store(true);
     if (map_) UnmapViewOfFile(map_);
+}
+
+bool InputBytes::cutShort() const {
+    return cut_; // a mapped file cannot be cut short on Windows
 }
 
 FileProblem openInput(const std::string& path, std::size_t mapFrom, InputBytes& out) {
@@ -240,6 +245,7 @@ FileProblem openInput(const std::string& path, std::size_t mapFrom, InputBytes& 
         out.text.clear();
         return FileProblem::Failed;
     }
+    out.cut_ = got < out.text.size();
     out.text.resize(got);
     out.data_ = out.text.data();
     out.size_ = got;

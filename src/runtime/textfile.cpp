@@ -2,6 +2,7 @@
 
 #include "runtime/failure.h"
 #include "runtime/files.h"
+#include "runtime/paths.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -48,7 +49,7 @@ TextReader TextReader::streamed(const std::string& path, char readAsPoint) {
     r.stream_ = openInputStreamOrFail(path);
     r.claim_ = protectInput(path);
     std::error_code e;
-    const std::uintmax_t size = std::filesystem::file_size(path, e);
+    const std::uintmax_t size = std::filesystem::file_size(filePath(readablePath(path)), e);
     r.left_ = e ? 0 : size;
     r.readAsPoint_ = readAsPoint;
     r.path_ = path;
@@ -113,6 +114,8 @@ std::size_t TextReader::readMore() {
             std::fclose(stream_);
             stream_ = nullptr;
             if (failed) fail(err::PathAccess, FileCause::Reading, path_);
+            // the file held more at open: another program cut it short while it was read
+            if (left_ > 0) fail(err::PastEnd, FileCause::Changed, path_);
             break;
         }
         // the window ends after its last line end whose following byte is known (a CR LF is

@@ -135,12 +135,17 @@ TEST(Driver, FailureEmptiesTheListsAndNamesTheFolder) {
 
     Bench c;
     writeBytes(c.file("y.dat"), "1 two 3");
+    writeBytes(c.file("y.odf"), "an older two-column file");
     c.add({c.file("y.dat")});
     RunBatch(c.s);
     ASSERT_EQ(c.host.messages.size(), 1u);
     EXPECT_EQ(c.host.messages[0].text,
               "! CHECK FOR ERROR !\r\n\r\nError 13 Type mismatch in 'ODF writing'       ");
-    EXPECT_EQ(readBytes(c.file("y.odf")), " 0  1\r\n"); // what was written stays
+    // what was written is dropped: the older file stays as it was, and no temporary is left
+    EXPECT_EQ(readBytes(c.file("y.odf")), "an older two-column file");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(c.dir.path()),
+                            std::filesystem::directory_iterator()),
+              2);
 }
 
 // A CNF file of 8 channels (see the CNF reader's tests for the layout).

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <set>
 #ifdef _WIN32
@@ -196,7 +197,7 @@ TEST(TrelvoConvert, OutputFolderIsMadeWhenMissingAndMustBeAFolder) {
     test::writeBytes(dir.file("a.dat"), "1 2");
     EXPECT_EQ(convert("--output-dir new/deeper a.dat", dir).status, 0);
     EXPECT_EQ(test::readBytes(dir.file("new/deeper/a.odf")), " 0  1\r\n 1  2\r\n");
-    EXPECT_EQ(convert("-o a.dat a.dat", dir).status, 2);
+    EXPECT_EQ(convert("-o a.dat a.dat", dir).status, 1); // refused by the system, not usage
     EXPECT_EQ(convert("a.dat -o", dir).status, 2);
 }
 
@@ -281,11 +282,57 @@ TEST(TrelvoConvert, UsageErrors) {
     for (const char* args :
          {"", "--bogus a.dat", "--spe --spo a.dat", "--subtype", "--output-dir", "-o"})
         EXPECT_EQ(convert(args, dir).status, 2) << args;
+    // an unknown sub-format is refused with the list of those there are
+    test::writeBytes(dir.file("a.mca"), "");
+    const Outcome subtype = convert("--subtype S200 a.mca", dir);
+    EXPECT_EQ(subtype.status, 2);
+    EXPECT_NE(subtype.err.find("unknown sub-format S200 (the sub-formats: S100, S35F, OMD, ATA, "
+                               "DICOM, Shim_SPC, Shim_PHO)"),
+              std::string::npos)
+        << subtype.err;
+    EXPECT_FALSE(std::filesystem::exists(filePath(dir.file("a.odf"))));
     const Outcome help = convert("--help", dir);
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("Usage: trelvo-convert"), std::string::npos);
     EXPECT_NE(help.out.find("--output-dir DIR"), std::string::npos);
     EXPECT_NE(help.out.find("--keep-going"), std::string::npos);
+}
+
+// An output folder that the system refuses is no usage error: exit 1, with the system's reason.
+TEST(TrelvoConvert, AnOutputFolderThatCannotBeMadeIsExit1WithTheReason) {
+    test::TempDir dir;
+    test::writeBytes(dir.file("a.dat"), "1 2 3");
+    test::writeBytes(dir.file("plain"), "a file, not a folder");
+    for (const char* folder : {"plain", "plain/below"}) {
+        const Outcome r = convert(std::string("-o ") + folder + " a.dat", dir);
+        EXPECT_EQ(r.status, 1) << folder;
+        EXPECT_EQ(r.err.rfind(std::string("trelvo-convert: cannot make the output folder ") +
+                                  folder + ": ",
+                              0),
+                  0u)
+            << r.err;
+        EXPECT_GT(r.err.size(),
+                  std::string("trelvo-convert: cannot make the output folder ").size() +
+                      std::strlen(folder) + 3)
+            << "the system's reason: " << r.err;
+        EXPECT_EQ(r.err.find("Usage:"), std::string::npos);
+    }
+    EXPECT_FALSE(std::filesystem::exists(filePath(dir.file("a.odf"))));
+}
+
+// A CSV file ends the batch at once (its own rule): the files after it are left unconverted,
+// and the exit status says so.
+TEST(TrelvoConvert, FilesLeftUnconvertedAfterACsvMakeExit1) {
+    test::TempDir dir;
+    test::writeBytes(dir.file("t.csv"), "a,b,c\r\n1,2\r\n3,4\r\n");
+    test::writeBytes(dir.file("b.dat"), "1 2 3");
+    const Outcome r = convert("t.csv b.dat", dir);
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find("trelvo-convert: not converted: b.dat"), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(filePath(dir.file("b.odf"))));
+    EXPECT_TRUE(std::filesystem::exists(filePath(dir.file("t-1.dat"))));
+    // alone, the same CSV file converts with exit 0
+    EXPECT_EQ(convert("t.csv", dir).status, 0);
 }
 
 // A CNF file of 8 channels (see the CNF reader's tests for the layout).

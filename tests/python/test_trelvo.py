@@ -246,6 +246,17 @@ def test_spectra_pickle_and_spread_over_processes(folder):
         assert list(pool.map(read_counts, paths)) == [123457407, 45]
 
 
+def test_a_failed_conversion_leaves_the_older_outputs(tmp_path):
+    (tmp_path / "y.dat").write_bytes(b"1 2 3")
+    assert trelvo.convert(tmp_path / "y.dat").ok
+    good = (tmp_path / "y.odf").read_bytes()
+    (tmp_path / "y.dat").write_bytes(b"1 two 3")
+    result = trelvo.convert(tmp_path / "y.dat", check=False)
+    assert not result.ok and "Error 13" in result.messages[0].text
+    assert (tmp_path / "y.odf").read_bytes() == good
+    assert files_of(tmp_path) == ["y.dat", "y.odf"]
+
+
 def test_convert_reports_like_trelvo_convert(folder, tmp_path):
     (folder / "bad.dat").write_bytes(b"1 x")
     paths = [str(folder / "bad.dat"), str(folder / "spec.chn")]
@@ -257,8 +268,8 @@ def test_convert_reports_like_trelvo_convert(folder, tmp_path):
         paths[0] + ": [information] ! CHECK FOR ERROR ! /  / Error 13 Type mismatch in "
         "'ODF writing'       "]
     assert result.messages[0].icon == "information"
-    assert sorted(os.path.basename(p) for p in result.written) == [
-        "bad.odf", "spec.dat", "spec.odf"]
+    # the failed input leaves nothing: its outputs take their names only when it converts
+    assert sorted(os.path.basename(p) for p in result.written) == ["spec.dat", "spec.odf"]
     done = run_convert(["-k", "-o", str(tmp_path / "cli")] + paths, folder)
     assert done.returncode == 1
     assert done.stderr.splitlines() == [str(m) for m in result.messages] + [

@@ -49,6 +49,20 @@ TEST(Paths, ExtensionsNeverComeFromFolders) {
     EXPECT_EQ(folderOf("x.cnf"), "");
 }
 
+// toDayNumber is the inverse of fromDayNumber on both sides of day 0 (30-12-1899): before it
+// the day counts down and the time of day counts away from 0 (-1.25 is 29-12-1899 06:00).
+TEST(Dates, ToDayNumberIsTheInverseOfFromDayNumber) {
+    EXPECT_EQ(toDayNumber(fromCalendar(1899, 12, 29, 6, 0, 0)), -1.25);
+    EXPECT_EQ(toDayNumber(fromCalendar(1899, 12, 30, 6, 0, 0)), 0.25);
+    EXPECT_EQ(toDayNumber(fromCalendar(1900, 1, 1, 18, 0, 0)), 2.75);
+    EXPECT_EQ(toDayNumber(fromCalendar(1858, 11, 17, 12, 0, 0)), -15018.5);
+    EXPECT_NEAR(toDayNumber(fromCalendar(2018, 11, 17, 14, 5, 9)), 43421.5869097222, 1e-9);
+    for (const DateTime& t :
+         {fromCalendar(1858, 11, 17, 0, 0, 1), fromCalendar(1899, 12, 29, 23, 59, 59),
+          fromCalendar(1899, 12, 30, 0, 0, 1), fromCalendar(2026, 12, 18, 23, 10, 0)})
+        EXPECT_EQ(dateAndTime(fromDayNumber(toDayNumber(t))), dateAndTime(t));
+}
+
 TEST(Dates, DayNumbers) {
     EXPECT_EQ(dateAndTime(fromDayNumber(0)), "30-12-1899  00:00:00");
     EXPECT_EQ(dateAndTime(fromDayNumber(-15018)), "17-11-1858  00:00:00");

@@ -89,8 +89,7 @@ void writeLength(TextWriter& hdr, const std::string& decoded, const char* axis) 
 // A missing element ends the conversion without a header file.
 void abandon(TextWriter& hdr, const std::string& hdrPath, Session& s, const char* text) {
     hdr.close();
-    std::error_code ec;
-    std::filesystem::remove(filePath(hdrPath), ec);
+    discardOutput(hdrPath); // the header file written so far, never an older one
     s.reject(text, Icon::None);
 }
 

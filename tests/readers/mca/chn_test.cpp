@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -231,6 +232,29 @@ TEST(ChnReader, BatchSkipsTheSpeHeadingForTheTwoColumnFile) {
     RunBatch(b.s);
     EXPECT_TRUE(b.host.messages.empty());
     EXPECT_EQ(readBytes(b.file("run.odf")), " 0  5\r\n 1 -6\r\n 2  7\r\n");
+}
+
+// A name with control characters converts like any other: the SPE heading names the file on
+// its one line (the line ends become "?"), so the two-column file holds the counts as they are.
+TEST(ChnReader, ANameWithANewlineConvertsLikeAnyOther) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows names hold no control characters";
+#endif
+    for (const char* name : {"run\nfirst.chn", "run\r\nfirst.chn", "run\rfirst\x01.chn"}) {
+        Bench b;
+        b.s.SPE = true;
+        const std::string path = b.file(name);
+        writeBytes(path, chnFile(100, 100, 3, {5, -6, 7}));
+        b.add({path});
+        RunBatch(b.s);
+        EXPECT_TRUE(b.host.messages.empty()) << name;
+        const std::string stem = path.substr(0, path.size() - 4);
+        EXPECT_EQ(readBytes(stem + ".odf"), " 0  5\r\n 1 -6\r\n 2  7\r\n") << name;
+        const std::string spe = readBytes(stem + ".spe");
+        EXPECT_EQ(std::count(spe.begin(), spe.end(), '\n'), 8) << name; // the 8 heading lines
+        EXPECT_NE(spe.find("\r\n" + std::string(b.dir.path().string()) + "/run?"),
+                  std::string::npos);
+    }
 }
 
 } // namespace

@@ -93,7 +93,7 @@ TEST(SpuReader, BatchMakesTheSpoFileFromTheDatFile) {
     writeBytes(path, spuFile(3, {5, 6, 7}));
     b.add({path});
     RunBatch(b.s);
-    EXPECT_TRUE(b.host.messages.empty());
+    EXPECT_TRUE(b.host.messages.empty()) << b.host.messages[0].text;
     EXPECT_EQ(readBytes(b.file("run.odf")), " 0  5\r\n 1  6\r\n 2  7\r\n");
     EXPECT_EQ(readBytes(b.file("run.spo")), " 3            0\r\n       5       6       7\r\n");
 }

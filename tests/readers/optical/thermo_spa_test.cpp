@@ -118,12 +118,9 @@ TEST(SpaReader, NoSignatureShowsTheMessageOnceAndSuppressesThePlot) {
 
     RunBatch(b.s);
 
-    EXPECT_EQ(
-        readBytes(b.file("a.hdr")),
-        headerLines() +
-            crlf({"Data segment signature not found. Attempting short signature...", kNotFound}));
-    EXPECT_TRUE(std::filesystem::exists(b.file("a.odf")));
-    EXPECT_EQ(readBytes(b.file("a.odf")), "");
+    // a rejected input keeps none of its outputs (the header file written up to the message)
+    EXPECT_FALSE(std::filesystem::exists(b.file("a.hdr")));
+    EXPECT_FALSE(std::filesystem::exists(b.file("a.odf")));
     ASSERT_EQ(b.host.messages.size(), 1u);
     EXPECT_EQ(b.host.messages[0].text, kNotFound);
     EXPECT_EQ(b.host.messages[0].icon, Icon::None);
