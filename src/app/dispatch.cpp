@@ -113,7 +113,7 @@ const std::vector<DispatchRow>& extensionTable() {
         {{"bin"},           call<ConvFileOld>,         Next::TwoColumn,   0},
         {{"mca"},           mca,                       Next::TwoColumn,   0},
         {{"chn"},           {renderChn, decodeChn},    Next::TwoColumn,   kSpeSpoLines, false, false, /*regionalNumbers*/ false, /*times*/ true},
-        {{"spx"},           call<ConvFileXML>,         Next::TwoColumn,   kSpeSpoLines, false, false, /*regionalNumbers*/ false, /*times*/ true},
+        {{"spx"},           {renderSpx, decodeSpx},   Next::TwoColumn,   kSpeSpoLines, false, false, /*regionalNumbers*/ false, /*times*/ true},
         {{"xml"},           call<ConvFileG_XML>,       Next::Plot},
         {{"spa"},           call<ConvFileSPA>,         Next::Plot},
         {{"spc"},           spc,                       Next::Plot},

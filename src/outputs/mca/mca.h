@@ -8,5 +8,6 @@ namespace trelvo {
 
 void renderCnf(RenderCall& c); // Genie2K *.cnf
 void renderChn(RenderCall& c); // ORTEC/Maestro *.chn
+void renderSpx(RenderCall& c); // Bruker/AXS SDD *.spx
 
 } // namespace trelvo

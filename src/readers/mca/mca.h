@@ -15,13 +15,13 @@ class Session;
 // Decoders: the file's bytes to the model (model/spectrum.h), no file written.
 Decoded decodeCnf(const Source& src); // Genie2K *.cnf
 Decoded decodeChn(const Source& src); // ORTEC/Maestro *.chn
+Decoded decodeSpx(const Source& src); // Bruker/AXS SDD *.spx
 
 void ConvMpaFile(std::string& specinName, const std::string& specinName_short, Session& s);
 void ConvS100File(std::string& specinName, Session& s);  // Canberra S-100 *.mca
 void ConvS35sFile(std::string& specinName, Session& s);  // Canberra 35/40 *.mca
 void ConvSpec(std::string& specinName, Session& s);      // SpecTech *.spu
 void ConvFileOld(std::string& specinName, Session& s);   // Canberra MCA *.bin
-void ConvFileXML(std::string& specinName, Session& s);   // Bruker/AXS SDD *.spx
 void ConvFileG_XML(std::string& specinName, Session& s); // generic *.xml point lists
 void ExtrCSV(std::string& specinName, Session& s);       // comma-separated tables
 void ConvATA_b(std::string& specinName, Session& s);     // old TA Instruments TGA/DSC
