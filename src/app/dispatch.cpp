@@ -40,46 +40,6 @@ void spc(ReaderCall& c) {
         ConvFileSPC(c.specinName, c.s);
 }
 
-// The counts after the range line "first last" of an SPE file, up to the next "$" section:
-// failure 62 when there are fewer than the range declares (a file cut short). A range line that
-// is not two whole numbers declares nothing.
-void requireDeclaredCounts(TextReader& in) {
-    TextReader range = TextReader::fromText(in.readLine());
-    std::vector<double> ends;
-    while (ends.size() < 3 && !range.eof()) {
-        const Item item = range.readItem();
-        if (!item.numeric || item.value != std::floor(item.value)) return;
-        ends.push_back(item.value);
-    }
-    if (ends.size() != 2 || ends[1] < ends[0]) return;
-    const double declared = ends[1] - ends[0] + 1;
-    double found = 0;
-    while (found < declared && !in.eof()) {
-        const Item item = in.readItem();
-        if (!item.text.empty() && item.text[0] == '$') break;
-        ++found;
-    }
-    if (found < declared)
-        throw Failure(err::PastEnd,
-                      failureDescription(err::PastEnd) + ": the file holds fewer than " +
-                          std::to_string(static_cast<long long>(declared)) + " channels");
-}
-
-// IAEA SPE input: the heading runs up to and including the "$DATA:" line and the range line
-// after it.
-void speHeading(ReaderCall& c) {
-    TextReader in(c.specinName);
-    long lines = 0;
-    bool data = false;
-    while (!in.eof() && !data) {
-        const std::string line = in.readLine();
-        ++lines;
-        data = line.compare(0, 6, "$DATA:") == 0;
-    }
-    c.headerLines = lines + 1;
-    if (data && !in.eof()) requireDeclaredCounts(in);
-}
-
 // Two-column input: to OMDAQ, to DXP, or to a channel file.
 void odf(ReaderCall& c) {
     if (c.s.cOMDAQ)
@@ -113,7 +73,7 @@ const std::vector<DispatchRow>& extensionTable() {
         {{"bin"},           call<ConvFileOld>,         Next::TwoColumn,   0},
         {{"mca"},           mca,                       Next::TwoColumn,   0},
         {{"chn"},           {renderChn, decodeChn},    Next::TwoColumn,   kSpeSpoLines, false, false, /*regionalNumbers*/ false, /*times*/ true},
-        {{"spx"},           {renderSpx, decodeSpx},   Next::TwoColumn,   kSpeSpoLines, false, false, /*regionalNumbers*/ false, /*times*/ true},
+        {{"spx"},           {renderSpx, decodeSpx},    Next::TwoColumn,   kSpeSpoLines, false, false, /*regionalNumbers*/ false, /*times*/ true},
         {{"xml"},           call<ConvFileG_XML>,       Next::Plot},
         {{"spa"},           call<ConvFileSPA>,         Next::Plot},
         {{"spc"},           spc,                       Next::Plot},
@@ -121,7 +81,7 @@ const std::vector<DispatchRow>& extensionTable() {
         {{"jdx", "dx"},     call<ConvFileJCAMP>,       Next::Plot},
         {{"dcm"},           call<ConvFileDICoM>,       Next::Plot,        0, false, /*untickGraph*/ true},
         {{"rd"},            call<ConvPANrd>,           Next::Plot},
-        {{"spe"},           speHeading,                Next::TwoColumn},
+        {{"spe"},           {renderSpe, decodeSpe},    Next::TwoColumn},
         {{"asc"},           nullptr,                   Next::TwoColumn,   54},
         {{"rbs", "sim"},    nullptr,                   Next::TwoColumn,   12},
         {{"dat"},           nullptr,                   Next::TwoColumn,   0},

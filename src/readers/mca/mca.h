@@ -16,6 +16,7 @@ class Session;
 Decoded decodeCnf(const Source& src); // Genie2K *.cnf
 Decoded decodeChn(const Source& src); // ORTEC/Maestro *.chn
 Decoded decodeSpx(const Source& src); // Bruker/AXS SDD *.spx
+Decoded decodeSpe(const Source& src); // IAEA SPE input *.spe
 
 void ConvMpaFile(std::string& specinName, const std::string& specinName_short, Session& s);
 void ConvS100File(std::string& specinName, Session& s);  // Canberra S-100 *.mca
