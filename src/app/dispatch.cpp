@@ -82,9 +82,9 @@ const std::vector<DispatchRow>& extensionTable() {
         {{"dcm"},           call<ConvFileDICoM>,       Next::Plot,        0, false, /*untickGraph*/ true},
         {{"rd"},            call<ConvPANrd>,           Next::Plot},
         {{"spe"},           {renderSpe, decodeSpe},    Next::TwoColumn},
-        {{"asc"},           nullptr,                   Next::TwoColumn,   54},
-        {{"rbs", "sim"},    nullptr,                   Next::TwoColumn,   12},
-        {{"dat"},           nullptr,                   Next::TwoColumn,   0},
+        {{"asc"},           {nullptr, decodeAsc},      Next::TwoColumn,   54},
+        {{"rbs", "sim"},    {nullptr, decodeRbs},      Next::TwoColumn,   12},
+        {{"dat"},           {nullptr, decodeDat},      Next::TwoColumn,   0},
         {{"odf"},           odf,                       Next::Plot},
     };
     return table;

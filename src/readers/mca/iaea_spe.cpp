@@ -9,6 +9,7 @@
 // The counts are the items after the range line up to the first one that begins with "$" (or
 // the acquisition start that Trelvo's "/time" puts after them), as the two-column step reads
 // them. A file that declares more channels in its range line than it holds fails with 62.
+#include "readers/mca/channel_values.h"
 #include "readers/mca/mca.h"
 
 #include "model/source.h"
@@ -25,9 +26,6 @@
 
 namespace trelvo {
 namespace {
-
-// What Trelvo's "/time" writes after the counts of a channel file; the counts end there.
-constexpr std::string_view kAcquisitionStart = "Acq_Start_time: ";
 
 // The counts after the range line "first last", up to the next "$" section: failure 62 when
 // there are fewer than the range declares (a file cut short). A range line that is not two
@@ -52,25 +50,6 @@ void requireDeclaredCounts(const std::string& rangeLine, TextReader& in) {
         throw Failure(err::PastEnd,
                       failureDescription(err::PastEnd) + ": the file holds fewer than " +
                           std::to_string(static_cast<long long>(declared)) + " channels");
-}
-
-// The values from `from` on, item by item as the two-column step takes them.
-std::vector<double> valuesFrom(TextReader in, std::size_t from) {
-    const std::size_t stamp = in.bytes().find(kAcquisitionStart, from);
-    if (stamp != std::string::npos) in.endAt(stamp);
-    in.seek(from);
-    std::vector<double> values;
-    for (;;) {
-        const std::string& b = in.bytes();
-        std::size_t p = in.position();
-        while (p < b.size() && b[p] == ' ') ++p;
-        in.seek(p);
-        if (in.eof()) break;
-        const Item item = in.readItem();
-        if (!item.text.empty() && item.text[0] == '$') break;
-        values.push_back(item.number());
-    }
-    return values;
 }
 
 // The numbers of a line, as far as they go.
@@ -158,7 +137,7 @@ Decoded decodeSpe(const Source& src) {
     const std::string rangeLine = in.readLine();
     const std::size_t valuesStart = in.position();
     requireDeclaredCounts(rangeLine, in);
-    std::vector<double> values = valuesFrom(src.text(), valuesStart);
+    std::vector<double> values = channelValues(src.text(), valuesStart);
 
     // Every section as a field of the file, in its order; of the data only the range line.
     std::vector<Section> sections;
@@ -206,16 +185,7 @@ Decoded decodeSpe(const Source& src) {
         }
     }
 
-    bool whole = true;
-    for (const double v : values) whole = whole && v > -9.2e18 && v < 9.2e18 && v == std::trunc(v);
-    if (whole) {
-        std::vector<std::int64_t> counts;
-        counts.reserve(values.size());
-        for (const double v : values) counts.push_back(static_cast<std::int64_t>(v));
-        sp.setCounts(std::move(counts));
-    } else {
-        sp.y = std::move(values);
-    }
+    setValues(sp, std::move(values));
     return d;
 }
 

@@ -17,6 +17,10 @@ Decoded decodeCnf(const Source& src); // Genie2K *.cnf
 Decoded decodeChn(const Source& src); // ORTEC/Maestro *.chn
 Decoded decodeSpx(const Source& src); // Bruker/AXS SDD *.spx
 Decoded decodeSpe(const Source& src); // IAEA SPE input *.spe
+// Inputs that are themselves channel files: the values after their heading lines.
+Decoded decodeAsc(const Source& src); // *.asc, 54 heading lines
+Decoded decodeRbs(const Source& src); // *.rbs and *.sim, 12 heading lines
+Decoded decodeDat(const Source& src); // *.dat channel files, no heading
 
 void ConvMpaFile(std::string& specinName, const std::string& specinName_short, Session& s);
 void ConvS100File(std::string& specinName, Session& s);  // Canberra S-100 *.mca
