@@ -22,10 +22,6 @@ void call(ReaderCall& c) {
     F(c.specinName, c.s);
 }
 
-void mpa(ReaderCall& c) {
-    ConvMpaFile(c.specinName, c.shortName, c.s);
-}
-
 void mca(ReaderCall& c) {
     if (c.s.specSubtype == "S100")
         ConvS100File(c.specinName, c.s);
@@ -69,7 +65,7 @@ const std::vector<DispatchRow>& extensionTable() {
         {{"raw"},           call<ConvAXSraw>,          Next::Plot,        0, /*speOff*/ true},
         {{"spu"},           call<ConvSpec>,            Next::TwoColumn,   0},
         {{"cnf"},           {renderCnf, decodeCnf},    Next::EndOnFlag1,  kSpeSpoLines, false, false, /*regionalNumbers*/ false, /*times*/ true},
-        {{"mpa", "mp"},     mpa,                       Next::Plot},
+        {{"mpa", "mp"},     {renderMpa, decodeMpa},    Next::Plot},
         {{"bin"},           call<ConvFileOld>,         Next::TwoColumn,   0},
         {{"mca"},           mca,                       Next::TwoColumn,   0},
         {{"chn"},           {renderChn, decodeChn},    Next::TwoColumn,   kSpeSpoLines, false, false, /*regionalNumbers*/ false, /*times*/ true},

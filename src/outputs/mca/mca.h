@@ -10,5 +10,6 @@ void renderCnf(RenderCall& c); // Genie2K *.cnf
 void renderChn(RenderCall& c); // ORTEC/Maestro *.chn
 void renderSpx(RenderCall& c); // Bruker/AXS SDD *.spx
 void renderSpe(RenderCall& c); // IAEA SPE input *.spe
+void renderMpa(RenderCall& c); // FastComtec MPA3 *.mpa, *.mp
 
 } // namespace trelvo

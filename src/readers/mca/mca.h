@@ -21,8 +21,8 @@ Decoded decodeSpe(const Source& src); // IAEA SPE input *.spe
 Decoded decodeAsc(const Source& src); // *.asc, 54 heading lines
 Decoded decodeRbs(const Source& src); // *.rbs and *.sim, 12 heading lines
 Decoded decodeDat(const Source& src); // *.dat channel files, no heading
+Decoded decodeMpa(const Source& src); // FastComtec MPA3 *.mpa, *.mp
 
-void ConvMpaFile(std::string& specinName, const std::string& specinName_short, Session& s);
 void ConvS100File(std::string& specinName, Session& s);  // Canberra S-100 *.mca
 void ConvS35sFile(std::string& specinName, Session& s);  // Canberra 35/40 *.mca
 void ConvSpec(std::string& specinName, Session& s);      // SpecTech *.spu
