@@ -58,7 +58,7 @@ void noLongerSupported(ReaderCall& c) {
 const std::vector<DispatchRow>& extensionTable() {
     static const std::vector<DispatchRow> table = {
         // extensions       reader                     then               header lines
-        {{"csv"},           call<ExtrCSV>,             Next::EndBatch},
+        {{"csv"},           {renderCsv, decodeCsv},    Next::EndBatch},
         {{"dxp"},           call<ConvDXP>,             Next::TwoColumn,   0},
         {{"evt"},           call<ConvEVT>,             Next::TwoColumn,   0, false, false, /*regionalNumbers*/ true},
         {{"_"},             call<ConvOMDAQ>,           Next::StopOnFlag7, kSpeSpoLines},
@@ -70,7 +70,7 @@ const std::vector<DispatchRow>& extensionTable() {
         {{"mca"},           mca,                       Next::TwoColumn,   0},
         {{"chn"},           {renderChn, decodeChn},    Next::TwoColumn,   kSpeSpoLines, false, false, /*regionalNumbers*/ false, /*times*/ true},
         {{"spx"},           {renderSpx, decodeSpx},    Next::TwoColumn,   kSpeSpoLines, false, false, /*regionalNumbers*/ false, /*times*/ true},
-        {{"xml"},           call<ConvFileG_XML>,       Next::Plot},
+        {{"xml"},           {renderGenericXml, decodeGenericXml}, Next::Plot},
         {{"spa"},           call<ConvFileSPA>,         Next::Plot},
         {{"spc"},           spc,                       Next::Plot},
         {{"gaml"},          call<ConvFileGAML>,        Next::Plot},
@@ -91,7 +91,7 @@ const std::vector<DispatchRow>& subtypeTable() {
         // sub-format       reader                     then               header lines
         {{"-dat"},          noLongerSupported,         Next::EndBatch},
         {{"OMD"},           call<ConvOMDAQ>,           Next::StopOnFlag7, kSpeSpoLines},
-        {{"ATA"},           call<ConvATA_b>,           Next::Plot},
+        {{"ATA"},           {renderTaThermal, decodeTaThermal}, Next::Plot},
         {{"DICOM"},         call<ConvFileDICoM>,       Next::Plot,        0, false, /*untickGraph*/ true},
         {{"Shim_PHO"},      call<ConvShim_PHObin>,     Next::Plot,        0, false, /*untickGraph*/ true},
     };

@@ -6,10 +6,13 @@
 
 namespace trelvo {
 
-void renderCnf(RenderCall& c); // Genie2K *.cnf
-void renderChn(RenderCall& c); // ORTEC/Maestro *.chn
-void renderSpx(RenderCall& c); // Bruker/AXS SDD *.spx
-void renderSpe(RenderCall& c); // IAEA SPE input *.spe
-void renderMpa(RenderCall& c); // FastComtec MPA3 *.mpa, *.mp
+void renderCnf(RenderCall& c);        // Genie2K *.cnf
+void renderChn(RenderCall& c);        // ORTEC/Maestro *.chn
+void renderSpx(RenderCall& c);        // Bruker/AXS SDD *.spx
+void renderSpe(RenderCall& c);        // IAEA SPE input *.spe
+void renderMpa(RenderCall& c);        // FastComtec MPA3 *.mpa, *.mp
+void renderGenericXml(RenderCall& c); // generic *.xml point lists
+void renderCsv(RenderCall& c);        // comma-separated tables
+void renderTaThermal(RenderCall& c);  // old TA Instruments TGA/DSC
 
 } // namespace trelvo

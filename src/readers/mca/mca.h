@@ -18,17 +18,17 @@ Decoded decodeChn(const Source& src); // ORTEC/Maestro *.chn
 Decoded decodeSpx(const Source& src); // Bruker/AXS SDD *.spx
 Decoded decodeSpe(const Source& src); // IAEA SPE input *.spe
 // Inputs that are themselves channel files: the values after their heading lines.
-Decoded decodeAsc(const Source& src); // *.asc, 54 heading lines
-Decoded decodeRbs(const Source& src); // *.rbs and *.sim, 12 heading lines
-Decoded decodeDat(const Source& src); // *.dat channel files, no heading
-Decoded decodeMpa(const Source& src); // FastComtec MPA3 *.mpa, *.mp
+Decoded decodeAsc(const Source& src);        // *.asc, 54 heading lines
+Decoded decodeRbs(const Source& src);        // *.rbs and *.sim, 12 heading lines
+Decoded decodeDat(const Source& src);        // *.dat channel files, no heading
+Decoded decodeMpa(const Source& src);        // FastComtec MPA3 *.mpa, *.mp
+Decoded decodeGenericXml(const Source& src); // generic *.xml point lists
+Decoded decodeCsv(const Source& src);        // comma-separated tables
+Decoded decodeTaThermal(const Source& src);  // old TA Instruments TGA/DSC
 
-void ConvS100File(std::string& specinName, Session& s);  // Canberra S-100 *.mca
-void ConvS35sFile(std::string& specinName, Session& s);  // Canberra 35/40 *.mca
-void ConvSpec(std::string& specinName, Session& s);      // SpecTech *.spu
-void ConvFileOld(std::string& specinName, Session& s);   // Canberra MCA *.bin
-void ConvFileG_XML(std::string& specinName, Session& s); // generic *.xml point lists
-void ExtrCSV(std::string& specinName, Session& s);       // comma-separated tables
-void ConvATA_b(std::string& specinName, Session& s);     // old TA Instruments TGA/DSC
+void ConvS100File(std::string& specinName, Session& s); // Canberra S-100 *.mca
+void ConvS35sFile(std::string& specinName, Session& s); // Canberra 35/40 *.mca
+void ConvSpec(std::string& specinName, Session& s);     // SpecTech *.spu
+void ConvFileOld(std::string& specinName, Session& s);  // Canberra MCA *.bin
 
 } // namespace trelvo
