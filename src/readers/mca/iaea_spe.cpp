@@ -133,7 +133,6 @@ Decoded decodeSpe(const Source& src) {
         ++lines;
     }
     if (!data || in.eof()) fail(err::PastEnd);
-    d.fileMeta.addInteger("data line", lines);
     const std::string rangeLine = in.readLine();
     const std::size_t valuesStart = in.position();
     requireDeclaredCounts(rangeLine, in);
@@ -185,6 +184,8 @@ Decoded decodeSpe(const Source& src) {
         }
     }
 
+    // the line of "$DATA:", which the conversion's heading ends after (with the range line)
+    d.fileMeta.addInteger("data line", lines);
     setValues(sp, std::move(values));
     return d;
 }

@@ -39,12 +39,11 @@ TEST(SpeDecoder, HoldsCountsTimesStartCalibrationAndEverySection) {
     std::vector<std::string> fields;
     for (const Field& f : d.fileMeta.items) fields.push_back(f.key + "=" + f.text);
     EXPECT_EQ(fields,
-              (std::vector<std::string>{"data line=10", "SPEC_ID=Pottery 1110C",
-                                        "SPEC_REM=DET# 1\nAP# GammaVision",
+              (std::vector<std::string>{"SPEC_ID=Pottery 1110C", "SPEC_REM=DET# 1\nAP# GammaVision",
                                         "DATE_MEA=04/25/2017 12:54:27", "MEAS_TIM=16543.25 16557",
                                         "DATA=0 4", "ROI=0", "ENER_FIT=-0.035087 0.182804",
                                         "MCA_CAL=3\n-3.508700E-002 1.828039E-001 -6.866130E-010",
-                                        "SHAPE_CAL=2\n4.7 1E-3"}));
+                                        "SHAPE_CAL=2\n4.7 1E-3", "data line=10"}));
     EXPECT_EQ(d.fileMeta.number("ROI"), 0);
 }
 
