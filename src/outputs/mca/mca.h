@@ -6,8 +6,9 @@
 
 namespace trelvo {
 
-void renderCnf(RenderCall& c);        // Genie2K *.cnf
-void renderChn(RenderCall& c);        // ORTEC/Maestro *.chn
+void renderCnf(RenderCall& c); // Genie2K *.cnf
+void renderChn(RenderCall& c); // ORTEC/Maestro *.chn
+
 void renderSpx(RenderCall& c);        // Bruker/AXS SDD *.spx
 void renderSpe(RenderCall& c);        // IAEA SPE input *.spe
 void renderMpa(RenderCall& c);        // FastComtec MPA3 *.mpa, *.mp
