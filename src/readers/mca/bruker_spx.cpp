@@ -21,7 +21,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -100,11 +99,12 @@ void takeElement(std::string_view line, Fields& fields) {
     const std::string text(line.substr(open + 1, line.size() - open - 1 - close.size()));
     if (text.find('<') != std::string::npos) return;
     Field f{std::string(tag), text, std::nullopt};
-    char* end = nullptr;
-    const double v = std::strtod(f.text.c_str(), &end);
-    if (!f.text.empty() && end == f.text.c_str() + f.text.size() &&
-        f.text.find_first_of("xXnN") == std::string::npos)
-        f.number = v;
+    double v = 0;
+    try {
+        if (parseNumber(f.text, v)) f.number = v;
+    } catch (const Failure&) {
+        // a number beyond a double stays the text it is
+    }
     fields.items.push_back(std::move(f));
 }
 
