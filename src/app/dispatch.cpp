@@ -26,55 +26,11 @@ void call(ReaderCall& c) {
     F(c.specinName, c.s);
 }
 
-void mpa(ReaderCall& c) {
-    ConvMpaFile(c.specinName, c.shortName, c.s);
-}
-
 void spc(ReaderCall& c) {
     if (c.s.specSubtype == "Shim_SPC")
         ConvShim_SPCbin(c.specinName, c.s);
     else
         ConvFileSPC(c.specinName, c.s);
-}
-
-// The counts after the range line "first last" of an SPE file, up to the next "$" section:
-// failure 62 when there are fewer than the range declares (a file cut short). A range line that
-// is not two whole numbers declares nothing.
-void requireDeclaredCounts(TextReader& in) {
-    TextReader range = TextReader::fromText(in.readLine());
-    std::vector<double> ends;
-    while (ends.size() < 3 && !range.eof()) {
-        const Item item = range.readItem();
-        if (!item.numeric || item.value != std::floor(item.value)) return;
-        ends.push_back(item.value);
-    }
-    if (ends.size() != 2 || ends[1] < ends[0]) return;
-    const double declared = ends[1] - ends[0] + 1;
-    double found = 0;
-    while (found < declared && !in.eof()) {
-        const Item item = in.readItem();
-        if (!item.text.empty() && item.text[0] == '$') break;
-        ++found;
-    }
-    if (found < declared)
-        throw Failure(err::PastEnd, failureDescription(err::PastEnd) +
-                                        ": the file holds fewer than " + compactText(declared) +
-                                        " channels");
-}
-
-// IAEA SPE input: the heading runs up to and including the "$DATA:" line and the range line
-// after it.
-void speHeading(ReaderCall& c) {
-    TextReader in(c.specinName);
-    long lines = 0;
-    bool data = false;
-    while (!in.eof() && !data) {
-        const std::string line = in.readLine();
-        ++lines;
-        data = line.compare(0, 6, "$DATA:") == 0;
-    }
-    c.headerLines = lines + 1;
-    if (data && !in.eof()) requireDeclaredCounts(in);
 }
 
 void noLongerSupported(ReaderCall& c) {
@@ -88,29 +44,29 @@ void noLongerSupported(ReaderCall& c) {
 const std::vector<DispatchRow>& extensionTable() {
     static const std::vector<DispatchRow> table = {
         // extensions       reader                     then               header lines
-        {{"csv"},           call<ExtrCSV>,             Next::EndBatch},
+        {{"csv"},           {renderCsv, decodeCsv},    Next::EndBatch},
         {{"dxp"},           {renderDxp, decodeDxp},    Next::TwoColumn,   0},
         {{"evt"},           {renderEvt, decodeEvt},    Next::TwoColumn,   0, false, false, /*regionalNumbers*/ true},
         {{"_"},             {renderOmdaq, decodeOmdaq},  Next::StopOnFlag7, kSpeSpoLines},
         {{"raw"},           call<ConvAXSraw>,          Next::Plot,        0, /*speOff*/ true},
         {{"spu"},           {renderSpu, decodeSpu},    Next::TwoColumn,   0},
         {{"cnf"},           {renderCnf, decodeCnf},    Next::EndOnFlag1,  kSpeSpoLines, false, false, /*regionalNumbers*/ false, /*times*/ true},
-        {{"mpa", "mp"},     mpa,                       Next::Plot},
+        {{"mpa", "mp"},     {renderMpa, decodeMpa},    Next::Plot},
         {{"bin"},           {renderOldMca, decodeOldMca},  Next::TwoColumn,   0},
         {{"mca"},           {renderMca, decodeMca},    Next::TwoColumn,   0},
         {{"chn"},           {renderChn, decodeChn},    Next::TwoColumn,   kSpeSpoLines, false, false, /*regionalNumbers*/ false, /*times*/ true},
-        {{"spx"},           call<ConvFileXML>,         Next::TwoColumn,   kSpeSpoLines, false, false, /*regionalNumbers*/ false, /*times*/ true},
-        {{"xml"},           call<ConvFileG_XML>,       Next::Plot},
+        {{"spx"},           {renderSpx, decodeSpx},    Next::TwoColumn,   kSpeSpoLines, false, false, /*regionalNumbers*/ false, /*times*/ true},
+        {{"xml"},           {renderGenericXml, decodeGenericXml}, Next::Plot},
         {{"spa"},           call<ConvFileSPA>,         Next::Plot},
         {{"spc"},           spc,                       Next::Plot},
         {{"gaml"},          call<ConvFileGAML>,        Next::Plot},
         {{"jdx", "dx"},     call<ConvFileJCAMP>,       Next::Plot},
         {{"dcm"},           call<ConvFileDICoM>,       Next::Plot,        0, false, /*untickGraph*/ true},
         {{"rd"},            call<ConvPANrd>,           Next::Plot},
-        {{"spe"},           speHeading,                Next::TwoColumn},
-        {{"asc"},           nullptr,                   Next::TwoColumn,   54},
-        {{"rbs", "sim"},    nullptr,                   Next::TwoColumn,   12},
-        {{"dat"},           nullptr,                   Next::TwoColumn,   0},
+        {{"spe"},           {renderSpe, decodeSpe},    Next::TwoColumn},
+        {{"asc"},           {nullptr, decodeAsc},      Next::TwoColumn,   54},
+        {{"rbs", "sim"},    {nullptr, decodeRbs},      Next::TwoColumn,   12},
+        {{"dat"},           {nullptr, decodeDat},      Next::TwoColumn,   0},
         {{"odf"},           {renderOdf, decodeOdf},    Next::Plot},
     };
     return table;
@@ -121,7 +77,7 @@ const std::vector<DispatchRow>& subtypeTable() {
         // sub-format       reader                     then               header lines
         {{"-dat"},          noLongerSupported,         Next::EndBatch},
         {{"OMD"},           {renderOmdaq, decodeOmdaq},  Next::StopOnFlag7, kSpeSpoLines},
-        {{"ATA"},           call<ConvATA_b>,           Next::Plot},
+        {{"ATA"},           {renderTaThermal, decodeTaThermal}, Next::Plot},
         {{"DICOM"},         call<ConvFileDICoM>,       Next::Plot,        0, false, /*untickGraph*/ true},
         {{"Shim_PHO"},      call<ConvShim_PHObin>,     Next::Plot,        0, false, /*untickGraph*/ true},
     };

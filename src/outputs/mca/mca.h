@@ -16,4 +16,11 @@ void renderMca(RenderCall& c);    // *.mca: S-100 for the sub-format "S100", els
 void renderSpu(RenderCall& c);    // SpecTech *.spu
 void renderOldMca(RenderCall& c); // Canberra MCA *.bin
 
+void renderSpx(RenderCall& c);        // Bruker/AXS SDD *.spx
+void renderSpe(RenderCall& c);        // IAEA SPE input *.spe
+void renderMpa(RenderCall& c);        // FastComtec MPA3 *.mpa, *.mp
+void renderGenericXml(RenderCall& c); // generic *.xml point lists
+void renderCsv(RenderCall& c);        // comma-separated tables
+void renderTaThermal(RenderCall& c);  // old TA Instruments TGA/DSC
+
 } // namespace trelvo

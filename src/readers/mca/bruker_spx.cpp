@@ -1,38 +1,34 @@
 // Bruker/AXS SDD XML files (".spx", written by the Esprit software of Bruker's silicon-drift
-// X-ray detectors). The reader uses no XML parser: it looks for a few tags in the lines of the
+// X-ray detectors). The decoder uses no XML parser: it looks for a few tags in the lines of the
 // file, each line tested in this order, the first match deciding:
 //   <ClassInstance Type="TRTSpectrum" Name="...">   the spectrum name
-//   <RealTime>, <LifeTime>                          real and live time, in the file's unit
+//   <RealTime>, <LifeTime>                          real and live time, in milliseconds
 //   <Date>17.11.2018</Date>, <Time>14:05:09</Time>  date and time of the measurement
 //   <ChannelCount>                                  the number of channels n
 // and stops at the line holding "<Channels>". The n counts follow that tag as comma-separated
 // fields; when the line does not also close the element, each count is preceded by one field
-// that is dropped. It writes a channel file named after the SPE/SPO options; with neither, the
-// first two fields of the count block hold the live and the real time.
+// that is dropped. Every line before the counts that holds one element, "<Tag>text</Tag>",
+// is a field of the file; <CalibAbs> and <CalibLin> are the energy calibration (keV).
 #include "readers/mca/mca.h"
 
-#include "outputs/channel_file.h"
-#include "runtime/dates.h"
+#include "model/source.h"
+#include "runtime/date_text.h"
 #include "runtime/failure.h"
 #include "runtime/numtext.h"
 #include "runtime/paths.h"
-#include "runtime/session.h"
 #include "runtime/textfile.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace trelvo {
 namespace {
 
-struct Header {
-    std::string name;
-    double live = 0;
-    std::string date; // as found, its first two "." made "-"
-    std::string time;
-    double n = 0; // channel count
-};
+constexpr double kMillisecondsPerSecond = 1000.0;
 
 // The text of a line between the end of a tag and the last `dropAtEnd` characters of the line.
 std::string between(const std::string& line, std::size_t from, std::size_t dropAtEnd) {
@@ -40,8 +36,13 @@ std::string between(const std::string& line, std::size_t from, std::size_t dropA
     return line.substr(from, line.size() - dropAtEnd - from);
 }
 
+struct Header {
+    std::optional<std::string> name, date, time;
+    std::optional<double> real, live, n;
+};
+
 // Applies the first header test that matches the (lower-cased) line.
-void takeHeaderLine(const std::string& line, const std::string& lower, Header& h, Session& s) {
+void takeHeaderLine(const std::string& line, const std::string& lower, Header& h) {
     // Esprit names the element type "TRTSpectrum"; "XXXSpectrum" is kept for other writers.
     static const std::array<std::string, 2> nameTags{"<classinstance type=\"xxxspectrum\" name=\"",
                                                      "<classinstance type=\"trtspectrum\" name=\""};
@@ -66,19 +67,14 @@ void takeHeaderLine(const std::string& line, const std::string& lower, Header& h
         const std::string_view rest = std::string_view(line).substr(from);
         switch (t.field) {
         case 0:
-            s.RealTime = roundHalfEven(leadingNumber(rest));
+            h.real = leadingNumber(rest);
             break;
         case 1:
-            h.live = roundHalfEven(leadingNumber(rest));
+            h.live = leadingNumber(rest);
             break;
-        case 2: {
+        case 2:
             h.date = between(line, from, 7);
-            for (int k = 0; k < 2; ++k) {
-                const std::size_t dot = h.date.find('.');
-                if (dot != std::string::npos) h.date[dot] = '-';
-            }
             break;
-        }
         case 3:
             h.time = between(line, from, 7);
             break;
@@ -90,67 +86,26 @@ void takeHeaderLine(const std::string& line, const std::string& lower, Header& h
     }
 }
 
-// Up to three whole numbers separated by one of `seps`, blanks around the text allowed.
-struct NumberParts {
-    std::array<int, 3> value{0, 0, 0};
-    std::array<int, 3> digits{0, 0, 0};
-    int count = 0;
-};
-
-std::optional<NumberParts> numberParts(std::string_view text, std::string_view seps) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    NumberParts r;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        if (r.count == 3) return std::nullopt;
-        const auto k = static_cast<std::size_t>(r.count++);
-        while (i < text.size() && text[i] >= '0' && text[i] <= '9' && r.digits[k] < 4) {
-            r.value[k] = r.value[k] * 10 + (text[i++] - '0');
-            ++r.digits[k];
-        }
-        if (r.digits[k] == 0) return std::nullopt;
-        if (i == text.size()) break;
-        if (seps.find(text[i]) == std::string_view::npos || ++i == text.size()) return std::nullopt;
+// A line that holds one element and nothing else: "<Tag>text</Tag>" around blanks and tabs.
+void takeElement(std::string_view line, Fields& fields) {
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
+    if (line.size() < 7 || line.front() != '<' || line.back() != '>') return;
+    const std::size_t open = line.find('>');
+    const std::string_view tag = line.substr(1, open - 1);
+    if (tag.empty() || tag.find_first_of(" /<\"=") != std::string_view::npos) return;
+    const std::string close = "</" + std::string(tag) + ">";
+    if (line.size() < open + 1 + close.size() || !line.ends_with(close)) return;
+    const std::string text(line.substr(open + 1, line.size() - open - 1 - close.size()));
+    if (text.find('<') != std::string::npos) return;
+    Field f{std::string(tag), text, std::nullopt};
+    double v = 0;
+    try {
+        if (parseNumber(f.text, v)) f.number = v;
+    } catch (const Failure&) {
+        // a number beyond a double stays the text it is
     }
-    if (r.count == 0) return std::nullopt;
-    return r;
-}
-
-bool isLeap(int y) {
-    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-}
-
-// A date text as "dd-mm-yyyy": day, month and year (or year, month and day when it begins
-// with four digits); a two-digit year below 30 is in the 2000s. A text that is not a date is
-// kept as it stands.
-std::string dateText(const std::string& text) {
-    const auto p = numberParts(text, "-/");
-    if (!p || p->count != 3) return text;
-    int day = p->value[0], month = p->value[1], year = p->value[2];
-    const auto& d = p->digits;
-    if (d[0] == 4) {
-        if (d[1] > 2 || d[2] > 2) return text;
-        std::swap(day, year);
-    } else {
-        if (d[0] > 2 || d[1] > 2 || (d[2] != 2 && d[2] != 4)) return text;
-        if (d[2] == 2) year += year < 30 ? 2000 : 1900;
-    }
-    static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month < 1 || month > 12 || day < 1) return text;
-    if (day > days[month - 1] + (month == 2 && isLeap(year))) return text;
-    return ddmmyyyy(fromCalendar(year, month, day));
-}
-
-// A time text as "hh:mm:ss" (hours and minutes, seconds optional); other texts stand as they
-// are.
-std::string timeText(const std::string& text) {
-    const auto p = numberParts(text, ":");
-    if (!p || p->count < 2) return text;
-    for (int d : p->digits)
-        if (d > 2) return text;
-    if (p->value[0] > 23 || p->value[1] > 59 || p->value[2] > 59) return text;
-    return hhmmss(fromCalendar(1899, 12, 30, p->value[0], p->value[1], p->value[2]));
+    fields.items.push_back(std::move(f));
 }
 
 // One field of the channel data: the number at the start of its text, which runs to the next
@@ -173,16 +128,25 @@ double readCount(TextReader& in) {
     return leadingNumber(field);
 }
 
+// The date as the file gives it, its first two "." made "-".
+std::string dashedDate(std::string date) {
+    for (int k = 0; k < 2; ++k) {
+        const std::size_t dot = date.find('.');
+        if (dot != std::string::npos) date[dot] = '-';
+    }
+    return date;
+}
+
 } // namespace
 
-void ConvFileXML(std::string& specinName, Session& s) {
-    TextReader in(specinName);
-    specinName = s.outputPath(baseName(specinName) + s.currentOutExt());
-    TextWriter out(specinName, TextWriter::Mode::Create, s.regional.decimalSeparator);
+Decoded decodeSpx(const Source& src) {
+    TextReader in = src.text();
+    Decoded d;
+    d.format = "spx";
+    Spectrum& sp = d.spectra.emplace_back();
 
-    // A file without a real time must not show the real time of the file before it.
-    s.RealTime = 0;
     Header h;
+    Fields elements;
     std::size_t dataStart = 0;
     bool closedOnLine = false;
     bool found = false;
@@ -190,7 +154,7 @@ void ConvFileXML(std::string& specinName, Session& s) {
         const std::size_t lineStart = in.position();
         const std::string line = in.readLine();
         const std::string lower = lowerCase(line);
-        takeHeaderLine(line, lower, h, s);
+        takeHeaderLine(line, lower, h);
         const std::size_t p = lower.find("<channels>");
         if (p != std::string::npos) {
             dataStart = lineStart + p + 10;
@@ -198,33 +162,56 @@ void ConvFileXML(std::string& specinName, Session& s) {
             found = true;
             break;
         }
+        takeElement(line, elements);
     }
 
-    if (s.SPE) {
-        writeSpeHeading(out, h.name, dateText(h.date) + "  " + timeText(h.time),
-                        speTimesLine(h.live, s.RealTime), h.n);
-    } else if (s.SPO) {
-        writeSpoHeading(out, h.n);
-    }
-    const bool timesInBlock = !s.SPE && !s.SPO;
-    if (timesInBlock && h.n < 2) fail(err::Subscript); // no channels to hold the two times
-    if (!found && h.n >= 1) fail(err::PastEnd);        // the channel data never begin
+    // What the tests of the lines took, as they took it; then every element in the file's order.
+    if (h.name) d.fileMeta.add("name", *h.name);
+    if (h.real) d.fileMeta.add("real time", *h.real);
+    if (h.live) d.fileMeta.add("live time", *h.live);
+    if (h.date) d.fileMeta.add("date", *h.date);
+    if (h.time) d.fileMeta.add("time", *h.time);
+    const double n = h.n.value_or(0);
+    d.fileMeta.add("channel count", n);
+    for (Field& f : elements.items) d.fileMeta.items.push_back(std::move(f));
 
+    sp.name = d.title = h.name.value_or("");
+    if (h.real) sp.realTime = *h.real / kMillisecondsPerSecond;
+    if (h.live) sp.liveTime = *h.live / kMillisecondsPerSecond;
+    if (h.date && h.time) {
+        const std::optional<DateTime> day = dayMonthYear(dashedDate(*h.date));
+        const std::optional<DateTime> clock = clockTime(*h.time);
+        if (day && clock)
+            sp.start = StartTime{fromCalendar(day->year, day->month, day->day, clock->hour,
+                                              clock->minute, clock->second),
+                                 true};
+    }
+    const Field* abs = d.fileMeta.find("CalibAbs");
+    const Field* lin = d.fileMeta.find("CalibLin");
+    if (abs && lin && abs->number && lin->number)
+        sp.energyCalibration = {*abs->number, *lin->number};
+
+    if (!found && n >= 1) fail(err::PastEnd); // the channel data never begin
     in.seek(dataStart);
-    CountBlock block(out);
     // Every count is read from the file, so a channel count beyond the data ends in failure 62
     // when the file ends, never in a loop that outlives it.
-    for (double i = 1; i <= h.n; ++i) {
+    std::vector<double> values;
+    bool whole = true;
+    for (double i = 1; i <= n; ++i) {
         if (!closedOnLine) readCount(in);
-        const double count = readCount(in);
-        if (timesInBlock && i == 1)
-            block.addInteger(toLong(h.live));
-        else if (timesInBlock && i == 2)
-            block.addInteger(toLong(s.RealTime));
-        else
-            block.addInteger(toLong(count));
+        const double v = readCount(in);
+        whole = whole && v > -9.2e18 && v < 9.2e18 && v == std::trunc(v);
+        values.push_back(v);
     }
-    out.close();
+    if (whole) {
+        std::vector<std::int64_t> counts;
+        counts.reserve(values.size());
+        for (const double v : values) counts.push_back(static_cast<std::int64_t>(v));
+        sp.setCounts(std::move(counts));
+    } else {
+        sp.y = std::move(values);
+    }
+    return d;
 }
 
 } // namespace trelvo

@@ -1,38 +1,38 @@
-// Comma-separated tables (".csv") split into single-column files. The first line is the
-// heading: only its commas count, and a heading of `count` fields makes records of count - 1
-// fields. The rest of the file is one stream of fields (line ends do not delimit records), so
-// data lines one field shorter than the heading give one record each. CsvField k of every record
-// (k = 2 ... count - 1) goes to "<base>-<k-1>.dat", one value per line: a number written as a
-// number, a text as it stands. The first field of a record is written nowhere.
+// Comma-separated tables (".csv"). The first line is the heading: only its commas count, and a
+// heading of `count` fields makes records of count - 1 fields. The rest of the file is one
+// stream of fields (line ends do not delimit records), so data lines one field shorter than the
+// heading give one record each. The decoder gives one spectrum per field of the record, its
+// values the numbers of that field in every record (NaN for a text, which the spectrum keeps as
+// a field keyed by its record number, 1 for the first); a record that the fields end inside is
+// not taken, and the file notes how many fields it held ("fields left over").
 //
 // How fields are read, the way a table program reads them:
 //   - a field ends at a comma or a line end; blanks around an unquoted field are dropped;
 //   - a field in double quotes is taken without the quotes, as it stands: it may hold commas,
 //     blanks and line ends, and "" inside it is one quote; anything between the closing quote
 //     and the next comma or line end is dropped;
-//   - a comma just before a line end leaves an empty field there (written as an empty line);
+//   - a comma just before a line end leaves an empty field there (a text of nothing);
 //   - lines that are empty or hold only blanks, blank lines at the end included, hold no field;
 //   - an unquoted field that reads as a number is a number, any other field (and a number
 //     beyond the range of a double) is text.
-// A heading without a comma gives records of no field: nothing is written. The column files
-// are kept in memory and appended to their files in batches, so a table of many columns needs
-// no more open files than one; the number of columns is limited to kMaxColumns.
+// A heading without a comma gives records of no field: nothing is read. Records of more than
+// kMaxFields fields are not read either: the conversion splits no table that wide, and a
+// heading of commas alone must not make a spectrum of each.
 #include "readers/mca/mca.h"
 
+#include "model/source.h"
 #include "runtime/failure.h"
 #include "runtime/numtext.h"
-#include "runtime/paths.h"
-#include "runtime/session.h"
 #include "runtime/textfile.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace trelvo {
 namespace {
 
-constexpr std::size_t kMaxColumns = 65536;
-constexpr std::size_t kBatchBytes = 8u << 20;
+constexpr std::size_t kMaxFields = 65537; // a record's fields, the first written nowhere
 
 struct CsvField {
     std::string text;
@@ -131,74 +131,54 @@ class FieldStream {
     }
 };
 
-// The line a field becomes in its column file.
-std::string columnLine(const CsvField& f, char decimalSeparator) {
-    double v = 0;
-    bool numeric = false;
+// A field's number; none for a text (a number beyond a double is a text too).
+bool numberOf(const CsvField& f, double& v) {
     try {
-        numeric = !f.quoted && parseNumber(f.text, v);
+        return !f.quoted && parseNumber(f.text, v);
     } catch (const Failure&) {
-        // a number too large for a double stays the text it is
+        return false;
     }
-    if (numeric) return asNumber(v, Precision::Double, decimalSeparator) + "\r\n";
-    return f.text + "\r\n";
 }
 
 } // namespace
 
-void ExtrCSV(std::string& specinName, Session& s) {
-    TextReader in(specinName);
+Decoded decodeCsv(const Source& src) {
+    TextReader in = src.text();
+    Decoded d;
+    d.format = "csv";
     const std::string heading = in.readLine();
     const std::size_t count =
         static_cast<std::size_t>(std::count(heading.begin(), heading.end(), ',')) + 1;
-    s.message("Found " + std::to_string(count) + " arguments");
-    if (count < 2) return; // a record of no field: nothing to read or write
-    const std::size_t files = count - 2;
-    if (files > kMaxColumns) {
-        s.reject("Too many columns: at most " + std::to_string(kMaxColumns + 2) + " can be split",
-                 Icon::Exclamation);
-        return;
-    }
+    d.fileMeta.add("heading", heading);
+    d.fileMeta.addInteger("columns", static_cast<long long>(count));
+    if (count < 2 || count - 1 > kMaxFields) return d;
 
-    const std::string base = s.outputPath(baseName(specinName));
-    std::vector<std::string> paths, columns(files);
-    for (std::size_t k = 0; k < files; ++k) {
-        paths.push_back(base + "-" + std::to_string(k + 1) + ".dat");
-        TextWriter(paths.back()).close();
-    }
-    std::size_t held = 0;
-    auto writeOut = [&] {
-        for (std::size_t k = 0; k < files; ++k) {
-            if (columns[k].empty()) continue;
-            TextWriter out(paths[k], TextWriter::Mode::Append);
-            out.text(columns[k]);
-            out.close();
-            columns[k].clear();
-        }
-        held = 0;
-    };
-
+    d.spectra.resize(count - 1);
     FieldStream fields(in.bytes(), in.position());
     std::vector<CsvField> record(count - 1);
-    const std::size_t batch = std::max(kBatchBytes, 256 * files);
-    try {
-        for (;;) {
-            std::size_t got = 0;
-            while (got < record.size() && fields.next(record[got])) ++got;
-            if (got == 0) break;
-            if (got < record.size()) fail(err::PastEnd); // the fields end inside a record
-            for (std::size_t k = 0; k < files; ++k) {
-                const std::string line = columnLine(record[k + 1], s.regional.decimalSeparator);
-                columns[k] += line;
-                held += line.size();
-            }
-            if (held >= batch) writeOut();
+    long long records = 0;
+    for (;;) {
+        std::size_t got = 0;
+        while (got < record.size() && fields.next(record[got])) ++got;
+        if (got == 0) break;
+        if (got < record.size()) {
+            d.fileMeta.addInteger("fields left over", static_cast<long long>(got));
+            break;
         }
-    } catch (const Failure&) {
-        writeOut(); // the lines of complete records stay in the column files
-        throw;
+        ++records;
+        for (std::size_t k = 0; k < record.size(); ++k) {
+            Spectrum& column = d.spectra[k];
+            double v = 0;
+            if (numberOf(record[k], v)) {
+                column.y.push_back(v);
+            } else {
+                column.y.push_back(std::numeric_limits<double>::quiet_NaN());
+                column.meta.items.push_back({std::to_string(records), std::move(record[k].text),
+                                             static_cast<double>(records)});
+            }
+        }
     }
-    writeOut();
+    return d;
 }
 
 } // namespace trelvo

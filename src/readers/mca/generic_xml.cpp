@@ -7,14 +7,17 @@
 //     <y>20</y>
 //     </Data>
 // The value of an element is its field without the first 3 and the last 4 characters (a tag
-// of one letter each side). The reader writes the two-column file itself, one line per point:
-// the two values as they stand in the file, separated by one blank.
+// of one letter each side). The decoder keeps each point's two texts as they stand (the fields
+// "x" and "y" of the spectrum, one pair per point) and their numbers as the abscissa and the
+// values; a text that is no number gives NaN there.
 #include "readers/mca/mca.h"
 
+#include "model/source.h"
 #include "runtime/failure.h"
-#include "runtime/paths.h"
-#include "runtime/session.h"
+#include "runtime/numtext.h"
 #include "runtime/textfile.h"
+
+#include <limits>
 
 namespace trelvo {
 namespace {
@@ -33,13 +36,23 @@ std::string elementValue(const std::string& field) {
     return field.substr(3, field.size() - 7);
 }
 
+// A text's number, NaN when it is none.
+double valueOf(const std::string& text) {
+    double v = 0;
+    try {
+        if (parseNumber(text, v)) return v;
+    } catch (const Failure&) {
+    }
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
 } // namespace
 
-void ConvFileG_XML(std::string& specinName, Session& s) {
-    TextReader in(specinName);
-    specinName = s.outputPath(baseName(specinName) + ".odf");
-    TextWriter out(specinName, TextWriter::Mode::Create, s.regional.decimalSeparator);
-
+Decoded decodeGenericXml(const Source& src) {
+    TextReader in = src.text();
+    Decoded d;
+    d.format = "xml";
+    Spectrum& sp = d.spectra.emplace_back();
     if (atEnd(in)) fail(err::PastEnd); // an empty file holds not even the data block's tag
     bool inBlock = false;
     while (!inBlock && !atEnd(in)) inBlock = in.readItem().text == "<DataBlock>";
@@ -49,12 +62,15 @@ void ConvFileG_XML(std::string& specinName, Session& s) {
             const std::string x = elementValue(in.readItem().text);
             const std::string y = elementValue(in.readItem().text);
             in.readItem(); // the closing element
-            out.text(x).text(" ").text(y).endLine();
+            sp.x.push_back(valueOf(x));
+            sp.y.push_back(valueOf(y));
+            sp.meta.add("x", x);
+            sp.meta.add("y", y);
         } else if (field == "</DataBlock>") {
             break;
         }
     }
-    out.close();
+    return d;
 }
 
 } // namespace trelvo

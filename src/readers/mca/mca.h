@@ -19,17 +19,21 @@ Decoded decodeChn(const Source& src);      // ORTEC/Maestro *.chn
 Decoded decodeOrtecSpc(const Source& src); // ORTEC integer *.spc
 // The first bytes of an ORTEC integer SPC file (a Galactic SPC file never begins so).
 bool isOrtecSpc(std::string_view head);
+Decoded decodeSpx(const Source& src); // Bruker/AXS SDD *.spx
+Decoded decodeSpe(const Source& src); // IAEA SPE input *.spe
+// Inputs that are themselves channel files: the values after their heading lines.
+Decoded decodeAsc(const Source& src);        // *.asc, 54 heading lines
+Decoded decodeRbs(const Source& src);        // *.rbs and *.sim, 12 heading lines
+Decoded decodeDat(const Source& src);        // *.dat channel files, no heading
+Decoded decodeMpa(const Source& src);        // FastComtec MPA3 *.mpa, *.mp
+Decoded decodeGenericXml(const Source& src); // generic *.xml point lists
+Decoded decodeCsv(const Source& src);        // comma-separated tables
+Decoded decodeTaThermal(const Source& src);  // old TA Instruments TGA/DSC
 
 Decoded decodeS100(const Source& src);   // Canberra S-100 *.mca
 Decoded decodeS35(const Source& src);    // Canberra 35/40 *.mca
 Decoded decodeMca(const Source& src);    // *.mca: S-100 for the sub-format "S100", else 35/40
 Decoded decodeSpu(const Source& src);    // SpecTech *.spu
 Decoded decodeOldMca(const Source& src); // Canberra MCA *.bin
-
-void ConvMpaFile(std::string& specinName, const std::string& specinName_short, Session& s);
-void ConvFileXML(std::string& specinName, Session& s);   // Bruker/AXS SDD *.spx
-void ConvFileG_XML(std::string& specinName, Session& s); // generic *.xml point lists
-void ExtrCSV(std::string& specinName, Session& s);       // comma-separated tables
-void ConvATA_b(std::string& specinName, Session& s);     // old TA Instruments TGA/DSC
 
 } // namespace trelvo

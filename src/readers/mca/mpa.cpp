@@ -3,25 +3,29 @@
 //   - the general block, before the first "[" line: the data form ("mpafmt" in ".mpa" files,
 //     "fmt" in ".mp" files) and "sephead" (1: the spectra are already in separate files);
 //   - one section per ADC (four in ".mpa" files, one in ".mp" files): "range", "active",
-//     "realtime" and "livetime";
+//     "realtime" and "livetime" (seconds);
 //   - the data blocks of the active ADCs in ADC order, each behind its own "[" line, in one of
 //     four forms: "spe" (IAEA SPE text), "emsa" (EMSA text), "asc" (one value to a line) or
 //     "dat" (range signed 32-bit little-endian integers right after the "[" line).
-// Each active ADC a gets the two-column file F<a><base>.odf next to the input, whose first two
-// points carry the live and the real time; the "spe" and "emsa" blocks are also copied as they
-// stand to F<a><base>.spe and F<a><base>.sde. Block positions are taken from the file's own
-// line ends, so files with CR LF and with LF line ends read alike.
+// The form and the number of ADCs follow from the text after the first "." of the file name,
+// "mpa" or "mp"; any other name gives the general block alone. The decoder gives one spectrum
+// per active ADC with its channels 0 to range - 1 and its times; the "spe" and "emsa" blocks are
+// kept as they stand as well. Block positions are taken from the file's own line ends, so files
+// with CR LF and with LF line ends read alike.
+#include "readers/mca/channel_values.h"
 #include "readers/mca/mca.h"
 
+#include "model/source.h"
 #include "runtime/failure.h"
 #include "runtime/numtext.h"
 #include "runtime/paths.h"
-#include "runtime/session.h"
 #include "runtime/textfile.h"
 
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -33,6 +37,7 @@ struct Adc {
     std::int16_t active = 0;
     double realtime = 0; // seconds
     double livetime = 0; // seconds
+    Fields fields;       // every "key=value" line of the section
 };
 
 bool startsWith(std::string_view line, std::string_view key) {
@@ -48,6 +53,17 @@ bool isSectionLine(std::string_view line) {
     return !line.empty() && line[0] == '[';
 }
 
+// A "key=value" line as a field of the file.
+void addField(Fields& fields, std::string_view line) {
+    const std::size_t eq = line.find('=');
+    if (eq == std::string_view::npos) return;
+    const std::string value(line.substr(eq + 1));
+    double v = 0;
+    Field f{std::string(line.substr(0, eq)), value, std::nullopt};
+    if (parseNumber(value, v)) f.number = v;
+    fields.items.push_back(std::move(f));
+}
+
 // Reads lines up to the next "[" line and returns the offset where that line begins; each
 // line before it goes to `take`. A section that never ends runs into the end of the file.
 template <class Take>
@@ -60,56 +76,55 @@ std::size_t readSection(TextReader& in, Take take) {
     }
 }
 
-struct Names {
-    std::string folder, base, ext;
-};
-
-// The batch-list entry is the file name: base before its first ".", ext after it.
-Names namesOf(const std::string& path, const std::string& entryGiven) {
-    std::string entry = entryGiven;
-    const bool fits = !entry.empty() && folderLength(entry) == 0 && path.size() >= entry.size() &&
-                      path.compare(path.size() - entry.size(), entry.size(), entry) == 0;
-    if (!fits) entry = fileNameOf(path); // outputs never name a folder of their own
-    Names n;
-    n.folder = path.substr(0, path.size() - entry.size());
-    const std::size_t dot = entry.find('.');
-    n.base = entry.substr(0, dot);
-    if (dot != std::string::npos) n.ext = lowerCase(entry.substr(dot + 1));
-    return n;
-}
-
-void writePoint(TextWriter& out, double x, double y) {
-    out.number(x).number(y).endLine();
-}
-
-// The two-column file of one ADC: the live and the real time in place of channels 0 and 1,
-// then, once `toValues()` has found the values, channels 2 to range - 1 as `next()` gives them.
-template <class ToValues, class Next>
-void writeTwoColumn(const std::string& path, const Adc& adc, char separator, ToValues toValues,
-                    Next next) {
-    TextWriter out(path, TextWriter::Mode::Create, separator);
-    writePoint(out, 0, roundHalfEven(adc.livetime));
-    writePoint(out, 1, roundHalfEven(adc.realtime));
-    toValues();
-    for (long c = 2; c < adc.range; ++c) writePoint(out, static_cast<double>(c), next(c));
-    out.close();
-}
-
 void skipLinesUntil(TextReader& in, std::string_view prefix) {
     while (!startsWith(in.readLine(), prefix)) {
     }
 }
 
+// Channels 0 and 1 as the block gives them (the conversion puts the times in their places and
+// never reads them as numbers), then channels 2 to range - 1 read as numbers.
+void readChannels(Spectrum& sp, const Adc& adc, const std::array<Item, 2>& first, TextReader& in) {
+    sp.x.clear();
+    std::vector<double> values;
+    const bool numeric =
+        (first[0].numeric || first[0].text.empty()) && (first[1].numeric || first[1].text.empty());
+    if (numeric)
+        for (const Item& i : first) values.push_back(i.numeric ? i.value : 0);
+    for (long c = 2; c < adc.range; ++c) values.push_back(in.readNumber());
+    if (numeric && adc.range < 2) values.resize(adc.range > 0 ? 1u : 0u);
+    if (!numeric && adc.range > 2) // channels 0 and 1 hold no numbers: the spectrum starts at 2
+        for (long c = 2; c < adc.range; ++c) sp.x.push_back(static_cast<double>(c));
+    setValues(sp, std::move(values));
+}
+
+// A line of an "asc" block as the item it holds.
+Item lineItem(const std::string& line) {
+    Item i;
+    i.text = line;
+    i.numeric = parseNumber(line, i.value);
+    return i;
+}
+
+// The lines of a block as its copy holds them.
+void addLine(std::string& block, const std::string& line) {
+    block += line;
+    block += "\r\n";
+}
+
 } // namespace
 
-void ConvMpaFile(std::string& specinName, const std::string& specinName_short, Session& s) {
-    const Names names = namesOf(specinName, specinName_short);
-    TextReader in(specinName);
-    const char sep = s.regional.decimalSeparator;
+Decoded decodeMpa(const Source& src) {
+    TextReader in = src.text();
+    Decoded d;
+    d.format = "mpa";
+    const std::string name = fileNameOf(src.path());
+    const std::size_t dot = name.find('.');
+    const std::string ext = dot == std::string::npos ? "" : lowerCase(name.substr(dot + 1));
 
     std::string mpafmt, fmt;
     double sephead = 0;
     readSection(in, [&](std::string_view line) {
+        addField(d.fileMeta, line);
         if (startsWith(line, "mpafmt"))
             mpafmt = valueOf(line, "mpafmt");
         else if (startsWith(line, "sephead"))
@@ -117,30 +132,20 @@ void ConvMpaFile(std::string& specinName, const std::string& specinName_short, S
         else if (startsWith(line, "fmt"))
             fmt = valueOf(line, "fmt");
     });
-
-    int lastAdc;
-    std::string format;
-    if (names.ext == "mpa") {
-        lastAdc = 3;
-        format = mpafmt;
-        s.DsGr = false;
-        s.host.optionsChanged();
-    } else if (names.ext == "mp") {
-        lastAdc = 0;
-        format = fmt;
-    } else {
-        return;
-    }
-    if (sephead == 1) {
-        s.reject("Spec files already separated...", Icon::None);
-        return;
-    }
+    if (ext != "mpa" && ext != "mp") return d;
+    d.format = ext;
+    const int lastAdc = ext == "mpa" ? 3 : 0;
+    const std::string format = ext == "mpa" ? mpafmt : fmt;
+    d.fileMeta.add("data form", format);
+    d.fileMeta.add("spectra separated", sephead);
+    if (sephead == 1) return d; // the spectra are in files of their own
 
     std::array<Adc, 4> adcs{};
     std::size_t p = 0;
     for (int a = 0; a <= lastAdc; ++a) {
         Adc& adc = adcs[static_cast<std::size_t>(a)];
         p = readSection(in, [&](std::string_view line) {
+            addField(adc.fields, line);
             if (startsWith(line, "range"))
                 adc.range = toInteger(leadingNumber(valueOf(line, "range")));
             else if (startsWith(line, "active"))
@@ -156,80 +161,63 @@ void ConvMpaFile(std::string& specinName, const std::string& specinName_short, S
     for (int a = 0; a <= lastAdc; ++a) {
         const Adc& adc = adcs[static_cast<std::size_t>(a)];
         if (adc.active != 1) continue;
-        const std::string stem = s.outputPath(names.folder + "F" + std::to_string(a) + names.base);
-        const std::string odf = stem + ".odf";
-        auto nextValue = [&](long) { return in.readNumber(); };
+        Spectrum& sp = d.spectra.emplace_back();
+        sp.name = "ADC" + std::to_string(a + 1);
+        sp.liveTime = adc.livetime;
+        sp.realTime = adc.realtime;
+        sp.meta.addInteger("adc", a);
+        sp.meta.addInteger("range", adc.range);
+        for (const Field& f : adc.fields.items) sp.meta.items.push_back(f);
 
         if (format == "spe") {
-            // The copy holds the block's lines after its "[" line, up to the next "[" line.
+            // The block: its lines after its "[" line, up to the next "[" line.
             in.seek(p);
             in.readLine();
-            std::size_t next;
-            {
-                TextWriter copy(stem + ".spe", TextWriter::Mode::Create, sep);
-                next = in.length();
-                while (!in.eof()) {
-                    const std::size_t start = in.position();
-                    const std::string line = in.readLine();
-                    if (isSectionLine(line)) {
-                        next = start;
-                        break;
-                    }
-                    copy.line(line);
+            std::string block;
+            std::size_t next = in.length();
+            while (!in.eof()) {
+                const std::size_t start = in.position();
+                const std::string line = in.readLine();
+                if (isSectionLine(line)) {
+                    next = start;
+                    break;
                 }
-                copy.close();
+                addLine(block, line);
             }
-            writeTwoColumn(
-                odf, adc, sep,
-                [&] {
-                    in.seek(p);
-                    in.readLine();
-                    skipLinesUntil(in, "$DATA:");
-                    in.readLine(); // the channel range
-                    in.readItem(); // channels 0 and 1: the times take their places
-                    in.readItem();
-                },
-                nextValue);
-            // The next block begins at the "[" line that ended the copy, whatever lines follow
-            // the values of this one.
+            sp.meta.add("block", block);
+            in.seek(p);
+            in.readLine();
+            skipLinesUntil(in, "$DATA:");
+            in.readLine(); // the channel range
+            const std::array<Item, 2> first{in.readItem(), in.readItem()};
+            readChannels(sp, adc, first, in);
+            // The next block begins at the "[" line that ended this one, whatever lines follow
+            // its values.
             p = next;
         } else if (format == "emsa") {
-            // The copy holds the block's lines after its "[" line, up to and including the
-            // "#ENDOFDATA" line.
+            // The block: its lines after its "[" line, up to and including "#ENDOFDATA".
             in.seek(p);
             in.readLine();
-            {
-                TextWriter copy(stem + ".sde", TextWriter::Mode::Create, sep);
-                while (!in.eof()) {
-                    const std::string line = in.readLine();
-                    copy.line(line);
-                    if (startsWith(line, "#ENDOFDATA")) break;
-                }
-                copy.close();
+            std::string block;
+            while (!in.eof()) {
+                const std::string line = in.readLine();
+                addLine(block, line);
+                if (startsWith(line, "#ENDOFDATA")) break;
             }
+            sp.meta.add("block", block);
             const std::size_t next = in.position();
-            writeTwoColumn(
-                odf, adc, sep,
-                [&] {
-                    in.seek(p);
-                    in.readLine();
-                    skipLinesUntil(in, "#SPECTRUM");
-                    in.readItem();
-                    in.readItem();
-                },
-                nextValue);
-            // The next block begins after the "#ENDOFDATA" line that ended the copy.
+            in.seek(p);
+            in.readLine();
+            skipLinesUntil(in, "#SPECTRUM");
+            const std::array<Item, 2> first{in.readItem(), in.readItem()};
+            readChannels(sp, adc, first, in);
             p = next;
         } else if (format == "asc") {
             in.seek(p);
             in.readLine();
-            writeTwoColumn(
-                odf, adc, sep,
-                [&] {
-                    in.readLine(); // channels 0 and 1
-                    in.readLine();
-                },
-                nextValue);
+            const std::string first = in.readLine();
+            const std::string second = in.readLine();
+            readChannels(sp, adc, {lineItem(first), lineItem(second)}, in);
             p = in.position();
         } else if (format == "dat") {
             // The integers follow the block's "[" line and its line end at once; the next
@@ -241,12 +229,11 @@ void ConvMpaFile(std::string& specinName, const std::string& specinName_short, S
             if (start + 4 * static_cast<std::size_t>(adc.range) > in.length()) fail(err::PastEnd);
             std::vector<std::int32_t> channels(static_cast<std::size_t>(adc.range), 0);
             std::memcpy(channels.data(), in.bytes().data() + start, 4 * channels.size());
-            writeTwoColumn(
-                odf, adc, sep, [] {},
-                [&](long c) { return channels[static_cast<std::size_t>(c)]; });
+            sp.setCounts(std::vector<std::int64_t>(channels.begin(), channels.end()));
             p = start + 4 * channels.size();
         }
     }
+    return d;
 }
 
 } // namespace trelvo

@@ -1,71 +1,60 @@
 // Old TA Instruments TGA/DSC files. A text heading runs up to and including the first line
 // that begins with "Time"; two bytes after that line's end, single-precision values (4 bytes,
 // little-endian) run to the end of the file in groups of three, one group per sample. The
-// reader copies the heading into "<base><ext>.hdr" and writes each group as one line of
-// "<base><ext>.odf": the three values written as numbers, the second from column 15 and the
-// third from column 30. For SAMPLE.001 these are SAMPLE001.hdr and SAMPLE001.odf.
+// decoder keeps the heading lines ("heading", one line of the file to a line) and gives two
+// spectra over the first value of each group as abscissa: the second values and the third. A
+// group that the file does not hold whole fails (subscript out of range), as does a heading
+// with no value after it (input past end of file).
 #include "readers/mca/mca.h"
 
+#include "model/source.h"
 #include "runtime/bytefile.h"
 #include "runtime/failure.h"
-#include "runtime/numtext.h"
-#include "runtime/paths.h"
-#include "runtime/session.h"
 #include "runtime/textfile.h"
 
 #include <cstdint>
+#include <string>
 
 namespace trelvo {
-namespace {
 
-// Blanks up to (1-based) column `column`; a single value's text never reaches it.
-void toColumn(TextWriter& out, std::size_t column) {
-    if (out.column() + 1 < column) out.text(std::string(column - 1 - out.column(), ' '));
-}
-
-} // namespace
-
-void ConvATA_b(std::string& specinName, Session& s) {
-    // The extension joins the name: SAMPLE.001 gives SAMPLE001. A name without an extension
-    // keeps its whole name.
-    const std::string stem = s.outputPath(withoutExtension(specinName) + extensionOf(specinName));
-    const std::string headingPath = stem + ".hdr";
-    const std::string valuePath = stem + ".odf";
-
-    const ByteFile in(specinName);
+Decoded decodeTaThermal(const Source& src) {
+    const ByteFile& in = src.bytes();
+    Decoded d;
+    d.format = "ATA";
     std::int64_t dataStart = 0;
     {
         TextReader text = TextReader::fromText(in.bytes());
-        TextWriter heading(headingPath, TextWriter::Mode::Create, s.regional.decimalSeparator);
+        std::string heading;
+        bool first = true;
         for (;;) {
-            if (text.eof()) {
-                heading.close();
-                fail(err::PastEnd); // no "Time" line: the values never begin
-            }
+            if (text.eof()) fail(err::PastEnd); // no "Time" line: the values never begin
             const std::string line = text.readLine();
-            heading.line(line);
+            heading += (first ? "" : "\n") + line;
+            first = false;
             if (line.compare(0, 4, "Time") == 0) break;
         }
-        heading.close();
+        d.fileMeta.add("heading", heading);
         dataStart = static_cast<std::int64_t>(text.position()) + 2;
     }
+    d.fileMeta.addInteger("data start", dataStart);
 
-    TextWriter out(valuePath, TextWriter::Mode::Create, s.regional.decimalSeparator);
     in.require(dataStart, 4, "one value after its heading");
     const double q = static_cast<double>(in.length() - dataStart) / 4.0;
     // Only values whose four bytes are all in the file count: a group that needs one more is
     // incomplete, like a group cut short by the end of the file.
     const std::int64_t whole = in.length() > dataStart ? (in.length() - dataStart) / 4 : 0;
+    d.spectra.resize(2);
+    Spectrum& second = d.spectra[0];
+    Spectrum& third = d.spectra[1];
     for (std::int64_t k = 1; static_cast<double>(k) <= q; k += 3) {
         if (k + 2 > whole) fail(err::Subscript);
         const std::int64_t at = dataStart + 4 * (k - 1);
-        out.number(in.f32(at));
-        toColumn(out, 15);
-        out.number(in.f32(at + 4));
-        toColumn(out, 30);
-        out.number(in.f32(at + 8)).endLine();
+        second.x.push_back(in.f32(at));
+        second.y.push_back(in.f32(at + 4));
+        third.y.push_back(in.f32(at + 8));
     }
-    out.close();
+    third.x = second.x;
+    return d;
 }
 
 } // namespace trelvo

@@ -1,10 +1,14 @@
+#include "outputs/mca/mca.h"
 #include "readers/mca/mca.h"
 
+#include "model/source.h"
+#include "runtime/dates.h"
 #include "runtime/failure.h"
 #include "support/fixtures.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <random>
 
 namespace trelvo::test {
@@ -43,7 +47,7 @@ struct Converted {
 Converted convert(Bench& b, const std::string& content) {
     std::string path = b.file("spec.spx");
     writeBytes(path, content);
-    ConvFileXML(path, b.s);
+    renderFile(renderSpx, decodeSpx, path, b.s);
     return {path, readBytes(path)};
 }
 
@@ -137,7 +141,53 @@ TEST(SpxReader, Failures) {
         } catch (const Failure& f) {
             EXPECT_EQ(f.number(), c.number);
         }
+        // a file that fails leaves no channel file behind
+        EXPECT_FALSE(std::filesystem::exists(b.file(c.spe ? "spec.spe" : "spec.dat")));
     }
+}
+
+TEST(SpxDecoder, HoldsTheFileAsItIs) {
+    const std::string file = crlf(
+        {"<TRTSpectrumList>", "  <ClassInstance Type=\"TRTSpectrum\" Name=\"Ni K\">",
+         "    <RealTime>30500.4</RealTime>", "    <LifeTime>29999</LifeTime>",
+         "    <DeadTime>2</DeadTime>", "    <Date>17.11.2018</Date>", "    <Time>14:05:09</Time>",
+         "    <ChannelCount>3</ChannelCount>", "    <CalibAbs>-4.7361e-001</CalibAbs>",
+         "    <CalibLin>5.0e-003</CalibLin>", "    <DetectorType>XFlash 6|30</DetectorType>",
+         "    <Channels>0,4294967296,7</Channels>"});
+    const Decoded d = decodeSpx(Source::memory(file, "a.spx"));
+    ASSERT_EQ(d.spectra.size(), 1u);
+    const Spectrum& sp = d.spectra[0];
+    EXPECT_EQ(d.title, "Ni K");
+    EXPECT_EQ(sp.name, "Ni K");
+    EXPECT_EQ(sp.counts, (std::vector<std::int64_t>{0, 4294967296, 7}));
+    EXPECT_EQ(sp.y, (std::vector<double>{0, 4294967296, 7}));
+    EXPECT_DOUBLE_EQ(*sp.realTime, 30.5004); // milliseconds in the file
+    EXPECT_DOUBLE_EQ(*sp.liveTime, 29.999);
+    ASSERT_TRUE(sp.start);
+    EXPECT_TRUE(sp.start->fromFile);
+    EXPECT_EQ(dateAndTime(sp.start->when), "17-11-2018  14:05:09");
+    EXPECT_EQ(sp.energyCalibration, (std::vector<double>{-0.47361, 0.005}));
+    std::vector<std::string> keys;
+    for (const Field& f : d.fileMeta.items) keys.push_back(f.key + "=" + f.text);
+    EXPECT_EQ(keys, (std::vector<std::string>{
+                        "name=Ni K", "real time=30500.4", "live time=29999", "date=17.11.2018",
+                        "time=14:05:09", "channel count=3", "RealTime=30500.4", "LifeTime=29999",
+                        "DeadTime=2", "Date=17.11.2018", "Time=14:05:09", "ChannelCount=3",
+                        "CalibAbs=-4.7361e-001", "CalibLin=5.0e-003", "DetectorType=XFlash 6|30"}));
+    EXPECT_EQ(d.fileMeta.number("CalibAbs"), -0.47361);
+    EXPECT_FALSE(d.fileMeta.find("DetectorType")->number);
+}
+
+TEST(SpxDecoder, FractionalCountsAreNoCountsAndNoDateNoStart) {
+    const std::string file = crlf({"<Date>31.02.2018</Date>", "<Time>14:05:09</Time>",
+                                   "<ChannelCount>2</ChannelCount>", "<Channels>1.5,2</Channels>"});
+    const Decoded d = decodeSpx(Source::memory(file, "a.spx"));
+    const Spectrum& sp = d.spectra[0];
+    EXPECT_TRUE(sp.counts.empty());
+    EXPECT_EQ(sp.y, (std::vector<double>{1.5, 2}));
+    EXPECT_FALSE(sp.start);
+    EXPECT_FALSE(sp.liveTime);
+    EXPECT_TRUE(sp.energyCalibration.empty());
 }
 
 TEST(SpxReader, RandomBytesEndInAFailureOrAFile) {

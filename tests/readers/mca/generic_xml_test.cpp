@@ -1,3 +1,5 @@
+#include "model/source.h"
+#include "outputs/mca/mca.h"
 #include "readers/mca/mca.h"
 
 #include "runtime/failure.h"
@@ -5,13 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
+
 namespace trelvo::test {
 namespace {
 
 std::string convert(Bench& b, const std::string& content, std::string* path = nullptr) {
     std::string p = b.file("points.xml");
     writeBytes(p, content);
-    ConvFileG_XML(p, b.s);
+    renderFile(renderGenericXml, decodeGenericXml, p, b.s);
     if (path) *path = p;
     return readBytes(p);
 }
@@ -55,6 +60,23 @@ TEST(GenericXmlReader, PointCutShortByTheEndOfTheFile) {
     } catch (const Failure& f) {
         EXPECT_EQ(f.number(), err::PastEnd);
     }
+    EXPECT_FALSE(std::filesystem::exists(b.file("points.odf"))); // nothing left behind
+}
+
+TEST(GenericXmlDecoder, PointsAsNumbersAndAsTheirTexts) {
+    const Decoded d = decodeGenericXml(
+        Source::memory(crlf({"<DataBlock>", "<Data>", "<x>1.5</x>", "<y>2.5E3</y>", "</Data>",
+                             "<Data>", "<x>abc</x>", "<y>-21</y>", "</Data>", "</DataBlock>"}),
+                       "p.xml"));
+    ASSERT_EQ(d.spectra.size(), 1u);
+    const Spectrum& sp = d.spectra[0];
+    ASSERT_EQ(sp.x.size(), 2u);
+    EXPECT_EQ(sp.x[0], 1.5);
+    EXPECT_TRUE(std::isnan(sp.x[1]));
+    EXPECT_EQ(sp.y, (std::vector<double>{2500, -21}));
+    std::vector<std::string> texts;
+    for (const Field& f : sp.meta.items) texts.push_back(f.key + "=" + f.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"x=1.5", "y=2.5E3", "x=abc", "y=-21"}));
 }
 
 } // namespace

@@ -90,7 +90,8 @@ TEST(McaRandomInput, MpaReaderNeverCrashesOrHangs) {
         if (!text.empty() && rng() % 2) text.resize(rng() % text.size());
         for (const char* entry : {"x.mpa", "x.mp"}) {
             expectFailureOrSuccess(
-                text, entry, [&](std::string& p, Session& s) { ConvMpaFile(p, entry, s); },
+                text, entry,
+                [&](std::string& p, Session& s) { renderFile(renderMpa, decodeMpa, p, s, entry); },
                 std::string(entry) + " " + std::to_string(round));
         }
     }

@@ -1,4 +1,6 @@
 #include "app/driver.h"
+#include "model/source.h"
+#include "outputs/mca/mca.h"
 #include "readers/mca/mca.h"
 #include "runtime/failure.h"
 #include "support/fixtures.h"
@@ -55,7 +57,7 @@ std::set<std::string> filesIn(const Bench& b) {
 std::string convert(Bench& b, const MpaFixture& f, const std::string& entry = "run.mpa") {
     std::string path = b.file(entry);
     writeBytes(path, f.text());
-    ConvMpaFile(path, entry, b.s);
+    renderFile(renderMpa, decodeMpa, path, b.s, entry);
     return path;
 }
 
@@ -178,7 +180,7 @@ TEST(MpaReader, OutputsStayNextToTheInputWhateverTheBatchEntry) {
         f.data = f.lines({"[DATA0,6 ]", "0", "0", "1", "2", "3", "4"});
         std::string path = b.file("run.mpa");
         writeBytes(path, f.text());
-        ConvMpaFile(path, entry, b.s);
+        renderFile(renderMpa, decodeMpa, path, b.s, entry);
         EXPECT_EQ(filesIn(b), (std::set<std::string>{"run.mpa", "F0run.odf"})) << entry;
     }
 }
@@ -274,6 +276,60 @@ TEST(MpaReader, BrokenFilesFail) {
             EXPECT_EQ(f.number(), c.failure) << c.what;
         }
     }
+}
+
+TEST(MpaDecoder, OneSpectrumPerActiveAdcWithItsTimesAndEveryChannel) {
+    MpaFixture f = twoActiveAdcs("asc", "\r\n");
+    f.data = f.lines(
+        {"[DATA0,6 ]", "9", "8", "10", "11", "-3", "4294967296", "[DATA2,4 ]", "1", "2", "3", "4"});
+    const Decoded d = decodeMpa(Source::memory(f.text(), "run.mpa"));
+    EXPECT_EQ(d.format, "mpa");
+    ASSERT_EQ(d.spectra.size(), 2u);
+    const Spectrum& a0 = d.spectra[0];
+    EXPECT_EQ(a0.name, "ADC1");
+    EXPECT_EQ(a0.counts, (std::vector<std::int64_t>{9, 8, 10, 11, -3, 4294967296}));
+    EXPECT_EQ(a0.liveTime, 99.5); // unrounded, as the section holds it
+    EXPECT_EQ(a0.realTime, 10.4);
+    EXPECT_TRUE(a0.x.empty());
+    EXPECT_EQ(a0.meta.text("cftfak"), "2580100");
+    EXPECT_EQ(d.spectra[1].name, "ADC3");
+    EXPECT_EQ(d.spectra[1].counts, (std::vector<std::int64_t>{1, 2, 3, 4}));
+    EXPECT_EQ(d.spectra[1].liveTime, 100.5);
+    EXPECT_EQ(d.fileMeta.text("mpafmt"), "asc");
+    EXPECT_EQ(d.fileMeta.number("range"), 8);
+
+    // an ".mp" file: one ADC, its own format key; channels 0 and 1 that hold no numbers
+    MpaFixture mp;
+    mp.general = {"mpafmt=dat", "fmt=asc"};
+    mp.sections = 1;
+    mp.adcs[0] = adc("4", 1, "4", "3");
+    mp.data = mp.lines({"[DATA0,4 ]", "x", "y", "12", "13.5"});
+    const Decoded one = decodeMpa(Source::memory(mp.text(), "single.mp"));
+    ASSERT_EQ(one.spectra.size(), 1u);
+    EXPECT_EQ(one.spectra[0].x, (std::vector<double>{2, 3}));
+    EXPECT_EQ(one.spectra[0].y, (std::vector<double>{12, 13.5}));
+    EXPECT_TRUE(one.spectra[0].counts.empty());
+
+    // separate spectra and names that are no MPA name give the general block alone
+    MpaFixture separated = f;
+    separated.general[2] = "sephead=1";
+    EXPECT_TRUE(decodeMpa(Source::memory(separated.text(), "run.mpa")).spectra.empty());
+    EXPECT_TRUE(decodeMpa(Source::memory(f.text(), "run.2.mpa")).spectra.empty());
+}
+
+TEST(MpaReader, BrokenFileLeavesNoOutputOfAnyAdc) {
+    Bench b;
+    MpaFixture f = twoActiveAdcs("asc", "\r\n");
+    f.data = f.lines({"[DATA0,6 ]", "0", "0", "1", "2", "3", "4", "[DATA2,4 ]", "0", "0", "1"});
+    b.s.DsGr = true;
+    try {
+        convert(b, f);
+        ADD_FAILURE() << "no failure";
+    } catch (const Failure& e) {
+        EXPECT_EQ(e.number(), err::PastEnd);
+    }
+    EXPECT_EQ(filesIn(b), (std::set<std::string>{"run.mpa"}));
+    EXPECT_FALSE(b.s.DsGr);
 }
 
 TEST(MpaReader, BatchShowsNoPlotForMpaFiles) {

@@ -1,3 +1,5 @@
+#include "model/source.h"
+#include "outputs/mca/mca.h"
 #include "readers/mca/mca.h"
 
 #include "runtime/failure.h"
@@ -37,7 +39,7 @@ TEST(TaThermalReader, HeadingCopyAndValueLines) {
         Bench b;
         std::string path = b.file("SAMPLE.001");
         writeBytes(path, taFile(end, {1.5f, 20.0f, -0.25f, 123456.7f, -1.234568e-8f, 1e20f}));
-        ConvATA_b(path, b.s);
+        renderFile(renderTaThermal, decodeTaThermal, path, b.s);
         EXPECT_EQ(path, b.file("SAMPLE.001"));
         EXPECT_EQ(readBytes(b.file("SAMPLE001.hdr")), kHeading);
         EXPECT_EQ(readBytes(b.file("SAMPLE001.odf")),
@@ -62,7 +64,7 @@ TEST(TaThermalReader, ValueCounts) {
         writeBytes(path, taFile("\r\n", std::vector<float>(c.values, 2.0f), c.extra));
         bool failed = false;
         try {
-            ConvATA_b(path, b.s);
+            renderFile(renderTaThermal, decodeTaThermal, path, b.s);
         } catch (const Failure& f) {
             EXPECT_EQ(f.number(), err::Subscript);
             failed = true;
@@ -70,7 +72,11 @@ TEST(TaThermalReader, ValueCounts) {
         EXPECT_EQ(failed, c.fails) << c.values << " values";
         std::string expected;
         for (std::size_t k = 0; k < c.lines; ++k) expected += valueLine(" 2 ", " 2 ", " 2 ");
-        EXPECT_EQ(readBytes(b.file("RUNabc.odf")), expected) << c.values << " values";
+        if (c.fails) // a file that fails leaves neither output behind
+            EXPECT_FALSE(std::filesystem::exists(b.file("RUNabc.odf"))) << c.values << " values";
+        else
+            EXPECT_EQ(readBytes(b.file("RUNabc.odf")), expected) << c.values << " values";
+        EXPECT_EQ(std::filesystem::exists(b.file("RUNabc.hdr")), !c.fails);
     }
 }
 
@@ -80,9 +86,10 @@ TEST(TaThermalReader, NoValueAfterTheHeadingFails) {
         Bench b;
         std::string path = b.file("RUN.002");
         writeBytes(path, content);
-        EXPECT_EQ(failureOf([&] { ConvATA_b(path, b.s); }), err::PastEnd);
-        EXPECT_EQ(readBytes(b.file("RUN002.hdr")), "head\r\nTime\r\n");
-        EXPECT_EQ(readBytes(b.file("RUN002.odf")), "");
+        EXPECT_EQ(failureOf([&] { renderFile(renderTaThermal, decodeTaThermal, path, b.s); }),
+                  err::PastEnd);
+        EXPECT_FALSE(std::filesystem::exists(b.file("RUN002.hdr")));
+        EXPECT_FALSE(std::filesystem::exists(b.file("RUN002.odf")));
     }
 }
 
@@ -92,12 +99,12 @@ TEST(TaThermalReader, NoTimeLine) {
         std::string path = b.file("RUN.003");
         writeBytes(path, content);
         try {
-            ConvATA_b(path, b.s);
+            renderFile(renderTaThermal, decodeTaThermal, path, b.s);
             FAIL() << "no failure";
         } catch (const Failure& f) {
             EXPECT_EQ(f.number(), err::PastEnd);
         }
-        EXPECT_EQ(readBytes(b.file("RUN003.hdr")), content);
+        EXPECT_FALSE(std::filesystem::exists(b.file("RUN003.hdr")));
     }
 }
 
@@ -107,12 +114,24 @@ TEST(TaThermalReader, OutputNamesStayNextToTheInput) {
     for (const std::string name : {"lab.v2/RUN", "lab.v2/R.1"}) {
         std::string path = b.file(name);
         writeBytes(path, taFile("\r\n", {1, 2, 3}));
-        ConvATA_b(path, b.s);
+        renderFile(renderTaThermal, decodeTaThermal, path, b.s);
     }
     // a name without an extension keeps its whole name; a short extension joins the name
     EXPECT_EQ(readBytes(b.file("lab.v2/RUN.odf")), valueLine(" 1 ", " 2 ", " 3 "));
     EXPECT_EQ(readBytes(b.file("lab.v2/RUN.hdr")), kHeading);
     EXPECT_EQ(readBytes(b.file("lab.v2/R1.odf")), valueLine(" 1 ", " 2 ", " 3 "));
+}
+
+TEST(TaThermalDecoder, HeadingAndTwoSpectraOverTheFirstValues) {
+    const Decoded d = decodeTaThermal(
+        Source::memory(taFile("\n", {1.5f, 20.0f, -0.25f, 3.0f, 1e-8f, 7.0f}), "S.001"));
+    EXPECT_EQ(d.format, "ATA");
+    EXPECT_EQ(d.fileMeta.text("heading"), "TA Instruments\ntime is not the end\nTime (min)");
+    ASSERT_EQ(d.spectra.size(), 2u);
+    EXPECT_EQ(d.spectra[0].x, (std::vector<double>{1.5, 3.0}));
+    EXPECT_EQ(d.spectra[0].y, (std::vector<double>{20.0, static_cast<double>(1e-8f)}));
+    EXPECT_EQ(d.spectra[1].x, d.spectra[0].x);
+    EXPECT_EQ(d.spectra[1].y, (std::vector<double>{-0.25, 7.0}));
 }
 
 TEST(TaThermalReader, RandomBytes) {
@@ -126,7 +145,7 @@ TEST(TaThermalReader, RandomBytes) {
         std::string path = b.file("X.001");
         writeBytes(path, bytes);
         try {
-            ConvATA_b(path, b.s);
+            renderFile(renderTaThermal, decodeTaThermal, path, b.s);
         } catch (const Failure&) {
         }
     }

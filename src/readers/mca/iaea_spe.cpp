@@ -1,0 +1,193 @@
+// IAEA SPE files (".spe"): the text exchange form of gamma spectra that ORTEC's Maestro and
+// GammaVision, many other acquisition programs and Trelvo itself write. Sections begin with a
+// line "$KEY:" and run to the next such line:
+//   $SPEC_ID:   the sample description          $DATE_MEA:  "mm/dd/yyyy hh:mm:ss" (Trelvo's
+//   $MEAS_TIM:  live and real time, seconds                 own files "dd-mm-yyyy  hh:mm:ss")
+//   $DATA:      the range line "first last", then the counts, one or more to a line
+//   $ENER_FIT:  offset and slope of the energy      $MCA_CAL:   the number of terms, then the
+//               calibration                                     terms, lowest order first
+// The counts are the items after the range line up to the first one that begins with "$" (or
+// the acquisition start that Trelvo's "/time" puts after them), as the two-column step reads
+// them. A file that declares more channels in its range line than it holds fails with 62.
+#include "readers/mca/channel_values.h"
+#include "readers/mca/mca.h"
+
+#include "model/source.h"
+#include "runtime/failure.h"
+#include "runtime/numtext.h"
+#include "runtime/textfile.h"
+
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace trelvo {
+namespace {
+
+// The counts after the range line "first last", up to the next "$" section: failure 62 when
+// there are fewer than the range declares (a file cut short). A range line that is not two
+// whole numbers declares nothing.
+void requireDeclaredCounts(const std::string& rangeLine, TextReader& in) {
+    TextReader range = TextReader::fromText(rangeLine);
+    std::vector<double> ends;
+    while (ends.size() < 3 && !range.eof()) {
+        const Item item = range.readItem();
+        if (!item.numeric || item.value != std::floor(item.value)) return;
+        ends.push_back(item.value);
+    }
+    if (ends.size() != 2 || ends[1] < ends[0]) return;
+    const double declared = ends[1] - ends[0] + 1;
+    double found = 0;
+    while (found < declared && !in.eof()) {
+        const Item item = in.readItem();
+        if (!item.text.empty() && item.text[0] == '$') break;
+        ++found;
+    }
+    if (found < declared)
+        throw Failure(err::PastEnd, failureDescription(err::PastEnd) +
+                                        ": the file holds fewer than " + compactText(declared) +
+                                        " channels");
+}
+
+// The numbers of a line, as far as they go.
+std::vector<double> numbersOf(std::string_view line) {
+    TextReader in = TextReader::fromText(std::string(line));
+    std::vector<double> v;
+    for (;;) {
+        const std::string& b = in.bytes();
+        std::size_t p = in.position();
+        while (p < b.size() && b[p] == ' ') ++p;
+        in.seek(p);
+        if (in.eof()) break;
+        const Item item = in.readItem();
+        if (!item.numeric) break;
+        v.push_back(item.value);
+    }
+    return v;
+}
+
+struct Section {
+    std::string key;
+    std::vector<std::string> lines;
+};
+
+int twoDigits(std::string_view t, std::size_t at) {
+    if (at + 2 > t.size() || t[at] < '0' || t[at] > '9' || t[at + 1] < '0' || t[at + 1] > '9')
+        return -1;
+    return (t[at] - '0') * 10 + (t[at + 1] - '0');
+}
+
+// "mm/dd/yyyy hh:mm:ss", or "dd-mm-yyyy  hh:mm:ss" as Trelvo writes it; none for anything else.
+std::optional<DateTime> measured(std::string_view t) {
+    while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+    if (t.size() < 19 || (t[2] != '/' && t[2] != '-') || t[5] != t[2]) return std::nullopt;
+    const int a = twoDigits(t, 0), b = twoDigits(t, 3);
+    const int century = twoDigits(t, 6), yy = twoDigits(t, 8);
+    std::size_t at = 10;
+    while (at < t.size() && t[at] == ' ') ++at;
+    if (at == 10 || at + 8 > t.size() || t[at + 2] != ':' || t[at + 5] != ':') return std::nullopt;
+    const int hour = twoDigits(t, at), minute = twoDigits(t, at + 3), second = twoDigits(t, at + 6);
+    const int month = t[2] == '/' ? a : b;
+    const int day = t[2] == '/' ? b : a;
+    if (century < 0 || yy < 0 || month < 1 || month > 12 || day < 1 || hour < 0 || hour > 23 ||
+        minute < 0 || minute > 59 || second < 0 || second > 59)
+        return std::nullopt;
+    const int year = century * 100 + yy;
+    static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    if (day > days[month - 1] + (month == 2 && leap)) return std::nullopt;
+    return fromCalendar(year, month, day, hour, minute, second);
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string t;
+    for (std::size_t i = 0; i < lines.size(); ++i) t += (i ? "\n" : "") + lines[i];
+    return t;
+}
+
+// A calibration without zero terms of the highest orders; none unless it has a slope.
+std::vector<double> calibration(std::vector<double> c) {
+    while (!c.empty() && c.back() == 0) c.pop_back();
+    for (const double v : c)
+        if (!std::isfinite(v)) return {};
+    return c.size() < 2 ? std::vector<double>{} : c;
+}
+
+} // namespace
+
+Decoded decodeSpe(const Source& src) {
+    TextReader in = src.text();
+    Decoded d;
+    d.format = "spe";
+    Spectrum& sp = d.spectra.emplace_back();
+
+    // The heading runs up to and including the "$DATA:" line and the range line after it; a
+    // file without them has no counts to read.
+    long lines = 0;
+    bool data = false;
+    while (!in.eof() && !data) {
+        data = in.readLine().compare(0, 6, "$DATA:") == 0;
+        ++lines;
+    }
+    if (!data || in.eof()) fail(err::PastEnd);
+    const std::string rangeLine = in.readLine();
+    const std::size_t valuesStart = in.position();
+    requireDeclaredCounts(rangeLine, in);
+    std::vector<double> values = channelValues(src.text(), valuesStart);
+
+    // Every section as a field of the file, in its order; of the data only the range line.
+    std::vector<Section> sections;
+    TextReader all = src.text();
+    while (!all.eof()) {
+        const std::string line = all.readLine();
+        if (!line.empty() && line[0] == '$') {
+            std::string key = line.substr(1);
+            while (!key.empty() && key.back() == ' ') key.pop_back();
+            if (!key.empty() && key.back() == ':') key.pop_back();
+            sections.push_back({key, {}});
+        } else if (!sections.empty() &&
+                   (sections.back().key != "DATA" || sections.back().lines.empty())) {
+            sections.back().lines.push_back(line);
+        }
+    }
+    for (const Section& s : sections) {
+        const std::string text = joined(s.lines);
+        double v = 0;
+        if (s.lines.size() == 1 && parseNumber(text, v))
+            d.fileMeta.items.push_back({s.key, text, v});
+        else
+            d.fileMeta.add(s.key, text);
+        const std::string first = s.lines.empty() ? std::string() : s.lines.front();
+        if (s.key == "SPEC_ID") {
+            d.title = sp.name = text;
+        } else if (s.key == "MEAS_TIM") {
+            const std::vector<double> t = numbersOf(first);
+            if (t.size() >= 1) sp.liveTime = t[0];
+            if (t.size() >= 2) sp.realTime = t[1];
+        } else if (s.key == "DATE_MEA") {
+            if (const std::optional<DateTime> when = measured(first))
+                sp.start = StartTime{*when, true};
+        } else if (s.key == "ENER_FIT" && sp.energyCalibration.empty()) {
+            const std::vector<double> c = numbersOf(first);
+            sp.energyCalibration = calibration(c);
+        } else if (s.key == "MCA_CAL" && s.lines.size() >= 2) {
+            // the number of terms, then the terms; it holds the quadratic term ENER_FIT lacks
+            const std::vector<double> n = numbersOf(first);
+            const std::vector<double> c = numbersOf(s.lines[1]);
+            if (n.size() == 1 && n[0] >= 1 && n[0] == std::floor(n[0]) &&
+                c.size() >= static_cast<std::size_t>(n[0]))
+                sp.energyCalibration = calibration(
+                    std::vector<double>(c.begin(), c.begin() + static_cast<long>(n[0])));
+        }
+    }
+
+    // the line of "$DATA:", which the conversion's heading ends after (with the range line)
+    d.fileMeta.addInteger("data line", lines);
+    setValues(sp, std::move(values));
+    return d;
+}
+
+} // namespace trelvo

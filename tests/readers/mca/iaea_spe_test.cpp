@@ -1,0 +1,112 @@
+#include "app/driver.h"
+#include "model/source.h"
+#include "readers/mca/mca.h"
+#include "runtime/dates.h"
+#include "runtime/failure.h"
+#include "support/fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace trelvo::test {
+namespace {
+
+// An SPE file as GammaVision writes it, around the given data lines.
+std::string speFile(const std::string& range, const std::string& data) {
+    return crlf({"$SPEC_ID:", "Pottery 1110C", "$SPEC_REM:", "DET# 1", "AP# GammaVision",
+                 "$DATE_MEA:", "04/25/2017 12:54:27", "$MEAS_TIM:", "16543.25 16557",
+                 "$DATA:", range}) +
+           data +
+           crlf({"$ROI:", "0", "$ENER_FIT:", "-0.035087 0.182804", "$MCA_CAL:", "3",
+                 "-3.508700E-002 1.828039E-001 -6.866130E-010", "$SHAPE_CAL:", "2", "4.7 1E-3"});
+}
+
+TEST(SpeDecoder, HoldsCountsTimesStartCalibrationAndEverySection) {
+    const Decoded d = decodeSpe(Source::memory(
+        speFile("0 4", "       0\r\n      12\r\n 4294967296\r\n       3\r\n       9\r\n"),
+        "a.spe"));
+    ASSERT_EQ(d.spectra.size(), 1u);
+    const Spectrum& sp = d.spectra[0];
+    EXPECT_EQ(d.title, "Pottery 1110C");
+    EXPECT_EQ(sp.counts, (std::vector<std::int64_t>{0, 12, 4294967296, 3, 9}));
+    EXPECT_EQ(sp.liveTime, 16543.25);
+    EXPECT_EQ(sp.realTime, 16557);
+    ASSERT_TRUE(sp.start);
+    EXPECT_EQ(dateAndTime(sp.start->when), "25-04-2017  12:54:27");
+    // the terms of $MCA_CAL, with the quadratic one $ENER_FIT lacks
+    EXPECT_EQ(sp.energyCalibration, (std::vector<double>{-3.5087e-2, 1.828039e-1, -6.86613e-10}));
+    std::vector<std::string> fields;
+    for (const Field& f : d.fileMeta.items) fields.push_back(f.key + "=" + f.text);
+    EXPECT_EQ(fields,
+              (std::vector<std::string>{"SPEC_ID=Pottery 1110C", "SPEC_REM=DET# 1\nAP# GammaVision",
+                                        "DATE_MEA=04/25/2017 12:54:27", "MEAS_TIM=16543.25 16557",
+                                        "DATA=0 4", "ROI=0", "ENER_FIT=-0.035087 0.182804",
+                                        "MCA_CAL=3\n-3.508700E-002 1.828039E-001 -6.866130E-010",
+                                        "SHAPE_CAL=2\n4.7 1E-3", "data line=10"}));
+    EXPECT_EQ(d.fileMeta.number("ROI"), 0);
+}
+
+TEST(SpeDecoder, TrelvosOwnSpeFiles) {
+    // the heading Trelvo writes, eight to a line, and the acquisition start "/time" adds
+    const std::string file =
+        crlf({"$SPEC_ID:", "c:\\lab\\a.cnf", "$DATE_MEA:", "17-11-2018  14:05:09",
+              "$MEAS_TIM:", "      3600      3602", "$DATA:", "         0         9"}) +
+        "       0       0       5       6     7.5       8       9      10\r\n      11      12"
+        "Acq_Start_time: 17/11/2018 14:05:09\r\n";
+    const Decoded d = decodeSpe(Source::memory(file, "a.spe"));
+    const Spectrum& sp = d.spectra[0];
+    EXPECT_TRUE(sp.counts.empty()); // 7.5 is no count
+    EXPECT_EQ(sp.y, (std::vector<double>{0, 0, 5, 6, 7.5, 8, 9, 10, 11, 12}));
+    EXPECT_EQ(sp.liveTime, 3600);
+    EXPECT_EQ(sp.realTime, 3602);
+    ASSERT_TRUE(sp.start);
+    EXPECT_EQ(dateAndTime(sp.start->when), "17-11-2018  14:05:09");
+    EXPECT_TRUE(sp.energyCalibration.empty());
+}
+
+TEST(SpeDecoder, OddSectionsGiveNothingMadeUp) {
+    const std::string file =
+        crlf({"$DATE_MEA:", "13/25/2017 12:54:27", "$ENER_FIT:", "0.000000 0.000000",
+              "$MCA_CAL:", "3", "1 2", "$DATA:", "x y", "1 2 3"});
+    const Spectrum sp = decodeSpe(Source::memory(file, "a.spe")).spectra[0];
+    EXPECT_FALSE(sp.start);
+    EXPECT_FALSE(sp.liveTime);
+    EXPECT_TRUE(sp.energyCalibration.empty()); // zero fit; fewer terms than declared
+    EXPECT_EQ(sp.counts, (std::vector<std::int64_t>{1, 2, 3}));
+}
+
+TEST(SpeDecoder, DamagedFilesFail) {
+    const struct {
+        const char* what;
+        std::string file;
+        int failure;
+    } cases[] = {
+        {"no $DATA:", crlf({"$SPEC_ID:", "x"}), err::PastEnd},
+        {"no range line", crlf({"$SPEC_ID:", "x"}) + "$DATA:", err::PastEnd},
+        {"fewer counts than declared", speFile("0 4", "1\r\n2\r\n"), err::PastEnd},
+        {"a text among the counts", speFile("0 2", "1\r\nabc\r\n2\r\n"), err::TypeMismatch},
+    };
+    for (const auto& c : cases) {
+        try {
+            decodeSpe(Source::memory(c.file, "a.spe"));
+            ADD_FAILURE() << c.what << ": no failure";
+        } catch (const Failure& f) {
+            EXPECT_EQ(f.number(), c.failure) << c.what;
+        }
+    }
+}
+
+TEST(SpeInput, FailingFileLeavesNoTwoColumnFile) {
+    Bench b;
+    const std::string path = b.file("cut.spe");
+    writeBytes(path, crlf({"$SPEC_ID:", "x"}));
+    b.add({path});
+    RunBatch(b.s);
+    ASSERT_EQ(b.host.messages.size(), 1u);
+    EXPECT_NE(b.host.messages[0].text.find("Error 62"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(b.file("cut.odf")));
+}
+
+} // namespace
+} // namespace trelvo::test
