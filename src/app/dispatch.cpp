@@ -1,6 +1,7 @@
 #include "app/dispatch.h"
 
 #include "outputs/mca/mca.h"
+#include "outputs/optical/optical.h"
 #include "outputs/two_column.h"
 #include "readers/iba/iba.h"
 #include "readers/interchange/interchange.h"
@@ -115,7 +116,7 @@ const std::vector<DispatchRow>& extensionTable() {
         {{"chn"},           {renderChn, decodeChn},    Next::TwoColumn,   kSpeSpoLines, false, false, /*regionalNumbers*/ false, /*times*/ true},
         {{"spx"},           call<ConvFileXML>,         Next::TwoColumn,   kSpeSpoLines, false, false, /*regionalNumbers*/ false, /*times*/ true},
         {{"xml"},           call<ConvFileG_XML>,       Next::Plot},
-        {{"spa"},           call<ConvFileSPA>,         Next::Plot},
+        {{"spa"},           {renderSpa, decodeSpa},    Next::Plot},
         {{"spc"},           spc,                       Next::Plot},
         {{"gaml"},          call<ConvFileGAML>,        Next::Plot},
         {{"jdx", "dx"},     call<ConvFileJCAMP>,       Next::Plot},

@@ -94,7 +94,7 @@ const Layout* findLayout(std::string_view signature, std::string_view tag) {
 }
 
 // Reads header fields and remembers the last byte read, for the error log.
-struct Fields {
+struct Reads {
     const ByteFile& in;
     std::int64_t lastRead; // 1-based position of the last byte read
 
@@ -127,7 +127,7 @@ struct Range {
 };
 
 // The range whose header fields stand `shift` bytes after the layout's own places.
-Range readRange(const Layout& l, Fields& f, std::int64_t shift) {
+Range readRange(const Layout& l, Reads& f, std::int64_t shift) {
     const std::int64_t base =
         (l.indirect ? l.indirect + f.at<std::int32_t>(l.indirect) : 0) + shift;
     Range r{f.at<std::int32_t>(base + l.steps), f.real(base + l.start, l.real),
@@ -165,7 +165,7 @@ void writeRange(TextWriter& out, const std::vector<float>& y, double start, doub
     out.close();
 }
 
-void convertRanges(const Layout& l, const std::string& specinName, Session& s, Fields& f) {
+void convertRanges(const Layout& l, const std::string& specinName, Session& s, Reads& f) {
     const std::int64_t lof = f.in.length();
     // a count below 1 still holds the first range
     double ranges = l.rangeCount ? std::max<double>(1, f.at<std::int32_t>(l.rangeCount)) : 1;
@@ -225,7 +225,7 @@ void ConvAXSraw(std::string& specinName, Session& s) {
     const ByteFile in(specinName);
     const std::string signature = in.text(0, 7);
     const std::string tag = in.text(142, 5);
-    Fields fields{in, std::min<std::int64_t>(147, in.length())};
+    Reads fields{in, std::min<std::int64_t>(147, in.length())};
 
     const Layout* layout = findLayout(signature, tag);
     if (!layout) {

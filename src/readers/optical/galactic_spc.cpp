@@ -54,12 +54,12 @@ constexpr std::size_t kYColumn = 20; // 1-based column where the Y text begins
 constexpr std::int64_t kSubheader = 32, kDirectoryEntry = 12;
 
 enum class Num { Byte, Integer, Long, Single, Double };
-struct Field {
+struct FieldAt {
     std::int64_t at;
     Num type;
 };
 
-double valueOf(const ByteFile& in, Field f) {
+double valueOf(const ByteFile& in, FieldAt f) {
     switch (f.type) {
     case Num::Byte:
         return in.u8(f.at);
@@ -104,7 +104,7 @@ constexpr YCoding kSingleY{4, singleY, Precision::Single}, kLongY{4, longY, Prec
 // The two header generations.
 struct Generation {
     const char* label; // a header line naming the generation, or nullptr
-    Field points, firstX, lastX, exponent;
+    FieldAt points, firstX, lastX, exponent;
     Precision xPrecision;  // of the X range fields
     std::int64_t subfiles; // the Long that counts the subfiles; 0: as many as the file holds
     std::int64_t data;     // the X array or the first subheader

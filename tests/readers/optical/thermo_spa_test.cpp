@@ -1,6 +1,8 @@
 #include "readers/optical/optical.h"
 
 #include "app/driver.h"
+#include "model/source.h"
+#include "outputs/optical/optical.h"
 #include "runtime/failure.h"
 #include "support/fixtures.h"
 
@@ -55,7 +57,7 @@ TEST(SpaReader, LongSignatureGivesHeaderAndTwoColumnFile) {
     std::string path = b.file("scan.spa");
     writeBytes(path, f);
 
-    ConvFileSPA(path, b.s);
+    renderFile(renderSpa, decodeSpa, path, b.s);
 
     EXPECT_EQ(readBytes(b.file("scan.hdr")),
               headerLines() +
@@ -74,7 +76,7 @@ TEST(SpaReader, ShortSignatureOnlyIsFoundAfterTheNotice) {
     std::string path = b.file("s.spa");
     writeBytes(path, f);
 
-    ConvFileSPA(path, b.s);
+    renderFile(renderSpa, decodeSpa, path, b.s);
 
     EXPECT_EQ(readBytes(b.file("s.hdr")),
               headerLines() +
@@ -94,7 +96,7 @@ TEST(SpaReader, DecimalSeparatorOnlyInTheHeaderAndLongAbscissaStaysOnItsLine) {
     std::string path = b.file("t.spa");
     writeBytes(path, f);
 
-    ConvFileSPA(path, b.s);
+    renderFile(renderSpa, decodeSpa, path, b.s);
 
     const std::string hdr = readBytes(b.file("t.hdr"));
     EXPECT_NE(hdr.find("Estimated noise level :  ,5 \r\n"), std::string::npos) << hdr;
@@ -134,13 +136,12 @@ TEST(SpaReader, NoSignatureShowsTheMessageOnceAndSuppressesThePlot) {
     EXPECT_EQ(b.s.statusText, "Finished 2 files");
 }
 
-// Bad files end in a run-time failure for the driver, with the header lines written so far.
-TEST(SpaReader, BadCountsFailWithTheHeaderWrittenSoFar) {
+// Bad files end in a run-time failure for the driver and leave no output behind.
+TEST(SpaReader, BadCountsFailWithoutOutput) {
     struct Case {
         const char* name;
         std::string file;
         int failure;
-        bool headerWritten;
     };
     std::string one = spaHeader(1, 1, 2, 600) + kLong + std::string(4, '\0');
     std::string none = spaHeader(0, 1, 2, 600) + kLong + std::string(4, '\0');
@@ -150,29 +151,53 @@ TEST(SpaReader, BadCountsFailWithTheHeaderWrittenSoFar) {
     // follows it
     std::string atEnd = spaHeader(3, 1, 2, 600) + kLong.substr(0, 6);
     const Case cases[] = {
-        {"one point", one, err::DivisionByZero, false},
-        {"no point", none, err::Subscript, true},
-        {"count beyond the file", huge, err::PastEnd, true},
-        {"one ordinate missing", oneShort, err::PastEnd, true},
-        {"signature at the end", atEnd, err::PastEnd, true},
+        {"one point", one, err::DivisionByZero},
+        {"no point", none, err::Subscript},
+        {"count beyond the file", huge, err::PastEnd},
+        {"one ordinate missing", oneShort, err::PastEnd},
+        {"signature at the end", atEnd, err::PastEnd},
     };
     for (const Case& c : cases) {
         Bench b;
         std::string path = b.file("x.spa");
         writeBytes(path, c.file);
         try {
-            ConvFileSPA(path, b.s);
+            renderFile(renderSpa, decodeSpa, path, b.s);
             ADD_FAILURE() << c.name << ": no failure";
         } catch (const Failure& f) {
             EXPECT_EQ(f.number(), c.failure) << c.name;
         }
-        const std::string hdr = readBytes(b.file("x.hdr"));
-        EXPECT_EQ(hdr.empty(), !c.headerWritten) << c.name;
-        if (c.headerWritten) {
-            EXPECT_NE(hdr.find("1st_Y sp_data at byte :"), std::string::npos) << c.name;
-        }
-        EXPECT_EQ(readBytes(b.file("x.odf")), "") << c.name;
+        EXPECT_FALSE(std::filesystem::exists(b.file("x.hdr"))) << c.name;
+        EXPECT_FALSE(std::filesystem::exists(b.file("x.odf"))) << c.name;
     }
+}
+
+TEST(SpaReader, DecoderGivesTheFieldsTheAxisAndTheOrdinates) {
+    std::string f = spaHeader(3, 4000, 3996, 600) + kLong;
+    putFloats(f, {1.5f, -0.25f, 0.1f});
+    const Decoded d = decodeSpa(Source::memory(f, "m.spa"));
+    EXPECT_EQ(d.format, "spa");
+    const Fields& m = d.fileMeta;
+    EXPECT_EQ(m.number("offset"), 1234);
+    EXPECT_EQ(m.number("points"), 3);
+    EXPECT_EQ(m.number("first X"), 4000);
+    EXPECT_EQ(m.number("last X"), 3996);
+    EXPECT_EQ(m.number("noise level"), 0.5);
+    EXPECT_EQ(m.number("points collected"), 1801);
+    EXPECT_EQ(m.text("signature"), "long");
+    EXPECT_EQ(m.number("signature at"), 600);
+    EXPECT_EQ(m.number("data at"), 607);
+    ASSERT_EQ(d.spectra.size(), 1u);
+    const Spectrum& sp = d.spectra[0];
+    EXPECT_EQ(sp.x, (std::vector<double>{4000, 3998, 3996}));
+    EXPECT_EQ(sp.y, (std::vector<double>{1.5, -0.25, static_cast<double>(0.1f)}));
+    EXPECT_TRUE(sp.counts.empty());
+
+    // no data segment: the header fields and no spectrum
+    const Decoded none = decodeSpa(Source::memory(spaHeader(3, 4000, 3996, 700), "n.spa"));
+    EXPECT_TRUE(none.spectra.empty());
+    EXPECT_FALSE(none.fileMeta.has("signature"));
+    EXPECT_EQ(none.fileMeta.number("points"), 3);
 }
 
 TEST(SpaReader, ShortOrEmptyFileReadsZerosAndFindsNothing) {
@@ -183,7 +208,7 @@ TEST(SpaReader, ShortOrEmptyFileReadsZerosAndFindsNothing) {
         if (size > 566) putAt<std::int32_t>(f, 564, 3);
         writeBytes(path, f);
 
-        ConvFileSPA(path, b.s);
+        renderFile(renderSpa, decodeSpa, path, b.s);
 
         const std::string n = size > 566 ? " 3 " : " 0 ";
         EXPECT_EQ(
@@ -207,7 +232,7 @@ TEST(SpaReader, RandomBytesEndInAResultOrAFailure) {
         std::string path = b.file("r.spa");
         writeBytes(path, f);
         try {
-            ConvFileSPA(path, b.s);
+            renderFile(renderSpa, decodeSpa, path, b.s);
         } catch (const Failure&) {
         }
     }

@@ -1,0 +1,11 @@
+// The conversions of diffractometer and optical-spectrometer files: each renders the outputs
+// of its format from the decoded model (see outputs/render.h).
+#pragma once
+
+#include "outputs/render.h"
+
+namespace trelvo {
+
+void renderSpa(RenderCall& c); // Thermo *.spa
+
+} // namespace trelvo
