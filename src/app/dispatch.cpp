@@ -121,7 +121,7 @@ const std::vector<DispatchRow>& extensionTable() {
         {{"gaml"},          call<ConvFileGAML>,        Next::Plot},
         {{"jdx", "dx"},     call<ConvFileJCAMP>,       Next::Plot},
         {{"dcm"},           call<ConvFileDICoM>,       Next::Plot,        0, false, /*untickGraph*/ true},
-        {{"rd"},            call<ConvPANrd>,           Next::Plot},
+        {{"rd"},            {renderRd, decodeRd},      Next::Plot},
         {{"spe"},           speHeading,                Next::TwoColumn},
         {{"asc"},           nullptr,                   Next::TwoColumn,   54},
         {{"rbs", "sim"},    nullptr,                   Next::TwoColumn,   12},

@@ -7,5 +7,6 @@
 namespace trelvo {
 
 void renderSpa(RenderCall& c); // Thermo *.spa
+void renderRd(RenderCall& c);  // PANalytical *.rd
 
 } // namespace trelvo

@@ -12,9 +12,9 @@ class Session;
 
 // Decoders: the file's bytes to the model (model/spectrum.h), no file written.
 Decoded decodeSpa(const Source& src); // Thermo *.spa
+Decoded decodeRd(const Source& src);  // PANalytical *.rd
 
 void ConvAXSraw(std::string& specinName, Session& s);      // Bruker AXS *.raw
-void ConvPANrd(std::string& specinName, Session& s);       // PANalytical *.rd
 void ConvFileSPC(std::string& specinName, Session& s);     // Thermo/Galactic *.spc
 void ConvShim_PHObin(std::string& specinName, Session& s); // Shimadzu *.pho
 void ConvShim_SPCbin(std::string& specinName, Session& s); // Shimadzu *.spc
