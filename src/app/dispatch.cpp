@@ -36,7 +36,7 @@ void mca(ReaderCall& c) {
 
 void spc(ReaderCall& c) {
     if (c.s.specSubtype == "Shim_SPC")
-        ConvShim_SPCbin(c.specinName, c.s);
+        renderShimSpc(c);
     else
         ConvFileSPC(c.specinName, c.s);
 }
@@ -138,7 +138,7 @@ const std::vector<DispatchRow>& subtypeTable() {
         {{"OMD"},           call<ConvOMDAQ>,           Next::StopOnFlag7, kSpeSpoLines},
         {{"ATA"},           call<ConvATA_b>,           Next::Plot},
         {{"DICOM"},         call<ConvFileDICoM>,       Next::Plot,        0, false, /*untickGraph*/ true},
-        {{"Shim_PHO"},      call<ConvShim_PHObin>,     Next::Plot,        0, false, /*untickGraph*/ true},
+        {{"Shim_PHO"},      {renderPho, decodePho},    Next::Plot,        0, false, /*untickGraph*/ true},
     };
     return table;
 }

@@ -6,7 +6,9 @@
 
 namespace trelvo {
 
-void renderSpa(RenderCall& c); // Thermo *.spa
-void renderRd(RenderCall& c);  // PANalytical *.rd
+void renderSpa(RenderCall& c);     // Thermo *.spa
+void renderRd(RenderCall& c);      // PANalytical *.rd
+void renderPho(RenderCall& c);     // Shimadzu *.pho
+void renderShimSpc(RenderCall& c); // Shimadzu *.spc
 
 } // namespace trelvo

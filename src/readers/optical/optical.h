@@ -13,10 +13,11 @@ class Session;
 // Decoders: the file's bytes to the model (model/spectrum.h), no file written.
 Decoded decodeSpa(const Source& src); // Thermo *.spa
 Decoded decodeRd(const Source& src);  // PANalytical *.rd
+// Shimadzu *.pho: one spectrum without values, the measurements in its fields.
+Decoded decodePho(const Source& src);
+Decoded decodeShimSpc(const Source& src); // Shimadzu *.spc: failure 5, they are not read
 
-void ConvAXSraw(std::string& specinName, Session& s);      // Bruker AXS *.raw
-void ConvFileSPC(std::string& specinName, Session& s);     // Thermo/Galactic *.spc
-void ConvShim_PHObin(std::string& specinName, Session& s); // Shimadzu *.pho
-void ConvShim_SPCbin(std::string& specinName, Session& s); // Shimadzu *.spc
+void ConvAXSraw(std::string& specinName, Session& s);  // Bruker AXS *.raw
+void ConvFileSPC(std::string& specinName, Session& s); // Thermo/Galactic *.spc
 
 } // namespace trelvo
