@@ -107,7 +107,7 @@ const std::vector<DispatchRow>& extensionTable() {
         {{"dxp"},           call<ConvDXP>,             Next::TwoColumn,   0},
         {{"evt"},           call<ConvEVT>,             Next::TwoColumn,   0, false, false, /*regionalNumbers*/ true},
         {{"_"},             call<ConvOMDAQ>,           Next::StopOnFlag7, kSpeSpoLines},
-        {{"raw"},           call<ConvAXSraw>,          Next::Plot,        0, /*speOff*/ true},
+        {{"raw"},           {renderRaw, decodeRaw},    Next::Plot,        0, /*speOff*/ true},
         {{"spu"},           call<ConvSpec>,            Next::TwoColumn,   0},
         {{"cnf"},           {renderCnf, decodeCnf},    Next::EndOnFlag1,  kSpeSpoLines, false, false, /*regionalNumbers*/ false, /*times*/ true},
         {{"mpa", "mp"},     mpa,                       Next::Plot},

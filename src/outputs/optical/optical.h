@@ -6,6 +6,7 @@
 
 namespace trelvo {
 
+void renderRaw(RenderCall& c);     // Bruker AXS *.raw
 void renderSpa(RenderCall& c);     // Thermo *.spa
 void renderRd(RenderCall& c);      // PANalytical *.rd
 void renderPho(RenderCall& c);     // Shimadzu *.pho
