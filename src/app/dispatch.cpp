@@ -34,13 +34,6 @@ void mca(ReaderCall& c) {
         ConvS35sFile(c.specinName, c.s);
 }
 
-void spc(ReaderCall& c) {
-    if (c.s.specSubtype == "Shim_SPC")
-        renderShimSpc(c);
-    else
-        ConvFileSPC(c.specinName, c.s);
-}
-
 // The counts after the range line "first last" of an SPE file, up to the next "$" section:
 // failure 62 when there are fewer than the range declares (a file cut short). A range line that
 // is not two whole numbers declares nothing.
@@ -117,7 +110,7 @@ const std::vector<DispatchRow>& extensionTable() {
         {{"spx"},           call<ConvFileXML>,         Next::TwoColumn,   kSpeSpoLines, false, false, /*regionalNumbers*/ false, /*times*/ true},
         {{"xml"},           call<ConvFileG_XML>,       Next::Plot},
         {{"spa"},           {renderSpa, decodeSpa},    Next::Plot},
-        {{"spc"},           spc,                       Next::Plot},
+        {{"spc"},           {renderSpc, decodeSpc},    Next::Plot},
         {{"gaml"},          call<ConvFileGAML>,        Next::Plot},
         {{"jdx", "dx"},     call<ConvFileJCAMP>,       Next::Plot},
         {{"dcm"},           call<ConvFileDICoM>,       Next::Plot,        0, false, /*untickGraph*/ true},

@@ -8,6 +8,7 @@ namespace trelvo {
 
 void renderRaw(RenderCall& c);     // Bruker AXS *.raw
 void renderSpa(RenderCall& c);     // Thermo *.spa
+void renderSpc(RenderCall& c);     // Thermo/Galactic *.spc, and Shimadzu's under Shim_SPC
 void renderRd(RenderCall& c);      // PANalytical *.rd
 void renderPho(RenderCall& c);     // Shimadzu *.pho
 void renderShimSpc(RenderCall& c); // Shimadzu *.spc

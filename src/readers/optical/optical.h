@@ -11,8 +11,6 @@
 
 namespace trelvo {
 
-class Session;
-
 // The layouts of RAW files that are read although they are not the ones the format names.
 inline constexpr const char* kRawFallbackLayout = "RAW4.00 of another variant";
 inline constexpr const char* kRawVersion2Layout = "RAW version 2";
@@ -26,16 +24,33 @@ class RawFailure : public Failure {
     std::int64_t lastRead;
 };
 
+// A Galactic SPC file of a kind that is not read: the file's flags, and the reason as the
+// description.
+class SpcRejection : public Failure {
+  public:
+    SpcRejection(std::uint8_t fileFlags, std::string text);
+    std::uint8_t flags;
+};
+
+// The header generations and kinds of Galactic SPC files, as the decoder names them.
+inline constexpr const char* kSpcGalactic = "Galactic";
+inline constexpr const char* kSpcLabCalc = "LabCalc";
+inline constexpr const char* kSpcYOnly = "Y only";
+inline constexpr const char* kSpcXY = "XY";
+inline constexpr const char* kSpcMultiY = "multifile, Y only";
+inline constexpr const char* kSpcMultiXY = "multifile, one X array";
+inline constexpr const char* kSpcMultiXYXY = "multifile, an X array per subfile";
+
 // Decoders: the file's bytes to the model (model/spectrum.h), no file written.
 // Bruker AXS *.raw: one spectrum per scan range. A file of no known layout, and every failure
 // after the layout is known, end in a RawFailure.
 Decoded decodeRaw(const Source& src);
 Decoded decodeSpa(const Source& src); // Thermo *.spa
-Decoded decodeRd(const Source& src);  // PANalytical *.rd
+// Thermo/Galactic *.spc: one spectrum per subfile; the subtype Shim_SPC is Shimadzu's.
+Decoded decodeSpc(const Source& src);
+Decoded decodeRd(const Source& src); // PANalytical *.rd
 // Shimadzu *.pho: one spectrum without values, the measurements in its fields.
 Decoded decodePho(const Source& src);
 Decoded decodeShimSpc(const Source& src); // Shimadzu *.spc: failure 5, they are not read
-
-void ConvFileSPC(std::string& specinName, Session& s); // Thermo/Galactic *.spc
 
 } // namespace trelvo
