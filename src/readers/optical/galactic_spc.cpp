@@ -20,8 +20,8 @@
 // one another to the end of the file.
 // X, Y and Z units: a code each (28, 29, 30; LabCalc: 16, 17), or with flag 32 the labels at
 // 218 (LabCalc: 194), three texts ended by NUL.
-// The layout is Galactic's published description of the format. Each subfile of a multifile
-// scales by its own exponent, 0 as well: GRAMS writes them so.
+// The layout is Galactic's published description of the format. Each subfile of a multifile,
+// in either format, scales by its own exponent, 0 as well: GRAMS writes them so.
 // Each subfile decodes into one spectrum.
 #include "readers/optical/optical.h"
 
@@ -115,8 +115,6 @@ struct Generation {
     std::int64_t subfiles; // the Long that counts the subfiles; 0: as many as the file holds
     std::int64_t data;     // the X array or the first subheader
     const YCoding* longY;  // 32-bit integer Y values
-    bool floatY;           // an exponent of 128 (-128 as a signed byte) marks Singles
-    bool ownExponents;     // each subfile of a multifile scales by its subheader's exponent
     std::int64_t units;    // the X, Y (and Z) unit codes
     int unitCodes;         // how many
     std::int64_t labels;   // the axis labels
@@ -124,10 +122,10 @@ struct Generation {
 };
 // clang-format off
 constexpr Generation kGalactic{kSpcGalactic, {4, Num::Long}, {8, Num::Double}, {16, Num::Double},
-                               {3, Num::Byte}, 24, 512, &kLongY, true, true, 28, 3, 218, 88};
+                               {3, Num::Byte}, 24, 512, &kLongY, 28, 3, 218, 88};
 constexpr Generation kLabCalcFile{kSpcLabCalc, {4, Num::Single}, {8, Num::Single},
                                   {12, Num::Single}, {2, Num::Integer}, 0, 224,
-                                  &kHighWordFirstY, false, false, 16, 2, 194, 64};
+                                  &kHighWordFirstY, 16, 2, 194, 64};
 // clang-format on
 struct LabCalcDate {
     static constexpr std::int64_t year = 18, month = 20, day = 21, hours = 22, minutes = 23;
@@ -196,15 +194,19 @@ std::vector<T> readArray(const ByteFile& in, std::int64_t pos, std::int64_t n) {
 std::vector<Subfile> locateSubfiles(const ByteFile& in, const Generation& g, const Shape& shape,
                                     std::uint8_t flags, std::int64_t n, int fileExponent) {
     const std::int64_t lof = in.length();
-    auto codingFor = [&](int e) {
-        if (g.floatY && e == static_cast<std::int8_t>(kFloatY)) return &kSingleY;
+    // An exponent byte of 80 hex marks Singles, in a file header of the new format and in the
+    // subheader of either.
+    auto codingFor = [&](int e, bool byte) {
+        if (byte && e == static_cast<std::int8_t>(kFloatY)) return &kSingleY;
         return flags & Y16 ? &kIntegerY : g.longY;
     };
+    const bool fileExponentByte = g.exponent.type == Num::Byte;
     const std::int64_t first = g.data + (shape.sharedX ? 4 * n : 0);
     std::int64_t count = 1;
     if (shape.multi) {
         count = g.subfiles ? in.i32(g.subfiles)
-                           : (lof - first) / (kSubheader + codingFor(fileExponent)->width * n);
+                           : (lof - first) / (kSubheader +
+                                              codingFor(fileExponent, fileExponentByte)->width * n);
         if (count < 1) fail(g.subfiles ? err::Subscript : err::PastEnd);
         if (count > (lof - first) / kSubheader) fail(err::PastEnd);
     }
@@ -217,9 +219,10 @@ std::vector<Subfile> locateSubfiles(const ByteFile& in, const Generation& g, con
         if (directory) at = in.i32(n + i * kDirectoryEntry);
         if (at < 0 || at > lof - kSubheader) fail(err::PastEnd);
         Subfile sub{-1, at + kSubheader, n, fileExponent, nullptr, 0};
+        bool exponentByte = fileExponentByte;
         if (shape.multi) {
-            if (g.ownExponents)
-                sub.exponent = static_cast<std::int8_t>(in.u8(at + Subheader::exponent));
+            sub.exponent = static_cast<std::int8_t>(in.u8(at + Subheader::exponent));
+            exponentByte = true;
             sub.z = in.f32(at + Subheader::z);
         }
         if (shape.ownX) {
@@ -229,7 +232,7 @@ std::vector<Subfile> locateSubfiles(const ByteFile& in, const Generation& g, con
             sub.x = sub.y;
             sub.y += 4 * sub.points;
         }
-        sub.coding = codingFor(sub.exponent);
+        sub.coding = codingFor(sub.exponent, exponentByte);
         if (sub.points > (lof - sub.y) / sub.coding->width) fail(err::PastEnd);
         at = sub.y + sub.coding->width * sub.points;
         subfiles.push_back(sub);

@@ -381,22 +381,43 @@ TEST(SpcReader, LabCalcFiles) {
         for (std::int16_t v : {std::int16_t{1}, std::int16_t{2}, std::int16_t{-3}})
             putAt<std::int16_t>(shorts, shorts.size(), v);
         std::string path = b.file("old16.spc");
-        writeBytes(path, labCalc(1 | 4, -2, 0) + std::string(32, '\0') + shorts +
-                             std::string(32, '\0') + shorts + "xy"); // trailing bytes
+        // each subfile scales by the exponent of its own subheader (byte 1), 0 as well
+        std::string sub1(32, '\0'), sub2(32, '\0');
+        sub1[1] = static_cast<char>(-2);
+        writeBytes(path,
+                   labCalc(1 | 4, 5, 0) + sub1 + shorts + sub2 + shorts + "xy"); // trailing bytes
         renderFile(renderSpc, decodeSpc, path, b.s);
         const std::string hdr = readBytes(b.file("old16.hdr"));
         EXPECT_NE(hdr.find("File of type 5: multifile, Y only data stored in 16-bit precision\r\n"
-                           "SPC version: 4D\r\nExponent is: -2\r\n"),
+                           "SPC version: 4D\r\nExponent is: 5\r\n"),
                   std::string::npos)
             << hdr;
         EXPECT_NE(hdr.find("Error 9, Subscript out of range at TrelvoUnable to decode date-time\r\n"
                            "Number of subfiles    : 2\r\n"),
                   std::string::npos)
             << hdr;
-        const std::string y = crlf({row(x1, " 3.814697265625E-06"), row(x2, " 7.62939453125E-06"),
-                                    row(x3, "-1.1444091796875E-05")});
-        EXPECT_EQ(readBytes(b.file("old16_1.odf")), y);
-        EXPECT_EQ(readBytes(b.file("old16_2.odf")), y);
+        EXPECT_EQ(readBytes(b.file("old16_1.odf")),
+                  crlf({row(x1, " 3.814697265625E-06"), row(x2, " 7.62939453125E-06"),
+                        row(x3, "-1.1444091796875E-05")}));
+        EXPECT_EQ(readBytes(b.file("old16_2.odf")),
+                  crlf({row(x1, " 1.52587890625E-05"), row(x2, " 3.0517578125E-05"),
+                        row(x3, "-4.57763671875E-05")}));
+    }
+    {
+        // a subheader exponent of 80 hex: that subfile holds Singles
+        std::string floats;
+        for (float v : {1.5f, -2.0f, 0.25f}) test::putF32(floats, v);
+        std::string sub1(32, '\0'), sub2(32, '\0');
+        sub1[1] = static_cast<char>(0x80);
+        sub2[1] = 16;
+        std::string path = b.file("oldf.spc");
+        writeBytes(path, labCalc(4, 3, 11) + sub1 + floats + sub2 + highWordFirst);
+        renderFile(renderSpc, decodeSpc, path, b.s);
+        EXPECT_EQ(readBytes(b.file("oldf_1.odf")),
+                  crlf({row(x1, " 1.5"), row(x2, "-2"), row(x3, " .25")}));
+        EXPECT_EQ(
+            readBytes(b.file("oldf_2.odf")),
+            crlf({row(x1, " 1"), row(x2, "-3.0517578125E-05"), row(x3, " 16384.0000152588")}));
     }
     EXPECT_TRUE(b.host.messages.empty());
 }
