@@ -1,7 +1,8 @@
 // The conversion of a Thermo-Scientific SPA file: a header file (".hdr") of the header fields
-// and where the data segment was found, and a two-column file (".odf", "abscissa," then the
-// ordinate from column 20). A file without a data segment leaves the two-column file empty,
-// is rejected in a message, and the plot stays off from then on.
+// and where the data segment was found (after its signature, or as the directory names it),
+// and a two-column file (".odf", "abscissa," then the ordinate from column 20). A file without
+// a data segment leaves the two-column file empty, is rejected in a message, and the plot
+// stays off from then on.
 #include "outputs/optical/optical.h"
 
 #include "runtime/numtext.h"
@@ -53,6 +54,7 @@ void renderSpa(RenderCall& c) {
     hdr.text("Total points collected: ").number(f.number("points collected")).endLine();
 
     const bool found = f.has("signature");
+    const bool fromDirectory = found && !f.has("signature at");
     if (!found || f.text("signature") == "short")
         hdr.line("Data segment signature not found. Attempting short signature...");
     if (!found) {
@@ -66,9 +68,13 @@ void renderSpa(RenderCall& c) {
     }
 
     // Positions are reported 1-based.
-    const double at = f.number("signature at") + 1;
-    hdr.text("Data segment signature found at byte ").number(at).endLine();
-    hdr.text("End-of-header at byte :").number(at).endLine();
+    if (fromDirectory) {
+        hdr.text("Data block of the directory at byte ").number(f.number("data at") + 1).endLine();
+    } else {
+        const double at = f.number("signature at") + 1;
+        hdr.text("Data segment signature found at byte ").number(at).endLine();
+        hdr.text("End-of-header at byte :").number(at).endLine();
+    }
     hdr.text("1st_Y sp_data at byte :").number(f.number("data at") + 1).endLine();
     hdr.close();
 

@@ -4,9 +4,14 @@
 //   564 Long   n, the number of points
 //   576 Single first abscissa, 580 Single last abscissa, 584 Single estimated noise level
 //   588 Long   total number of points collected
-// The ordinates are n Singles whose place varies from file to file: they follow the first
-// CR LF CR LF NUL NUL NUL at or after offset 592 or, when the file has none, the first
-// CR LF CR LF NUL. A file with neither decodes into its header fields and no spectrum.
+// The ordinates are n Singles whose place varies from file to file. Most files have a directory
+// of blocks: a 16-bit entry count at 294 and 16-byte entries from 304, each a key byte and the
+// block's offset and size as Longs at entry bytes 2 and 6. Key 3 is the data block; key 2 the
+// header, with n at its byte 4 and the first and last abscissa at its bytes 16 and 20 (the
+// fixed places above are those of a header at 560). Without a directory the ordinates follow
+// the first CR LF CR LF NUL NUL NUL at or after offset 592 or, when the file has none, the
+// first CR LF CR LF NUL. A file with none of these decodes into its header fields and no
+// spectrum.
 #include "readers/optical/optical.h"
 
 #include "runtime/bytefile.h"
@@ -32,6 +37,31 @@ struct SpaHeader {
 constexpr std::string_view kLongSignature{"\r\n\r\n\0\0\0", 7};
 constexpr std::string_view kShortSignature{"\r\n\r\n\0", 5};
 
+struct Directory {
+    static constexpr std::int64_t count = 294, entries = 304, entry = 16;
+    static constexpr std::int64_t offset = 2, size = 6;
+    static constexpr std::uint8_t headerKey = 2, dataKey = 3;
+    static constexpr std::int64_t points = 4, firstX = 16, lastX = 20, headerFields = 24;
+};
+
+struct Block {
+    std::int64_t at = -1, size = 0;
+};
+
+// The first block of the key that lies wholly in the file; at -1 when there is none.
+Block findBlock(const ByteFile& in, std::uint8_t key) {
+    const std::int64_t count = in.u16(Directory::count);
+    if (Directory::entries + Directory::entry * count > in.length()) return {};
+    for (std::int64_t i = 0; i < count; ++i) {
+        const std::int64_t e = Directory::entries + Directory::entry * i;
+        if (in.u8(e) != key) continue;
+        const std::int64_t at = in.i32(e + Directory::offset);
+        const std::int64_t size = in.i32(e + Directory::size);
+        if (at >= 0 && size >= 0 && at + size <= in.length()) return {at, size};
+    }
+    return {};
+}
+
 } // namespace
 
 Decoded decodeSpa(const Source& src) {
@@ -40,9 +70,18 @@ Decoded decodeSpa(const Source& src) {
     d.format = "spa";
 
     // A file shorter than the header reads zeros for the fields it does not hold.
-    const std::int32_t n = in.i32(SpaHeader::points);
-    const float firstX = in.f32(SpaHeader::firstX);
-    const float lastX = in.f32(SpaHeader::lastX);
+    std::int32_t n = in.i32(SpaHeader::points);
+    float firstX = in.f32(SpaHeader::firstX);
+    float lastX = in.f32(SpaHeader::lastX);
+    const Block dataBlock = findBlock(in, Directory::dataKey);
+    if (dataBlock.at >= 0) {
+        const Block header = findBlock(in, Directory::headerKey);
+        if (header.at >= 0 && header.size >= Directory::headerFields) {
+            n = in.i32(header.at + Directory::points);
+            firstX = in.f32(header.at + Directory::firstX);
+            lastX = in.f32(header.at + Directory::lastX);
+        }
+    }
     if (n == 1) fail(err::DivisionByZero); // no step between a first and a last abscissa
     d.fileMeta.addInteger("offset", in.i32(SpaHeader::offsetField));
     d.fileMeta.addInteger("points", n);
@@ -58,11 +97,19 @@ Decoded decodeSpa(const Source& src) {
         signature = kShortSignature;
         at = in.find(kShortSignature, SpaHeader::searchFrom);
     }
-    if (at < 0) return d;
-    const std::int64_t data = at + static_cast<std::int64_t>(signature.size());
-    d.fileMeta.add("signature", signature == kLongSignature ? "long" : "short");
-    d.fileMeta.addInteger("signature at", at);
+    std::int64_t data = at + static_cast<std::int64_t>(signature.size());
+    if (dataBlock.at >= 0 && (at < 0 || data != dataBlock.at)) {
+        // the directory's data block, where no signature leads up to it
+        d.fileMeta.add("signature", "none: the directory's data block");
+        data = dataBlock.at;
+    } else if (at < 0) {
+        return d;
+    } else {
+        d.fileMeta.add("signature", signature == kLongSignature ? "long" : "short");
+        d.fileMeta.addInteger("signature at", at);
+    }
     d.fileMeta.addInteger("data at", data);
+    if (dataBlock.at >= 0) d.fileMeta.addInteger("data block size", dataBlock.size);
 
     if (n < 1) fail(err::Subscript);
     // Ordinates that the file does not hold are not made up.

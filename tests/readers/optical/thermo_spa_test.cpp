@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <random>
 
@@ -198,6 +199,74 @@ TEST(SpaReader, DecoderGivesTheFieldsTheAxisAndTheOrdinates) {
     EXPECT_TRUE(none.spectra.empty());
     EXPECT_FALSE(none.fileMeta.has("signature"));
     EXPECT_EQ(none.fileMeta.number("points"), 3);
+}
+
+// A directory of blocks from byte 304 (its entry count at 294): key, offset and size.
+void putDirectory(std::string& f, const std::vector<std::array<std::int32_t, 3>>& entries) {
+    putAt<std::uint16_t>(f, 294, static_cast<std::uint16_t>(entries.size()));
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const std::size_t e = 304 + 16 * i;
+        f.replace(e, 16, std::string(16, '\0'));
+        f[e] = static_cast<char>(entries[i][0]);
+        putAt<std::int32_t>(f, e + 2, entries[i][1]);
+        putAt<std::int32_t>(f, e + 6, entries[i][2]);
+    }
+}
+
+TEST(SpaReader, DirectoryOfBlocksNamesTheDataAndTheHeader) {
+    // no signature at all: the data block of the directory, the header block's count and range
+    {
+        Bench b;
+        std::string f = spaHeader(99, 1, 2, 1000);
+        putDirectory(f, {{1, 700, 8}, {2, 800, 140}, {3, 1000, 12}});
+        putAt<std::int32_t>(f, 804, 3);
+        putAt<float>(f, 816, 4000);
+        putAt<float>(f, 820, 3996);
+        putFloats(f, {1.5f, -0.25f, 100.0f});
+        std::string path = b.file("dir.spa");
+        writeBytes(path, f);
+        renderFile(renderSpa, decodeSpa, path, b.s);
+        EXPECT_EQ(readBytes(b.file("dir.hdr")),
+                  headerLines() + crlf({"Data block of the directory at byte  1001 ",
+                                        "1st_Y sp_data at byte : 1001 "}));
+        EXPECT_EQ(
+            readBytes(b.file("dir.odf")),
+            crlf({"4000,              1.5", "3998,              -.25", "3996,              100"}));
+        EXPECT_TRUE(b.host.messages.empty());
+    }
+    // a signature before the block that the directory names is not where the data are
+    {
+        Bench b;
+        std::string f = spaHeader(3, 4000, 3996, 700) + kLong;
+        putDirectory(f, {{3, 800, 12}});
+        f.resize(800, '\x55');
+        putFloats(f, {7, 8, 9});
+        const Decoded d = decodeSpa(Source::memory(f, "d.spa"));
+        EXPECT_EQ(d.fileMeta.number("data at"), 800);
+        ASSERT_EQ(d.spectra.size(), 1u);
+        EXPECT_EQ(d.spectra[0].y, (std::vector<double>{7, 8, 9}));
+    }
+    // where the signature leads up to the directory's block, the header file is as without it
+    {
+        Bench b;
+        std::string f = spaHeader(3, 4000, 3996, 600) + kShort;
+        putDirectory(f, {{2, 560, 32}, {3, 605, 12}});
+        putFloats(f, {0.1f, 2, 3});
+        std::string path = b.file("s.spa");
+        writeBytes(path, f);
+        renderFile(renderSpa, decodeSpa, path, b.s);
+        EXPECT_EQ(readBytes(b.file("s.hdr")),
+                  headerLines() +
+                      crlf({"Data segment signature not found. Attempting short signature...",
+                            "Data segment signature found at byte  601 ",
+                            "End-of-header at byte : 601 ", "1st_Y sp_data at byte : 606 "}));
+    }
+    // a data block beyond the end of the file is no directory: the signature scan finds nothing
+    {
+        std::string f = spaHeader(3, 4000, 3996, 700);
+        putDirectory(f, {{3, 690, 12}});
+        EXPECT_TRUE(decodeSpa(Source::memory(f, "n.spa")).spectra.empty());
+    }
 }
 
 TEST(SpaReader, ShortOrEmptyFileReadsZerosAndFindsNothing) {
