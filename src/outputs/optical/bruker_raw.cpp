@@ -93,11 +93,13 @@ void renderRaw(RenderCall& c) {
         s.message(notice, Icon::Exclamation);
     s.nCanais = d.fileMeta.number("steps");
 
-    // RAW1.01 counts its ranges and names the first base + ".odf"; the layouts that hold ranges
-    // by their length number them all when there are more than one.
+    // RAW1.01 counts its ranges and names the first base + ".odf"; the other layouts number them
+    // all when there are more than one.
     const bool counted = d.fileMeta.has("ranges");
     const bool numbered =
-        d.fileMeta.has("range quotient") && d.fileMeta.number("range quotient") > 1;
+        d.fileMeta.has("range quotient")
+            ? d.fileMeta.number("range quotient") > 1
+            : d.fileMeta.has("range count") && d.fileMeta.number("range count") > 1;
     const std::string base = s.outputPath(baseName(specinName));
     for (std::size_t i = 1; i <= d.spectra.size(); ++i) {
         const Spectrum& sp = d.spectra[i - 1];

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -189,6 +190,77 @@ void decodeRanges(Decoded& d, const Layout& l, Reads& f) {
     }
 }
 
+// RAW4.00 as DIFFRAC.SUITE writes it: from byte 61 a chain of file-level records (a Long type
+// and a Long length that counts these 8 bytes) up to a type of 0 or 160; then the ranges to the
+// end of the file, each a 160-byte range header (scan name at 32, 24 characters; start angle
+// and step width as Doubles at 72 and 80; steps at 88; the length of the range's own records
+// at 140), those records and the intensities as Singles.
+struct Version4 {
+    static constexpr std::int64_t records = 61, rangeHeader = 160;
+    static constexpr std::uint32_t lastRecord = 0, rangeRecord = 160;
+    static constexpr std::int64_t name = 32, nameLength = 24, start = 72, width = 80;
+    static constexpr std::int64_t steps = 88, extra = 140;
+};
+
+// The ranges of a RAW4.00 file of that layout; none when the file does not hold it.
+std::optional<Decoded> decodeVersion4(const ByteFile& in, const std::string& signature,
+                                      const std::string& tag) {
+    try {
+        const std::int64_t lof = in.length();
+        std::int64_t at = Version4::records;
+        std::int64_t records = 0;
+        for (;;) {
+            if (at + 8 > lof) fail(err::PastEnd);
+            const std::uint32_t type = in.u32(at);
+            if (type == Version4::lastRecord || type == Version4::rangeRecord) break;
+            const std::uint32_t length = in.u32(at + 4);
+            if (length < 8) fail(err::BadRecord);
+            at += length;
+            ++records;
+        }
+        Decoded d;
+        d.format = "raw";
+        d.fileMeta.add("signature", signature);
+        d.fileMeta.add("tag", tag);
+        d.fileMeta.add("layout", kRawVersion4Layout);
+        d.fileMeta.addInteger("file records", records);
+        while (at + Version4::rangeHeader <= lof) {
+            const std::int64_t steps = in.i32(at + Version4::steps);
+            const std::int64_t extra = in.u32(at + Version4::extra);
+            const double start = in.f64(at + Version4::start);
+            const double width = in.f64(at + Version4::width);
+            const std::int64_t data = at + Version4::rangeHeader + extra;
+            if (steps < 1) fail(err::Subscript);
+            if (data + 4 * steps > lof) fail(err::PastEnd);
+            std::vector<float> y(static_cast<std::size_t>(steps));
+            in.getArray(data, y.data(), y.size());
+            Spectrum& sp = d.spectra.emplace_back();
+            std::string name = in.text(at + Version4::name, Version4::nameLength);
+            name.resize(std::min(name.find('\0'), name.size()));
+            sp.name = name;
+            sp.y.assign(y.begin(), y.end());
+            sp.x.resize(y.size());
+            for (std::size_t k = 0; k < y.size(); ++k) {
+                sp.x[k] = start + static_cast<double>(k) * width;
+                checkSingle(sp.x[k]);
+            }
+            sp.meta.add("scan name", name);
+            sp.meta.addInteger("steps", steps);
+            sp.meta.add("start angle", start);
+            sp.meta.add("step width", width);
+            sp.meta.addInteger("range records length", extra);
+            sp.meta.addInteger("data at", data);
+            at = data + 4 * steps;
+        }
+        if (d.spectra.empty()) fail(err::PastEnd);
+        d.fileMeta.addInteger("steps", d.spectra.front().meta.number("steps"));
+        d.fileMeta.addInteger("range count", static_cast<long long>(d.spectra.size()));
+        return d;
+    } catch (const Failure&) {
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 RawFailure::RawFailure(const Failure& f, std::string layoutName, std::int64_t lastByteRead)
@@ -200,9 +272,14 @@ Decoded decodeRaw(const Source& src) {
     const std::string tag = in.text(142, 5);
     Reads reads{in, std::min<std::int64_t>(147, in.length())};
 
+    // A RAW4.00 file that the older layouts cannot read may be one of DIFFRAC.SUITE.
+    const bool version4 = signature == "RAW4.00";
     const Layout* layout = findLayout(signature, tag);
-    if (!layout)
+    if (!layout) {
+        if (version4)
+            if (std::optional<Decoded> d = decodeVersion4(in, signature, tag)) return *d;
         throw RawFailure(Failure(err::InvalidCall, "not a RAW file of a known layout"), "", 0);
+    }
     Decoded d;
     d.format = "raw";
     d.fileMeta.add("signature", signature);
@@ -211,6 +288,8 @@ Decoded decodeRaw(const Source& src) {
     try {
         decodeRanges(d, *layout, reads);
     } catch (const Failure& e) {
+        if (version4)
+            if (std::optional<Decoded> v4 = decodeVersion4(in, signature, tag)) return *v4;
         throw RawFailure(e, layout->name, reads.lastRead);
     }
     return d;

@@ -14,6 +14,7 @@ namespace trelvo {
 // The layouts of RAW files that are read although they are not the ones the format names.
 inline constexpr const char* kRawFallbackLayout = "RAW4.00 of another variant";
 inline constexpr const char* kRawVersion2Layout = "RAW version 2";
+inline constexpr const char* kRawVersion4Layout = "RAW4.00 of DIFFRAC.SUITE";
 
 // A RAW file that failed: the layout it was read as (empty: none is known) and the 1-based
 // position of the last byte read.

@@ -403,6 +403,72 @@ TEST(BrukerRaw, DecoderGivesEachRangeWithItsAxisAndFields) {
     }
 }
 
+// RAW4.00 of DIFFRAC.SUITE: file-level records from 61 up to a type of 0, then each range a
+// 160-byte header, its own records and its Singles.
+std::string raw4(const std::string& tag, const std::vector<std::vector<float>>& ranges) {
+    std::string b = "RAW4.00" + std::string(54, '\0');
+    auto put32 = [&b](std::uint32_t v) { test::putI32(b, static_cast<std::int32_t>(v)); };
+    put32(10), put32(90); // a record that holds the tag at 142
+    b.resize(151, '\0');
+    b.replace(142, tag.size(), tag);
+    double start = 10;
+    for (const std::vector<float>& y : ranges) {
+        const std::size_t at = b.size();
+        b.resize(at + 160 + 8, '\0');
+        b.replace(at + 32, 14, "Locked Coupled");
+        putAt<double>(b, at + 72, start);
+        putAt<double>(b, at + 80, 0.02);
+        putAt<std::int32_t>(b, at + 88, static_cast<std::int32_t>(y.size()));
+        putAt<std::int32_t>(b, at + 140, 8);
+        for (float v : y) test::putF32(b, v);
+        start += 10;
+    }
+    return b;
+}
+
+TEST(BrukerRaw, Raw400OfDiffracSuite) {
+    struct Case {
+        const char* what;
+        std::string file;
+        std::map<std::string, std::string> expected;
+    };
+    const Case cases[] = {
+        {"one range", raw4("i\n\0\0\0", {{187, 183.5f, -2}}), {{"scan.odf", kThreeSteps}}},
+        {"two ranges, tagged as a layout that cannot read them",
+         raw4("V2.8.", {{187, 183.5f, -2}, {1, 2}}),
+         {{"scan_1.odf", kThreeSteps}, {"scan_2.odf", lines({{" 20", " 1"}, {" 20.02", " 2"}})}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bench b;
+        const std::string path = b.file("scan.raw");
+        test::writeBytes(path, c.file);
+        std::string name = path;
+        renderFile(renderRaw, decodeRaw, name, b.s);
+        EXPECT_EQ(outputs(b, "scan.raw"), c.expected);
+        EXPECT_TRUE(b.host.messages.empty());
+        EXPECT_EQ(b.s.nCanais, 3);
+    }
+    const Decoded d = decodeRaw(Source::memory(cases[1].file, "m.raw"));
+    EXPECT_EQ(d.fileMeta.text("layout"), kRawVersion4Layout);
+    ASSERT_EQ(d.spectra.size(), 2u);
+    EXPECT_EQ(d.spectra[1].name, "Locked Coupled");
+    EXPECT_EQ(d.spectra[1].x, (std::vector<double>{20, 20.02}));
+    EXPECT_EQ(d.spectra[1].meta.number("data at"), 151 + 2 * 168 + 12);
+
+    // a range cut short: the layout does not hold, and the older one's failure is reported
+    Bench b;
+    std::string cut = raw4("i\n\0\0\0", {{187, 183.5f, -2}});
+    cut.pop_back();
+    const std::string path = b.file("cut.raw");
+    test::writeBytes(path, cut);
+    std::string name = path;
+    renderFile(renderRaw, decodeRaw, name, b.s);
+    ASSERT_EQ(b.host.messages.size(), 2u); // the older layout's notice, then its failure
+    EXPECT_NE(b.host.messages[1].text.find("Error 9 > Subscript out of range"), std::string::npos);
+    EXPECT_TRUE(outputs(b, "cut.raw").count("TrelvoErr.log"));
+}
+
 TEST(BrukerRaw, DriverKeepsSpeOffAndPlotsTheRange) {
     Bench b;
     std::string raw = raw101(3);
