@@ -98,7 +98,8 @@ Decoded decodeSpa(const Source& src) {
         at = in.find(kShortSignature, SpaHeader::searchFrom);
     }
     std::int64_t data = at + static_cast<std::int64_t>(signature.size());
-    if (dataBlock.at >= 0 && (at < 0 || data != dataBlock.at)) {
+    const bool fromDirectory = dataBlock.at >= 0 && (at < 0 || data != dataBlock.at);
+    if (fromDirectory) {
         // the directory's data block, where no signature leads up to it
         d.fileMeta.add("signature", "none: the directory's data block");
         data = dataBlock.at;
@@ -114,6 +115,8 @@ Decoded decodeSpa(const Source& src) {
     if (n < 1) fail(err::Subscript);
     // Ordinates that the file does not hold are not made up.
     if (static_cast<std::int64_t>(n) > (in.length() - data) / 4) fail(err::PastEnd);
+    // nor taken from the blocks after the data block
+    if (fromDirectory && static_cast<std::int64_t>(n) > dataBlock.size / 4) fail(err::PastEnd);
     std::vector<float> values(static_cast<std::size_t>(n));
     in.getArray(data, values.data(), values.size());
     Spectrum& sp = d.spectra.emplace_back();

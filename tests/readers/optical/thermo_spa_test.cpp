@@ -261,6 +261,12 @@ TEST(SpaReader, DirectoryOfBlocksNamesTheDataAndTheHeader) {
                             "Data segment signature found at byte  601 ",
                             "End-of-header at byte : 601 ", "1st_Y sp_data at byte : 606 "}));
     }
+    // more points than the data block holds
+    {
+        std::string f = spaHeader(3, 4000, 3996, 700);
+        putDirectory(f, {{3, 600, 8}});
+        EXPECT_THROW(decodeSpa(Source::memory(f, "p.spa")), Failure);
+    }
     // a data block beyond the end of the file is no directory: the signature scan finds nothing
     {
         std::string f = spaHeader(3, 4000, 3996, 700);
