@@ -93,7 +93,7 @@ struct Reads {
     }
 };
 
-// A double-precision angle rounded to single precision: failure 6 when it is too large for it.
+// An angle too large for single precision, in which the angles are written: failure 6.
 void checkSingle(double v) {
     if (std::isfinite(v) && std::fabs(v) > std::numeric_limits<float>::max()) fail(err::Overflow);
 }
