@@ -2,6 +2,7 @@
 
 #include "outputs/iba/iba.h"
 #include "outputs/mca/mca.h"
+#include "outputs/optical/optical.h"
 #include "outputs/two_column.h"
 #include "readers/iba/iba.h"
 #include "readers/interchange/interchange.h"
@@ -26,13 +27,6 @@ void call(ReaderCall& c) {
     F(c.specinName, c.s);
 }
 
-void spc(ReaderCall& c) {
-    if (c.s.specSubtype == "Shim_SPC")
-        ConvShim_SPCbin(c.specinName, c.s);
-    else
-        ConvFileSPC(c.specinName, c.s);
-}
-
 void noLongerSupported(ReaderCall& c) {
     c.s.reject("Option no longer supported! Set the SPE/SPO appropriate selection and try again!!",
                Icon::Critical);
@@ -48,7 +42,7 @@ const std::vector<DispatchRow>& extensionTable() {
         {{"dxp"},           {renderDxp, decodeDxp},    Next::TwoColumn,   0},
         {{"evt"},           {renderEvt, decodeEvt},    Next::TwoColumn,   0, false, false, /*regionalNumbers*/ true},
         {{"_"},             {renderOmdaq, decodeOmdaq},  Next::StopOnFlag7, kSpeSpoLines},
-        {{"raw"},           call<ConvAXSraw>,          Next::Plot,        0, /*speOff*/ true},
+        {{"raw"},           {renderRaw, decodeRaw},    Next::Plot,        0, /*speOff*/ true},
         {{"spu"},           {renderSpu, decodeSpu},    Next::TwoColumn,   0},
         {{"cnf"},           {renderCnf, decodeCnf},    Next::EndOnFlag1,  kSpeSpoLines, false, false, /*regionalNumbers*/ false, /*times*/ true},
         {{"mpa", "mp"},     {renderMpa, decodeMpa},    Next::Plot},
@@ -57,12 +51,12 @@ const std::vector<DispatchRow>& extensionTable() {
         {{"chn"},           {renderChn, decodeChn},    Next::TwoColumn,   kSpeSpoLines, false, false, /*regionalNumbers*/ false, /*times*/ true},
         {{"spx"},           {renderSpx, decodeSpx},    Next::TwoColumn,   kSpeSpoLines, false, false, /*regionalNumbers*/ false, /*times*/ true},
         {{"xml"},           {renderGenericXml, decodeGenericXml}, Next::Plot},
-        {{"spa"},           call<ConvFileSPA>,         Next::Plot},
-        {{"spc"},           spc,                       Next::Plot},
+        {{"spa"},           {renderSpa, decodeSpa},    Next::Plot},
+        {{"spc"},           {renderSpc, decodeSpc},    Next::Plot},
         {{"gaml"},          call<ConvFileGAML>,        Next::Plot},
         {{"jdx", "dx"},     call<ConvFileJCAMP>,       Next::Plot},
         {{"dcm"},           call<ConvFileDICoM>,       Next::Plot,        0, false, /*untickGraph*/ true},
-        {{"rd"},            call<ConvPANrd>,           Next::Plot},
+        {{"rd"},            {renderRd, decodeRd},      Next::Plot},
         {{"spe"},           {renderSpe, decodeSpe},    Next::TwoColumn},
         {{"asc"},           {nullptr, decodeAsc},      Next::TwoColumn,   54},
         {{"rbs", "sim"},    {nullptr, decodeRbs},      Next::TwoColumn,   12},
@@ -79,7 +73,7 @@ const std::vector<DispatchRow>& subtypeTable() {
         {{"OMD"},           {renderOmdaq, decodeOmdaq},  Next::StopOnFlag7, kSpeSpoLines},
         {{"ATA"},           {renderTaThermal, decodeTaThermal}, Next::Plot},
         {{"DICOM"},         call<ConvFileDICoM>,       Next::Plot,        0, false, /*untickGraph*/ true},
-        {{"Shim_PHO"},      call<ConvShim_PHObin>,     Next::Plot,        0, false, /*untickGraph*/ true},
+        {{"Shim_PHO"},      {renderPho, decodePho},    Next::Plot,        0, false, /*untickGraph*/ true},
     };
     return table;
 }

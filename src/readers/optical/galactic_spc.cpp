@@ -18,23 +18,21 @@
 // year (the top four bits are not), 20..23 Bytes month, day, hours, minutes; the first
 // subheader at 224, the values at 256, each Long stored high word first; the subfiles follow
 // one another to the end of the file.
-// The layout is Galactic's published description of the format. Each subfile of a multifile
-// scales by its own exponent, 0 as well: GRAMS writes them so.
-// The reader writes a header file (".hdr") and a two-column file for each subfile: ".odf", or
-// "_1.odf", "_2.odf", ... for a multifile of more than one subfile.
+// X, Y and Z units: a code each (28, 29, 30; LabCalc: 16, 17), or with flag 32 the labels at
+// 218 (LabCalc: 194), three texts ended by NUL.
+// The layout is Galactic's published description of the format. Each subfile of a multifile,
+// in either format, scales by its own exponent, 0 as well: GRAMS writes them so.
+// Each subfile decodes into one spectrum.
 #include "readers/optical/optical.h"
 
 #include "runtime/bytefile.h"
 #include "runtime/failure.h"
-#include "runtime/numtext.h"
-#include "runtime/paths.h"
-#include "runtime/session.h"
-#include "runtime/textfile.h"
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
+#include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace trelvo {
@@ -45,21 +43,21 @@ enum Flag : std::uint8_t {
     Multi = 4,
     ZRandom = 8,
     ZUneven = 16,
+    AxisLabels = 32,
     XPerMeasurement = 64,
     XArray = 128
 };
 constexpr std::uint8_t kLabCalc = 77;
 constexpr std::uint8_t kFloatY = 128;
-constexpr std::size_t kYColumn = 20; // 1-based column where the Y text begins
 constexpr std::int64_t kSubheader = 32, kDirectoryEntry = 12;
 
 enum class Num { Byte, Integer, Long, Single, Double };
-struct Field {
+struct FieldAt {
     std::int64_t at;
     Num type;
 };
 
-double valueOf(const ByteFile& in, Field f) {
+double valueOf(const ByteFile& in, FieldAt f) {
     switch (f.type) {
     case Num::Byte:
         return in.u8(f.at);
@@ -75,11 +73,21 @@ double valueOf(const ByteFile& in, Field f) {
     return 0;
 }
 
-// How one Y value is stored, its value and the precision of its text.
+void addField(Fields& m, const char* key, const ByteFile& in, FieldAt f) {
+    const double v = valueOf(in, f);
+    if (f.type == Num::Single)
+        m.addSingle(key, static_cast<float>(v));
+    else if (f.type == Num::Double)
+        m.add(key, v);
+    else
+        m.addInteger(key, static_cast<long long>(v));
+}
+
+// How one Y value is stored and its value.
 struct YCoding {
+    const char* name;
     std::int64_t width;
     double (*value)(const ByteFile& in, std::int64_t pos, int exponent);
-    Precision precision;
 };
 
 double singleY(const ByteFile& in, std::int64_t pos, int) {
@@ -97,30 +105,27 @@ double highWordFirstY(const ByteFile& in, std::int64_t pos, int e) {
     return std::ldexp(static_cast<double>(v), e - 32);
 }
 
-constexpr YCoding kSingleY{4, singleY, Precision::Single}, kLongY{4, longY, Precision::Double},
-    kIntegerY{2, integerY, Precision::Double},
-    kHighWordFirstY{4, highWordFirstY, Precision::Double};
+constexpr YCoding kSingleY{"Single", 4, singleY}, kLongY{"Long", 4, longY},
+    kIntegerY{"Integer", 2, integerY}, kHighWordFirstY{"Long, high word first", 4, highWordFirstY};
 
 // The two header generations.
 struct Generation {
-    const char* label; // a header line naming the generation, or nullptr
-    Field points, firstX, lastX, exponent;
-    Precision xPrecision;  // of the X range fields
+    const char* name;
+    FieldAt points, firstX, lastX, exponent;
     std::int64_t subfiles; // the Long that counts the subfiles; 0: as many as the file holds
     std::int64_t data;     // the X array or the first subheader
     const YCoding* longY;  // 32-bit integer Y values
-    bool floatY;           // an exponent of 128 (-128 as a signed byte) marks Singles
-    bool ownExponents;     // each subfile of a multifile scales by its subheader's exponent
-    bool packedDate;       // the date in one Long, or as LabCalc fields
-    bool experiment;       // an experiment type byte
+    std::int64_t units;    // the X, Y (and Z) unit codes
+    int unitCodes;         // how many
+    std::int64_t labels;   // the axis labels
+    std::int64_t memo;     // the memo text, 130 bytes
 };
 // clang-format off
-constexpr Generation kGalactic{nullptr, {4, Num::Long}, {8, Num::Double}, {16, Num::Double},
-                               {3, Num::Byte}, Precision::Double, 24, 512, &kLongY,
-                               true, true, true, true};
-constexpr Generation kLabCalcFile{"Old format (LabCalc) version", {4, Num::Single}, {8, Num::Single},
-                                  {12, Num::Single}, {2, Num::Integer}, Precision::Single, 0, 224,
-                                  &kHighWordFirstY, false, false, false, false};
+constexpr Generation kGalactic{kSpcGalactic, {4, Num::Long}, {8, Num::Double}, {16, Num::Double},
+                               {3, Num::Byte}, 24, 512, &kLongY, 28, 3, 218, 88};
+constexpr Generation kLabCalcFile{kSpcLabCalc, {4, Num::Single}, {8, Num::Single},
+                                  {12, Num::Single}, {2, Num::Integer}, 0, 224,
+                                  &kHighWordFirstY, 16, 2, 194, 64};
 // clang-format on
 struct LabCalcDate {
     static constexpr std::int64_t year = 18, month = 20, day = 21, hours = 22, minutes = 23;
@@ -132,35 +137,31 @@ constexpr std::int64_t kFlags = 0, kVersion = 1, kExperiment = 2, kDate = 32;
 
 // What a file holds, by its flags.
 struct Shape {
+    const char* name;
     bool multi;   // subfiles, each after its own subheader
     bool sharedX; // one X array before the first subheader
     bool ownX;    // an X array after each subheader
-    const char* what;
 };
-constexpr Shape kYOnly{false, false, false, "Y only data stored in "},
-    kXY{false, true, false, "XY data"},
-    kMultiY{true, false, false, "multifile, Y only data stored in "},
-    kMultiXY{true, true, false, "multifile, XY data with one X array"},
-    kMultiXYXY{true, false, true, "multifile, XY data with an X array per subfile"};
+constexpr Shape kYOnly{kSpcYOnly, false, false, false}, kXY{kSpcXY, false, true, false},
+    kMultiY{kSpcMultiY, true, false, false}, kMultiXY{kSpcMultiXY, true, true, false},
+    kMultiXYXY{kSpcMultiXYXY, true, false, true};
 
-// The shape of a file, or nullptr when it is not converted (the text says why).
-const Shape* shapeOf(std::uint8_t flags, bool labCalc, std::string& rejection) {
+// The shape of a file; an SpcRejection when it is not read.
+const Shape& shapeOf(std::uint8_t flags, bool labCalc) {
     const std::string type = "File of type " + std::to_string(flags);
-    if (labCalc && (flags & (XPerMeasurement | XArray))) {
-        rejection = "Old format (LabCalc) version. Conversion not possible!";
-        return nullptr;
-    }
+    if (labCalc && (flags & (XPerMeasurement | XArray)))
+        throw SpcRejection(flags, "Old format (LabCalc) version. Conversion not possible!");
     if (flags & Multi) {
-        if (!(flags & XArray)) return &kMultiY;
-        return flags & XPerMeasurement ? &kMultiXYXY : &kMultiXY;
+        if (!(flags & XArray)) return kMultiY;
+        return flags & XPerMeasurement ? kMultiXYXY : kMultiXY;
     }
     if (flags & (ZRandom | ZUneven | XPerMeasurement)) {
         const bool alone = flags == ZRandom || flags == ZUneven || flags == XPerMeasurement;
-        rejection = type + (alone ? ": multifile. Conversion not yet possible!"
-                                  : ": not single measurement. Conversion not yet possible!");
-        return nullptr;
+        throw SpcRejection(flags, type + (alone ? ": multifile. Conversion not yet possible!"
+                                                : ": not single measurement. Conversion not yet "
+                                                  "possible!"));
     }
-    return flags & XArray ? &kXY : &kYOnly;
+    return flags & XArray ? kXY : kYOnly;
 }
 
 // One spectrum of the file.
@@ -173,52 +174,10 @@ struct Subfile {
     float z;
 };
 
-const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-
-std::string hex(std::uint32_t v) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%X", v);
-    return buf;
-}
-
-std::string twoDigits(unsigned v) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02u", v);
-    return buf;
-}
-
-// "2003Feb07, Time (hh:mm): 09:05"; failure 9 for a month outside 1 to 12.
-std::string dateText(unsigned year, unsigned month, unsigned day, unsigned hours,
-                     unsigned minutes) {
-    if (month < 1 || month > 12) fail(err::Subscript);
-    return std::to_string(year) + kMonths[month - 1] + twoDigits(day) +
-           ", Time (hh:mm): " + twoDigits(hours) + ":" + twoDigits(minutes);
-}
-
-std::string decompressedDate(std::uint32_t packed) {
-    return dateText((packed >> 20) & 0x7FF, (packed >> 16) & 0x0F, (packed >> 11) & 0x1F,
-                    (packed >> 6) & 0x1F, packed & 0x3F);
-}
-
-std::string labCalcDate(const ByteFile& in) {
-    return dateText(in.u16(LabCalcDate::year) & 0x0FFF, in.u8(LabCalcDate::month),
-                    in.u8(LabCalcDate::day), in.u8(LabCalcDate::hours),
-                    in.u8(LabCalcDate::minutes));
-}
-
 // A value rounded to single precision: failure 6 when it lies beyond the Single range.
-float toSingle(double v) {
+void checkSingle(double v) {
     const float f = static_cast<float>(v); // IEEE rounding: beyond the range gives infinity
     if (std::isinf(f) && std::isfinite(v)) fail(err::Overflow);
-    return f;
-}
-
-// A rejected file: the text ends the header file and is shown; no two-column file is written.
-void rejectFile(Session& s, TextWriter& hdr, const std::string& text) {
-    hdr.line(text);
-    hdr.close();
-    s.reject(text, Icon::Critical);
 }
 
 // The values of an array that must lie wholly in the file.
@@ -235,15 +194,19 @@ std::vector<T> readArray(const ByteFile& in, std::int64_t pos, std::int64_t n) {
 std::vector<Subfile> locateSubfiles(const ByteFile& in, const Generation& g, const Shape& shape,
                                     std::uint8_t flags, std::int64_t n, int fileExponent) {
     const std::int64_t lof = in.length();
-    auto codingFor = [&](int e) {
-        if (g.floatY && e == static_cast<std::int8_t>(kFloatY)) return &kSingleY;
+    // An exponent byte of 80 hex marks Singles, in a file header of the new format and in the
+    // subheader of either.
+    auto codingFor = [&](int e, bool byte) {
+        if (byte && e == static_cast<std::int8_t>(kFloatY)) return &kSingleY;
         return flags & Y16 ? &kIntegerY : g.longY;
     };
+    const bool fileExponentByte = g.exponent.type == Num::Byte;
     const std::int64_t first = g.data + (shape.sharedX ? 4 * n : 0);
     std::int64_t count = 1;
     if (shape.multi) {
         count = g.subfiles ? in.i32(g.subfiles)
-                           : (lof - first) / (kSubheader + codingFor(fileExponent)->width * n);
+                           : (lof - first) / (kSubheader +
+                                              codingFor(fileExponent, fileExponentByte)->width * n);
         if (count < 1) fail(g.subfiles ? err::Subscript : err::PastEnd);
         if (count > (lof - first) / kSubheader) fail(err::PastEnd);
     }
@@ -256,9 +219,10 @@ std::vector<Subfile> locateSubfiles(const ByteFile& in, const Generation& g, con
         if (directory) at = in.i32(n + i * kDirectoryEntry);
         if (at < 0 || at > lof - kSubheader) fail(err::PastEnd);
         Subfile sub{-1, at + kSubheader, n, fileExponent, nullptr, 0};
+        bool exponentByte = fileExponentByte;
         if (shape.multi) {
-            if (g.ownExponents)
-                sub.exponent = static_cast<std::int8_t>(in.u8(at + Subheader::exponent));
+            sub.exponent = static_cast<std::int8_t>(in.u8(at + Subheader::exponent));
+            exponentByte = true;
             sub.z = in.f32(at + Subheader::z);
         }
         if (shape.ownX) {
@@ -268,7 +232,7 @@ std::vector<Subfile> locateSubfiles(const ByteFile& in, const Generation& g, con
             sub.x = sub.y;
             sub.y += 4 * sub.points;
         }
-        sub.coding = codingFor(sub.exponent);
+        sub.coding = codingFor(sub.exponent, exponentByte);
         if (sub.points > (lof - sub.y) / sub.coding->width) fail(err::PastEnd);
         at = sub.y + sub.coding->width * sub.points;
         subfiles.push_back(sub);
@@ -276,39 +240,123 @@ std::vector<Subfile> locateSubfiles(const ByteFile& in, const Generation& g, con
     return subfiles;
 }
 
-std::string yPrecision(std::uint8_t flags) {
-    return flags & Y16 ? "16-bit precision" : "32-bit precision";
+// The names the format gives the unit codes of the X (and Z) and of the Y axis.
+std::string xUnitName(unsigned code) {
+    static constexpr const char* kNames[] = {"Arbitrary",
+                                             "Wavenumber (cm-1)",
+                                             "Micrometers (um)",
+                                             "Nanometers (nm)",
+                                             "Seconds",
+                                             "Minutes",
+                                             "Hertz (Hz)",
+                                             "Kilohertz (KHz)",
+                                             "Megahertz (MHz)",
+                                             "Mass (M/z)",
+                                             "Parts per million (PPM)",
+                                             "Days",
+                                             "Years",
+                                             "Raman Shift (cm-1)",
+                                             "eV",
+                                             "XYZ text labels",
+                                             "Diode Number",
+                                             "Channel",
+                                             "Degrees",
+                                             "Temperature (F)",
+                                             "Temperature (C)",
+                                             "Temperature (K)",
+                                             "Data Points",
+                                             "Milliseconds (mSec)",
+                                             "Microseconds (uSec)",
+                                             "Nanoseconds (nSec)",
+                                             "Gigahertz (GHz)",
+                                             "Centimeters (cm)",
+                                             "Meters (m)",
+                                             "Millimeters (mm)",
+                                             "Hours"};
+    if (code < std::size(kNames)) return kNames[code];
+    return code == 255 ? "Double interferogram" : "";
+}
+
+std::string yUnitName(unsigned code) {
+    static constexpr const char* kNames[] = {"Arbitrary Intensity",
+                                             "Interferogram",
+                                             "Absorbance",
+                                             "Kubelka-Munk",
+                                             "Counts",
+                                             "Volts",
+                                             "Degrees",
+                                             "Milliamps",
+                                             "Millimeters",
+                                             "Millivolts",
+                                             "Log(1/R)",
+                                             "Percent",
+                                             "Intensity",
+                                             "Relative Intensity",
+                                             "Energy",
+                                             "",
+                                             "Decibel",
+                                             "",
+                                             "",
+                                             "Temperature (F)",
+                                             "Temperature (C)",
+                                             "Temperature (K)",
+                                             "Index of Refraction [N]",
+                                             "Extinction Coeff. [K]",
+                                             "Real",
+                                             "Imaginary",
+                                             "Complex"};
+    static constexpr const char* kHigh[] = {
+        "Transmission", "Reflectance", "Arbitrary or Single Beam with Valley Peaks", "Emission"};
+    if (code < std::size(kNames)) return kNames[code];
+    if (code >= 128 && code < 128 + std::size(kHigh)) return kHigh[code - 128];
+    return "";
+}
+
+// A text field of n bytes up to its first NUL.
+std::string textField(const ByteFile& in, std::int64_t at, std::size_t n) {
+    std::string t = in.text(at, n);
+    const std::size_t end = t.find('\0');
+    if (end != std::string::npos) t.resize(end);
+    while (!t.empty() && t.back() == ' ') t.pop_back();
+    return t;
+}
+
+// The three axis labels of flag 32: texts ended by NUL in 30 bytes.
+std::vector<std::string> axisLabels(const ByteFile& in, std::int64_t at) {
+    const std::string all = in.text(at, 30);
+    std::vector<std::string> labels;
+    std::size_t from = 0;
+    while (labels.size() < 3 && from < all.size()) {
+        std::size_t end = all.find('\0', from);
+        if (end == std::string::npos) end = all.size();
+        labels.push_back(all.substr(from, end - from));
+        from = end + 1;
+    }
+    labels.resize(3);
+    return labels;
 }
 
 } // namespace
 
-void ConvFileSPC(std::string& specinName, Session& s) {
-    const ByteFile in(specinName);
-    const std::string base = s.outputPath(baseName(specinName));
-    TextWriter hdr(base + ".hdr");
+SpcRejection::SpcRejection(std::uint8_t fileFlags, std::string text)
+    : Failure(err::InvalidCall, std::move(text)), flags(fileFlags) {}
+
+Decoded decodeSpc(const Source& src) {
+    if (src.subtype() == "Shim_SPC") return decodeShimSpc(src);
+    const ByteFile& in = src.bytes();
+    Decoded d;
+    d.format = "spc";
+    Fields& m = d.fileMeta;
 
     const std::uint8_t flags = in.u8(kFlags);
     const std::uint8_t version = in.u8(kVersion);
-    if (flags & Multi) {
-        hdr.line("File has multiple measurements");
-        hdr.line(flags & XPerMeasurement ? "File is {XY} values" : "File is one-X set, multiple-Y");
-    } else {
-        hdr.line("File has single measurement");
-        hdr.line(flags & XArray ? "File is {XY} values" : "File is Y-only  values");
-    }
-    hdr.line("Y data with " + yPrecision(flags));
-
-    std::string rejection;
-    const Shape* shape = shapeOf(flags, version == kLabCalc, rejection);
-    if (!shape) {
-        rejectFile(s, hdr, rejection);
-        return;
-    }
+    const Shape& shape = shapeOf(flags, version == kLabCalc);
     const Generation& g = version == kLabCalc ? kLabCalcFile : kGalactic;
-    if (g.label) hdr.line(g.label);
-    std::string what = std::string("File of type ") + std::to_string(flags) + ": " + shape->what;
-    if (!shape->sharedX && !shape->ownX) what += yPrecision(flags);
-    hdr.line(what);
+    m.add("generation", g.name);
+    m.add("file type", shape.name);
+    m.addInteger("flags", flags);
+    m.addInteger("version", version);
+    if (&g == &kGalactic) m.addInteger("experiment", in.u8(kExperiment));
 
     const double points = valueOf(in, g.points);
     if (!(points >= -2147483648.0 && points < 2147483648.0)) fail(err::Overflow);
@@ -318,9 +366,40 @@ void ConvFileSPC(std::string& specinName, Session& s) {
     const auto exponent = static_cast<int>(valueOf(in, g.exponent));
     // an exponent the values cannot take without leaving the double range
     if (exponent > 1024) fail(err::Overflow);
+    // in the file's order
+    addField(m, "exponent", in, g.exponent);
+    addField(m, "points", in, g.points);
+    addField(m, "first X", in, g.firstX);
+    addField(m, "last X", in, g.lastX);
+    if (g.subfiles) m.addInteger("subfiles", in.i32(g.subfiles));
+    static constexpr const char* kUnitKeys[] = {"X unit code", "Y unit code", "Z unit code"};
+    for (int i = 0; i < g.unitCodes; ++i) m.addInteger(kUnitKeys[i], in.u8(g.units + i));
+    const std::size_t zUnitAt = m.size();
+    if (g.unitCodes == 3) m.add("Z unit", xUnitName(in.u8(g.units + 2)));
+    if (&g == &kGalactic) {
+        m.addInteger("date", in.u32(kDate));
+        m.add("resolution", textField(in, 36, 9));
+        m.add("source", textField(in, 45, 9));
+    } else {
+        m.addInteger("year", in.u16(LabCalcDate::year) & 0x0FFF);
+        m.addInteger("month", in.u8(LabCalcDate::month));
+        m.addInteger("day", in.u8(LabCalcDate::day));
+        m.addInteger("hours", in.u8(LabCalcDate::hours));
+        m.addInteger("minutes", in.u8(LabCalcDate::minutes));
+    }
+    m.add("memo", textField(in, g.memo, 130));
+
+    std::string xUnit = xUnitName(in.u8(g.units)), yUnit = yUnitName(in.u8(g.units + 1));
+    if (flags & AxisLabels) {
+        const std::vector<std::string> labels = axisLabels(in, g.labels);
+        m.add("X label", labels[0]).add("Y label", labels[1]).add("Z label", labels[2]);
+        if (!labels[2].empty() && m.has("Z unit")) m.items[zUnitAt].text = labels[2];
+        if (!labels[0].empty()) xUnit = labels[0];
+        if (!labels[1].empty()) yUnit = labels[1];
+    }
 
     double step = 0;
-    if (!shape->ownX) {
+    if (!shape.ownX) {
         if (n == 1) fail(err::DivisionByZero);
         if (n < 1) fail(err::Subscript);
         step = (lastX - firstX) / (static_cast<double>(n) - 1);
@@ -328,69 +407,40 @@ void ConvFileSPC(std::string& specinName, Session& s) {
     // an exponent byte is signed
     const int fileExponent =
         g.exponent.type == Num::Byte ? static_cast<std::int8_t>(exponent) : exponent;
-    const std::vector<Subfile> subfiles = locateSubfiles(in, g, *shape, flags, n, fileExponent);
-    std::vector<float> x;
-    if (shape->sharedX) {
-        x = readArray<float>(in, g.data, n);
-    } else if (!shape->ownX) {
+    const std::vector<Subfile> subfiles = locateSubfiles(in, g, shape, flags, n, fileExponent);
+    std::vector<double> x;
+    if (shape.sharedX) {
+        const std::vector<float> stored = readArray<float>(in, g.data, n);
+        x.assign(stored.begin(), stored.end());
+    } else if (!shape.ownX) {
         x.resize(static_cast<std::size_t>(n));
-        for (std::int32_t k = 0; k < n; ++k)
-            x[static_cast<std::size_t>(k)] = toSingle(firstX + k * step);
+        for (std::int32_t k = 0; k < n; ++k) {
+            x[static_cast<std::size_t>(k)] = firstX + k * step;
+            checkSingle(x[static_cast<std::size_t>(k)]);
+        }
     }
 
-    hdr.line("SPC version: " + hex(version));
-    if (g.experiment) hdr.line("Experiment : " + std::to_string(in.u8(kExperiment)));
-    hdr.line("Exponent is: " + std::to_string(exponent));
-    const std::string first = compactText(firstX, g.xPrecision);
-    const std::string last = compactText(lastX, g.xPrecision);
-    if (shape->ownX) {
-        hdr.line("Subfile directory at  : " + (n > 0 ? std::to_string(n) : std::string("none")));
-        hdr.line("1st_X, last_X         : " + first + " " + last);
-    } else {
-        hdr.line("Number of data points : " + std::to_string(n));
-        hdr.line("1st_X, last_X, X-step : " + first + " " + last + " " +
-                 compactText(step, g.xPrecision));
-    }
-    if (g.packedDate) {
-        const std::uint32_t date = in.u32(kDate);
-        hdr.line("Compressed data string: " + hex(date));
-        try {
-            hdr.line("Decompressed date is  : " + decompressedDate(date));
-        } catch (const Failure& f) {
-            hdr.line("Error " + std::to_string(f.number()) + ", " + f.description() +
-                     " at TrelvoUnable to decode compressed date-time");
+    d.spectra.reserve(subfiles.size());
+    for (const Subfile& sub : subfiles) {
+        Spectrum& sp = d.spectra.emplace_back();
+        if (sub.x >= 0) {
+            const std::vector<float> stored = readArray<float>(in, sub.x, sub.points);
+            sp.x.assign(stored.begin(), stored.end());
+        } else {
+            sp.x = x;
         }
-    } else {
-        try {
-            hdr.line("Date is               : " + labCalcDate(in));
-        } catch (const Failure& f) {
-            hdr.line("Error " + std::to_string(f.number()) + ", " + f.description() +
-                     " at TrelvoUnable to decode date-time");
-        }
+        sp.xUnit = xUnit;
+        sp.yUnit = yUnit;
+        sp.y.resize(static_cast<std::size_t>(sub.points));
+        for (std::int64_t k = 0; k < sub.points; ++k)
+            sp.y[static_cast<std::size_t>(k)] =
+                sub.coding->value(in, sub.y + k * sub.coding->width, sub.exponent);
+        if (shape.multi) sp.meta.addSingle("Z", sub.z);
+        sp.meta.addInteger("points", sub.points);
+        sp.meta.addInteger("exponent", sub.exponent);
+        sp.meta.add("Y stored as", sub.coding->name);
     }
-    if (shape->multi) {
-        hdr.line("Number of subfiles    : " + std::to_string(subfiles.size()));
-        for (std::size_t i = 0; i < subfiles.size(); ++i)
-            hdr.line("Subfile " + std::to_string(i + 1) +
-                     ": Z = " + compactText(subfiles[i].z, Precision::Single) + ", " +
-                     std::to_string(subfiles[i].points) + " points");
-    }
-    hdr.close();
-
-    for (std::size_t i = 0; i < subfiles.size(); ++i) {
-        const Subfile& sub = subfiles[i];
-        if (sub.x >= 0) x = readArray<float>(in, sub.x, sub.points);
-        TextWriter odf(subfiles.size() > 1 ? base + "_" + std::to_string(i + 1) + ".odf"
-                                           : base + ".odf");
-        std::string line;
-        for (std::int64_t k = 0; k < sub.points; ++k) {
-            line = shortText(x[static_cast<std::size_t>(k)]);
-            if (line.size() < kYColumn - 1) line.resize(kYColumn - 1, ' ');
-            const double y = sub.coding->value(in, sub.y + k * sub.coding->width, sub.exponent);
-            odf.line(line + shortText(y, sub.coding->precision));
-        }
-        odf.close();
-    }
+    return d;
 }
 
 } // namespace trelvo

@@ -1,22 +1,18 @@
 // Shimadzu files. A ".pho" file (photometric measurements of a UV-visible spectrophotometer)
-// is listed as a header file (".hdrx"), one line per measurement; it holds
+// holds no spectrum, only a series of measurements; it decodes into one spectrum with no
+// values whose fields are the recording date and, per measurement, its three values:
 //   40 Integer year, 42..47 Bytes month, day, hour, minute, second, a further time byte
 //  114 Long    n, the number of measurements
 //  128         three blocks of n values each: Longs (the "###" column), Singles (the
 //              absorbances), Singles (the k*Absorbance values)
-// Shimadzu ".spc" files are not converted; the user is told so.
+// Shimadzu ".spc" files are not read.
 #include "readers/optical/optical.h"
 
 #include "runtime/bytefile.h"
+#include "runtime/dates.h"
 #include "runtime/failure.h"
-#include "runtime/numtext.h"
-#include "runtime/paths.h"
-#include "runtime/session.h"
-#include "runtime/textfile.h"
 
-#include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -29,35 +25,40 @@ struct PhoLayout {
     static constexpr std::int64_t blocks = 128;
 };
 
-// An absorbance column entry: the sign place (a blank, or the minus sign of a negative value),
-// the integer digits, the decimal separator and five decimals, so that the columns line up.
-std::string absorbanceText(float value, char separator) {
-    const double v = value;
-    if (!std::isfinite(v)) return rightAlign(compactText(v, Precision::Single), 7);
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.5f", std::fabs(v));
-    std::string digits = buf;
-    for (char& c : digits)
-        if (c == '.') c = separator;
-    const bool negative = v < 0 && digits.find_first_not_of("0.,") != std::string::npos;
-    return (negative ? "-" : " ") + digits;
+bool validDate(int y, int mo, int d, int h, int mi, int s) {
+    static constexpr int kMonthDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (y < 1 || mo < 1 || mo > 12 || h > 23 || mi > 59 || s > 59) return false;
+    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    const int days = mo == 2 && !leap ? 28 : kMonthDays[mo - 1];
+    return d >= 1 && d <= days;
 }
 
 } // namespace
 
-void ConvShim_PHObin(std::string& specinName, Session& s) {
-    const ByteFile in(specinName);
-    TextWriter hdr(s.outputPath(withoutExtension(specinName) + ".hdrx"), TextWriter::Mode::Create,
-                   s.regional.decimalSeparator);
+Decoded decodePho(const Source& src) {
+    const ByteFile& in = src.bytes();
+    Decoded d;
+    d.format = "Shim_PHO";
+    Spectrum& sp = d.spectra.emplace_back();
+    Fields& m = sp.meta;
 
+    // A file shorter than the header reads zeros for the fields it does not hold.
     const std::int64_t t = PhoLayout::recorded;
-    hdr.line("Recorded date-time as yyyy-mm-dd hh:mm:ss is " + std::to_string(in.i16(t)) + "-" +
-             std::to_string(in.u8(t + 2)) + "-" + std::to_string(in.u8(t + 3)) + " " +
-             std::to_string(in.u8(t + 4)) + ":" + std::to_string(in.u8(t + 5)) + ":" +
-             std::to_string(in.u8(t + 6)) + "." + std::to_string(in.u8(t + 7)));
-    const std::int32_t n = in.i32(PhoLayout::count);
-    hdr.text("Recorded number of measurements is ").number(static_cast<double>(n)).endLine();
+    const int year = in.i16(t);
+    const int date[6] = {in.u8(t + 2), in.u8(t + 3), in.u8(t + 4),
+                         in.u8(t + 5), in.u8(t + 6), in.u8(t + 7)};
+    m.addInteger("year", year);
+    m.addInteger("month", date[0]);
+    m.addInteger("day", date[1]);
+    m.addInteger("hour", date[2]);
+    m.addInteger("minute", date[3]);
+    m.addInteger("second", date[4]);
+    m.addInteger("second fraction", date[5]);
+    if (validDate(year, date[0], date[1], date[2], date[3], date[4]))
+        sp.start = StartTime{fromCalendar(year, date[0], date[1], date[2], date[3], date[4]), true};
 
+    const std::int32_t n = in.i32(PhoLayout::count);
+    m.addInteger("measurements", n);
     if (n < 1) fail(err::Subscript);
     // The three blocks must lie in the file: missing measurements are not made up.
     if (static_cast<std::int64_t>(n) > (in.length() - PhoLayout::blocks) / 12) fail(err::PastEnd);
@@ -65,20 +66,20 @@ void ConvShim_PHObin(std::string& specinName, Session& s) {
     std::vector<std::int32_t> whole(count);
     std::vector<float> absorbance(count), scaled(count);
     in.getArray(PhoLayout::blocks, whole.data(), count);
-    hdr.line("### Absorbance k*Absorbance");
     in.getArray(PhoLayout::blocks + 4LL * n, absorbance.data(), count);
     in.getArray(PhoLayout::blocks + 8LL * n, scaled.data(), count);
-
-    const char sep = s.regional.decimalSeparator;
-    for (std::size_t k = 0; k < count; ++k)
-        hdr.line(rightAlign(std::to_string(whole[k]), 3) + " " +
-                 absorbanceText(absorbance[k], sep) + "     " + absorbanceText(scaled[k], sep));
-    hdr.close();
+    m.items.reserve(m.items.size() + 3 * count);
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::string i = " " + std::to_string(k + 1);
+        m.addInteger("###" + i, whole[k]);
+        m.addSingle("Absorbance" + i, absorbance[k]);
+        m.addSingle("k*Absorbance" + i, scaled[k]);
+    }
+    return d;
 }
 
-void ConvShim_SPCbin(std::string&, Session& s) {
-    s.reject("Shimadzu .spc conversion not yet available, please be patient grassshopper",
-             Icon::None);
+Decoded decodeShimSpc(const Source&) {
+    throw Failure(err::InvalidCall, "Shimadzu .spc files are not read");
 }
 
 } // namespace trelvo

@@ -4,18 +4,18 @@
 //   564 Long   n, the number of points
 //   576 Single first abscissa, 580 Single last abscissa, 584 Single estimated noise level
 //   588 Long   total number of points collected
-// The ordinates are n Singles whose place varies from file to file: they follow the first
-// CR LF CR LF NUL NUL NUL at or after offset 592 or, when the file has none, the first
-// CR LF CR LF NUL. The reader writes a header file (".hdr") and a two-column file (".odf",
-// "abscissa," then the ordinate from column 20).
+// The ordinates are n Singles whose place varies from file to file. Most files have a directory
+// of blocks: a 16-bit entry count at 294 and 16-byte entries from 304, each a key byte and the
+// block's offset and size as Longs at entry bytes 2 and 6. Key 3 is the data block; key 2 the
+// header, with n at its byte 4 and the first and last abscissa at its bytes 16 and 20 (the
+// fixed places above are those of a header at 560). Without a directory the ordinates follow
+// the first CR LF CR LF NUL NUL NUL at or after offset 592 or, when the file has none, the
+// first CR LF CR LF NUL. A file with none of these decodes into its header fields and no
+// spectrum.
 #include "readers/optical/optical.h"
 
 #include "runtime/bytefile.h"
 #include "runtime/failure.h"
-#include "runtime/numtext.h"
-#include "runtime/paths.h"
-#include "runtime/session.h"
-#include "runtime/textfile.h"
 
 #include <cstdint>
 #include <string_view>
@@ -36,77 +36,95 @@ struct SpaHeader {
 
 constexpr std::string_view kLongSignature{"\r\n\r\n\0\0\0", 7};
 constexpr std::string_view kShortSignature{"\r\n\r\n\0", 5};
-constexpr std::size_t kOrdinateColumn = 20; // 1-based column where the ordinate begins
 
-const char* const kNotFound =
-    "Data segment signature not found. Unable to find data segment... extraction halted!";
+struct Directory {
+    static constexpr std::int64_t count = 294, entries = 304, entry = 16;
+    static constexpr std::int64_t offset = 2, size = 6;
+    static constexpr std::uint8_t headerKey = 2, dataKey = 3;
+    static constexpr std::int64_t points = 4, firstX = 16, lastX = 20, headerFields = 24;
+};
 
-// One point of the two-column file: the comma follows the abscissa, blanks lead up to the
-// ordinate's column; an abscissa too long for that column still keeps one blank before it.
-std::string pointLine(double x, float y) {
-    std::string line = compactText(x) + ",";
-    if (line.size() < kOrdinateColumn - 1)
-        line.resize(kOrdinateColumn - 1, ' ');
-    else
-        line += ' ';
-    return line + compactText(y, Precision::Single);
+struct Block {
+    std::int64_t at = -1, size = 0;
+};
+
+// The first block of the key that lies wholly in the file; at -1 when there is none.
+Block findBlock(const ByteFile& in, std::uint8_t key) {
+    const std::int64_t count = in.u16(Directory::count);
+    if (Directory::entries + Directory::entry * count > in.length()) return {};
+    for (std::int64_t i = 0; i < count; ++i) {
+        const std::int64_t e = Directory::entries + Directory::entry * i;
+        if (in.u8(e) != key) continue;
+        const std::int64_t at = in.i32(e + Directory::offset);
+        const std::int64_t size = in.i32(e + Directory::size);
+        if (at >= 0 && size >= 0 && at + size <= in.length()) return {at, size};
+    }
+    return {};
 }
 
 } // namespace
 
-void ConvFileSPA(std::string& specinName, Session& s) {
-    const ByteFile in(specinName);
-    const std::string base = s.outputPath(baseName(specinName));
-    TextWriter odf(base + ".odf", TextWriter::Mode::Create, s.regional.decimalSeparator);
-    TextWriter hdr(base + ".hdr", TextWriter::Mode::Create, s.regional.decimalSeparator);
+Decoded decodeSpa(const Source& src) {
+    const ByteFile& in = src.bytes();
+    Decoded d;
+    d.format = "spa";
 
     // A file shorter than the header reads zeros for the fields it does not hold.
-    const std::int32_t n = in.i32(SpaHeader::points);
-    const float firstX = in.f32(SpaHeader::firstX);
-    const float lastX = in.f32(SpaHeader::lastX);
-    if (n == 1) fail(err::DivisionByZero);
-    const double step = (static_cast<double>(lastX) - firstX) / (static_cast<double>(n) - 1);
-
-    hdr.text("Offset: ").number(static_cast<double>(in.i32(SpaHeader::offsetField))).endLine();
-    hdr.text("Number of data points : ").number(static_cast<double>(n)).endLine();
-    hdr.text("1st_X, last_X, X-step : ").number(firstX).number(lastX).number(step).endLine();
-    hdr.text("Estimated noise level : ").number(in.f32(SpaHeader::noise)).endLine();
-    hdr.text("Total points collected: ")
-        .number(static_cast<double>(in.i32(SpaHeader::collected)))
-        .endLine();
+    std::int32_t n = in.i32(SpaHeader::points);
+    float firstX = in.f32(SpaHeader::firstX);
+    float lastX = in.f32(SpaHeader::lastX);
+    const Block dataBlock = findBlock(in, Directory::dataKey);
+    if (dataBlock.at >= 0) {
+        const Block header = findBlock(in, Directory::headerKey);
+        if (header.at >= 0 && header.size >= Directory::headerFields) {
+            n = in.i32(header.at + Directory::points);
+            firstX = in.f32(header.at + Directory::firstX);
+            lastX = in.f32(header.at + Directory::lastX);
+        }
+    }
+    if (n == 1) fail(err::DivisionByZero); // no step between a first and a last abscissa
+    d.fileMeta.addInteger("offset", in.i32(SpaHeader::offsetField));
+    d.fileMeta.addInteger("points", n);
+    d.fileMeta.addSingle("first X", firstX);
+    d.fileMeta.addSingle("last X", lastX);
+    d.fileMeta.addSingle("noise level", in.f32(SpaHeader::noise));
+    d.fileMeta.addInteger("points collected", in.i32(SpaHeader::collected));
 
     // A signature counts only when all its bytes lie in the file.
+    std::string_view signature = kLongSignature;
     std::int64_t at = in.find(kLongSignature, SpaHeader::searchFrom);
-    std::int64_t data = at + static_cast<std::int64_t>(kLongSignature.size());
     if (at < 0) {
-        hdr.line("Data segment signature not found. Attempting short signature...");
+        signature = kShortSignature;
         at = in.find(kShortSignature, SpaHeader::searchFrom);
-        data = at + static_cast<std::int64_t>(kShortSignature.size());
     }
-    if (at < 0) {
-        hdr.line(kNotFound);
-        hdr.close();
-        odf.close();
-        s.reject(kNotFound, Icon::None);
-        s.DsGr = false;
-        s.host.optionsChanged();
-        return;
+    std::int64_t data = at + static_cast<std::int64_t>(signature.size());
+    const bool fromDirectory = dataBlock.at >= 0 && (at < 0 || data != dataBlock.at);
+    if (fromDirectory) {
+        // the directory's data block, where no signature leads up to it
+        d.fileMeta.add("signature", "none: the directory's data block");
+        data = dataBlock.at;
+    } else if (at < 0) {
+        return d;
+    } else {
+        d.fileMeta.add("signature", signature == kLongSignature ? "long" : "short");
+        d.fileMeta.addInteger("signature at", at);
     }
-
-    // Positions are reported 1-based.
-    hdr.text("Data segment signature found at byte ").number(static_cast<double>(at + 1)).endLine();
-    hdr.text("End-of-header at byte :").number(static_cast<double>(at + 1)).endLine();
-    hdr.text("1st_Y sp_data at byte :").number(static_cast<double>(data + 1)).endLine();
-    hdr.close();
+    d.fileMeta.addInteger("data at", data);
+    if (dataBlock.at >= 0) d.fileMeta.addInteger("data block size", dataBlock.size);
 
     if (n < 1) fail(err::Subscript);
     // Ordinates that the file does not hold are not made up.
     if (static_cast<std::int64_t>(n) > (in.length() - data) / 4) fail(err::PastEnd);
-    std::vector<float> y(static_cast<std::size_t>(n));
-    in.getArray(data, y.data(), y.size());
-    for (std::int32_t k = 0; k < n; ++k)
-        odf.line(pointLine(firstX + k * step, y[static_cast<std::size_t>(k)]));
-    odf.close();
+    // nor taken from the blocks after the data block
+    if (fromDirectory && static_cast<std::int64_t>(n) > dataBlock.size / 4) fail(err::PastEnd);
+    std::vector<float> values(static_cast<std::size_t>(n));
+    in.getArray(data, values.data(), values.size());
+    Spectrum& sp = d.spectra.emplace_back();
+    sp.y.assign(values.begin(), values.end());
+    const double step = (static_cast<double>(lastX) - firstX) / (static_cast<double>(n) - 1);
+    sp.x.resize(values.size());
+    for (std::int32_t k = 0; k < n; ++k) sp.x[static_cast<std::size_t>(k)] = firstX + k * step;
+    return d;
 }
 
 } // namespace trelvo

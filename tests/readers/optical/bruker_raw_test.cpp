@@ -1,4 +1,6 @@
 #include "app/driver.h"
+#include "model/source.h"
+#include "outputs/optical/optical.h"
 #include "readers/optical/optical.h"
 #include "runtime/session.h"
 #include "support/fixtures.h"
@@ -68,7 +70,7 @@ TEST(BrukerRaw, FirstRangeOfRaw101) {
         const std::string path = b.file("scan.raw");
         test::writeBytes(path, raw);
         std::string name = path;
-        ConvAXSraw(name, b.s);
+        renderFile(renderRaw, decodeRaw, name, b.s);
         EXPECT_EQ(name, path);
         EXPECT_EQ(b.s.nCanais, 3);
         EXPECT_TRUE(b.host.messages.empty());
@@ -172,7 +174,7 @@ TEST(BrukerRaw, EachLayoutFromItsOwnPlaces) {
         const std::string path = b.file("scan.raw");
         test::writeBytes(path, c.file);
         std::string name = path;
-        ConvAXSraw(name, b.s);
+        renderFile(renderRaw, decodeRaw, name, b.s);
         EXPECT_EQ(outputs(b, "scan.raw"), c.expected);
         EXPECT_EQ(b.s.nCanais, 3);
         EXPECT_EQ(b.s.rejections, 0);
@@ -199,7 +201,7 @@ TEST(BrukerRaw, UnrecognisedFilesAreRejected) {
         Bench b;
         test::writeBytes(b.file("x.raw"), bytes);
         std::string name = b.file("x.raw");
-        ConvAXSraw(name, b.s);
+        renderFile(renderRaw, decodeRaw, name, b.s);
         ASSERT_EQ(b.host.messages.size(), 1u);
         EXPECT_EQ(b.host.messages[0].text, "Not a recognized RAW data format or multiple range "
                                            "data the code cannot yet deal with!");
@@ -250,7 +252,7 @@ TEST(BrukerRaw, EveryRangeOfRaw101) {
                                          {30.25, -0.25, {5, 6, 7, 8}, 8}},
                                         3));
     std::string name = path;
-    ConvAXSraw(name, b.s);
+    renderFile(renderRaw, decodeRaw, name, b.s);
     EXPECT_EQ(name, path);
     EXPECT_EQ(b.s.nCanais, 3); // the first range's steps
     EXPECT_TRUE(b.host.messages.empty());
@@ -262,8 +264,8 @@ TEST(BrukerRaw, EveryRangeOfRaw101) {
                    lines({{" 30.25", " 5"}, {" 30", " 6"}, {" 29.75", " 7"}, {" 29.5", " 8"}})}}));
 }
 
-// A range that the count announces but the file does not hold in full: the ranges before it
-// stay written, the user is told and the log says where reading stopped.
+// A range that the count announces but the file does not hold in full: nothing is written, the
+// user is told and the log says where reading stopped.
 TEST(BrukerRaw, Raw101RangeMissingOrCutShortIsLogged) {
     std::string twoRanges = raw101Ranges({{10, 0.02, {187, 183.5f, -2}}, {20, 0.5, {1, 2}}}, 3);
     std::string shortHeader = twoRanges;
@@ -274,13 +276,12 @@ TEST(BrukerRaw, Raw101RangeMissingOrCutShortIsLogged) {
         int number;
         const char* description;
         const char* lastRead;
-        bool second;
     };
     const Case cases[] = {
-        {"third range missing", twoRanges, 63, "Bad record number", "1340", true},
+        {"third range missing", twoRanges, 63, "Bad record number", "1340"},
         {"second range cut short", twoRanges.substr(0, twoRanges.size() - 1), 62,
-         "Input past end of file", "1288", false},
-        {"second range header too short", shortHeader, 63, "Bad record number", "1288", false},
+         "Input past end of file", "1288"},
+        {"second range header too short", shortHeader, 63, "Bad record number", "1288"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -288,20 +289,15 @@ TEST(BrukerRaw, Raw101RangeMissingOrCutShortIsLogged) {
         const std::string path = b.file("scan.raw");
         test::writeBytes(path, c.file);
         std::string name = path;
-        ConvAXSraw(name, b.s);
+        renderFile(renderRaw, decodeRaw, name, b.s);
         ASSERT_EQ(b.host.messages.size(), 1u);
         EXPECT_EQ(b.host.messages[0].text, "Unknown error while reading/attempting to read file " +
                                                path + ". Error " + std::to_string(c.number) +
                                                " > " + c.description + ". See error log file!");
         EXPECT_EQ(test::readBytes(b.file("TrelvoErr.log")),
                   expectedLog(path, c.number, c.description, c.lastRead));
-        EXPECT_EQ(test::readBytes(b.file("scan.odf")), kThreeSteps);
-        if (c.second) {
-            EXPECT_EQ(test::readBytes(b.file("scan_2.odf")),
-                      lines({{" 20", " 1"}, {" 20.5", " 2"}}));
-        } else {
-            EXPECT_FALSE(std::filesystem::exists(b.file("scan_2.odf")));
-        }
+        EXPECT_FALSE(std::filesystem::exists(b.file("scan.odf")));
+        EXPECT_FALSE(std::filesystem::exists(b.file("scan_2.odf")));
     }
 }
 
@@ -313,7 +309,6 @@ TEST(BrukerRaw, FailuresAreLoggedAndTheReaderReturns) {
         int number;
         const char* description;
         const char* lastRead;
-        bool outputStays = false; // the range being written stays as far as it got
     };
     std::string hugeTail = rawFile("RAW4.00", "XRD01", 1012);
     putAt<std::int32_t>(hugeTail, 588, 0x7fffffff);
@@ -330,7 +325,7 @@ TEST(BrukerRaw, FailuresAreLoggedAndTheReaderReturns) {
         {"data beyond the file", farData, 62, "Input past end of file", "972"},
         {"data before the file", behind, 63, "Bad record number", "972"},
         {"more steps than the file holds", hugeTail, 63, "Bad record number", "588"},
-        {"angle beyond single precision", farAngle, 6, "Overflow", "1068", true},
+        {"angle beyond single precision", farAngle, 6, "Overflow", "1068"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -339,7 +334,7 @@ TEST(BrukerRaw, FailuresAreLoggedAndTheReaderReturns) {
         test::writeBytes(path, c.file);
         test::writeBytes(b.file("TrelvoErr.log"), "earlier\r\n");
         std::string name = path;
-        ConvAXSraw(name, b.s);
+        renderFile(renderRaw, decodeRaw, name, b.s);
         ASSERT_EQ(b.host.messages.size(), 1u);
         EXPECT_EQ(b.host.messages[0].text, "Unknown error while reading/attempting to read file " +
                                                path + ". Error " + std::to_string(c.number) +
@@ -348,7 +343,7 @@ TEST(BrukerRaw, FailuresAreLoggedAndTheReaderReturns) {
         EXPECT_EQ(b.s.rejections, 1);
         EXPECT_EQ(test::readBytes(b.file("TrelvoErr.log")),
                   "earlier\r\n" + expectedLog(path, c.number, c.description, c.lastRead));
-        EXPECT_EQ(std::filesystem::exists(b.file("bad.odf")), c.outputStays);
+        EXPECT_FALSE(std::filesystem::exists(b.file("bad.odf")));
     }
 }
 
@@ -360,13 +355,118 @@ TEST(BrukerRaw, OutputThatCannotBeCreatedIsLogged) {
     test::writeBytes(path, raw);
     std::filesystem::create_directory(b.file("scan.odf"));
     std::string name = path;
-    ConvAXSraw(name, b.s);
+    renderFile(renderRaw, decodeRaw, name, b.s);
     ASSERT_EQ(b.host.messages.size(), 1u);
     EXPECT_EQ(b.host.messages[0].text,
               "Unknown error while reading/attempting to read file " + path +
                   ". Error 75 > Path/File access error. See error log file!");
     EXPECT_EQ(test::readBytes(b.file("TrelvoErr.log")),
-              expectedLog(path, 75, "Path/File access error", "972"));
+              expectedLog(path, 75, "Path/File access error", "1068"));
+}
+
+TEST(BrukerRaw, DecoderGivesEachRangeWithItsAxisAndFields) {
+    const Decoded d = decodeRaw(Source::memory(
+        raw101Ranges({{10, 0.02, {187, 183.5f, -2}, 40}, {20, 0.5, {1, 2}}}, 2), "m.raw"));
+    EXPECT_EQ(d.format, "raw");
+    EXPECT_EQ(d.fileMeta.text("signature"), "RAW1.01");
+    EXPECT_EQ(d.fileMeta.text("layout"), "RAW1.01");
+    EXPECT_EQ(d.fileMeta.number("ranges"), 2);
+    ASSERT_EQ(d.spectra.size(), 2u);
+    const Spectrum& first = d.spectra[0];
+    EXPECT_EQ(first.y, (std::vector<double>{187, 183.5, -2}));
+    EXPECT_EQ(first.x, (std::vector<double>{10, 10 + 0.02, 10 + 2 * 0.02}));
+    std::vector<std::string> fields;
+    for (const Field& f : first.meta.items) fields.push_back(f.key + "=" + f.text);
+    EXPECT_EQ(fields, (std::vector<std::string>{"steps=3", "start angle=10", "step width=0.02",
+                                                "range header length=304",
+                                                "supplementary header length=40", "data at=1056"}));
+    EXPECT_EQ(d.spectra[1].x, (std::vector<double>{20, 20.5}));
+    EXPECT_EQ(d.spectra[1].meta.number("data at"), 712 + 304 + 40 + 12 + 304);
+
+    // version 2 keeps its Singles; a file of no known layout and a bad range are RawFailures
+    const Decoded v2 = decodeRaw(Source::memory(layoutCases().back().file, "v.raw"));
+    EXPECT_EQ(v2.fileMeta.text("layout"), kRawVersion2Layout);
+    EXPECT_EQ(v2.spectra.at(0).meta.number("step width"), static_cast<double>(0.02f));
+    try {
+        decodeRaw(Source::memory(rawFile("RIGAKU1", "", 200), "x.raw"));
+        ADD_FAILURE() << "no failure";
+    } catch (const RawFailure& f) {
+        EXPECT_EQ(f.layout, "");
+    }
+    try {
+        decodeRaw(Source::memory(raw101(0), "x.raw"));
+        ADD_FAILURE() << "no failure";
+    } catch (const RawFailure& f) {
+        EXPECT_EQ(f.number(), err::Subscript);
+        EXPECT_EQ(f.layout, "RAW1.01");
+        EXPECT_EQ(f.lastRead, 972);
+    }
+}
+
+// RAW4.00 of DIFFRAC.SUITE: file-level records from 61 up to a type of 0, then each range a
+// 160-byte header, its own records and its Singles.
+std::string raw4(const std::string& tag, const std::vector<std::vector<float>>& ranges) {
+    std::string b = "RAW4.00" + std::string(54, '\0');
+    auto put32 = [&b](std::uint32_t v) { test::putI32(b, static_cast<std::int32_t>(v)); };
+    put32(10), put32(90); // a record that holds the tag at 142
+    b.resize(151, '\0');
+    b.replace(142, tag.size(), tag);
+    double start = 10;
+    for (const std::vector<float>& y : ranges) {
+        const std::size_t at = b.size();
+        b.resize(at + 160 + 8, '\0');
+        b.replace(at + 32, 14, "Locked Coupled");
+        putAt<double>(b, at + 72, start);
+        putAt<double>(b, at + 80, 0.02);
+        putAt<std::int32_t>(b, at + 88, static_cast<std::int32_t>(y.size()));
+        putAt<std::int32_t>(b, at + 140, 8);
+        for (float v : y) test::putF32(b, v);
+        start += 10;
+    }
+    return b;
+}
+
+TEST(BrukerRaw, Raw400OfDiffracSuite) {
+    struct Case {
+        const char* what;
+        std::string file;
+        std::map<std::string, std::string> expected;
+    };
+    const Case cases[] = {
+        {"one range", raw4("i\n\0\0\0", {{187, 183.5f, -2}}), {{"scan.odf", kThreeSteps}}},
+        {"two ranges, tagged as a layout that cannot read them",
+         raw4("V2.8.", {{187, 183.5f, -2}, {1, 2}}),
+         {{"scan_1.odf", kThreeSteps}, {"scan_2.odf", lines({{" 20", " 1"}, {" 20.02", " 2"}})}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bench b;
+        const std::string path = b.file("scan.raw");
+        test::writeBytes(path, c.file);
+        std::string name = path;
+        renderFile(renderRaw, decodeRaw, name, b.s);
+        EXPECT_EQ(outputs(b, "scan.raw"), c.expected);
+        EXPECT_TRUE(b.host.messages.empty());
+        EXPECT_EQ(b.s.nCanais, 3);
+    }
+    const Decoded d = decodeRaw(Source::memory(cases[1].file, "m.raw"));
+    EXPECT_EQ(d.fileMeta.text("layout"), kRawVersion4Layout);
+    ASSERT_EQ(d.spectra.size(), 2u);
+    EXPECT_EQ(d.spectra[1].name, "Locked Coupled");
+    EXPECT_EQ(d.spectra[1].x, (std::vector<double>{20, 20.02}));
+    EXPECT_EQ(d.spectra[1].meta.number("data at"), 151 + 2 * 168 + 12);
+
+    // a range cut short: the layout does not hold, and the older one's failure is reported
+    Bench b;
+    std::string cut = raw4("i\n\0\0\0", {{187, 183.5f, -2}});
+    cut.pop_back();
+    const std::string path = b.file("cut.raw");
+    test::writeBytes(path, cut);
+    std::string name = path;
+    renderFile(renderRaw, decodeRaw, name, b.s);
+    ASSERT_EQ(b.host.messages.size(), 2u); // the older layout's notice, then its failure
+    EXPECT_NE(b.host.messages[1].text.find("Error 9 > Subscript out of range"), std::string::npos);
+    EXPECT_TRUE(outputs(b, "cut.raw").count("TrelvoErr.log"));
 }
 
 TEST(BrukerRaw, DriverKeepsSpeOffAndPlotsTheRange) {

@@ -1,13 +1,17 @@
 #include "readers/optical/optical.h"
 
 #include "app/driver.h"
+#include "model/source.h"
+#include "outputs/optical/optical.h"
 #include "runtime/failure.h"
 #include "support/fixtures.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <random>
+#include <tuple>
 
 namespace trelvo {
 namespace {
@@ -57,7 +61,7 @@ TEST(SpcReader, EvenlySpacedSinglesGiveHeaderAndTwoColumnFile) {
     std::string path = b.file("even.spc");
     writeBytes(path, f);
 
-    ConvFileSPC(path, b.s);
+    renderFile(renderSpc, decodeSpc, path, b.s);
 
     EXPECT_EQ(readBytes(b.file("even.hdr")),
               kSingleLines +
@@ -91,7 +95,7 @@ TEST(SpcReader, StoredXArrayAndScaledLongs) {
         std::string path = b.file("xy.spc");
         writeBytes(path, f);
 
-        ConvFileSPC(path, b.s);
+        renderFile(renderSpc, decodeSpc, path, b.s);
 
         EXPECT_EQ(readBytes(b.file("xy.hdr")),
                   crlf({"File has single measurement", "File is {XY} values",
@@ -139,7 +143,7 @@ TEST(SpcReader, UnsupportedFilesAreRejected) {
         writeBytes(path, f);
         b.s.DsGr = true;
 
-        ConvFileSPC(path, b.s);
+        renderFile(renderSpc, decodeSpc, path, b.s);
 
         EXPECT_EQ(readBytes(b.file("r.hdr")), c.lines) << int(c.flags);
         ASSERT_EQ(b.host.messages.size(), 1u);
@@ -210,7 +214,7 @@ TEST(SpcReader, SingleSpectraOfOtherFlags) {
         std::string path = b.file("s.spc");
         writeBytes(path, spcHeader(c.flags, c.exponent, 3, 100, 300) + c.data);
 
-        ConvFileSPC(path, b.s);
+        renderFile(renderSpc, decodeSpc, path, b.s);
 
         EXPECT_EQ(
             readBytes(b.file("s.hdr")),
@@ -271,7 +275,7 @@ TEST(SpcReader, MultifilesWithXValues) {
              singles({3, 4});
         std::string path = b.file("xyy.spc");
         writeBytes(path, f);
-        ConvFileSPC(path, b.s);
+        renderFile(renderSpc, decodeSpc, path, b.s);
         EXPECT_EQ(readBytes(b.file("xyy_1.odf")), one);
         EXPECT_EQ(readBytes(b.file("xyy_2.odf")), crlf({row(" 1", " 3"), row(" 2", " 4")}));
         const std::string hdr = readBytes(b.file("xyy.hdr"));
@@ -287,7 +291,7 @@ TEST(SpcReader, MultifilesWithXValues) {
         putAt<std::int32_t>(f, 24, 2);
         std::string path = b.file("xyxy.spc");
         writeBytes(path, f + first + second);
-        ConvFileSPC(path, b.s);
+        renderFile(renderSpc, decodeSpc, path, b.s);
         EXPECT_EQ(readBytes(b.file("xyxy_1.odf")), one);
         EXPECT_EQ(readBytes(b.file("xyxy_2.odf")), two);
         EXPECT_EQ(readBytes(b.file("xyxy.hdr")),
@@ -312,7 +316,7 @@ TEST(SpcReader, MultifilesWithXValues) {
         }
         std::string path = b.file("dir.spc");
         writeBytes(path, f);
-        ConvFileSPC(path, b.s);
+        renderFile(renderSpc, decodeSpc, path, b.s);
         EXPECT_EQ(readBytes(b.file("dir_1.odf")), one);
         EXPECT_EQ(readBytes(b.file("dir_2.odf")), two);
         const std::string hdr = readBytes(b.file("dir.hdr"));
@@ -325,7 +329,7 @@ TEST(SpcReader, MultifilesWithXValues) {
         putAt<std::int32_t>(f, 24, 1);
         std::string path = b.file("single.spc");
         writeBytes(path, f + subheader(128, 0) + singles({1, 2}));
-        ConvFileSPC(path, b.s);
+        renderFile(renderSpc, decodeSpc, path, b.s);
         EXPECT_EQ(readBytes(b.file("single.odf")), one);
         EXPECT_FALSE(std::filesystem::exists(b.file("single_1.odf")));
     }
@@ -364,7 +368,7 @@ TEST(SpcReader, LabCalcFiles) {
     {
         std::string path = b.file("old.spc");
         writeBytes(path, labCalc(0, 16, 11) + std::string(32, '\0') + highWordFirst);
-        ConvFileSPC(path, b.s);
+        renderFile(renderSpc, decodeSpc, path, b.s);
         EXPECT_EQ(readBytes(b.file("old.hdr")),
                   kSingleLines + hdrStart +
                       crlf({"File of type 0: Y only data stored in 32-bit precision"}) + info +
@@ -377,22 +381,43 @@ TEST(SpcReader, LabCalcFiles) {
         for (std::int16_t v : {std::int16_t{1}, std::int16_t{2}, std::int16_t{-3}})
             putAt<std::int16_t>(shorts, shorts.size(), v);
         std::string path = b.file("old16.spc");
-        writeBytes(path, labCalc(1 | 4, -2, 0) + std::string(32, '\0') + shorts +
-                             std::string(32, '\0') + shorts + "xy"); // trailing bytes
-        ConvFileSPC(path, b.s);
+        // each subfile scales by the exponent of its own subheader (byte 1), 0 as well
+        std::string sub1(32, '\0'), sub2(32, '\0');
+        sub1[1] = static_cast<char>(-2);
+        writeBytes(path,
+                   labCalc(1 | 4, 5, 0) + sub1 + shorts + sub2 + shorts + "xy"); // trailing bytes
+        renderFile(renderSpc, decodeSpc, path, b.s);
         const std::string hdr = readBytes(b.file("old16.hdr"));
         EXPECT_NE(hdr.find("File of type 5: multifile, Y only data stored in 16-bit precision\r\n"
-                           "SPC version: 4D\r\nExponent is: -2\r\n"),
+                           "SPC version: 4D\r\nExponent is: 5\r\n"),
                   std::string::npos)
             << hdr;
         EXPECT_NE(hdr.find("Error 9, Subscript out of range at TrelvoUnable to decode date-time\r\n"
                            "Number of subfiles    : 2\r\n"),
                   std::string::npos)
             << hdr;
-        const std::string y = crlf({row(x1, " 3.814697265625E-06"), row(x2, " 7.62939453125E-06"),
-                                    row(x3, "-1.1444091796875E-05")});
-        EXPECT_EQ(readBytes(b.file("old16_1.odf")), y);
-        EXPECT_EQ(readBytes(b.file("old16_2.odf")), y);
+        EXPECT_EQ(readBytes(b.file("old16_1.odf")),
+                  crlf({row(x1, " 3.814697265625E-06"), row(x2, " 7.62939453125E-06"),
+                        row(x3, "-1.1444091796875E-05")}));
+        EXPECT_EQ(readBytes(b.file("old16_2.odf")),
+                  crlf({row(x1, " 1.52587890625E-05"), row(x2, " 3.0517578125E-05"),
+                        row(x3, "-4.57763671875E-05")}));
+    }
+    {
+        // a subheader exponent of 80 hex: that subfile holds Singles
+        std::string floats;
+        for (float v : {1.5f, -2.0f, 0.25f}) test::putF32(floats, v);
+        std::string sub1(32, '\0'), sub2(32, '\0');
+        sub1[1] = static_cast<char>(0x80);
+        sub2[1] = 16;
+        std::string path = b.file("oldf.spc");
+        writeBytes(path, labCalc(4, 3, 11) + sub1 + floats + sub2 + highWordFirst);
+        renderFile(renderSpc, decodeSpc, path, b.s);
+        EXPECT_EQ(readBytes(b.file("oldf_1.odf")),
+                  crlf({row(x1, " 1.5"), row(x2, "-2"), row(x3, " .25")}));
+        EXPECT_EQ(
+            readBytes(b.file("oldf_2.odf")),
+            crlf({row(x1, " 1"), row(x2, "-3.0517578125E-05"), row(x3, " 16384.0000152588")}));
     }
     EXPECT_TRUE(b.host.messages.empty());
 }
@@ -405,7 +430,7 @@ TEST(SpcReader, BadMonthGivesTheErrorLineAndTheConversionGoesOn) {
     std::string path = b.file("d.spc");
     writeBytes(path, f);
 
-    ConvFileSPC(path, b.s);
+    renderFile(renderSpc, decodeSpc, path, b.s);
 
     const std::string hdr = readBytes(b.file("d.hdr"));
     EXPECT_NE(
@@ -416,6 +441,64 @@ TEST(SpcReader, BadMonthGivesTheErrorLineAndTheConversionGoesOn) {
         << hdr;
     EXPECT_EQ(hdr.find("Decompressed"), std::string::npos);
     EXPECT_EQ(readBytes(b.file("d.odf")), crlf({row(" 10", " 1"), row(" 20", " 2")}));
+}
+
+TEST(SpcReader, DecoderGivesEachSubfileWithItsZExponentAndUnits) {
+    // a multifile of two subfiles of Longs, each with its own exponent and Z
+    std::string f = spcHeader(4, 0, 2, 10, 20);
+    putAt<std::int32_t>(f, 24, 2);
+    f[28] = 1; // wavenumber
+    f[29] = 2; // absorbance
+    f[30] = 4; // seconds
+    for (const auto& [exponent, z, values] :
+         {std::tuple{16, 0.5f, std::vector<std::int32_t>{65536, -65536}},
+          std::tuple{0, 1.5f, std::vector<std::int32_t>{1 << 30, 3}}}) {
+        std::string sub(32, '\0');
+        sub[1] = static_cast<char>(exponent);
+        putAt<float>(sub, 4, z);
+        f += sub;
+        for (const std::int32_t v : values) test::putI32(f, v);
+    }
+    const Decoded d = decodeSpc(Source::memory(f, "m.spc"));
+    EXPECT_EQ(d.format, "spc");
+    EXPECT_EQ(d.fileMeta.text("file type"), "multifile, Y only");
+    EXPECT_EQ(d.fileMeta.number("subfiles"), 2);
+    EXPECT_EQ(d.fileMeta.text("Z unit"), "Seconds");
+    EXPECT_EQ(d.fileMeta.number("date"), packedDate(2003, 2, 7, 9, 5));
+    ASSERT_EQ(d.spectra.size(), 2u);
+    for (const Spectrum& sp : d.spectra) {
+        EXPECT_EQ(sp.x, (std::vector<double>{10, 20}));
+        EXPECT_EQ(sp.xUnit, "Wavenumber (cm-1)");
+        EXPECT_EQ(sp.yUnit, "Absorbance");
+        EXPECT_TRUE(sp.counts.empty());
+    }
+    EXPECT_EQ(d.spectra[0].y, (std::vector<double>{1, -1}));
+    EXPECT_EQ(d.spectra[0].meta.number("Z"), 0.5);
+    EXPECT_EQ(d.spectra[0].meta.number("exponent"), 16);
+    EXPECT_EQ(d.spectra[1].y, (std::vector<double>{0.25, std::ldexp(3.0, -32)}));
+    EXPECT_EQ(d.spectra[1].meta.number("Z"), 1.5);
+    EXPECT_EQ(d.spectra[1].meta.text("Y stored as"), "Long");
+
+    // flag 32: the header's own labels name the axes
+    std::string labelled = spcHeader(32, 128, 2, 1, 2) + kSubheader;
+    labelled.replace(218, 12, std::string("Shift\0Counts\0", 13).substr(0, 12));
+    test::putF32(labelled, 5);
+    test::putF32(labelled, 6);
+    const Decoded l = decodeSpc(Source::memory(labelled, "l.spc"));
+    ASSERT_EQ(l.spectra.size(), 1u);
+    EXPECT_EQ(l.spectra[0].xUnit, "Shift");
+    EXPECT_EQ(l.spectra[0].yUnit, "Counts");
+    EXPECT_EQ(l.spectra[0].y, (std::vector<double>{5, 6}));
+    EXPECT_FALSE(l.spectra[0].meta.has("Z"));
+
+    // a kind of file that is not read is a rejection with its flags
+    try {
+        decodeSpc(Source::memory(spcHeader(8, 0, 2, 1, 2), "r.spc"));
+        ADD_FAILURE() << "no failure";
+    } catch (const SpcRejection& r) {
+        EXPECT_EQ(r.flags, 8);
+        EXPECT_EQ(r.description(), "File of type 8: multifile. Conversion not yet possible!");
+    }
 }
 
 TEST(SpcReader, BadFilesFail) {
@@ -474,7 +557,7 @@ TEST(SpcReader, BadFilesFail) {
         std::string path = b.file("x.spc");
         writeBytes(path, c.file);
         try {
-            ConvFileSPC(path, b.s);
+            renderFile(renderSpc, decodeSpc, path, b.s);
             ADD_FAILURE() << c.name << ": no failure";
         } catch (const Failure& f) {
             EXPECT_EQ(f.number(), c.failure) << c.name;
@@ -499,7 +582,7 @@ TEST(SpcReader, RandomBytesEndInAResultOrAFailure) {
         std::string path = b.file("r.spc");
         writeBytes(path, f);
         try {
-            ConvFileSPC(path, b.s);
+            renderFile(renderSpc, decodeSpc, path, b.s);
         } catch (const Failure&) {
         }
     }

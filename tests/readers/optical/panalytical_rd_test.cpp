@@ -1,4 +1,6 @@
 #include "app/driver.h"
+#include "model/source.h"
+#include "outputs/optical/optical.h"
 #include "readers/optical/optical.h"
 #include "runtime/failure.h"
 #include "runtime/session.h"
@@ -50,7 +52,7 @@ TEST(PanalyticalRd, HeaderTableAndTwoColumnFile) {
     const std::string path = b.file("scan.rd");
     test::writeBytes(path, rdFile({100, 50, -3}));
     std::string name = path;
-    ConvPANrd(name, b.s);
+    renderFile(renderRd, decodeRd, name, b.s);
     EXPECT_EQ(name, path);
 
     std::vector<std::string> hdr = headerLines(path, 256, "3");
@@ -70,7 +72,7 @@ TEST(PanalyticalRd, RegionalDecimalSeparator) {
     const std::string path = b.file("scan.rd");
     test::writeBytes(path, rdFile({100, 50, -3}) + "\x05");
     std::string name = path;
-    ConvPANrd(name, b.s);
+    renderFile(renderRd, decodeRd, name, b.s);
     const std::string hdr = test::readBytes(path + ".hdr");
     // an odd length: a fraction in the count, and a fourth value from the one byte there is
     EXPECT_NE(hdr.find("Spec " + path + " has 3,5 intensity values!\r\nkAlpha1/nm = 0,15406\r\n"),
@@ -82,19 +84,42 @@ TEST(PanalyticalRd, RegionalDecimalSeparator) {
                     odfLine(" 3 ", " 5 ")}));
 }
 
+TEST(PanalyticalRd, DecoderGivesTheHeaderFieldsAndTheStoredValuesOnTheirAngles) {
+    const Decoded d = decodeRd(Source::memory(rdFile({100, 50, -3}) + "\x05", "m.rd"));
+    EXPECT_EQ(d.format, "rd");
+    std::vector<std::string> keys;
+    for (const Field& f : d.fileMeta.items) keys.push_back(f.key);
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"file length", "kAlpha1", "kAlpha2", "kAlpha2/kAlpha1",
+                                        "2theta step", "start 2theta", "stop 2theta"}));
+    EXPECT_EQ(d.fileMeta.number("file length"), 257);
+    EXPECT_EQ(d.fileMeta.number("kAlpha1"), 1.5406);
+    EXPECT_EQ(d.fileMeta.number("kAlpha2/kAlpha1"), 0.5);
+    ASSERT_EQ(d.spectra.size(), 1u);
+    const Spectrum& sp = d.spectra[0];
+    // the last value from the one byte there is
+    EXPECT_EQ(sp.y, (std::vector<double>{100, 50, -3, 5}));
+    ASSERT_EQ(sp.x.size(), 4u);
+    EXPECT_EQ(sp.x[0], 10);
+    EXPECT_EQ(sp.x[3], 10 + 3 * 0.02);
+    EXPECT_TRUE(sp.counts.empty());
+
+    // a header alone: no values, no failure
+    EXPECT_TRUE(decodeRd(Source::memory(rdFile({}), "h.rd")).spectra.front().y.empty());
+}
+
 TEST(PanalyticalRd, FailuresReachTheCaller) {
     struct Case {
         const char* what;
         std::string file;
         int number;
-        std::size_t headerLinesWritten;
     };
     const std::vector<Case> cases = {
-        {"zero step", rdFile({1, 2}, 0), err::DivisionByZero, 8},
-        {"count beyond 16 bits", rdFile({1, 2}, 0.0001, 10, 20), err::Overflow, 8},
-        {"empty file", "", err::DivisionByZero, 8},
-        {"header only", rdFile({}), err::Subscript, 9},
-        {"shorter than the header", rdFile({}).substr(0, 240), err::Subscript, 9},
+        {"zero step", rdFile({1, 2}, 0), err::DivisionByZero},
+        {"count beyond 16 bits", rdFile({1, 2}, 0.0001, 10, 20), err::Overflow},
+        {"empty file", "", err::DivisionByZero},
+        {"header only", rdFile({}), err::Subscript},
+        {"shorter than the header", rdFile({}).substr(0, 240), err::Subscript},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -103,14 +128,13 @@ TEST(PanalyticalRd, FailuresReachTheCaller) {
         test::writeBytes(path, c.file);
         std::string name = path;
         try {
-            ConvPANrd(name, b.s);
+            renderFile(renderRd, decodeRd, name, b.s);
             ADD_FAILURE() << "no failure";
         } catch (const Failure& f) {
             EXPECT_EQ(f.number(), c.number);
         }
-        const std::string hdr = test::readBytes(path + ".hdr");
-        EXPECT_EQ(static_cast<std::size_t>(std::count(hdr.begin(), hdr.end(), '\n')),
-                  c.headerLinesWritten);
+        // a file that fails leaves no output behind
+        EXPECT_FALSE(std::filesystem::exists(path + ".hdr"));
         EXPECT_FALSE(std::filesystem::exists(b.file("bad.odf")));
     }
 }

@@ -1,6 +1,8 @@
 #include "readers/optical/optical.h"
 
 #include "app/driver.h"
+#include "model/source.h"
+#include "outputs/optical/optical.h"
 #include "runtime/failure.h"
 #include "support/fixtures.h"
 
@@ -45,7 +47,7 @@ TEST(ShimadzuPho, ListsOneLinePerMeasurementNextToTheInput) {
     writeBytes(path,
                phoFile({{190, 0.12345f, 1.23456f}, {5, 0.25f, -0.5f}, {1234, 1.0f, 12.000004f}}));
 
-    ConvShim_PHObin(path, b.s);
+    renderFile(renderPho, decodePho, path, b.s);
 
     EXPECT_EQ(readBytes(b.file("run.2/sample.hdrx")),
               crlf({kDateLine, "Recorded number of measurements is  3 ",
@@ -71,7 +73,7 @@ TEST(ShimadzuPho, DecimalFormRoundsToFivePlacesWithTheSystemSeparator) {
         std::string path = b.file("p.pho");
         writeBytes(path, phoFile({{1, c.value, c.value}}));
 
-        ConvShim_PHObin(path, b.s);
+        renderFile(renderPho, decodePho, path, b.s);
 
         const std::string text = c.text;
         EXPECT_EQ(readBytes(b.file("p.hdrx")),
@@ -81,44 +83,78 @@ TEST(ShimadzuPho, DecimalFormRoundsToFivePlacesWithTheSystemSeparator) {
     }
 }
 
-TEST(ShimadzuPho, BadCountsFailAfterTheFirstTwoLines) {
+TEST(ShimadzuPho, BadCountsFailWithoutOutput) {
     struct Case {
         const char* name;
         std::string file;
         int failure;
-        const char* countLine;
     };
     const Case cases[] = {
-        {"no measurement", phoFile({}), err::Subscript, "Recorded number of measurements is  0 "},
-        {"negative count", phoFile({}, -2), err::Subscript,
-         "Recorded number of measurements is -2 "},
-        {"count beyond the file", phoFile({{1, 1, 1}}, 0x7FFFFFFF), err::PastEnd,
-         "Recorded number of measurements is  2147483647 "},
-        {"last block cut short", phoFile({{1, 1, 1}, {2, 2, 2}}).substr(0, 128 + 23), err::PastEnd,
-         "Recorded number of measurements is  2 "},
+        {"no measurement", phoFile({}), err::Subscript},
+        {"negative count", phoFile({}, -2), err::Subscript},
+        {"count beyond the file", phoFile({{1, 1, 1}}, 0x7FFFFFFF), err::PastEnd},
+        {"last block cut short", phoFile({{1, 1, 1}, {2, 2, 2}}).substr(0, 128 + 23), err::PastEnd},
+        {"empty file", "", err::Subscript},
     };
     for (const Case& c : cases) {
         Bench b;
         std::string path = b.file("x.pho");
         writeBytes(path, c.file);
         try {
-            ConvShim_PHObin(path, b.s);
+            renderFile(renderPho, decodePho, path, b.s);
             ADD_FAILURE() << c.name << ": no failure";
         } catch (const Failure& f) {
             EXPECT_EQ(f.number(), c.failure) << c.name;
         }
-        EXPECT_EQ(readBytes(b.file("x.hdrx")), crlf({kDateLine, c.countLine})) << c.name;
+        EXPECT_FALSE(std::filesystem::exists(b.file("x.hdrx"))) << c.name;
     }
 }
 
-TEST(ShimadzuPho, EmptyFileReadsZeros) {
+TEST(ShimadzuPho, DecoderGivesOneSpectrumWithoutValuesAndTheMeasurementsInItsFields) {
+    const Decoded d =
+        decodePho(Source::memory(phoFile({{190, 0.12345f, 1.5f}, {-5, 0.25f, -0.5f}}), "m.pho"));
+    EXPECT_EQ(d.format, "Shim_PHO");
+    ASSERT_EQ(d.spectra.size(), 1u);
+    const Spectrum& sp = d.spectra[0];
+    EXPECT_TRUE(sp.y.empty());
+    EXPECT_TRUE(sp.x.empty());
+    ASSERT_TRUE(sp.start);
+    EXPECT_TRUE(sp.start->fromFile);
+    EXPECT_EQ(sp.start->when.year, 2009);
+    EXPECT_EQ(sp.start->when.month, 3);
+    EXPECT_EQ(sp.start->when.day, 7);
+    EXPECT_EQ(sp.start->when.hour, 14);
+    EXPECT_EQ(sp.start->when.minute, 5);
+    EXPECT_EQ(sp.start->when.second, 9);
+    std::vector<std::string> keys;
+    for (const Field& f : sp.meta.items) keys.push_back(f.key + "=" + f.text);
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"year=2009", "month=3", "day=7", "hour=14", "minute=5",
+                                        "second=9", "second fraction=0", "measurements=2",
+                                        "### 1=190", "Absorbance 1=0.12345", "k*Absorbance 1=1.5",
+                                        "### 2=-5", "Absorbance 2=0.25", "k*Absorbance 2=-0.5"}));
+    EXPECT_EQ(sp.meta.number("Absorbance 1"), static_cast<double>(0.12345f));
+
+    // a month of 0 is no date
+    std::string noDate = phoFile({{1, 1, 1}});
+    noDate[42] = 0;
+    EXPECT_FALSE(decodePho(Source::memory(noDate, "n.pho")).spectra.front().start);
+}
+
+TEST(ShimadzuSpc, NotConvertedAndNotOpened) {
     Bench b;
-    std::string path = b.file("e.pho");
-    writeBytes(path, "");
-    EXPECT_THROW(ConvShim_PHObin(path, b.s), Failure);
-    EXPECT_EQ(readBytes(b.file("e.hdrx")),
-              crlf({"Recorded date-time as yyyy-mm-dd hh:mm:ss is 0-0-0 0:0:0.0",
-                    "Recorded number of measurements is  0 "}));
+    std::string path = b.file("missing.spc");
+    renderFile(renderShimSpc, decodeShimSpc, path, b.s);
+    ASSERT_EQ(b.host.messages.size(), 1u);
+    EXPECT_EQ(b.host.messages[0].text,
+              "Shimadzu .spc conversion not yet available, please be patient grassshopper");
+    // the decoder declines the bytes with a failure, not with a model
+    try {
+        decodeShimSpc(Source::memory("x", "x.spc", "Shim_SPC"));
+        ADD_FAILURE() << "no failure";
+    } catch (const Failure& f) {
+        EXPECT_EQ(f.number(), err::InvalidCall);
+    }
 }
 
 TEST(ShimadzuPho, DriverUnticksThePlotForTheSubformat) {
@@ -149,7 +185,7 @@ TEST(ShimadzuPho, RandomBytesEndInAResultOrAFailure) {
         std::string path = b.file("r.pho");
         writeBytes(path, f);
         try {
-            ConvShim_PHObin(path, b.s);
+            renderFile(renderPho, decodePho, path, b.s);
         } catch (const Failure&) {
         }
     }

@@ -1,11 +1,14 @@
 #include "readers/optical/optical.h"
 
 #include "app/driver.h"
+#include "model/source.h"
+#include "outputs/optical/optical.h"
 #include "runtime/failure.h"
 #include "support/fixtures.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <random>
 
@@ -55,7 +58,7 @@ TEST(SpaReader, LongSignatureGivesHeaderAndTwoColumnFile) {
     std::string path = b.file("scan.spa");
     writeBytes(path, f);
 
-    ConvFileSPA(path, b.s);
+    renderFile(renderSpa, decodeSpa, path, b.s);
 
     EXPECT_EQ(readBytes(b.file("scan.hdr")),
               headerLines() +
@@ -74,7 +77,7 @@ TEST(SpaReader, ShortSignatureOnlyIsFoundAfterTheNotice) {
     std::string path = b.file("s.spa");
     writeBytes(path, f);
 
-    ConvFileSPA(path, b.s);
+    renderFile(renderSpa, decodeSpa, path, b.s);
 
     EXPECT_EQ(readBytes(b.file("s.hdr")),
               headerLines() +
@@ -94,7 +97,7 @@ TEST(SpaReader, DecimalSeparatorOnlyInTheHeaderAndLongAbscissaStaysOnItsLine) {
     std::string path = b.file("t.spa");
     writeBytes(path, f);
 
-    ConvFileSPA(path, b.s);
+    renderFile(renderSpa, decodeSpa, path, b.s);
 
     const std::string hdr = readBytes(b.file("t.hdr"));
     EXPECT_NE(hdr.find("Estimated noise level :  ,5 \r\n"), std::string::npos) << hdr;
@@ -131,13 +134,12 @@ TEST(SpaReader, NoSignatureShowsTheMessageOnceAndSuppressesThePlot) {
     EXPECT_EQ(b.s.statusText, "Finished 2 files");
 }
 
-// Bad files end in a run-time failure for the driver, with the header lines written so far.
-TEST(SpaReader, BadCountsFailWithTheHeaderWrittenSoFar) {
+// Bad files end in a run-time failure for the driver and leave no output behind.
+TEST(SpaReader, BadCountsFailWithoutOutput) {
     struct Case {
         const char* name;
         std::string file;
         int failure;
-        bool headerWritten;
     };
     std::string one = spaHeader(1, 1, 2, 600) + kLong + std::string(4, '\0');
     std::string none = spaHeader(0, 1, 2, 600) + kLong + std::string(4, '\0');
@@ -147,28 +149,126 @@ TEST(SpaReader, BadCountsFailWithTheHeaderWrittenSoFar) {
     // follows it
     std::string atEnd = spaHeader(3, 1, 2, 600) + kLong.substr(0, 6);
     const Case cases[] = {
-        {"one point", one, err::DivisionByZero, false},
-        {"no point", none, err::Subscript, true},
-        {"count beyond the file", huge, err::PastEnd, true},
-        {"one ordinate missing", oneShort, err::PastEnd, true},
-        {"signature at the end", atEnd, err::PastEnd, true},
+        {"one point", one, err::DivisionByZero},
+        {"no point", none, err::Subscript},
+        {"count beyond the file", huge, err::PastEnd},
+        {"one ordinate missing", oneShort, err::PastEnd},
+        {"signature at the end", atEnd, err::PastEnd},
     };
     for (const Case& c : cases) {
         Bench b;
         std::string path = b.file("x.spa");
         writeBytes(path, c.file);
         try {
-            ConvFileSPA(path, b.s);
+            renderFile(renderSpa, decodeSpa, path, b.s);
             ADD_FAILURE() << c.name << ": no failure";
         } catch (const Failure& f) {
             EXPECT_EQ(f.number(), c.failure) << c.name;
         }
-        const std::string hdr = readBytes(b.file("x.hdr"));
-        EXPECT_EQ(hdr.empty(), !c.headerWritten) << c.name;
-        if (c.headerWritten) {
-            EXPECT_NE(hdr.find("1st_Y sp_data at byte :"), std::string::npos) << c.name;
-        }
-        EXPECT_EQ(readBytes(b.file("x.odf")), "") << c.name;
+        EXPECT_FALSE(std::filesystem::exists(b.file("x.hdr"))) << c.name;
+        EXPECT_FALSE(std::filesystem::exists(b.file("x.odf"))) << c.name;
+    }
+}
+
+TEST(SpaReader, DecoderGivesTheFieldsTheAxisAndTheOrdinates) {
+    std::string f = spaHeader(3, 4000, 3996, 600) + kLong;
+    putFloats(f, {1.5f, -0.25f, 0.1f});
+    const Decoded d = decodeSpa(Source::memory(f, "m.spa"));
+    EXPECT_EQ(d.format, "spa");
+    const Fields& m = d.fileMeta;
+    EXPECT_EQ(m.number("offset"), 1234);
+    EXPECT_EQ(m.number("points"), 3);
+    EXPECT_EQ(m.number("first X"), 4000);
+    EXPECT_EQ(m.number("last X"), 3996);
+    EXPECT_EQ(m.number("noise level"), 0.5);
+    EXPECT_EQ(m.number("points collected"), 1801);
+    EXPECT_EQ(m.text("signature"), "long");
+    EXPECT_EQ(m.number("signature at"), 600);
+    EXPECT_EQ(m.number("data at"), 607);
+    ASSERT_EQ(d.spectra.size(), 1u);
+    const Spectrum& sp = d.spectra[0];
+    EXPECT_EQ(sp.x, (std::vector<double>{4000, 3998, 3996}));
+    EXPECT_EQ(sp.y, (std::vector<double>{1.5, -0.25, static_cast<double>(0.1f)}));
+    EXPECT_TRUE(sp.counts.empty());
+
+    // no data segment: the header fields and no spectrum
+    const Decoded none = decodeSpa(Source::memory(spaHeader(3, 4000, 3996, 700), "n.spa"));
+    EXPECT_TRUE(none.spectra.empty());
+    EXPECT_FALSE(none.fileMeta.has("signature"));
+    EXPECT_EQ(none.fileMeta.number("points"), 3);
+}
+
+// A directory of blocks from byte 304 (its entry count at 294): key, offset and size.
+void putDirectory(std::string& f, const std::vector<std::array<std::int32_t, 3>>& entries) {
+    putAt<std::uint16_t>(f, 294, static_cast<std::uint16_t>(entries.size()));
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const std::size_t e = 304 + 16 * i;
+        f.replace(e, 16, std::string(16, '\0'));
+        f[e] = static_cast<char>(entries[i][0]);
+        putAt<std::int32_t>(f, e + 2, entries[i][1]);
+        putAt<std::int32_t>(f, e + 6, entries[i][2]);
+    }
+}
+
+TEST(SpaReader, DirectoryOfBlocksNamesTheDataAndTheHeader) {
+    // no signature at all: the data block of the directory, the header block's count and range
+    {
+        Bench b;
+        std::string f = spaHeader(99, 1, 2, 1000);
+        putDirectory(f, {{1, 700, 8}, {2, 800, 140}, {3, 1000, 12}});
+        putAt<std::int32_t>(f, 804, 3);
+        putAt<float>(f, 816, 4000);
+        putAt<float>(f, 820, 3996);
+        putFloats(f, {1.5f, -0.25f, 100.0f});
+        std::string path = b.file("dir.spa");
+        writeBytes(path, f);
+        renderFile(renderSpa, decodeSpa, path, b.s);
+        EXPECT_EQ(readBytes(b.file("dir.hdr")),
+                  headerLines() + crlf({"Data block of the directory at byte  1001 ",
+                                        "1st_Y sp_data at byte : 1001 "}));
+        EXPECT_EQ(
+            readBytes(b.file("dir.odf")),
+            crlf({"4000,              1.5", "3998,              -.25", "3996,              100"}));
+        EXPECT_TRUE(b.host.messages.empty());
+    }
+    // a signature before the block that the directory names is not where the data are
+    {
+        Bench b;
+        std::string f = spaHeader(3, 4000, 3996, 700) + kLong;
+        putDirectory(f, {{3, 800, 12}});
+        f.resize(800, '\x55');
+        putFloats(f, {7, 8, 9});
+        const Decoded d = decodeSpa(Source::memory(f, "d.spa"));
+        EXPECT_EQ(d.fileMeta.number("data at"), 800);
+        ASSERT_EQ(d.spectra.size(), 1u);
+        EXPECT_EQ(d.spectra[0].y, (std::vector<double>{7, 8, 9}));
+    }
+    // where the signature leads up to the directory's block, the header file is as without it
+    {
+        Bench b;
+        std::string f = spaHeader(3, 4000, 3996, 600) + kShort;
+        putDirectory(f, {{2, 560, 32}, {3, 605, 12}});
+        putFloats(f, {0.1f, 2, 3});
+        std::string path = b.file("s.spa");
+        writeBytes(path, f);
+        renderFile(renderSpa, decodeSpa, path, b.s);
+        EXPECT_EQ(readBytes(b.file("s.hdr")),
+                  headerLines() +
+                      crlf({"Data segment signature not found. Attempting short signature...",
+                            "Data segment signature found at byte  601 ",
+                            "End-of-header at byte : 601 ", "1st_Y sp_data at byte : 606 "}));
+    }
+    // more points than the data block holds
+    {
+        std::string f = spaHeader(3, 4000, 3996, 700);
+        putDirectory(f, {{3, 600, 8}});
+        EXPECT_THROW(decodeSpa(Source::memory(f, "p.spa")), Failure);
+    }
+    // a data block beyond the end of the file is no directory: the signature scan finds nothing
+    {
+        std::string f = spaHeader(3, 4000, 3996, 700);
+        putDirectory(f, {{3, 690, 12}});
+        EXPECT_TRUE(decodeSpa(Source::memory(f, "n.spa")).spectra.empty());
     }
 }
 
@@ -180,7 +280,7 @@ TEST(SpaReader, ShortOrEmptyFileReadsZerosAndFindsNothing) {
         if (size > 566) putAt<std::int32_t>(f, 564, 3);
         writeBytes(path, f);
 
-        ConvFileSPA(path, b.s);
+        renderFile(renderSpa, decodeSpa, path, b.s);
 
         const std::string n = size > 566 ? " 3 " : " 0 ";
         EXPECT_EQ(
@@ -204,7 +304,7 @@ TEST(SpaReader, RandomBytesEndInAResultOrAFailure) {
         std::string path = b.file("r.spa");
         writeBytes(path, f);
         try {
-            ConvFileSPA(path, b.s);
+            renderFile(renderSpa, decodeSpa, path, b.s);
         } catch (const Failure&) {
         }
     }

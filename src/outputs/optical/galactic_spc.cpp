@@ -1,0 +1,181 @@
+// The conversion of a Thermo-Scientific (Galactic) SPC file: a header file (".hdr") that
+// describes the file, and a two-column file for each subfile: ".odf", or "_1.odf", "_2.odf",
+// ... for a multifile of more than one subfile. A file of a kind that is not read is rejected:
+// the reason ends the header file and is shown. Under the Shimadzu selection the file is not
+// read at all.
+#include "outputs/optical/optical.h"
+
+#include "readers/optical/optical.h"
+#include "runtime/failure.h"
+#include "runtime/numtext.h"
+#include "runtime/paths.h"
+#include "runtime/session.h"
+#include "runtime/textfile.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+namespace trelvo {
+namespace {
+
+enum Flag : std::uint8_t { Y16 = 1, Multi = 4, XPerMeasurement = 64, XArray = 128 };
+constexpr std::size_t kYColumn = 20; // 1-based column where the Y text begins
+
+const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+std::string hex(std::uint32_t v) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%X", v);
+    return buf;
+}
+
+std::string twoDigits(unsigned v) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02u", v);
+    return buf;
+}
+
+// "2003Feb07, Time (hh:mm): 09:05"; failure 9 for a month outside 1 to 12.
+std::string dateText(unsigned year, unsigned month, unsigned day, unsigned hours,
+                     unsigned minutes) {
+    if (month < 1 || month > 12) fail(err::Subscript);
+    return std::to_string(year) + kMonths[month - 1] + twoDigits(day) +
+           ", Time (hh:mm): " + twoDigits(hours) + ":" + twoDigits(minutes);
+}
+
+std::string decompressedDate(std::uint32_t packed) {
+    return dateText((packed >> 20) & 0x7FF, (packed >> 16) & 0x0F, (packed >> 11) & 0x1F,
+                    (packed >> 6) & 0x1F, packed & 0x3F);
+}
+
+std::string yPrecision(std::uint8_t flags) {
+    return flags & Y16 ? "16-bit precision" : "32-bit precision";
+}
+
+void describe(TextWriter& hdr, std::uint8_t flags) {
+    if (flags & Multi) {
+        hdr.line("File has multiple measurements");
+        hdr.line(flags & XPerMeasurement ? "File is {XY} values" : "File is one-X set, multiple-Y");
+    } else {
+        hdr.line("File has single measurement");
+        hdr.line(flags & XArray ? "File is {XY} values" : "File is Y-only  values");
+    }
+    hdr.line("Y data with " + yPrecision(flags));
+}
+
+// What the "File of type" line says of each kind of file.
+std::string kindText(const std::string& kind, std::uint8_t flags) {
+    if (kind == kSpcYOnly) return "Y only data stored in " + yPrecision(flags);
+    if (kind == kSpcXY) return "XY data";
+    if (kind == kSpcMultiY) return "multifile, Y only data stored in " + yPrecision(flags);
+    if (kind == kSpcMultiXY) return "multifile, XY data with one X array";
+    return "multifile, XY data with an X array per subfile";
+}
+
+unsigned field(const Fields& f, const char* key) {
+    return static_cast<unsigned>(f.number(key));
+}
+
+void renderGalactic(RenderCall& c) {
+    Session& s = c.s;
+    const std::string base = s.outputPath(baseName(c.specinName));
+    Decoded d;
+    try {
+        d = c.decoded();
+    } catch (const SpcRejection& r) {
+        TextWriter hdr(base + ".hdr");
+        describe(hdr, r.flags);
+        hdr.line(r.description());
+        hdr.close();
+        s.reject(r.description(), Icon::Critical);
+        return;
+    }
+    const Fields& f = d.fileMeta;
+    const auto flags = static_cast<std::uint8_t>(f.number("flags"));
+    const bool labCalc = f.text("generation") == kSpcLabCalc;
+    const std::string& kind = f.text("file type");
+    const bool ownX = kind == kSpcMultiXYXY;
+    const bool multi = f.text("file type").rfind("multifile", 0) == 0;
+    const Precision xPrecision = labCalc ? Precision::Single : Precision::Double;
+
+    TextWriter hdr(base + ".hdr");
+    describe(hdr, flags);
+    if (labCalc) hdr.line("Old format (LabCalc) version");
+    hdr.line("File of type " + std::to_string(flags) + ": " + kindText(kind, flags));
+
+    const auto n = static_cast<std::int32_t>(std::nearbyint(f.number("points")));
+    const double firstX = f.number("first X");
+    const double lastX = f.number("last X");
+    hdr.line("SPC version: " + hex(field(f, "version")));
+    if (f.has("experiment")) hdr.line("Experiment : " + f.text("experiment"));
+    hdr.line("Exponent is: " + f.text("exponent"));
+    const std::string first = compactText(firstX, xPrecision);
+    const std::string last = compactText(lastX, xPrecision);
+    if (ownX) {
+        hdr.line("Subfile directory at  : " + (n > 0 ? std::to_string(n) : std::string("none")));
+        hdr.line("1st_X, last_X         : " + first + " " + last);
+    } else {
+        const double step = (lastX - firstX) / (static_cast<double>(n) - 1);
+        hdr.line("Number of data points : " + std::to_string(n));
+        hdr.line("1st_X, last_X, X-step : " + first + " " + last + " " +
+                 compactText(step, xPrecision));
+    }
+    if (!labCalc) {
+        const auto date = static_cast<std::uint32_t>(f.number("date"));
+        hdr.line("Compressed data string: " + hex(date));
+        try {
+            hdr.line("Decompressed date is  : " + decompressedDate(date));
+        } catch (const Failure& e) {
+            hdr.line("Error " + std::to_string(e.number()) + ", " + e.description() +
+                     " at TrelvoUnable to decode compressed date-time");
+        }
+    } else {
+        try {
+            hdr.line("Date is               : " + dateText(field(f, "year"), field(f, "month"),
+                                                           field(f, "day"), field(f, "hours"),
+                                                           field(f, "minutes")));
+        } catch (const Failure& e) {
+            hdr.line("Error " + std::to_string(e.number()) + ", " + e.description() +
+                     " at TrelvoUnable to decode date-time");
+        }
+    }
+    if (multi) {
+        hdr.line("Number of subfiles    : " + std::to_string(d.spectra.size()));
+        for (std::size_t i = 0; i < d.spectra.size(); ++i) {
+            const Spectrum& sp = d.spectra[i];
+            hdr.line("Subfile " + std::to_string(i + 1) + ": Z = " +
+                     compactText(static_cast<float>(sp.meta.number("Z")), Precision::Single) +
+                     ", " + std::to_string(sp.size()) + " points");
+        }
+    }
+    hdr.close();
+
+    for (std::size_t i = 0; i < d.spectra.size(); ++i) {
+        const Spectrum& sp = d.spectra[i];
+        const Precision yPrecision =
+            sp.meta.text("Y stored as") == "Single" ? Precision::Single : Precision::Double;
+        TextWriter odf(d.spectra.size() > 1 ? base + "_" + std::to_string(i + 1) + ".odf"
+                                            : base + ".odf");
+        std::string line;
+        for (std::size_t k = 0; k < sp.size(); ++k) {
+            line = shortText(static_cast<float>(sp.x[k]));
+            if (line.size() < kYColumn - 1) line.resize(kYColumn - 1, ' ');
+            odf.line(line + shortText(sp.y[k], yPrecision));
+        }
+        odf.close();
+    }
+}
+
+} // namespace
+
+void renderSpc(RenderCall& c) {
+    if (c.source().subtype() == "Shim_SPC")
+        renderShimSpc(c);
+    else
+        renderGalactic(c);
+}
+
+} // namespace trelvo
