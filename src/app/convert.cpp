@@ -96,21 +96,6 @@ class ScriptHost : public Host {
     int rejectionsSeen_ = 0;
 };
 
-// What a folder holds, to tell afterwards which files a batch wrote.
-using FileState = std::tuple<std::int64_t, std::uint64_t, std::uint64_t, std::uint64_t>;
-std::map<std::string, FileState> snapshot(const std::string& folder) {
-    std::map<std::string, FileState> files;
-    std::error_code ec;
-    for (fs::directory_iterator it(filePath(folder.empty() ? "." : folder), ec), end;
-         !ec && it != end; it.increment(ec)) {
-        const std::string path = nameOf(it->path());
-        const PathInfo info = inspectPath(path);
-        if (info.kind != PathKind::Regular) continue;
-        files[path] = FileState{info.modified, info.id.node, info.id.device, info.size};
-    }
-    return files;
-}
-
 std::string absolutePath(const std::string& path) {
     std::error_code ec;
     const fs::path full = fs::absolute(filePath(path), ec);
@@ -164,13 +149,9 @@ ConvertReport convertFiles(const std::vector<std::string>& files, const ConvertO
         }
     }
 
-    std::set<std::string> folders; // those the list of written files looks at
-    if (options.listWritten && !outputFolder.empty())
-        folders.insert(outputFolder);
-    else if (options.listWritten)
-        for (const std::string& f : full) folders.insert(folderOf(f));
-    std::map<std::string, std::map<std::string, FileState>> before;
-    for (const std::string& folder : folders) before[folder] = snapshot(folder);
+    // the files written come from what the writers placed, never from reading the folders
+    const std::set<std::string> inputs(full.begin(), full.end());
+    std::set<std::string> listed;
 
     std::set<std::size_t> failed;
     std::size_t first = 0, neverStarted = files.size();
@@ -194,6 +175,8 @@ ConvertReport convertFiles(const std::vector<std::string>& files, const ConvertO
         }
         RunBatch(s);
         report.status = s.statusText;
+        for (const std::string& path : s.written)
+            if (!inputs.count(path) && listed.insert(path).second) report.written.push_back(path);
         const std::size_t last = first + s.batchEntry; // the last entry the batch started
         first = last + 1;
         if (!options.keepGoing) {
@@ -204,15 +187,6 @@ ConvertReport convertFiles(const std::vector<std::string>& files, const ConvertO
     for (std::size_t k = 0; k < files.size(); ++k)
         if (failed.count(k) || k >= neverStarted) report.notConverted.push_back(files[k]);
 
-    const std::set<std::string> inputs(full.begin(), full.end());
-    for (const std::string& folder : folders) {
-        const auto& was = before[folder];
-        for (const auto& [path, state] : snapshot(folder)) {
-            if (inputs.count(path)) continue;
-            const auto it = was.find(path);
-            if (it == was.end() || it->second != state) report.written.push_back(path);
-        }
-    }
     return report;
 }
 

@@ -23,9 +23,6 @@ struct ConvertOptions {
     bool yes = false;                     // answer Yes to the question about an unknown format
     bool keepGoing = false;               // after a file that fails, go on with the next
     std::optional<char> decimalSeparator; // empty: the system's
-    // list the files written (the output folders are read before and after the batch, which
-    // costs a look at every file there: a caller that prints no list leaves it off)
-    bool listWritten = true;
 };
 
 // A message box as trelvo-convert prints it.

@@ -146,10 +146,13 @@ void RunBatch(Session& s) {
             PendingOutputs outputs;
             const int rejectionsBefore = s.rejections;
             outcome = convertOne(s, i, odfPath);
-            if (s.rejections > rejectionsBefore)
+            if (s.rejections > rejectionsBefore) {
                 outputs.abandon();
-            else
+            } else {
                 outputs.commit();
+                s.written.insert(s.written.end(), outputs.placed().begin(),
+                                 outputs.placed().end());
+            }
         } catch (...) {
             Failure f(51);
             try {

@@ -121,7 +121,6 @@ int runConvert(int argc, const char* const* argv, std::ostream& out, std::ostrea
     }
     if (values && !info) return usage("--values goes with --info");
     if (info) return printInfo(files, o.subtype, values, out, err);
-    o.listWritten = false; // the terminal prints no list of what was written
     if (!o.outputFolder.empty()) {
         // not a usage error: the folder is refused by the system (exit 1, with its reason)
         std::error_code made, is;

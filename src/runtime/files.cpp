@@ -177,7 +177,10 @@ void PendingOutputs::commit() {
         if (placed != FileProblem::None) removeFile(w.temp);
         forgetUnfinished(w.slot);
         keptOutputs().drop(w.path);
-        if (placed == FileProblem::None) continue;
+        if (placed == FileProblem::None) {
+            placed_.push_back(w.path);
+            continue;
+        }
         for (std::size_t j = k + 1; j < waiting.size(); ++j) {
             if (!waiting[j].temp.empty()) removeFile(waiting[j].temp);
             forgetUnfinished(waiting[j].slot);

@@ -65,6 +65,8 @@ class PendingOutputs {
     void commit();
     void abandon(); // removes the outputs still waiting
     std::uint64_t id() const { return id_; }
+    // The outputs that commit() put in their places, in that order.
+    const std::vector<std::string>& placed() const { return placed_; }
     PendingOutputs* outer() const { return outer_; }
 
     struct Waiting {
@@ -85,6 +87,7 @@ class PendingOutputs {
     std::vector<Waiting> waiting_;
     std::unordered_map<std::string, std::size_t> byName_; // absolute name -> entry of waiting_
     std::vector<std::shared_ptr<Watched>> watched_;
+    std::vector<std::string> placed_;
     PendingOutputs* outer_ = nullptr;
     std::uint64_t id_;
 };

@@ -72,6 +72,9 @@ class Session {
 
     // Where outputs go: empty, next to their input; otherwise this folder, with the same names.
     std::string outputFolder;
+    // The outputs the batch put in their places (full paths, in that order): the driver notes
+    // them as each input's outputs take their names.
+    std::vector<std::string> written;
     // The output path a format's naming rule formed from its input path, in the output folder.
     // Every reader and the driver form their output paths through it; a step that reads an
     // output back reads it from where this put it.
