@@ -1,5 +1,6 @@
 #include "app/dispatch.h"
 
+#include "outputs/interchange/interchange.h"
 #include "outputs/mca/mca.h"
 #include "outputs/two_column.h"
 #include "readers/iba/iba.h"
@@ -118,7 +119,7 @@ const std::vector<DispatchRow>& extensionTable() {
         {{"spa"},           call<ConvFileSPA>,         Next::Plot},
         {{"spc"},           spc,                       Next::Plot},
         {{"gaml"},          call<ConvFileGAML>,        Next::Plot},
-        {{"jdx", "dx"},     call<ConvFileJCAMP>,       Next::Plot},
+        {{"jdx", "dx"},     {renderJcamp, decodeJcamp}, Next::Plot},
         {{"dcm"},           call<ConvFileDICoM>,       Next::Plot,        0, false, /*untickGraph*/ true},
         {{"rd"},            call<ConvPANrd>,           Next::Plot},
         {{"spe"},           speHeading,                Next::TwoColumn},

@@ -3,12 +3,19 @@
 
 #include <string>
 
+#include "model/source.h"
+#include "model/spectrum.h"
+
 namespace trelvo {
 
 class Session;
 
+// Decoders: the file's bytes to the model (model/spectrum.h), no file written. A file the
+// format turns away with a message (rather than a run-time failure) decodes as far as it was
+// read, with the message in its spectrum's "rejected" field.
+Decoded decodeJcamp(const Source& src); // JCAMP-DX *.jdx, *.dx
+
 void ConvFileGAML(std::string& specinName, Session& s);
-void ConvFileJCAMP(std::string& specinName, Session& s);
 void ConvFileDICoM(std::string& specinName, Session& s);
 
 } // namespace trelvo

@@ -1,5 +1,7 @@
 #include "readers/interchange/interchange.h"
 
+#include "outputs/interchange/interchange.h"
+
 #include "app/driver.h"
 
 #include "runtime/failure.h"
@@ -58,7 +60,7 @@ struct JcampRun {
     }
     void convert() {
         std::string name = input;
-        ConvFileJCAMP(name, b.s);
+        renderFile(renderJcamp, decodeJcamp, name, b.s);
         EXPECT_EQ(name, input);
     }
     int failure() {
@@ -279,7 +281,51 @@ TEST(JcampReader, BrokenFilesAreRunTimeFailures) {
         JcampRun r(c.content);
         EXPECT_EQ(r.failure(), c.number) << c.what;
         EXPECT_FALSE(fs::exists(r.odf)) << c.what;
+        EXPECT_FALSE(fs::exists(r.hdrx)) << c.what; // the decoder fails before any output
     }
+}
+
+TEST(JcampDecoder, GivesTheLabelsUnitsAndPoints) {
+    const std::string content = join(
+        {"##TITLE= benzene in CCl4", "##JCAMP-DX= 4.24", "##DATE= 86/07/14", "##XUNITS= 1/CM",
+         "##YUNITS= ABSORBANCE", "##XFACTOR= 0.5", "##YFACTOR= 2", "##FIRSTX= 100", "##DELTAX= 0.5",
+         "##NPOINTS= 6", "##XYDATA= (X++(Y..Y))", "200A0J0J0", "202C0 $$ note", "204C0", "##END="},
+        "\n");
+    Bench b;
+    const std::string path = b.file("s.jdx");
+    writeBytes(path, content);
+    const Decoded d = decodeJcamp(Source::file(path));
+    EXPECT_EQ(d.format, "jdx");
+    EXPECT_EQ(d.title, "benzene in CCl4");
+    std::vector<std::string> keys, texts;
+    for (const Field& f : d.fileMeta.items) {
+        keys.push_back(f.key);
+        texts.push_back(f.text);
+    }
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"TITLE", "JCAMP-DX", "DATE", "XUNITS", "YUNITS", "XFACTOR",
+                                        "YFACTOR", "FIRSTX", "DELTAX", "NPOINTS", "XYDATA"}));
+    EXPECT_EQ(texts[2], "86/07/14");
+    EXPECT_EQ(texts[10], "(X++(Y..Y))");
+    ASSERT_EQ(d.spectra.size(), 1u);
+    const Spectrum& sp = d.spectra[0];
+    EXPECT_EQ(sp.name, "benzene in CCl4");
+    EXPECT_EQ(sp.xUnit, "1/CM");
+    EXPECT_EQ(sp.yUnit, "ABSORBANCE");
+    EXPECT_TRUE(sp.counts.empty());
+    // the last difference of the first line is its check value; the last line's is a point;
+    // the sixth point no line filled
+    EXPECT_EQ(sp.x, (std::vector<double>{100, 100.5, 101, 102}));
+    EXPECT_EQ(sp.y, (std::vector<double>{20, 40, 60, 60}));
+    EXPECT_EQ(sp.meta.text("data lines"), "2 1 1");
+    EXPECT_EQ(sp.meta.number("DELTAX"), 0.5);
+    EXPECT_FALSE(sp.meta.has("rejected"));
+
+    // a file turned away decodes with the message
+    writeBytes(path, join({"##JCAMP-DX= 5", "##NTUPLES= x", "##END="}, "\n"));
+    const Decoded table = decodeJcamp(Source::file(path));
+    EXPECT_EQ(table.spectra.at(0).meta.text("rejected"),
+              "Data is not bivariate (e.g. a table). Conversion not possible!");
 }
 
 TEST(JcampReader, RandomBytesEndInAMessageOrAFailure) {

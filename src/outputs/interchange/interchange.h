@@ -1,0 +1,11 @@
+// The conversions of the interchange standards: each renders the outputs of its format from
+// the decoded model (see outputs/render.h).
+#pragma once
+
+#include "outputs/render.h"
+
+namespace trelvo {
+
+void renderJcamp(RenderCall& c); // JCAMP-DX *.jdx, *.dx
+
+} // namespace trelvo
