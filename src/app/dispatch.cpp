@@ -118,7 +118,7 @@ const std::vector<DispatchRow>& extensionTable() {
         {{"xml"},           call<ConvFileG_XML>,       Next::Plot},
         {{"spa"},           call<ConvFileSPA>,         Next::Plot},
         {{"spc"},           spc,                       Next::Plot},
-        {{"gaml"},          call<ConvFileGAML>,        Next::Plot},
+        {{"gaml"},          {renderGaml, decodeGaml},  Next::Plot},
         {{"jdx", "dx"},     {renderJcamp, decodeJcamp}, Next::Plot},
         {{"dcm"},           call<ConvFileDICoM>,       Next::Plot,        0, false, /*untickGraph*/ true},
         {{"rd"},            call<ConvPANrd>,           Next::Plot},

@@ -7,5 +7,6 @@
 namespace trelvo {
 
 void renderJcamp(RenderCall& c); // JCAMP-DX *.jdx, *.dx
+void renderGaml(RenderCall& c);  // GAML *.gaml
 
 } // namespace trelvo

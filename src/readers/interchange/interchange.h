@@ -14,8 +14,8 @@ class Session;
 // format turns away with a message (rather than a run-time failure) decodes as far as it was
 // read, with the message in its spectrum's "rejected" field.
 Decoded decodeJcamp(const Source& src); // JCAMP-DX *.jdx, *.dx
+Decoded decodeGaml(const Source& src);  // GAML *.gaml
 
-void ConvFileGAML(std::string& specinName, Session& s);
 void ConvFileDICoM(std::string& specinName, Session& s);
 
 } // namespace trelvo
