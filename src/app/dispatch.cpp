@@ -120,7 +120,7 @@ const std::vector<DispatchRow>& extensionTable() {
         {{"spc"},           spc,                       Next::Plot},
         {{"gaml"},          {renderGaml, decodeGaml},  Next::Plot},
         {{"jdx", "dx"},     {renderJcamp, decodeJcamp}, Next::Plot},
-        {{"dcm"},           call<ConvFileDICoM>,       Next::Plot,        0, false, /*untickGraph*/ true},
+        {{"dcm"},           {renderDicom, decodeDicom}, Next::Plot,        0, false, /*untickGraph*/ true},
         {{"rd"},            call<ConvPANrd>,           Next::Plot},
         {{"spe"},           speHeading,                Next::TwoColumn},
         {{"asc"},           nullptr,                   Next::TwoColumn,   54},
@@ -137,7 +137,7 @@ const std::vector<DispatchRow>& subtypeTable() {
         {{"-dat"},          noLongerSupported,         Next::EndBatch},
         {{"OMD"},           call<ConvOMDAQ>,           Next::StopOnFlag7, kSpeSpoLines},
         {{"ATA"},           call<ConvATA_b>,           Next::Plot},
-        {{"DICOM"},         call<ConvFileDICoM>,       Next::Plot,        0, false, /*untickGraph*/ true},
+        {{"DICOM"},         {renderDicom, decodeDicom}, Next::Plot,        0, false, /*untickGraph*/ true},
         {{"Shim_PHO"},      call<ConvShim_PHObin>,     Next::Plot,        0, false, /*untickGraph*/ true},
     };
     return table;

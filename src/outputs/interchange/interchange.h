@@ -8,5 +8,6 @@ namespace trelvo {
 
 void renderJcamp(RenderCall& c); // JCAMP-DX *.jdx, *.dx
 void renderGaml(RenderCall& c);  // GAML *.gaml
+void renderDicom(RenderCall& c); // DICOM *.dcm and the sub-format DICOM
 
 } // namespace trelvo

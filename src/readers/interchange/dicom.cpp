@@ -13,21 +13,25 @@
 // data set of an unknown syntax that does not read as explicit VR little endian (the encoding
 // of every compressed-pixel syntax).
 // Items and delimiters of sequences (group FFFE) carry no VR: their 4-byte length follows the
-// tag. The reader lists every element into the header file ".hdr", one line per element with
-// its name from the tag dictionary "DICOM.tags" of the working folder, and stops at the pixel
-// data element (7FE0,0010). A dictionary line begins with the tag text, then two separator
-// characters, then the name; the first line of a tag wins. Text values holding control
-// characters (other than the tab) are shown as hex pairs, so that a listing line stays one
-// line.
+// tag. The decoder reads every element up to the pixel data element (7FE0,0010). Text values
+// holding control characters (other than the tab) are kept as hex pairs, so that a listing
+// line stays one line; numbers are joined by "\" with "." as the decimal separator.
+//
+// The model: one spectrum without values, whose meta holds the elements in the file's order,
+// each under its keyword from the built-in dictionary (or its tag text when the dictionary
+// does not know it) with its value text. The file's fields hold, element for element, the tag
+// text with the VR as text and the length as number, and around them the marker's position
+// ("DICM at", 1-based), where the pixel data's length field stands and where reading ended,
+// the file's length, the position after each element ("element ends"), and the message of a data
+// set that cannot be read ("unreadable"). A file without the marker decodes with the message in
+// "rejected".
 #include "readers/interchange/interchange.h"
 
+#include "readers/interchange/dicom_names.h"
 #include "readers/interchange/dicom_vrs.h"
 #include "runtime/bytefile.h"
 #include "runtime/failure.h"
 #include "runtime/numtext.h"
-#include "runtime/paths.h"
-#include "runtime/session.h"
-#include "runtime/textfile.h"
 
 #include <algorithm>
 #include <array>
@@ -36,7 +40,6 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_map>
 
 namespace trelvo {
 namespace {
@@ -199,67 +202,6 @@ void appendHexPair(std::string& out, std::uint8_t b) {
     out += kHex[b & 0xF];
 }
 
-// The number of a tag text "(GGGG,EEEE)" in upper-case hexadecimal; false for any other text.
-bool tagNumber(std::string_view t, std::uint32_t& number) {
-    if (t.size() < 11 || t[0] != '(' || t[5] != ',' || t[10] != ')') return false;
-    number = 0;
-    for (int i : {1, 2, 3, 4, 6, 7, 8, 9}) {
-        const char c = t[static_cast<std::size_t>(i)];
-        std::uint32_t d = 0;
-        if (c >= '0' && c <= '9')
-            d = static_cast<std::uint32_t>(c - '0');
-        else if (c >= 'A' && c <= 'F')
-            d = static_cast<std::uint32_t>(c - 'A' + 10);
-        else
-            return false;
-        number = number << 4 | d;
-    }
-    return true;
-}
-
-// The tag dictionary, read once per conversion; the names point into the file's text.
-struct TagDictionary {
-    std::string text;
-    std::unordered_map<std::uint32_t, std::string_view> names;
-    bool hasLines = false;
-
-    TagDictionary() = default;
-    TagDictionary(const TagDictionary&) = delete;
-    TagDictionary& operator=(const TagDictionary&) = delete;
-};
-
-// False when the dictionary is not there (or cannot be read). A line ends at CR, CR LF or LF.
-bool loadDictionary(const std::string& path, TagDictionary& dict) {
-    try {
-        dict.text = readFileBytes(path);
-    } catch (const Failure&) {
-        return false;
-    }
-    const char* p = dict.text.data();
-    const char* const end = p + dict.text.size();
-    dict.names.reserve(dict.text.size() / 32);
-    while (p < end) {
-        const char* e = p;
-        while (e < end && *e != '\r' && *e != '\n') ++e;
-        const std::string_view line(p, static_cast<std::size_t>(e - p));
-        p = e + (e + 1 < end && e[0] == '\r' && e[1] == '\n' ? 2 : 1);
-        dict.hasLines = true;
-        std::uint32_t tag = 0;
-        if (tagNumber(line, tag))
-            dict.names.emplace(tag, line.size() > 13 ? line.substr(13) : std::string_view());
-    }
-    return true;
-}
-
-// The name of a tag; "Not in Dictionary" when no line has it (the first line of a tag wins).
-// An empty dictionary leaves `tagDef` as it was.
-void getDICOMtag(const TagDictionary& dict, const std::string& numID, std::string& tagDef) {
-    if (!dict.hasLines) return;
-    std::uint32_t tag = 0;
-    const auto it = tagNumber(numID, tag) ? dict.names.find(tag) : dict.names.end();
-    tagDef = it == dict.names.end() ? std::string("Not in Dictionary") : std::string(it->second);
-}
-
 // Bytes of the input shown as hex pairs. They are written into the listing in pieces, never
 // held as one text: a value may be as long as the file.
 struct HexRun {
@@ -294,20 +236,10 @@ void putHexPairs(const ByteFile& in, const HexRun& hex, std::int64_t from, std::
     }
 }
 
-void writeHex(TextWriter& out, const ByteFile& in, const HexRun& hex) {
-    constexpr std::int64_t kPiece = 1024; // 3 characters a byte, within a writer's reserve
-    for (std::int64_t from = 0; from < hex.n; from += kPiece) {
-        const std::int64_t to = std::min(hex.n, from + kPiece);
-        char* const start = out.reserve(static_cast<std::size_t>(kPiece) * 3);
-        char* p = start;
-        putHexPairs(in, hex, from, to, [&](char c) { *p++ = c; });
-        out.commit(static_cast<std::size_t>(p - start));
-    }
-}
-
-// The pairs as one text, for a value that the listing also reads (a short one).
+// The pairs as one text.
 std::string hexText(const ByteFile& in, const HexRun& hex) {
     std::string t;
+    t.reserve(static_cast<std::size_t>(hex.n) * 3);
     putHexPairs(in, hex, 0, hex.n, [&](char c) { t += c; });
     return t;
 }
@@ -428,50 +360,6 @@ Value readValue(ByteFile& in, Form form, std::int64_t& rl, char sep, const Encod
     return result;
 }
 
-std::string trimmed(std::string_view s) {
-    const std::size_t a = s.find_first_not_of(' ');
-    if (a == std::string_view::npos) return {};
-    const std::size_t b = s.find_last_not_of(' ');
-    return std::string(s.substr(a, b - a + 1));
-}
-
-// Moves to a 1-based column; a line that already reaches it goes on at that column of the
-// next line.
-void toColumn(TextWriter& out, std::size_t col) {
-    if (out.column() >= col) out.endLine();
-    out.text(std::string(col - 1 - out.column(), ' '));
-}
-
-void writeElement(TextWriter& out, const std::string& tag, const std::string& name,
-                  const std::string& vr, std::int64_t rl, std::size_t valueColumn,
-                  const Value& value, const ByteFile& in) {
-    out.text(tag);
-    toColumn(out, kNameColumn);
-    out.text(trimmed(name));
-    toColumn(out, kVrColumn);
-    out.text(vr);
-    toColumn(out, kLengthColumn);
-    out.text(integerText(rl) + " ");
-    toColumn(out, valueColumn);
-    if (value.isHex)
-        writeHex(out, in, value.hex);
-    else
-        out.text(value.text);
-    out.endLine();
-}
-
-void writeHeading(TextWriter& out) {
-    out.text(" DICOM TAG ");
-    toColumn(out, 30);
-    out.text("Name");
-    toColumn(out, 60);
-    out.text("VR");
-    toColumn(out, 65);
-    out.text("RL");
-    toColumn(out, 73);
-    out.text("Field").endLine();
-}
-
 // The offset of the marker, looked for in groups of 4 bytes from the start; -1 when none.
 std::int64_t findMarker(const ByteFile& in) {
     for (std::int64_t k = 0; k + 4 <= in.length(); k += 4)
@@ -490,12 +378,31 @@ std::string vrText(const std::string& vr) {
 
 enum class Ended { File, PixelData, MetaGroup };
 
-// Lists the elements from the current position to the pixel data or the end of the file; with
+// What is read of the elements: their tags, VRs and lengths, and their names and values.
+struct Listing {
+    const ByteFile& in;
+    Decoded& d;
+    Spectrum& sp;
+    std::string ends; // the position after each element but the pixel data, parted by blanks
+
+    void ended(std::int64_t pos) {
+        if (!ends.empty()) ends += ' ';
+        ends += std::to_string(pos);
+    }
+
+    void add(std::uint16_t group, std::uint16_t element, const std::string& tag,
+             const std::string& vr, std::int64_t rl, std::string value) {
+        d.fileMeta.items.push_back({tag, vr, static_cast<double>(rl)});
+        const std::string_view name = dictionaryName(group, element);
+        sp.meta.add(name.empty() ? tag : std::string(name), std::move(value));
+    }
+};
+
+// Reads the elements from the current position to the pixel data or the end of the file; with
 // `metaGroup` only those of group 0002, whose transfer syntax UID is kept in `transferSyntax`.
-Ended listElements(ByteFile& in, TextWriter& out, const TagDictionary& dict, Session& s,
-                   const Encoding& e, bool metaGroup, std::string& transferSyntax) {
+Ended readElements(ByteFile& in, Listing& out, const Encoding& e, bool metaGroup,
+                   std::string& transferSyntax) {
     const std::int64_t length = in.length();
-    const char sep = s.regional.decimalSeparator;
     bool signedPixels = false;
     while (in.position() < length) {
         if (metaGroup && in.u16(in.position()) != kMetaGroup) return Ended::MetaGroup;
@@ -504,19 +411,12 @@ Ended listElements(ByteFile& in, TextWriter& out, const TagDictionary& dict, Ses
             getValue(in, group, e);
             getValue(in, element, e);
             const std::string tag = tagText(group, element);
-            std::string name, vr;
+            std::string vr;
             Value value;
             std::int64_t rl = 0;
-            getDICOMtag(dict, tag, name);
             if (group == kItemGroup) {
                 // an item or a delimiter: no VR, a 4-byte length; the elements of an item
-                // follow it and are listed one by one
-                if (element == kSequenceDelimitation || element == kItemDelimitation) {
-                    name = "Sequence Delimitation Item";
-                    out.text(tag);
-                    toColumn(out, kNameColumn);
-                    out.text(name).endLine();
-                }
+                // follow it and are read one by one
                 std::uint32_t n = 0;
                 getValue(in, n, e);
                 rl = n == kUndefinedLength ? 0 : n;
@@ -548,26 +448,24 @@ Ended listElements(ByteFile& in, TextWriter& out, const TagDictionary& dict, Ses
                     rl = n;
                 }
                 if (group == kPixelGroup && element == kPixelElement) {
-                    name = "Image sequence start delimiter byte " + std::to_string(lengthField + 1);
-                    writeElement(out, tag, name, vr, rl > length ? -1 : rl, kPixelValueColumn,
-                                 Value(), in);
-                    out.line("Ended data extraction at byte " +
-                             std::to_string(std::min(in.position(), length)) + "!");
+                    out.add(group, element, tag, vr, rl, std::string());
+                    out.d.fileMeta.addInteger("pixel data length field at", lengthField + 1);
+                    out.d.fileMeta.addInteger("ended at byte", std::min(in.position(), length));
                     return Ended::PixelData;
                 }
                 // an unknown VR (or implicit-VR data) has no length or value to read
-                if (rule) value = readValue(in, rule->form, rl, sep, e);
+                if (rule) value = readValue(in, rule->form, rl, '.', e);
                 if (group == kMetaGroup && element == kTransferSyntaxElement)
                     transferSyntax = value.isHex ? hexText(in, value.hex) : value.text;
                 if (group == kImageGroup && element == kPixelRepresentation)
                     signedPixels = !value.isHex && value.text == "1";
             }
-            writeElement(out, tag, name, vrText(vr), rl, kValueColumn, value, in);
+            out.add(group, element, tag, vrText(vr), rl,
+                    value.isHex ? hexText(in, value.hex) : std::move(value.text));
         } catch (const Failure&) {
-            // a step that fails is skipped; the listing goes on with the next element
+            // a step that fails is skipped; the reading goes on with the next element
         }
-        s.setProgress(static_cast<double>(std::min(in.position(), length)) * 100.0 /
-                      static_cast<double>(length));
+        out.ended(std::min(in.position(), length));
     }
     return Ended::File;
 }
@@ -599,51 +497,33 @@ std::string_view uidOf(std::string_view value) {
 
 } // namespace
 
-void ConvFileDICoM(std::string& specinName, Session& s) {
-    ByteFile in(specinName);
-    // an input that is itself a ".hdr" file is never overwritten by its own listing
-    std::string headerPath = s.outputPath(withoutExtension(specinName) + ".hdr");
-    if (headerPath == specinName) headerPath += ".hdr";
-    TextWriter out(headerPath, TextWriter::Mode::Create, s.regional.decimalSeparator);
-
-    TagDictionary dict;
-    if (!loadDictionary(s.workPath("DICOM.tags"), dict)) {
-        s.reject("DICOM tags dictionary not found... tags' definitions will not be resolved. "
-                 "Data extraction ended!",
-                 Icon::None);
-        out.close();
-        return;
-    }
+Decoded decodeDicom(const Source& src) {
+    ByteFile in = src.bytes();
+    Decoded d;
+    d.format = src.subtype() == "DICOM" ? "DICOM" : "dcm";
+    Spectrum& sp = d.spectra.emplace_back();
+    d.fileMeta.addInteger("file length", in.length());
     const std::int64_t marker = findMarker(in);
     if (marker < 0) {
-        s.reject("File is not of DICOM type. Reading halted!", Icon::None);
-        out.close();
-        return;
+        sp.meta.add("rejected", std::string("File is not of DICOM type. Reading halted!"));
+        return d;
     }
-    out.text("File is of type DICOM with ID: DICM found at byte")
-        .text(integerText(marker + 1) + " ")
-        .endLine();
-    writeHeading(out);
+    d.fileMeta.addInteger("DICM at", marker + 1);
     in.seek(marker + 4);
+    Listing out{in, d, sp, {}};
     std::string transferSyntax;
-    if (listElements(in, out, dict, s, kExplicitLittle, true, transferSyntax) == Ended::MetaGroup) {
+    if (readElements(in, out, kExplicitLittle, true, transferSyntax) == Ended::MetaGroup) {
         const std::string_view uid = uidOf(transferSyntax);
         const Encoding* e = dataSetEncoding(in, uid);
         if (!e) {
-            const std::string message = unreadableMessage(uid);
-            out.line(message);
-            out.close();
-            s.setProgress(0);
-            s.reject(message, Icon::None);
-            return;
+            d.fileMeta.add("element ends", out.ends);
+            d.fileMeta.add("unreadable", unreadableMessage(uid));
+            return d;
         }
-        listElements(in, out, dict, s, *e, false, transferSyntax);
+        readElements(in, out, *e, false, transferSyntax);
     }
-    out.close();
-
-    s.setProgress(100);
-    s.delaySec(1);
-    s.setProgress(0);
+    d.fileMeta.add("element ends", out.ends);
+    return d;
 }
 
 } // namespace trelvo

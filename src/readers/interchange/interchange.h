@@ -1,21 +1,16 @@
 // Interchange standards: GAML (with its base64 blocks), JCAMP-DX and DICOM.
 #pragma once
 
-#include <string>
-
 #include "model/source.h"
 #include "model/spectrum.h"
 
 namespace trelvo {
-
-class Session;
 
 // Decoders: the file's bytes to the model (model/spectrum.h), no file written. A file the
 // format turns away with a message (rather than a run-time failure) decodes as far as it was
 // read, with the message in its spectrum's "rejected" field.
 Decoded decodeJcamp(const Source& src); // JCAMP-DX *.jdx, *.dx
 Decoded decodeGaml(const Source& src);  // GAML *.gaml
-
-void ConvFileDICoM(std::string& specinName, Session& s);
+Decoded decodeDicom(const Source& src); // DICOM *.dcm and the sub-format DICOM
 
 } // namespace trelvo

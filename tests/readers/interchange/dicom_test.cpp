@@ -1,5 +1,7 @@
 #include "readers/interchange/interchange.h"
 
+#include "outputs/interchange/interchange.h"
+
 #include "support/fixtures.h"
 
 #include <gtest/gtest.h>
@@ -128,7 +130,7 @@ struct DicomBench : Bench {
     void convert(const std::string& bytes) {
         writeBytes(input, bytes);
         std::string name = input;
-        ConvFileDICoM(name, s);
+        renderFile(renderDicom, decodeDicom, name, s);
         EXPECT_EQ(name, input); // the reader writes all its outputs itself
     }
 };
@@ -231,17 +233,57 @@ TEST(DicomReader, NestedSequencesStayInStep) {
                     row("(0010,0030)", "PatientBirthDate", "DA", " 2 ", "19")}));
 }
 
-TEST(DicomReader, MissingDictionaryEndsTheConversionWithAnEmptyHeader) {
+// The elements of a small file: the meta group's transfer syntax, then a data set of a known
+// tag, an FL number and a tag no dictionary knows.
+std::string smallFile() {
+    std::string v;
+    test::putF32(v, 0.5f);
+    return preamble() + element(0x0002, 0x0010, "UI", std::string("1.2.840.10008.1.2.1\0", 20)) +
+           element(0x0010, 0x0010, "PN", "AB") + element(0x0018, 0x0050, "FL", v) +
+           element(0x0043, 0x1029, "OB", "\x01\x02");
+}
+
+TEST(DicomReader, WithoutADictionaryFileTheBuiltInNamesAreListed) {
     DicomBench b;
-    b.convert(preamble() + element(0x0010, 0x0010, "PN", "AB"));
-    ASSERT_EQ(b.host.messages.size(), 1u);
-    EXPECT_EQ(b.host.messages[0].text,
-              "DICOM tags dictionary not found... tags' definitions will not be resolved. "
-              "Data extraction ended!");
-    EXPECT_EQ(b.host.messages[0].icon, Icon::None);
-    EXPECT_EQ(b.host.messages[0].buttons, Buttons::OK);
-    EXPECT_EQ(b.s.rejections, 1);
-    EXPECT_EQ(readBytes(b.header), "");
+    b.s.regional.decimalSeparator = ',';
+    b.convert(smallFile());
+    EXPECT_TRUE(b.host.messages.empty());
+    EXPECT_EQ(b.s.rejections, 0);
+    EXPECT_EQ(readBytes(b.header),
+              crlf({markerLine(129), kHeading,
+                    row("(0002,0010)", "TransferSyntaxUID", "UI", " 20 ", "1.2.840.10008.1.2.1"),
+                    row("(0010,0010)", "PatientName", "PN", " 2 ", "AB"),
+                    row("(0018,0050)", "SliceThickness", "FL", " 4 ", "0,5"),
+                    row("(0043,1029)", "Not in Dictionary", "OB", " 2 ", "01 02")}));
+}
+
+TEST(DicomDecoder, ElementsAreMetaUnderTheirKeywords) {
+    Bench b;
+    const Decoded d = decodeDicom(Source::memory(smallFile(), "ct.dcm"));
+    EXPECT_EQ(d.format, "dcm");
+    ASSERT_EQ(d.spectra.size(), 1u);
+    const Spectrum& sp = d.spectra[0];
+    EXPECT_TRUE(sp.y.empty());
+    EXPECT_TRUE(sp.x.empty());
+    std::vector<std::pair<std::string, std::string>> meta, elements;
+    for (const Field& f : sp.meta.items) meta.emplace_back(f.key, f.text);
+    EXPECT_EQ(meta, (std::vector<std::pair<std::string, std::string>>{
+                        {"TransferSyntaxUID", "1.2.840.10008.1.2.1"},
+                        {"PatientName", "AB"},
+                        {"SliceThickness", "0.5"},
+                        {"(0043,1029)", "01 02"}}));
+    for (const Field& f : d.fileMeta.items)
+        if (f.key[0] == '(') elements.emplace_back(f.key, f.text + " " + std::to_string(*f.number));
+    EXPECT_EQ(elements,
+              (std::vector<std::pair<std::string, std::string>>{{"(0002,0010)", "UI 20.000000"},
+                                                                {"(0010,0010)", "PN 2.000000"},
+                                                                {"(0018,0050)", "FL 4.000000"},
+                                                                {"(0043,1029)", "OB 2.000000"}}));
+    EXPECT_EQ(d.fileMeta.number("DICM at"), 129);
+    EXPECT_EQ(decodeDicom(Source::memory(smallFile(), "x", "DICOM")).format, "DICOM");
+    EXPECT_EQ(decodeDicom(Source::memory("no marker", "x.dcm")).spectra.at(0).meta.text("rejected"),
+              "File is not of DICOM type. Reading halted!");
+    EXPECT_TRUE(b.host.messages.empty());
 }
 
 TEST(DicomReader, InputsWithoutTheMarkerAreRejected) {
@@ -388,7 +430,7 @@ TEST(DicomReader, NumbersUseTheRegionalSeparatorAndTheProgressBarEndsAtZero) {
         preamble() + element(0x0018, 0x0050, "FL", v) + element(0x0018, 0x0050, "DS", "0.5 ");
     std::string input = dir.file("a.dcm");
     writeBytes(input, f);
-    ConvFileDICoM(input, s);
+    renderFile(renderDicom, decodeDicom, input, s);
     EXPECT_EQ(
         readBytes(dir.file("a.hdr")),
         crlf({markerLine(129), kHeading, row("(0018,0050)", "SliceThickness", "FL", " 4 ", "0,5"),
