@@ -2,7 +2,9 @@
 // element: its tag, its name, its VR, its length and its value, up to the pixel data element.
 // The names come from the tag dictionary "DICOM.tags" of the working folder when there is one
 // (a line begins with the tag text, then two separator characters, then the name; the first
-// line of a tag wins), otherwise from the dictionary built into the program.
+// line of a tag wins), otherwise from the dictionary built into the program. A file without the
+// preamble and "DICM" says so in the first line, where the marker's position stands otherwise;
+// a deflated data set is listed after a line that gives its inflated length.
 #include "outputs/interchange/interchange.h"
 
 #include "runtime/failure.h"
@@ -155,14 +157,18 @@ void renderDicom(RenderCall& c) {
 
     TagDictionary dict;
     const bool ownDictionary = loadDictionary(s.workPath("DICOM.tags"), dict);
-    if (!f.has("DICM at")) {
+    if (f.has("DICM at")) {
+        out.text("File is of type DICOM with ID: DICM found at byte")
+            .text(integerText(static_cast<long long>(f.number("DICM at"))) + " ")
+            .endLine();
+    } else if (f.has("data set at")) {
+        out.line("File is of type DICOM without preamble and ID: read from byte " +
+                 f.text("data set at") + " as " + f.text("data set syntax"));
+    } else {
         s.reject(m.text("rejected"), Icon::None);
         out.close();
         return;
     }
-    out.text("File is of type DICOM with ID: DICM found at byte")
-        .text(integerText(static_cast<long long>(f.number("DICM at"))) + " ")
-        .endLine();
     writeHeading(out);
 
     const double length = f.number("file length");
@@ -171,6 +177,9 @@ void renderDicom(RenderCall& c) {
     const char* const endsEnd = endAt + ends.size();
     std::size_t k = 0;
     for (const Field& e : f.items) {
+        if (e.key == "inflated from byte")
+            out.line("Deflated data set from byte " + e.text + " inflated to " +
+                     f.text("inflated bytes") + " bytes; the positions below count in them");
         if (e.key.empty() || e.key[0] != '(') continue;
         const Field& element = m.items.at(k++);
         const std::string& tag = e.key;

@@ -9,9 +9,11 @@
 //   value  `length` bytes; a sequence of undefined length (FFFFFFFF) runs up to its
 //          sequence delimitation item, the tag (FFFE,E0DD) and a 4-byte length.
 // Explicit VR big endian stores tags, lengths and numbers with the high byte first. A deflated
-// data set cannot be listed: the listing ends after the meta group with a message; so does a
-// data set of an unknown syntax that does not read as explicit VR little endian (the encoding
-// of every compressed-pixel syntax).
+// data set (explicit VR little endian, deflated without a header) is inflated and read. A data
+// set of an unknown syntax that does not read as explicit VR little endian (the encoding of
+// every compressed-pixel syntax) cannot be read: the reading ends after the meta group. A file
+// without the preamble and "DICM" is read from byte 0 when its first element looks like one
+// of a data set: as implicit VR little endian unless it names a VR.
 // Items and delimiters of sequences (group FFFE) carry no VR: their 4-byte length follows the
 // tag. The decoder reads every element up to the pixel data element (7FE0,0010). Text values
 // holding control characters (other than the tab) are kept as hex pairs, so that a listing
@@ -22,7 +24,9 @@
 // does not know it) with its value text. The file's fields hold, element for element, the tag
 // text with the VR as text and the length as number, and around them the marker's position
 // ("DICM at", 1-based), where the pixel data's length field stands and where reading ended,
-// the file's length, the position after each element ("element ends"), and the message of a data
+// the file's length, the position after each element ("element ends"), where a data set
+// without preamble starts and its syntax, where a deflated data set starts and how long it is
+// inflated (among the elements, where it begins), and the message of a data
 // set that cannot be read ("unreadable"). A file without the marker decodes with the message in
 // "rejected".
 #include "readers/interchange/interchange.h"
@@ -40,6 +44,8 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+
+#include <zlib.h>
 
 namespace trelvo {
 namespace {
@@ -384,10 +390,13 @@ struct Listing {
     Decoded& d;
     Spectrum& sp;
     std::string ends; // the position after each element but the pixel data, parted by blanks
+    // an inflated data set: its positions stand for the file's deflated bytes from `base` on
+    std::int64_t base = 0;
+    double scale = 1;
 
     void ended(std::int64_t pos) {
         if (!ends.empty()) ends += ' ';
-        ends += std::to_string(pos);
+        ends += std::to_string(base + static_cast<std::int64_t>(static_cast<double>(pos) * scale));
     }
 
     void add(std::uint16_t group, std::uint16_t element, const std::string& tag,
@@ -451,6 +460,7 @@ Ended readElements(ByteFile& in, Listing& out, const Encoding& e, bool metaGroup
                     out.add(group, element, tag, vr, rl, std::string());
                     out.d.fileMeta.addInteger("pixel data length field at", lengthField + 1);
                     out.d.fileMeta.addInteger("ended at byte", std::min(in.position(), length));
+                    out.ended(std::min(in.position(), length));
                     return Ended::PixelData;
                 }
                 // an unknown VR (or implicit-VR data) has no length or value to read
@@ -495,6 +505,55 @@ std::string_view uidOf(std::string_view value) {
     return value;
 }
 
+constexpr std::string_view kDeflated = "1.2.840.10008.1.2.1.99";
+
+// The name of an encoding as the syntax table gives it.
+std::string_view syntaxOf(const Encoding& e) {
+    for (const Syntax& x : kSyntaxes)
+        if (x.encoding == &e) return x.name;
+    return {};
+}
+
+// A file without the preamble and the marker whose first element looks like the start of a data
+// set (or of a meta group): group 0002, 0004 or 0008, and a VR the table knows or, with implicit
+// VR, a length that the file holds. Its encoding; nullptr for any other file.
+const Encoding* bareDataSet(const ByteFile& in) {
+    if (in.length() < 8) return nullptr;
+    const std::uint16_t group = in.u16(0);
+    if (group != kMetaGroup && group != 0x0004 && group != 0x0008) return nullptr;
+    if (ruleFor(in.text(4, 2))) return &kExplicitLittle;
+    if (group == kMetaGroup) return nullptr; // a meta group always names its VRs
+    const std::uint32_t n = in.u32(4);
+    if (n != kUndefinedLength && n > in.length() - 8) return nullptr;
+    return &kImplicitLittle;
+}
+
+// A raw deflate stream (RFC 1951, no header) inflated, at most 1032 bytes for each byte of it
+// (the most deflate can give) and 1 MiB; false when it is not a whole stream.
+bool inflateRaw(std::string_view deflated, std::string& out) {
+    const std::size_t limit = deflated.size() * 1032 + (std::size_t{1} << 20);
+    z_stream z{};
+    if (inflateInit2(&z, -MAX_WBITS) != Z_OK) return false;
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(deflated.data()));
+    z.avail_in = static_cast<uInt>(std::min<std::size_t>(deflated.size(), 0x7FFFFFFF));
+    int status = Z_OK;
+    out.clear();
+    while (status == Z_OK) {
+        const std::size_t have = out.size();
+        if (have >= limit) break;
+        const std::size_t piece =
+            std::min<std::size_t>(std::max<std::size_t>(have, 65536), limit - have);
+        out.resize(have + piece);
+        z.next_out = reinterpret_cast<Bytef*>(out.data() + have);
+        z.avail_out = static_cast<uInt>(piece);
+        status = inflate(&z, Z_NO_FLUSH);
+        out.resize(have + piece - z.avail_out);
+        if (status == Z_BUF_ERROR && z.avail_in == 0) break; // the stream ends early
+    }
+    inflateEnd(&z);
+    return status == Z_STREAM_END;
+}
+
 } // namespace
 
 Decoded decodeDicom(const Source& src) {
@@ -503,17 +562,46 @@ Decoded decodeDicom(const Source& src) {
     d.format = src.subtype() == "DICOM" ? "DICOM" : "dcm";
     Spectrum& sp = d.spectra.emplace_back();
     d.fileMeta.addInteger("file length", in.length());
+    Listing out{in, d, sp, {}};
+    std::string transferSyntax;
     const std::int64_t marker = findMarker(in);
-    if (marker < 0) {
+    const Encoding* bare = marker < 0 ? bareDataSet(in) : nullptr;
+    if (marker < 0 && !bare) {
         sp.meta.add("rejected", std::string("File is not of DICOM type. Reading halted!"));
         return d;
     }
-    d.fileMeta.addInteger("DICM at", marker + 1);
-    in.seek(marker + 4);
-    Listing out{in, d, sp, {}};
-    std::string transferSyntax;
+    if (bare) {
+        // no preamble and no marker: the data set, or a meta group, from byte 0
+        const bool metaGroup = in.u16(0) == kMetaGroup;
+        d.fileMeta.add("data set at", 1.0);
+        d.fileMeta.add("data set syntax",
+                       std::string(metaGroup ? "file meta group" : syntaxOf(*bare)));
+        if (!metaGroup) {
+            readElements(in, out, *bare, false, transferSyntax);
+            d.fileMeta.add("element ends", out.ends);
+            return d;
+        }
+    } else {
+        d.fileMeta.addInteger("DICM at", marker + 1);
+        in.seek(marker + 4);
+    }
     if (readElements(in, out, kExplicitLittle, true, transferSyntax) == Ended::MetaGroup) {
         const std::string_view uid = uidOf(transferSyntax);
+        if (uid == kDeflated) {
+            std::string inflated;
+            if (inflateRaw(in.view().substr(static_cast<std::size_t>(in.position())), inflated)) {
+                d.fileMeta.addInteger("inflated from byte", in.position() + 1);
+                d.fileMeta.addInteger("inflated bytes", static_cast<long long>(inflated.size()));
+                ByteFile data = ByteFile::fromBytes(std::move(inflated));
+                out.base = in.position();
+                out.scale = data.length() > 0 ? static_cast<double>(in.length() - in.position()) /
+                                                    static_cast<double>(data.length())
+                                              : 0.0;
+                readElements(data, out, kExplicitLittle, false, transferSyntax);
+                d.fileMeta.add("element ends", out.ends);
+                return d;
+            }
+        }
         const Encoding* e = dataSetEncoding(in, uid);
         if (!e) {
             d.fileMeta.add("element ends", out.ends);

@@ -5,6 +5,7 @@
 #include "support/fixtures.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -289,9 +290,11 @@ TEST(DicomDecoder, ElementsAreMetaUnderTheirKeywords) {
 TEST(DicomReader, InputsWithoutTheMarkerAreRejected) {
     const std::vector<std::string> inputs = {
         "",
-        "DIC",                                       // shorter than a group
-        std::string(130, '\0') + "DICM" + "rest",    // not on a 4-byte group
-        element(0x0008, 0x0005, "CS", "ISO_IR 100"), // a data set without preamble
+        "DIC",                                    // shorter than a group
+        std::string(130, '\0') + "DICM" + "rest", // not on a 4-byte group
+        std::string(64, '\0'),                    // no data set starts with group 0000
+        "(0008,0005) text, not DICOM",
+        std::string("\x08\x00\x05\x00\xFF\x00\x00\x00", 8), // a length beyond the end
     };
     for (const std::string& in : inputs) {
         DicomBench b;
@@ -724,6 +727,77 @@ TEST(DicomReader, TransferSyntaxesThatCannotBeRead) {
 
 // Control characters never reach the header file raw: a text value holding one (other than the
 // tab) is shown as hex pairs, and so is an unknown VR made of them.
+// Without the preamble and "DICM" a data set is read from byte 0: implicit VR unless its first
+// element names a VR; a meta group there is read as after the marker.
+TEST(DicomReader, DataSetsWithoutPreambleAreReadFromTheStart) {
+    struct Case {
+        std::string bytes;
+        std::vector<std::string> lines;
+    };
+    const std::string charset = "ISO_IR 100";
+    const std::string first = "File is of type DICOM without preamble and ID: read from byte 1 as ";
+    const Case cases[] = {
+        {implicitElement(0x0008, 0x0005, charset) + implicitElement(0x0010, 0x0010, "AB"),
+         {first + "implicit VR little endian", kHeading,
+          row("(0008,0005)", "SpecificCharacterSet", "CS", " 10 ", charset),
+          row("(0010,0010)", "PatientName", "PN", " 2 ", "AB")}},
+        {element(0x0008, 0x0005, "CS", charset),
+         {first + "explicit VR little endian", kHeading,
+          row("(0008,0005)", "SpecificCharacterSet", "CS", " 10 ", charset)}},
+        {metaGroup(kImplicit) + implicitElement(0x0010, 0x0010, "AB"),
+         {first + "file meta group", kHeading, metaRows(kImplicit),
+          row("(0010,0010)", "PatientName", "PN", " 2 ", "AB")}},
+    };
+    for (const Case& c : cases) {
+        DicomBench b;
+        b.convert(c.bytes);
+        EXPECT_TRUE(b.host.messages.empty());
+        EXPECT_EQ(readBytes(b.header), crlf(c.lines));
+    }
+}
+
+// Raw deflate (no zlib header), as a deflated data set holds it.
+std::string deflateRaw(const std::string& bytes) {
+    z_stream z{};
+    EXPECT_EQ(deflateInit2(&z, 9, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY), Z_OK);
+    std::string out(bytes.size() + 64, '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    z.avail_in = static_cast<uInt>(bytes.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = static_cast<uInt>(out.size());
+    EXPECT_EQ(deflate(&z, Z_FINISH), Z_STREAM_END);
+    out.resize(z.total_out);
+    deflateEnd(&z);
+    return out;
+}
+
+TEST(DicomReader, DeflatedDataSetsAreInflated) {
+    const std::string uid = "1.2.840.10008.1.2.1.99";
+    const std::string dataSet = element(0x0010, 0x0010, "PN", "AB") +
+                                element(0x0010, 0x1002, "SQ", "\x01\x02", kUndefined) +
+                                itemTag(0xE0DD, 0) + element(0x0010, 0x0020, "LO", "ID7 ");
+    const std::string meta = preamble() + metaGroup(uid);
+    const std::string deflated = deflateRaw(dataSet);
+    DicomBench b;
+    b.convert(meta + deflated);
+    EXPECT_TRUE(b.host.messages.empty());
+    EXPECT_EQ(
+        readBytes(b.header),
+        crlf({markerLine(129), kHeading, metaRows(uid),
+              "Deflated data set from byte " + std::to_string(meta.size() + 1) + " inflated to " +
+                  std::to_string(dataSet.size()) + " bytes; the positions below count in them",
+              row("(0010,0010)", "PatientName", "PN", " 2 ", "AB"),
+              row("(0010,1002)", "OtherPatientIDsSequence", "SQ", " 0 ", "01 02 "),
+              row("(0010,0020)", "PatientID", "LO", " 4 ", "ID7 ")}));
+
+    // a stream cut short is not inflated: the listing ends after the meta group, as before
+    DicomBench cut;
+    cut.convert(meta + deflated.substr(0, deflated.size() / 2));
+    ASSERT_EQ(cut.host.messages.size(), 1u);
+    EXPECT_EQ(readBytes(cut.header),
+              crlf({markerLine(129), kHeading, metaRows(uid), cut.host.messages[0].text}));
+}
+
 TEST(DicomReader, ControlCharactersAreShownAsHex) {
     DicomBench b;
     b.dictionary();
