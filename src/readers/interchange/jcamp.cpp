@@ -58,38 +58,91 @@ bool contains(const std::string& s, const char* what) {
     return s.find(what) != std::string::npos;
 }
 
-// A label line "##NAME= value" as a field; other lines are no label.
-void addLabel(Fields& labels, const std::string& line) {
-    const std::size_t from = line.find_first_not_of(' ');
-    if (from == std::string::npos || line.compare(from, 2, "##") != 0) return;
-    const std::size_t eq = line.find('=', from + 2);
-    if (eq == std::string::npos) return;
-    labels.add(trimBlanks(std::string_view(line).substr(from + 2, eq - from - 2)),
-               trimBlanks(std::string_view(line).substr(eq + 1)));
+// A line without its "$$" comment.
+std::string_view withoutComment(std::string_view line) {
+    return line.substr(0, line.find("$$"));
 }
 
-// The header up to the "##XYDATA=" line, counting lines; false when the input ends first.
+// A label as the standard compares it: without blanks, "-", "/" and "_", in upper case.
+std::string normalised(std::string_view label) {
+    std::string out;
+    for (const char c : label) {
+        if (c == ' ' || c == '-' || c == '/' || c == '_') continue;
+        out += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+    return out;
+}
+
+// The label that begins a line (after blanks) and its value, the comment cut off; false for a
+// line that begins with no "##...=".
+bool labelOf(std::string_view line, std::string_view& label, std::string_view& value) {
+    line = withoutComment(line);
+    const std::size_t from = line.find_first_not_of(' ');
+    if (from == std::string_view::npos || line.substr(from, 2) != "##") return false;
+    const std::size_t eq = line.find('=', from + 2);
+    if (eq == std::string_view::npos) return false;
+    label = line.substr(from + 2, eq - from - 2);
+    value = line.substr(eq + 1);
+    return true;
+}
+
+std::string normalisedLabel(std::string_view line) {
+    std::string_view label, value;
+    return labelOf(line, label, value) ? normalised(label) : std::string();
+}
+
+// A label line "##NAME= value" as a field; other lines are no label.
+void addLabel(Fields& labels, const std::string& line) {
+    std::string_view label, value;
+    if (labelOf(line, label, value)) labels.add(trimBlanks(label), trimBlanks(value));
+}
+
+void setLabel(Header& h, const Label& label, std::string_view value) {
+    if (label.value)
+        h.*label.value = leadingNumber(value);
+    else
+        h.NPOINTS = toInteger(leadingNumber(value)); // above 32767: failure 6
+}
+
+// The header up to the data label line, counting lines; false when the input ends first. A
+// label is first looked for as it is written, anywhere in the line without its comment; in a
+// line where none is found the leading label is compared as the standard compares labels.
 bool readHeader(TextReader& in, Header& h, long& lineCount, std::string& dataLine, Fields& labels) {
     while (!in.eof()) {
         const std::string line = in.readLine();
         ++lineCount;
         addLabel(labels, line);
-        if (contains(line, kDataLabel)) {
+        const std::string text(withoutComment(line));
+        if (contains(text, kDataLabel)) {
             dataLine = line;
             return true;
         }
+        const Label* found = nullptr;
         for (const Label& label : kLabels) {
-            if (!contains(line, label.text)) continue;
-            const std::string_view value = std::string_view(line).substr(
-                std::min(line.size(), std::char_traits<char>::length(label.text)));
-            if (label.value)
-                h.*label.value = leadingNumber(value);
-            else
-                h.NPOINTS = toInteger(leadingNumber(value)); // above 32767: failure 6
+            if (!contains(text, label.text)) continue;
+            setLabel(h, label,
+                     std::string_view(text).substr(
+                         std::min(text.size(), std::char_traits<char>::length(label.text))));
+            found = &label;
             break;
         }
+        std::string_view name, value;
+        if (found || !labelOf(text, name, value)) continue;
+        const std::string key = "##" + normalised(name) + "=";
+        if (key == kDataLabel) {
+            dataLine = line;
+            return true;
+        }
+        for (const Label& label : kLabels)
+            if (key == label.text) setLabel(h, label, value);
     }
     return false;
+}
+
+// The variable list of the data label line: its value without the comment and the blanks.
+std::string variableList(const std::string& dataLine) {
+    std::string_view label, value;
+    return labelOf(dataLine, label, value) ? trimBlanks(value) : std::string();
 }
 
 double numberAfterMark(const std::string& token) {
@@ -182,14 +235,20 @@ void reject(Spectrum& sp, const char* message) {
     sp.meta.add("rejected", std::string(message));
 }
 
+const Field* findLabel(const Fields& labels, std::string_view key) {
+    for (const Field& f : labels.items)
+        if (normalised(f.key) == key) return &f;
+    return nullptr;
+}
+
 void finish(Decoded& d, Spectrum& sp, const Points* pts) {
     if (pts) {
         sp.x.assign(pts->X.begin(), pts->X.begin() + static_cast<std::ptrdiff_t>(pts->filled));
         sp.y.assign(pts->Y.begin(), pts->Y.begin() + static_cast<std::ptrdiff_t>(pts->filled));
     }
-    if (const Field* f = d.fileMeta.find("TITLE")) sp.name = d.title = f->text;
-    if (const Field* f = d.fileMeta.find("XUNITS")) sp.xUnit = f->text;
-    if (const Field* f = d.fileMeta.find("YUNITS")) sp.yUnit = f->text;
+    if (const Field* f = findLabel(d.fileMeta, "TITLE")) sp.name = d.title = f->text;
+    if (const Field* f = findLabel(d.fileMeta, "XUNITS")) sp.xUnit = f->text;
+    if (const Field* f = findLabel(d.fileMeta, "YUNITS")) sp.yUnit = f->text;
 }
 
 } // namespace
@@ -206,7 +265,7 @@ Decoded decodeJcamp(const Source& src) {
         line = in.readLine(); // no "##JCAMP" line: failure 62
         ++lineCount;
         addLabel(d.fileMeta, line);
-    } while (!contains(line, "##JCAMP"));
+    } while (!contains(line, "##JCAMP") && normalisedLabel(line).rfind("JCAMP", 0) != 0);
     sp.meta.add("JCAMP line", line);
 
     Header h;
@@ -230,7 +289,7 @@ Decoded decodeJcamp(const Source& src) {
         .addInteger("NPOINTS", h.NPOINTS)
         .addInteger("data line number", lineCount + 1)
         .add("data label line", dataLine);
-    if (trimBlanks(dataLine.size() > 9 ? dataLine.substr(9) : std::string()) != kVariableList) {
+    if (variableList(dataLine) != kVariableList) {
         reject(sp, "Data is not single measurement bivariate {X,Y}, automatic extraction not "
                    "possible!");
         finish(d, sp, nullptr);
@@ -243,14 +302,15 @@ Decoded decodeJcamp(const Source& src) {
     Pending pending;
     std::vector<AsdfValue> values;
     std::string lines;
-    std::size_t lineIndex = 0;
-    for (;; ++lineIndex) {
+    std::size_t noted = 0; // data lines noted so far
+    for (;;) {
         line = in.readLine(); // no "##END=" line: failure 62
-        if (contains(line, "##END=")) break;
+        if (contains(line, "##END=") || normalisedLabel(line) == "END") break;
         const std::size_t comment = line.find("$$");
         if (comment != std::string::npos) {
             line.resize(comment);
-            sp.meta.items.push_back({"$$", line, static_cast<double>(lineIndex)});
+            sp.meta.items.push_back({"$$", line, static_cast<double>(noted)});
+            if (trimBlanks(line).empty()) continue; // a line of a comment alone
         }
         const std::string text = tokenise(line);
         const std::vector<std::string> tokens = splitAtBlanks(text);
@@ -271,6 +331,7 @@ Decoded decodeJcamp(const Source& src) {
         else
             stored = storeLine(TextTokens{asdfTokens(text, limit)}, form, h, pts, i, pending, x0);
         noteLine(lines, stored, x0);
+        ++noted;
     }
     // A last difference on the last data line has no next line to repeat it: it is a point.
     if (pending.held && i < pts.X.size()) pts.set(i, pending.x, pending.y);

@@ -190,6 +190,44 @@ TEST(JcampReader, DataLinesInEveryForm) {
     }
 }
 
+// Labels are compared as the standard compares them, without blanks, case, "-", "/" and "_";
+// "$$" comments are cut from every line, and a data line of a comment alone is skipped.
+TEST(JcampReader, LabelsAsTheStandardSpellsThemAndComments) {
+    const std::vector<std::string> lines = {"##TITLE= spelled out",
+                                            "##jcamp-dx= 5.01",
+                                            "##X_FACTOR= 2 $$ half steps",
+                                            "##Y FACTOR=3",
+                                            "##delta/x= 1",
+                                            "$$ ##YFACTOR= 5 (commented out)",
+                                            "##NPOINTS = 3",
+                                            "##Xunits= HZ",
+                                            "##XYDATA = (X++(Y..Y)) $$ AFFN",
+                                            "$$ the table",
+                                            "5 1 2",
+                                            "  $$ between lines",
+                                            "7 3",
+                                            "##End ="};
+    JcampRun r(join(lines, "\r\n"));
+    r.convert();
+    EXPECT_TRUE(r.b.host.messages.empty());
+    EXPECT_EQ(readBytes(r.hdrx), "##jcamp-dx= 5.01\r\n"
+                                 "##Xscale = 2\r\n"
+                                 "##Yscale = 3\r\n"
+                                 "##start_X = 0\tstop_X = 0\t delta_X = 1\r\n"
+                                 "##start_Y = 0\r\n"
+                                 "##Data points: 3; data found at line 10\r\n"
+                                 "##XYDATA = (X++(Y..Y)) $$ AFFN\r\n"
+                                 "## Data segment:\r\n"
+                                 "\r\n"
+                                 "10 3 6\r\n"
+                                 "  \r\n"
+                                 "14 9\r\n");
+    EXPECT_EQ(readBytes(r.odf), row(" 10", " 3") + row(" 11", " 6") + row(" 14", " 9"));
+    const Decoded d = decodeJcamp(Source::file(r.input));
+    EXPECT_EQ(d.spectra.at(0).xUnit, "HZ");
+    EXPECT_EQ(d.fileMeta.text("X_FACTOR"), "2"); // the label as written, the comment cut
+}
+
 TEST(JcampReader, DupWithDigitsRepeatsTheOrdinate) {
     JcampRun r(join(fileLines(withPoints(22), {"1A0T2"}), "\r\n"));
     r.convert();
@@ -269,7 +307,6 @@ TEST(JcampReader, BrokenFilesAreRunTimeFailures) {
         {"no points", file(withPoints(0), {"1 2"}), 9},
         {"negative points", file(withPoints(-3), {"1 2"}), 9},
         {"empty data line", file(withPoints(2), {"1 2", ""}), 9},
-        {"comment only", file(withPoints(2), {"$$ note", "1 2"}), 9},
         {"abscissa only", file(withPoints(2), {"100"}), 9},
         {"more AFFN points than NPOINTS", file(withPoints(2), {"1 2 3", "3 4"}), 9},
         {"more ASDF points than NPOINTS", file(withPoints(3), {"1A0J0J0J0J0"}), 9},
