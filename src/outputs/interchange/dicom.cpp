@@ -7,6 +7,7 @@
 // a deflated data set is listed after a line that gives its inflated length.
 #include "outputs/interchange/interchange.h"
 
+#include "readers/interchange/interchange.h"
 #include "runtime/failure.h"
 #include "runtime/numtext.h"
 #include "runtime/paths.h"
@@ -107,9 +108,31 @@ void toColumn(TextWriter& out, std::size_t col) {
     out.text(std::string(col - 1 - out.column(), ' '));
 }
 
-void writeElement(TextWriter& out, const std::string& tag, const std::string& name,
-                  const std::string& vr, std::int64_t rl, std::size_t valueColumn,
-                  std::string_view value) {
+// Bytes as hex pairs, written into the listing in pieces: a value may be as long as the file.
+void writeHex(TextWriter& out, std::string_view bytes, double form) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    constexpr std::size_t kPiece = 1024; // 3 characters a byte, within a writer's reserve
+    const std::size_t n = bytes.size();
+    for (std::size_t from = 0; from < n; from += kPiece) {
+        const std::size_t to = std::min(n, from + kPiece);
+        char* const start = out.reserve(kPiece * 3);
+        char* p = start;
+        for (std::size_t k = from; k < to; ++k) {
+            std::size_t at = k;
+            if (form == kHexWordsSwapped && (k ^ 1) < n) at = k ^ 1;
+            const auto v = static_cast<std::uint8_t>(bytes[at]);
+            if (k > 0 && form != kHexBlankAfterEach) *p++ = ' ';
+            *p++ = kHex[v >> 4];
+            *p++ = kHex[v & 0xF];
+            if (form == kHexBlankAfterEach) *p++ = ' ';
+        }
+        out.commit(static_cast<std::size_t>(p - start));
+    }
+}
+
+// The start of an element's line, up to its value's column.
+void writeElementStart(TextWriter& out, const std::string& tag, const std::string& name,
+                       const std::string& vr, std::int64_t rl, std::size_t valueColumn) {
     out.text(tag);
     toColumn(out, kNameColumn);
     out.text(trimmed(name));
@@ -118,8 +141,13 @@ void writeElement(TextWriter& out, const std::string& tag, const std::string& na
     toColumn(out, kLengthColumn);
     out.text(integerText(rl) + " ");
     toColumn(out, valueColumn);
-    constexpr std::size_t kPiece = 3072; // a long hex value goes into the writer in pieces
-    for (std::size_t k = 0; k < value.size(); k += kPiece) out.text(value.substr(k, kPiece));
+}
+
+void writeElement(TextWriter& out, const std::string& tag, const std::string& name,
+                  const std::string& vr, std::int64_t rl, std::size_t valueColumn,
+                  std::string_view value) {
+    writeElementStart(out, tag, name, vr, rl, valueColumn);
+    out.text(value);
     out.endLine();
 }
 
@@ -201,8 +229,14 @@ void renderDicom(RenderCall& c) {
             toColumn(out, kNameColumn);
             out.text(name).endLine();
         }
-        writeElement(out, tag, name, e.text, rl, kValueColumn,
-                     regionalValue(e.text, element.text, sep));
+        if (element.number) {
+            writeElementStart(out, tag, name, e.text, rl, kValueColumn);
+            writeHex(out, element.text, *element.number);
+            out.endLine();
+        } else {
+            writeElement(out, tag, name, e.text, rl, kValueColumn,
+                         regionalValue(e.text, element.text, sep));
+        }
         long long at = 0;
         endAt = std::from_chars(endAt, endsEnd, at).ptr;
         if (endAt < endsEnd) ++endAt;

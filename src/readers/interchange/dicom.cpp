@@ -21,8 +21,11 @@
 //
 // The model: one spectrum without values, whose meta holds the elements in the file's order,
 // each under its keyword from the built-in dictionary (or its tag text when the dictionary
-// does not know it) with its value text. The file's fields hold, element for element, the tag
-// text with the VR as text and the length as number, and around them the marker's position
+// does not know it) with its value: the text, or the numbers joined; a value that the listing
+// shows as hex pairs (binary values, sequences, texts holding control characters) holds the
+// bytes as they stand in the file, and its number says how they are shown (kHexPairs...). The
+// file's fields hold, element for element, the tag text with the VR as text and the length as
+// number, and around them the marker's position
 // ("DICM at", 1-based), where the pixel data's length field stands and where reading ended,
 // the file's length, the position after each element ("element ends"), where a data set
 // without preamble starts and its syntax, where a deflated data set starts and how long it is
@@ -36,11 +39,13 @@
 #include "runtime/bytefile.h"
 #include "runtime/failure.h"
 #include "runtime/numtext.h"
+#include "runtime/paths.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -242,6 +247,12 @@ void putHexPairs(const ByteFile& in, const HexRun& hex, std::int64_t from, std::
     }
 }
 
+// The bytes of a run as they stand in the file.
+std::string bytesOf(const ByteFile& in, const HexRun& hex) {
+    return std::string(
+        in.view().substr(static_cast<std::size_t>(hex.pos), static_cast<std::size_t>(hex.n)));
+}
+
 // The pairs as one text.
 std::string hexText(const ByteFile& in, const HexRun& hex) {
     std::string t;
@@ -386,7 +397,6 @@ enum class Ended { File, PixelData, MetaGroup };
 
 // What is read of the elements: their tags, VRs and lengths, and their names and values.
 struct Listing {
-    const ByteFile& in;
     Decoded& d;
     Spectrum& sp;
     std::string ends; // the position after each element but the pixel data, parted by blanks
@@ -400,10 +410,11 @@ struct Listing {
     }
 
     void add(std::uint16_t group, std::uint16_t element, const std::string& tag,
-             const std::string& vr, std::int64_t rl, std::string value) {
+             const std::string& vr, std::int64_t rl, std::string value,
+             std::optional<double> shown = std::nullopt) {
         d.fileMeta.items.push_back({tag, vr, static_cast<double>(rl)});
         const std::string_view name = dictionaryName(group, element);
-        sp.meta.add(name.empty() ? tag : std::string(name), std::move(value));
+        sp.meta.items.push_back({name.empty() ? tag : std::string(name), std::move(value), shown});
     }
 };
 
@@ -470,8 +481,13 @@ Ended readElements(ByteFile& in, Listing& out, const Encoding& e, bool metaGroup
                 if (group == kImageGroup && element == kPixelRepresentation)
                     signedPixels = !value.isHex && value.text == "1";
             }
-            out.add(group, element, tag, vrText(vr), rl,
-                    value.isHex ? hexText(in, value.hex) : std::move(value.text));
+            if (value.isHex)
+                out.add(group, element, tag, vrText(vr), rl, bytesOf(in, value.hex),
+                        static_cast<double>(value.hex.blankAfterEach ? kHexBlankAfterEach
+                                            : value.hex.swapped      ? kHexWordsSwapped
+                                                                     : kHexPairs));
+            else
+                out.add(group, element, tag, vrText(vr), rl, std::move(value.text));
         } catch (const Failure&) {
             // a step that fails is skipped; the reading goes on with the next element
         }
@@ -559,10 +575,10 @@ bool inflateRaw(std::string_view deflated, std::string& out) {
 Decoded decodeDicom(const Source& src) {
     ByteFile in = src.bytes();
     Decoded d;
-    d.format = src.subtype() == "DICOM" ? "DICOM" : "dcm";
+    d.format = extensionOf(src.path()) == "dcm" ? "dcm" : "DICOM";
     Spectrum& sp = d.spectra.emplace_back();
     d.fileMeta.addInteger("file length", in.length());
-    Listing out{in, d, sp, {}};
+    Listing out{d, sp, {}};
     std::string transferSyntax;
     const std::int64_t marker = findMarker(in);
     const Encoding* bare = marker < 0 ? bareDataSet(in) : nullptr;

@@ -13,4 +13,9 @@ Decoded decodeJcamp(const Source& src); // JCAMP-DX *.jdx, *.dx
 Decoded decodeGaml(const Source& src);  // GAML *.gaml
 Decoded decodeDicom(const Source& src); // DICOM *.dcm and the sub-format DICOM
 
+// How a DICOM value that holds its bytes as they stand in the file is shown (the number of its
+// field): hex pairs parted by blanks; the same with the two bytes of each 16-bit word swapped
+// (a lone last byte as it is); or each pair followed by a blank.
+inline constexpr double kHexPairs = 1, kHexWordsSwapped = 2, kHexBlankAfterEach = 3;
+
 } // namespace trelvo

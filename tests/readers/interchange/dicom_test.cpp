@@ -272,7 +272,10 @@ TEST(DicomDecoder, ElementsAreMetaUnderTheirKeywords) {
                         {"TransferSyntaxUID", "1.2.840.10008.1.2.1"},
                         {"PatientName", "AB"},
                         {"SliceThickness", "0.5"},
-                        {"(0043,1029)", "01 02"}}));
+                        {"(0043,1029)", "\x01\x02"}}));
+    // the bytes of a binary value as they stand, shown as hex pairs
+    EXPECT_EQ(sp.meta.items[3].number, kHexPairs);
+    EXPECT_FALSE(sp.meta.items[2].number);
     for (const Field& f : d.fileMeta.items)
         if (f.key[0] == '(') elements.emplace_back(f.key, f.text + " " + std::to_string(*f.number));
     EXPECT_EQ(elements,
@@ -281,7 +284,7 @@ TEST(DicomDecoder, ElementsAreMetaUnderTheirKeywords) {
                                                                 {"(0018,0050)", "FL 4.000000"},
                                                                 {"(0043,1029)", "OB 2.000000"}}));
     EXPECT_EQ(d.fileMeta.number("DICM at"), 129);
-    EXPECT_EQ(decodeDicom(Source::memory(smallFile(), "x", "DICOM")).format, "DICOM");
+    EXPECT_EQ(decodeDicom(Source::memory(smallFile(), "x.ima", "DICOM")).format, "DICOM");
     EXPECT_EQ(decodeDicom(Source::memory("no marker", "x.dcm")).spectra.at(0).meta.text("rejected"),
               "File is not of DICOM type. Reading halted!");
     EXPECT_TRUE(b.host.messages.empty());
