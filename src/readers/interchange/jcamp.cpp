@@ -241,10 +241,12 @@ const Field* findLabel(const Fields& labels, std::string_view key) {
     return nullptr;
 }
 
-void finish(Decoded& d, Spectrum& sp, const Points* pts) {
+void finish(Decoded& d, Spectrum& sp, Points* pts) {
     if (pts) {
-        sp.x.assign(pts->X.begin(), pts->X.begin() + static_cast<std::ptrdiff_t>(pts->filled));
-        sp.y.assign(pts->Y.begin(), pts->Y.begin() + static_cast<std::ptrdiff_t>(pts->filled));
+        sp.x = std::move(pts->X);
+        sp.y = std::move(pts->Y);
+        sp.x.resize(pts->filled);
+        sp.y.resize(pts->filled);
     }
     if (const Field* f = findLabel(d.fileMeta, "TITLE")) sp.name = d.title = f->text;
     if (const Field* f = findLabel(d.fileMeta, "XUNITS")) sp.xUnit = f->text;
