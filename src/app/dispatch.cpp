@@ -1,6 +1,7 @@
 #include "app/dispatch.h"
 
 #include "outputs/iba/iba.h"
+#include "outputs/interchange/interchange.h"
 #include "outputs/mca/mca.h"
 #include "outputs/optical/optical.h"
 #include "outputs/two_column.h"
@@ -53,9 +54,9 @@ const std::vector<DispatchRow>& extensionTable() {
         {{"xml"},           {renderGenericXml, decodeGenericXml}, Next::Plot},
         {{"spa"},           {renderSpa, decodeSpa},    Next::Plot},
         {{"spc"},           {renderSpc, decodeSpc},    Next::Plot},
-        {{"gaml"},          call<ConvFileGAML>,        Next::Plot},
-        {{"jdx", "dx"},     call<ConvFileJCAMP>,       Next::Plot},
-        {{"dcm"},           call<ConvFileDICoM>,       Next::Plot,        0, false, /*untickGraph*/ true},
+        {{"gaml"},          {renderGaml, decodeGaml},  Next::Plot},
+        {{"jdx", "dx"},     {renderJcamp, decodeJcamp}, Next::Plot},
+        {{"dcm"},           {renderDicom, decodeDicom}, Next::Plot,        0, false, /*untickGraph*/ true},
         {{"rd"},            {renderRd, decodeRd},      Next::Plot},
         {{"spe"},           {renderSpe, decodeSpe},    Next::TwoColumn},
         {{"asc"},           {nullptr, decodeAsc},      Next::TwoColumn,   54},
@@ -72,7 +73,7 @@ const std::vector<DispatchRow>& subtypeTable() {
         {{"-dat"},          noLongerSupported,         Next::EndBatch},
         {{"OMD"},           {renderOmdaq, decodeOmdaq},  Next::StopOnFlag7, kSpeSpoLines},
         {{"ATA"},           {renderTaThermal, decodeTaThermal}, Next::Plot},
-        {{"DICOM"},         call<ConvFileDICoM>,       Next::Plot,        0, false, /*untickGraph*/ true},
+        {{"DICOM"},         {renderDicom, decodeDicom}, Next::Plot,        0, false, /*untickGraph*/ true},
         {{"Shim_PHO"},      {renderPho, decodePho},    Next::Plot,        0, false, /*untickGraph*/ true},
     };
     return table;

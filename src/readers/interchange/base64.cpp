@@ -12,8 +12,6 @@
 namespace trelvo {
 namespace {
 
-constexpr char kRejected[] = "Not a legal or RFC 2045 compliant base64 string: conversion aborted!";
-
 // The value of each character: its position in the alphabet, -1 for "=" (and anything else
 // that the cleaning lets through, which is nothing).
 constexpr std::array<std::int8_t, 256> valueTable() {
@@ -59,6 +57,13 @@ void appendLow(std::string& out, std::int32_t n) {
 } // namespace
 
 std::string Decode(const std::string& iStrbase64, Session& s) {
+    std::string out;
+    if (!decodeBase64(iStrbase64, out)) s.reject(kBase64Rejected, Icon::None);
+    return out;
+}
+
+bool decodeBase64(const std::string& iStrbase64, std::string& out) {
+    out.clear();
     std::string text(iStrbase64.size(), '\0');
     char* t = text.data();
     for (char c : iStrbase64) {
@@ -66,10 +71,8 @@ std::string Decode(const std::string& iStrbase64, Session& s) {
             *t++ = c;
         else if (c == '\r' || c == '\n')
             continue;
-        else {
-            s.reject(kRejected, Icon::None);
-            return {};
-        }
+        else
+            return false;
     }
     text.resize(static_cast<std::size_t>(t - text.data()));
 
@@ -82,7 +85,7 @@ std::string Decode(const std::string& iStrbase64, Session& s) {
 
     // groups of four alphabet characters, the common case, give their three bytes at once;
     // from a group with an "=" inside or a short last group on, the careful form below
-    std::string out(text.size() / 4 * 3 + 3, '\0');
+    out.assign(text.size() / 4 * 3 + 3, '\0');
     char* o = out.data();
     std::size_t k = 0;
     for (; k + 4 <= text.size(); k += 4) {
@@ -116,7 +119,7 @@ std::string Decode(const std::string& iStrbase64, Session& s) {
             appendMiddle(out, n);
         }
     }
-    return out;
+    return true;
 }
 
 } // namespace trelvo

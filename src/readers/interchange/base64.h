@@ -13,4 +13,10 @@ class Session;
 // than four characters ending in "=".
 std::string Decode(const std::string& iStrbase64, Session& s);
 
+// The same without a session: false (and `out` empty) where Decode rejects the text with the
+// message kBase64Rejected.
+bool decodeBase64(const std::string& iStrbase64, std::string& out);
+inline constexpr char kBase64Rejected[] =
+    "Not a legal or RFC 2045 compliant base64 string: conversion aborted!";
+
 } // namespace trelvo

@@ -9,34 +9,48 @@
 //   value  `length` bytes; a sequence of undefined length (FFFFFFFF) runs up to its
 //          sequence delimitation item, the tag (FFFE,E0DD) and a 4-byte length.
 // Explicit VR big endian stores tags, lengths and numbers with the high byte first. A deflated
-// data set cannot be listed: the listing ends after the meta group with a message; so does a
-// data set of an unknown syntax that does not read as explicit VR little endian (the encoding
-// of every compressed-pixel syntax).
+// data set (explicit VR little endian, deflated without a header) is inflated and read. A data
+// set of an unknown syntax that does not read as explicit VR little endian (the encoding of
+// every compressed-pixel syntax) cannot be read: the reading ends after the meta group. A file
+// without the preamble and "DICM" is read from byte 0 when its first element looks like one
+// of a data set: as implicit VR little endian unless it names a VR.
 // Items and delimiters of sequences (group FFFE) carry no VR: their 4-byte length follows the
-// tag. The reader lists every element into the header file ".hdr", one line per element with
-// its name from the tag dictionary "DICOM.tags" of the working folder, and stops at the pixel
-// data element (7FE0,0010). A dictionary line begins with the tag text, then two separator
-// characters, then the name; the first line of a tag wins. Text values holding control
-// characters (other than the tab) are shown as hex pairs, so that a listing line stays one
-// line.
+// tag. The decoder reads every element up to the pixel data element (7FE0,0010). Text values
+// holding control characters (other than the tab) are kept as hex pairs, so that a listing
+// line stays one line; numbers are joined by "\" with "." as the decimal separator.
+//
+// The model: one spectrum without values, whose meta holds the elements in the file's order,
+// each under its keyword from the built-in dictionary (or its tag text when the dictionary
+// does not know it) with its value: the text, or the numbers joined; a value that the listing
+// shows as hex pairs (binary values, sequences, texts holding control characters) holds the
+// bytes as they stand in the file, and its number says how they are shown (kHexPairs...). The
+// file's fields hold, element for element, the tag text with the VR as text and the length as
+// number, and around them the marker's position
+// ("DICM at", 1-based), where the pixel data's length field stands and where reading ended,
+// the file's length, the position after each element ("element ends"), where a data set
+// without preamble starts and its syntax, where a deflated data set starts and how long it is
+// inflated (among the elements, where it begins), and the message of a data
+// set that cannot be read ("unreadable"). A file without the marker decodes with the message in
+// "rejected".
 #include "readers/interchange/interchange.h"
 
+#include "readers/interchange/dicom_names.h"
 #include "readers/interchange/dicom_vrs.h"
 #include "runtime/bytefile.h"
 #include "runtime/failure.h"
 #include "runtime/numtext.h"
 #include "runtime/paths.h"
-#include "runtime/session.h"
-#include "runtime/textfile.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_map>
+
+#include <zlib.h>
 
 namespace trelvo {
 namespace {
@@ -199,67 +213,6 @@ void appendHexPair(std::string& out, std::uint8_t b) {
     out += kHex[b & 0xF];
 }
 
-// The number of a tag text "(GGGG,EEEE)" in upper-case hexadecimal; false for any other text.
-bool tagNumber(std::string_view t, std::uint32_t& number) {
-    if (t.size() < 11 || t[0] != '(' || t[5] != ',' || t[10] != ')') return false;
-    number = 0;
-    for (int i : {1, 2, 3, 4, 6, 7, 8, 9}) {
-        const char c = t[static_cast<std::size_t>(i)];
-        std::uint32_t d = 0;
-        if (c >= '0' && c <= '9')
-            d = static_cast<std::uint32_t>(c - '0');
-        else if (c >= 'A' && c <= 'F')
-            d = static_cast<std::uint32_t>(c - 'A' + 10);
-        else
-            return false;
-        number = number << 4 | d;
-    }
-    return true;
-}
-
-// The tag dictionary, read once per conversion; the names point into the file's text.
-struct TagDictionary {
-    std::string text;
-    std::unordered_map<std::uint32_t, std::string_view> names;
-    bool hasLines = false;
-
-    TagDictionary() = default;
-    TagDictionary(const TagDictionary&) = delete;
-    TagDictionary& operator=(const TagDictionary&) = delete;
-};
-
-// False when the dictionary is not there (or cannot be read). A line ends at CR, CR LF or LF.
-bool loadDictionary(const std::string& path, TagDictionary& dict) {
-    try {
-        dict.text = readFileBytes(path);
-    } catch (const Failure&) {
-        return false;
-    }
-    const char* p = dict.text.data();
-    const char* const end = p + dict.text.size();
-    dict.names.reserve(dict.text.size() / 32);
-    while (p < end) {
-        const char* e = p;
-        while (e < end && *e != '\r' && *e != '\n') ++e;
-        const std::string_view line(p, static_cast<std::size_t>(e - p));
-        p = e + (e + 1 < end && e[0] == '\r' && e[1] == '\n' ? 2 : 1);
-        dict.hasLines = true;
-        std::uint32_t tag = 0;
-        if (tagNumber(line, tag))
-            dict.names.emplace(tag, line.size() > 13 ? line.substr(13) : std::string_view());
-    }
-    return true;
-}
-
-// The name of a tag; "Not in Dictionary" when no line has it (the first line of a tag wins).
-// An empty dictionary leaves `tagDef` as it was.
-void getDICOMtag(const TagDictionary& dict, const std::string& numID, std::string& tagDef) {
-    if (!dict.hasLines) return;
-    std::uint32_t tag = 0;
-    const auto it = tagNumber(numID, tag) ? dict.names.find(tag) : dict.names.end();
-    tagDef = it == dict.names.end() ? std::string("Not in Dictionary") : std::string(it->second);
-}
-
 // Bytes of the input shown as hex pairs. They are written into the listing in pieces, never
 // held as one text: a value may be as long as the file.
 struct HexRun {
@@ -294,20 +247,16 @@ void putHexPairs(const ByteFile& in, const HexRun& hex, std::int64_t from, std::
     }
 }
 
-void writeHex(TextWriter& out, const ByteFile& in, const HexRun& hex) {
-    constexpr std::int64_t kPiece = 1024; // 3 characters a byte, within a writer's reserve
-    for (std::int64_t from = 0; from < hex.n; from += kPiece) {
-        const std::int64_t to = std::min(hex.n, from + kPiece);
-        char* const start = out.reserve(static_cast<std::size_t>(kPiece) * 3);
-        char* p = start;
-        putHexPairs(in, hex, from, to, [&](char c) { *p++ = c; });
-        out.commit(static_cast<std::size_t>(p - start));
-    }
+// The bytes of a run as they stand in the file.
+std::string bytesOf(const ByteFile& in, const HexRun& hex) {
+    return std::string(
+        in.view().substr(static_cast<std::size_t>(hex.pos), static_cast<std::size_t>(hex.n)));
 }
 
-// The pairs as one text, for a value that the listing also reads (a short one).
+// The pairs as one text.
 std::string hexText(const ByteFile& in, const HexRun& hex) {
     std::string t;
+    t.reserve(static_cast<std::size_t>(hex.n) * 3);
     putHexPairs(in, hex, 0, hex.n, [&](char c) { t += c; });
     return t;
 }
@@ -428,50 +377,6 @@ Value readValue(ByteFile& in, Form form, std::int64_t& rl, char sep, const Encod
     return result;
 }
 
-std::string trimmed(std::string_view s) {
-    const std::size_t a = s.find_first_not_of(' ');
-    if (a == std::string_view::npos) return {};
-    const std::size_t b = s.find_last_not_of(' ');
-    return std::string(s.substr(a, b - a + 1));
-}
-
-// Moves to a 1-based column; a line that already reaches it goes on at that column of the
-// next line.
-void toColumn(TextWriter& out, std::size_t col) {
-    if (out.column() >= col) out.endLine();
-    out.text(std::string(col - 1 - out.column(), ' '));
-}
-
-void writeElement(TextWriter& out, const std::string& tag, const std::string& name,
-                  const std::string& vr, std::int64_t rl, std::size_t valueColumn,
-                  const Value& value, const ByteFile& in) {
-    out.text(tag);
-    toColumn(out, kNameColumn);
-    out.text(trimmed(name));
-    toColumn(out, kVrColumn);
-    out.text(vr);
-    toColumn(out, kLengthColumn);
-    out.text(integerText(rl) + " ");
-    toColumn(out, valueColumn);
-    if (value.isHex)
-        writeHex(out, in, value.hex);
-    else
-        out.text(value.text);
-    out.endLine();
-}
-
-void writeHeading(TextWriter& out) {
-    out.text(" DICOM TAG ");
-    toColumn(out, 30);
-    out.text("Name");
-    toColumn(out, 60);
-    out.text("VR");
-    toColumn(out, 65);
-    out.text("RL");
-    toColumn(out, 73);
-    out.text("Field").endLine();
-}
-
 // The offset of the marker, looked for in groups of 4 bytes from the start; -1 when none.
 std::int64_t findMarker(const ByteFile& in) {
     for (std::int64_t k = 0; k + 4 <= in.length(); k += 4)
@@ -490,12 +395,34 @@ std::string vrText(const std::string& vr) {
 
 enum class Ended { File, PixelData, MetaGroup };
 
-// Lists the elements from the current position to the pixel data or the end of the file; with
+// What is read of the elements: their tags, VRs and lengths, and their names and values.
+struct Listing {
+    Decoded& d;
+    Spectrum& sp;
+    std::string ends; // the position after each element but the pixel data, parted by blanks
+    // an inflated data set: its positions stand for the file's deflated bytes from `base` on
+    std::int64_t base = 0;
+    double scale = 1;
+
+    void ended(std::int64_t pos) {
+        if (!ends.empty()) ends += ' ';
+        ends += std::to_string(base + static_cast<std::int64_t>(static_cast<double>(pos) * scale));
+    }
+
+    void add(std::uint16_t group, std::uint16_t element, const std::string& tag,
+             const std::string& vr, std::int64_t rl, std::string value,
+             std::optional<double> shown = std::nullopt) {
+        d.fileMeta.items.push_back({tag, vr, static_cast<double>(rl)});
+        const std::string_view name = dictionaryName(group, element);
+        sp.meta.items.push_back({name.empty() ? tag : std::string(name), std::move(value), shown});
+    }
+};
+
+// Reads the elements from the current position to the pixel data or the end of the file; with
 // `metaGroup` only those of group 0002, whose transfer syntax UID is kept in `transferSyntax`.
-Ended listElements(ByteFile& in, TextWriter& out, const TagDictionary& dict, Session& s,
-                   const Encoding& e, bool metaGroup, std::string& transferSyntax) {
+Ended readElements(ByteFile& in, Listing& out, const Encoding& e, bool metaGroup,
+                   std::string& transferSyntax) {
     const std::int64_t length = in.length();
-    const char sep = s.regional.decimalSeparator;
     bool signedPixels = false;
     while (in.position() < length) {
         if (metaGroup && in.u16(in.position()) != kMetaGroup) return Ended::MetaGroup;
@@ -504,19 +431,12 @@ Ended listElements(ByteFile& in, TextWriter& out, const TagDictionary& dict, Ses
             getValue(in, group, e);
             getValue(in, element, e);
             const std::string tag = tagText(group, element);
-            std::string name, vr;
+            std::string vr;
             Value value;
             std::int64_t rl = 0;
-            getDICOMtag(dict, tag, name);
             if (group == kItemGroup) {
                 // an item or a delimiter: no VR, a 4-byte length; the elements of an item
-                // follow it and are listed one by one
-                if (element == kSequenceDelimitation || element == kItemDelimitation) {
-                    name = "Sequence Delimitation Item";
-                    out.text(tag);
-                    toColumn(out, kNameColumn);
-                    out.text(name).endLine();
-                }
+                // follow it and are read one by one
                 std::uint32_t n = 0;
                 getValue(in, n, e);
                 rl = n == kUndefinedLength ? 0 : n;
@@ -548,26 +468,30 @@ Ended listElements(ByteFile& in, TextWriter& out, const TagDictionary& dict, Ses
                     rl = n;
                 }
                 if (group == kPixelGroup && element == kPixelElement) {
-                    name = "Image sequence start delimiter byte " + std::to_string(lengthField + 1);
-                    writeElement(out, tag, name, vr, rl > length ? -1 : rl, kPixelValueColumn,
-                                 Value(), in);
-                    out.line("Ended data extraction at byte " +
-                             std::to_string(std::min(in.position(), length)) + "!");
+                    out.add(group, element, tag, vr, rl, std::string());
+                    out.d.fileMeta.addInteger("pixel data length field at", lengthField + 1);
+                    out.d.fileMeta.addInteger("ended at byte", std::min(in.position(), length));
+                    out.ended(std::min(in.position(), length));
                     return Ended::PixelData;
                 }
                 // an unknown VR (or implicit-VR data) has no length or value to read
-                if (rule) value = readValue(in, rule->form, rl, sep, e);
+                if (rule) value = readValue(in, rule->form, rl, '.', e);
                 if (group == kMetaGroup && element == kTransferSyntaxElement)
                     transferSyntax = value.isHex ? hexText(in, value.hex) : value.text;
                 if (group == kImageGroup && element == kPixelRepresentation)
                     signedPixels = !value.isHex && value.text == "1";
             }
-            writeElement(out, tag, name, vrText(vr), rl, kValueColumn, value, in);
+            if (value.isHex)
+                out.add(group, element, tag, vrText(vr), rl, bytesOf(in, value.hex),
+                        static_cast<double>(value.hex.blankAfterEach ? kHexBlankAfterEach
+                                            : value.hex.swapped      ? kHexWordsSwapped
+                                                                     : kHexPairs));
+            else
+                out.add(group, element, tag, vrText(vr), rl, std::move(value.text));
         } catch (const Failure&) {
-            // a step that fails is skipped; the listing goes on with the next element
+            // a step that fails is skipped; the reading goes on with the next element
         }
-        s.setProgress(static_cast<double>(std::min(in.position(), length)) * 100.0 /
-                      static_cast<double>(length));
+        out.ended(std::min(in.position(), length));
     }
     return Ended::File;
 }
@@ -597,53 +521,113 @@ std::string_view uidOf(std::string_view value) {
     return value;
 }
 
+constexpr std::string_view kDeflated = "1.2.840.10008.1.2.1.99";
+
+// The name of an encoding as the syntax table gives it.
+std::string_view syntaxOf(const Encoding& e) {
+    for (const Syntax& x : kSyntaxes)
+        if (x.encoding == &e) return x.name;
+    return {};
+}
+
+// A file without the preamble and the marker whose first element looks like the start of a data
+// set (or of a meta group): group 0002, 0004 or 0008, and a VR the table knows or, with implicit
+// VR, a length that the file holds. Its encoding; nullptr for any other file.
+const Encoding* bareDataSet(const ByteFile& in) {
+    if (in.length() < 8) return nullptr;
+    const std::uint16_t group = in.u16(0);
+    if (group != kMetaGroup && group != 0x0004 && group != 0x0008) return nullptr;
+    if (ruleFor(in.text(4, 2))) return &kExplicitLittle;
+    if (group == kMetaGroup) return nullptr; // a meta group always names its VRs
+    const std::uint32_t n = in.u32(4);
+    if (n != kUndefinedLength && n > in.length() - 8) return nullptr;
+    return &kImplicitLittle;
+}
+
+// A raw deflate stream (RFC 1951, no header) inflated, at most 1032 bytes for each byte of it
+// (the most deflate can give) and 1 MiB; false when it is not a whole stream.
+bool inflateRaw(std::string_view deflated, std::string& out) {
+    const std::size_t limit = deflated.size() * 1032 + (std::size_t{1} << 20);
+    z_stream z{};
+    if (inflateInit2(&z, -MAX_WBITS) != Z_OK) return false;
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(deflated.data()));
+    z.avail_in = static_cast<uInt>(std::min<std::size_t>(deflated.size(), 0x7FFFFFFF));
+    int status = Z_OK;
+    out.clear();
+    while (status == Z_OK) {
+        const std::size_t have = out.size();
+        if (have >= limit) break;
+        const std::size_t piece =
+            std::min<std::size_t>(std::max<std::size_t>(have, 65536), limit - have);
+        out.resize(have + piece);
+        z.next_out = reinterpret_cast<Bytef*>(out.data() + have);
+        z.avail_out = static_cast<uInt>(piece);
+        status = inflate(&z, Z_NO_FLUSH);
+        out.resize(have + piece - z.avail_out);
+        if (status == Z_BUF_ERROR && z.avail_in == 0) break; // the stream ends early
+    }
+    inflateEnd(&z);
+    return status == Z_STREAM_END;
+}
+
 } // namespace
 
-void ConvFileDICoM(std::string& specinName, Session& s) {
-    ByteFile in(specinName);
-    // an input that is itself a ".hdr" file is never overwritten by its own listing
-    std::string headerPath = s.outputPath(withoutExtension(specinName) + ".hdr");
-    if (headerPath == specinName) headerPath += ".hdr";
-    TextWriter out(headerPath, TextWriter::Mode::Create, s.regional.decimalSeparator);
-
-    TagDictionary dict;
-    if (!loadDictionary(s.workPath("DICOM.tags"), dict)) {
-        s.reject("DICOM tags dictionary not found... tags' definitions will not be resolved. "
-                 "Data extraction ended!",
-                 Icon::None);
-        out.close();
-        return;
-    }
-    const std::int64_t marker = findMarker(in);
-    if (marker < 0) {
-        s.reject("File is not of DICOM type. Reading halted!", Icon::None);
-        out.close();
-        return;
-    }
-    out.text("File is of type DICOM with ID: DICM found at byte")
-        .text(integerText(marker + 1) + " ")
-        .endLine();
-    writeHeading(out);
-    in.seek(marker + 4);
+Decoded decodeDicom(const Source& src) {
+    ByteFile in = src.bytes();
+    Decoded d;
+    d.format = extensionOf(src.path()) == "dcm" ? "dcm" : "DICOM";
+    Spectrum& sp = d.spectra.emplace_back();
+    d.fileMeta.addInteger("file length", in.length());
+    Listing out{d, sp, {}};
     std::string transferSyntax;
-    if (listElements(in, out, dict, s, kExplicitLittle, true, transferSyntax) == Ended::MetaGroup) {
+    const std::int64_t marker = findMarker(in);
+    const Encoding* bare = marker < 0 ? bareDataSet(in) : nullptr;
+    if (marker < 0 && !bare) {
+        sp.meta.add("rejected", std::string("File is not of DICOM type. Reading halted!"));
+        return d;
+    }
+    if (bare) {
+        // no preamble and no marker: the data set, or a meta group, from byte 0
+        const bool metaGroup = in.u16(0) == kMetaGroup;
+        d.fileMeta.add("data set at", 1.0);
+        d.fileMeta.add("data set syntax",
+                       std::string(metaGroup ? "file meta group" : syntaxOf(*bare)));
+        if (!metaGroup) {
+            readElements(in, out, *bare, false, transferSyntax);
+            d.fileMeta.add("element ends", out.ends);
+            return d;
+        }
+    } else {
+        d.fileMeta.addInteger("DICM at", marker + 1);
+        in.seek(marker + 4);
+    }
+    if (readElements(in, out, kExplicitLittle, true, transferSyntax) == Ended::MetaGroup) {
         const std::string_view uid = uidOf(transferSyntax);
+        if (uid == kDeflated) {
+            std::string inflated;
+            if (inflateRaw(in.view().substr(static_cast<std::size_t>(in.position())), inflated)) {
+                d.fileMeta.addInteger("inflated from byte", in.position() + 1);
+                d.fileMeta.addInteger("inflated bytes", static_cast<long long>(inflated.size()));
+                ByteFile data = ByteFile::fromBytes(std::move(inflated));
+                out.base = in.position();
+                out.scale = data.length() > 0 ? static_cast<double>(in.length() - in.position()) /
+                                                    static_cast<double>(data.length())
+                                              : 0.0;
+                readElements(data, out, kExplicitLittle, false, transferSyntax);
+                d.fileMeta.add("element ends", out.ends);
+                return d;
+            }
+        }
         const Encoding* e = dataSetEncoding(in, uid);
         if (!e) {
-            const std::string message = unreadableMessage(uid);
-            out.line(message);
-            out.close();
-            s.setProgress(0);
-            s.reject(message, Icon::None);
-            return;
+            d.fileMeta.add("element ends", out.ends);
+            d.fileMeta.add("unreadable", unreadableMessage(uid));
+            return d;
         }
-        listElements(in, out, dict, s, *e, false, transferSyntax);
+        readElements(in, out, *e, false, transferSyntax);
     }
-    out.close();
-
-    s.setProgress(100);
-    s.delaySec(1);
-    s.setProgress(0);
+    d.fileMeta.add("element ends", out.ends);
+    return d;
 }
 
 } // namespace trelvo

@@ -1,14 +1,21 @@
 // Interchange standards: GAML (with its base64 blocks), JCAMP-DX and DICOM.
 #pragma once
 
-#include <string>
+#include "model/source.h"
+#include "model/spectrum.h"
 
 namespace trelvo {
 
-class Session;
+// Decoders: the file's bytes to the model (model/spectrum.h), no file written. A file the
+// format turns away with a message (rather than a run-time failure) decodes as far as it was
+// read, with the message in its spectrum's "rejected" field.
+Decoded decodeJcamp(const Source& src); // JCAMP-DX *.jdx, *.dx
+Decoded decodeGaml(const Source& src);  // GAML *.gaml
+Decoded decodeDicom(const Source& src); // DICOM *.dcm and the sub-format DICOM
 
-void ConvFileGAML(std::string& specinName, Session& s);
-void ConvFileJCAMP(std::string& specinName, Session& s);
-void ConvFileDICoM(std::string& specinName, Session& s);
+// How a DICOM value that holds its bytes as they stand in the file is shown (the number of its
+// field): hex pairs parted by blanks; the same with the two bytes of each 16-bit word swapped
+// (a lone last byte as it is); or each pair followed by a blank.
+inline constexpr double kHexPairs = 1, kHexWordsSwapped = 2, kHexBlankAfterEach = 3;
 
 } // namespace trelvo

@@ -1,12 +1,18 @@
-// JCAMP-DX files (the IUPAC text format for spectra). The reader takes one block of
+// JCAMP-DX files (the IUPAC text format for spectra). The decoder takes one block of
 // equidistant data, "##XYDATA=(X++(Y..Y))", and eight header labels (the factors, the first
 // and last abscissa, the first ordinate, the step and the point count). Each data line is an
 // abscissa followed by ordinates, either as plain numbers (AFFN) or in the compressed ASDF
 // forms: SQZ letters carry the first digit of a value, DIF letters the first digit of a
 // difference to the value before, DUP letters a repeat count. In the DIF form the last
 // difference of a line repeats the first ordinate of the next line (the Y check value).
-// The header file (".hdrx") lists the scales and every data line as read; the two-column
-// file holds the NPOINTS points with the ordinate at column 25.
+//
+// The model: every label line before the data table in `fileMeta` (the label without "##"
+// and "=", its value without the blanks around it), in the file's order; one spectrum of the
+// points the data lines filled, named by ##TITLE, its units from ##XUNITS and ##YUNITS. The
+// spectrum's meta holds what the header listing shows: the "##JCAMP" line, the scales as the
+// data were read with them, the data label's line and number, how many ordinates each data
+// line stored ("data lines"), and the lines cut at a "$$" comment. A file the format turns
+// away decodes as far as it was read, with the message in "rejected".
 #include "readers/interchange/interchange.h"
 
 #include "readers/interchange/asdf.h"
@@ -14,20 +20,18 @@
 #include "runtime/failure.h"
 #include "runtime/numtext.h"
 #include "runtime/paths.h"
-#include "runtime/session.h"
 #include "runtime/textfile.h"
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 namespace trelvo {
 namespace {
 
 constexpr char kVariableList[] = "(X++(Y..Y))";
-constexpr std::size_t kOrdinateColumn = 24; // the ordinate text begins at column 25
 
 struct Header {
     double XFACTOR = 0, YFACTOR = 0, FIRSTX = 0, FIRSTY = 0, LASTX = 0, DELTAX = 0;
@@ -54,27 +58,91 @@ bool contains(const std::string& s, const char* what) {
     return s.find(what) != std::string::npos;
 }
 
-// The header up to the "##XYDATA=" line, counting lines; false when the input ends first.
-bool readHeader(TextReader& in, Header& h, long& lineCount, std::string& dataLine) {
+// A line without its "$$" comment.
+std::string_view withoutComment(std::string_view line) {
+    return line.substr(0, line.find("$$"));
+}
+
+// A label as the standard compares it: without blanks, "-", "/" and "_", in upper case.
+std::string normalised(std::string_view label) {
+    std::string out;
+    for (const char c : label) {
+        if (c == ' ' || c == '-' || c == '/' || c == '_') continue;
+        out += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+    return out;
+}
+
+// The label that begins a line (after blanks) and its value, the comment cut off; false for a
+// line that begins with no "##...=".
+bool labelOf(std::string_view line, std::string_view& label, std::string_view& value) {
+    line = withoutComment(line);
+    const std::size_t from = line.find_first_not_of(' ');
+    if (from == std::string_view::npos || line.substr(from, 2) != "##") return false;
+    const std::size_t eq = line.find('=', from + 2);
+    if (eq == std::string_view::npos) return false;
+    label = line.substr(from + 2, eq - from - 2);
+    value = line.substr(eq + 1);
+    return true;
+}
+
+std::string normalisedLabel(std::string_view line) {
+    std::string_view label, value;
+    return labelOf(line, label, value) ? normalised(label) : std::string();
+}
+
+// A label line "##NAME= value" as a field; other lines are no label.
+void addLabel(Fields& labels, const std::string& line) {
+    std::string_view label, value;
+    if (labelOf(line, label, value)) labels.add(trimBlanks(label), trimBlanks(value));
+}
+
+void setLabel(Header& h, const Label& label, std::string_view value) {
+    if (label.value)
+        h.*label.value = leadingNumber(value);
+    else
+        h.NPOINTS = toInteger(leadingNumber(value)); // above 32767: failure 6
+}
+
+// The header up to the data label line, counting lines; false when the input ends first. A
+// label is first looked for as it is written, anywhere in the line without its comment; in a
+// line where none is found the leading label is compared as the standard compares labels.
+bool readHeader(TextReader& in, Header& h, long& lineCount, std::string& dataLine, Fields& labels) {
     while (!in.eof()) {
         const std::string line = in.readLine();
         ++lineCount;
-        if (contains(line, kDataLabel)) {
+        addLabel(labels, line);
+        const std::string text(withoutComment(line));
+        if (contains(text, kDataLabel)) {
             dataLine = line;
             return true;
         }
+        const Label* found = nullptr;
         for (const Label& label : kLabels) {
-            if (!contains(line, label.text)) continue;
-            const std::string_view value = std::string_view(line).substr(
-                std::min(line.size(), std::char_traits<char>::length(label.text)));
-            if (label.value)
-                h.*label.value = leadingNumber(value);
-            else
-                h.NPOINTS = toInteger(leadingNumber(value)); // above 32767: failure 6
+            if (!contains(text, label.text)) continue;
+            setLabel(h, label,
+                     std::string_view(text).substr(
+                         std::min(text.size(), std::char_traits<char>::length(label.text))));
+            found = &label;
             break;
         }
+        std::string_view name, value;
+        if (found || !labelOf(text, name, value)) continue;
+        const std::string key = "##" + normalised(name) + "=";
+        if (key == kDataLabel) {
+            dataLine = line;
+            return true;
+        }
+        for (const Label& label : kLabels)
+            if (key == label.text) setLabel(h, label, value);
     }
     return false;
+}
+
+// The variable list of the data label line: its value without the comment and the blanks.
+std::string variableList(const std::string& dataLine) {
+    std::string_view label, value;
+    return labelOf(dataLine, label, value) ? trimBlanks(value) : std::string();
 }
 
 double numberAfterMark(const std::string& token) {
@@ -88,8 +156,10 @@ class Points {
         if (k >= X.size()) fail(err::Subscript);
         X[k] = x;
         Y[k] = y;
+        filled = std::max(filled, k + 1);
     }
     std::vector<double> X, Y;
+    std::size_t filled = 0; // points up to here were set by the data
 };
 
 struct Pending { // a last difference that no following line has repeated yet
@@ -119,11 +189,11 @@ struct ValueTokens {
 // Stores one data line from write position i on; returns how many ordinates it stored.
 template <class Tokens>
 std::size_t storeLine(const Tokens& t, Form form, const Header& h, Points& pts, std::size_t& i,
-                      Pending& pending) {
+                      Pending& pending, double& x0) {
     pending.held = false;
     if (t.size() < 2) fail(err::Subscript); // no abscissa, or no ordinate after it
     const std::size_t m = t.size() - 1;
-    const double x0 = t.plain(0) * h.XFACTOR;
+    x0 = t.plain(0) * h.XFACTOR;
     if (form == Form::AFFN) {
         for (std::size_t k = 0; k < m; ++k)
             pts.set(i + k, x0 + static_cast<double>(k) * h.DELTAX, t.plain(k + 1) * h.YFACTOR);
@@ -147,161 +217,129 @@ std::size_t storeLine(const Tokens& t, Form form, const Header& h, Points& pts, 
     return m;
 }
 
-// The regional texts of the ordinates as the header listing wrote them, kept to write the
-// two-column file from: its short text is the same text with "." for the separator, no zero
-// before it, and a blank before a value that is not negative.
-class ListedTexts {
-  public:
-    ListedTexts(std::size_t n, char sep) : sep_(sep), texts_(sep == '.' || sep == ',' ? n : 0) {}
-    void keep(std::size_t k, double v, const char* text, std::size_t n) {
-        if (k >= texts_.size()) return;
-        Text& t = texts_[k];
-        t.value = v;
-        t.length = static_cast<std::uint8_t>(n);
-        std::memcpy(t.text, text, n);
-    }
-    // The short text of v into `out` when the listing wrote it; 0 when not.
-    std::size_t shortText(std::size_t k, double v, char* out) const {
-        if (k >= texts_.size() || texts_[k].length == 0 ||
-            std::memcmp(&texts_[k].value, &v, sizeof v) != 0)
-            return 0;
-        return shortFromRegional(std::string_view(texts_[k].text, texts_[k].length), sep_, out);
-    }
-
-  private:
-    struct Text {
-        double value = 0;
-        std::uint8_t length = 0;
-        char text[kNumberTextMax];
-    };
-    char sep_;
-    std::vector<Text> texts_;
-};
-
-void writeTwoColumn(const std::string& path, const Points& pts, const ListedTexts& listed,
-                    char sep) {
-    TextWriter odf(path, TextWriter::Mode::Create, sep);
-    for (std::size_t k = 0; k < pts.X.size(); ++k) {
-        char* const line = odf.reserve(kOrdinateColumn + 2 * kNumberTextMax + 2);
-        char* at = line + formatNumber(line, pts.X[k], Precision::Double, '.', false, true);
-        if (at < line + kOrdinateColumn) {
-            std::memset(at, ' ', static_cast<std::size_t>(line + kOrdinateColumn - at));
-            at = line + kOrdinateColumn;
-        }
-        const std::size_t n = listed.shortText(k, pts.Y[k], at);
-        at += n ? n : formatNumber(at, pts.Y[k], Precision::Double, '.', false, true);
-        *at++ = '\r';
-        *at++ = '\n';
-        odf.commit(static_cast<std::size_t>(at - line));
-    }
-    odf.close();
+std::string roundTrip(double v) {
+    char text[32];
+    const auto r = std::to_chars(text, text + sizeof text, v);
+    return std::string(text, r.ptr);
 }
 
-// The header listing of a data line: its abscissa and the ordinates it stored, regional texts
-// parted by blanks.
-void writeListing(TextWriter& hdr, const Points& pts, std::size_t first, std::size_t stored,
-                  char sep, ListedTexts& listed) {
-    char* line = hdr.reserve(kNumberTextMax);
-    hdr.commit(formatNumber(line, pts.X[first], Precision::Double, sep, true, false));
-    for (std::size_t k = 0; k < stored; ++k) {
-        line = hdr.reserve(kNumberTextMax + 1);
-        *line = ' ';
-        const double y = pts.Y[first + k];
-        const std::size_t n = formatNumber(line + 1, y, Precision::Double, sep, true, false);
-        listed.keep(first + k, y, line + 1, n);
-        hdr.commit(1 + n);
+// How many ordinates a data line stored, parted by blanks; a line that stored none is listed
+// with its abscissa, which a later line may overwrite, so it is kept: "0@abscissa".
+void noteLine(std::string& lines, std::size_t stored, double x0) {
+    if (!lines.empty()) lines += ' ';
+    lines += std::to_string(stored);
+    if (stored == 0) lines += '@' + roundTrip(x0);
+}
+
+void reject(Spectrum& sp, const char* message) {
+    sp.meta.add("rejected", std::string(message));
+}
+
+const Field* findLabel(const Fields& labels, std::string_view key) {
+    for (const Field& f : labels.items)
+        if (normalised(f.key) == key) return &f;
+    return nullptr;
+}
+
+void finish(Decoded& d, Spectrum& sp, Points* pts) {
+    if (pts) {
+        sp.x = std::move(pts->X);
+        sp.y = std::move(pts->Y);
+        sp.x.resize(pts->filled);
+        sp.y.resize(pts->filled);
     }
-    hdr.endLine();
+    if (const Field* f = findLabel(d.fileMeta, "TITLE")) sp.name = d.title = f->text;
+    if (const Field* f = findLabel(d.fileMeta, "XUNITS")) sp.xUnit = f->text;
+    if (const Field* f = findLabel(d.fileMeta, "YUNITS")) sp.yUnit = f->text;
 }
 
 } // namespace
 
-void ConvFileJCAMP(std::string& specinName, Session& s) {
-    const std::string base = s.outputPath(withoutExtension(specinName));
-    const char sep = s.regional.decimalSeparator;
-    auto regional = [sep](double v) { return regionalText(v, Precision::Double, sep); };
-    TextReader in(specinName);
+Decoded decodeJcamp(const Source& src) {
+    TextReader in = src.text();
+    Decoded d;
+    d.format = extensionOf(src.path()) == "dx" ? "dx" : "jdx";
+    Spectrum& sp = d.spectra.emplace_back();
 
     long lineCount = 0;
     std::string line;
     do {
         line = in.readLine(); // no "##JCAMP" line: failure 62
         ++lineCount;
-    } while (!contains(line, "##JCAMP"));
-    TextWriter hdr(base + ".hdrx", TextWriter::Mode::Create, sep);
-    hdr.line(line);
+        addLabel(d.fileMeta, line);
+    } while (!contains(line, "##JCAMP") && normalisedLabel(line).rfind("JCAMP", 0) != 0);
+    sp.meta.add("JCAMP line", line);
 
     Header h;
     std::string dataLine;
-    if (!readHeader(in, h, lineCount, dataLine)) {
-        s.reject("Data is not bivariate (e.g. a table). Conversion not possible!", Icon::None);
-        hdr.close();
-        s.DsGr = false;
-        s.host.optionsChanged();
-        return;
+    if (!readHeader(in, h, lineCount, dataLine, d.fileMeta)) {
+        reject(sp, "Data is not bivariate (e.g. a table). Conversion not possible!");
+        finish(d, sp, nullptr);
+        return d;
     }
-
     if (h.DELTAX == 0) {
         const double span = h.LASTX - h.FIRSTX;
         if (h.NPOINTS == 1) fail(span == 0 ? err::Overflow : err::DivisionByZero);
         h.DELTAX = span / (h.NPOINTS - 1);
     }
-    hdr.line("##Xscale = " + regional(h.XFACTOR));
-    hdr.line("##Yscale = " + regional(h.YFACTOR));
-    hdr.line("##start_X = " + regional(h.FIRSTX) + "\tstop_X = " + regional(h.LASTX) +
-             "\t delta_X = " + regional(h.DELTAX));
-    hdr.line("##start_Y = " + regional(h.FIRSTY));
-    hdr.line("##Data points: " + std::to_string(h.NPOINTS) + "; data found at line " +
-             std::to_string(lineCount + 1));
-    hdr.line(dataLine);
-    if (trimBlanks(dataLine.size() > 9 ? dataLine.substr(9) : std::string()) != kVariableList) {
-        s.message(dataLine, Icon::Information);
-        s.reject(
-            "Data is not single measurement bivariate {X,Y}, automatic extraction not possible!",
-            Icon::Critical);
-        hdr.close();
-        return;
+    sp.meta.add("XFACTOR", h.XFACTOR)
+        .add("YFACTOR", h.YFACTOR)
+        .add("FIRSTX", h.FIRSTX)
+        .add("LASTX", h.LASTX)
+        .add("DELTAX", h.DELTAX)
+        .add("FIRSTY", h.FIRSTY)
+        .addInteger("NPOINTS", h.NPOINTS)
+        .addInteger("data line number", lineCount + 1)
+        .add("data label line", dataLine);
+    if (variableList(dataLine) != kVariableList) {
+        reject(sp, "Data is not single measurement bivariate {X,Y}, automatic extraction not "
+                   "possible!");
+        finish(d, sp, nullptr);
+        return d;
     }
     if (h.NPOINTS < 1) fail(err::Subscript);
     Points pts(h.NPOINTS);
     std::size_t i = 0;
-    hdr.line("## Data segment:");
 
     Pending pending;
     std::vector<AsdfValue> values;
-    ListedTexts listed(pts.X.size(), sep);
+    std::string lines;
+    std::size_t noted = 0; // data lines noted so far
     for (;;) {
         line = in.readLine(); // no "##END=" line: failure 62
-        if (contains(line, "##END=")) break;
+        if (contains(line, "##END=") || normalisedLabel(line) == "END") break;
         const std::size_t comment = line.find("$$");
         if (comment != std::string::npos) {
             line.resize(comment);
-            hdr.line(line);
+            sp.meta.items.push_back({"$$", line, static_cast<double>(noted)});
+            if (trimBlanks(line).empty()) continue; // a line of a comment alone
         }
         const std::string text = tokenise(line);
         const std::vector<std::string> tokens = splitAtBlanks(text);
         const Form form = chooseForm(tokens);
         if (form == Form::Unknown) {
-            s.reject("W#1: not AFFN or ASDF: unkonwn coding scheme. No further processing!",
-                     Icon::Critical);
-            hdr.close();
-            return;
+            sp.meta.add("data lines", lines);
+            reject(sp, "W#1: not AFFN or ASDF: unkonwn coding scheme. No further processing!");
+            finish(d, sp, &pts);
+            return d;
         }
-        const std::size_t first = i;
         const std::size_t limit = pts.X.size() - i + 2;
         std::size_t stored = 0;
+        double x0 = 0;
         if (form == Form::AFFN)
-            stored = storeLine(TextTokens{tokens}, form, h, pts, i, pending);
+            stored = storeLine(TextTokens{tokens}, form, h, pts, i, pending, x0);
         else if (asdfValues(text, limit, values))
-            stored = storeLine(ValueTokens{values}, form, h, pts, i, pending);
+            stored = storeLine(ValueTokens{values}, form, h, pts, i, pending, x0);
         else
-            stored = storeLine(TextTokens{asdfTokens(text, limit)}, form, h, pts, i, pending);
-        writeListing(hdr, pts, first, stored, sep, listed);
+            stored = storeLine(TextTokens{asdfTokens(text, limit)}, form, h, pts, i, pending, x0);
+        noteLine(lines, stored, x0);
+        ++noted;
     }
     // A last difference on the last data line has no next line to repeat it: it is a point.
     if (pending.held && i < pts.X.size()) pts.set(i, pending.x, pending.y);
-    hdr.close();
-    writeTwoColumn(base + ".odf", pts, listed, sep);
+    sp.meta.add("data lines", lines);
+    finish(d, sp, &pts);
+    return d;
 }
 
 } // namespace trelvo

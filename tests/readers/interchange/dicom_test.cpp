@@ -1,8 +1,11 @@
 #include "readers/interchange/interchange.h"
 
+#include "outputs/interchange/interchange.h"
+
 #include "support/fixtures.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -128,7 +131,7 @@ struct DicomBench : Bench {
     void convert(const std::string& bytes) {
         writeBytes(input, bytes);
         std::string name = input;
-        ConvFileDICoM(name, s);
+        renderFile(renderDicom, decodeDicom, name, s);
         EXPECT_EQ(name, input); // the reader writes all its outputs itself
     }
 };
@@ -231,25 +234,70 @@ TEST(DicomReader, NestedSequencesStayInStep) {
                     row("(0010,0030)", "PatientBirthDate", "DA", " 2 ", "19")}));
 }
 
-TEST(DicomReader, MissingDictionaryEndsTheConversionWithAnEmptyHeader) {
+// The elements of a small file: the meta group's transfer syntax, then a data set of a known
+// tag, an FL number and a tag no dictionary knows.
+std::string smallFile() {
+    std::string v;
+    test::putF32(v, 0.5f);
+    return preamble() + element(0x0002, 0x0010, "UI", std::string("1.2.840.10008.1.2.1\0", 20)) +
+           element(0x0010, 0x0010, "PN", "AB") + element(0x0018, 0x0050, "FL", v) +
+           element(0x0043, 0x1029, "OB", "\x01\x02");
+}
+
+TEST(DicomReader, WithoutADictionaryFileTheBuiltInNamesAreListed) {
     DicomBench b;
-    b.convert(preamble() + element(0x0010, 0x0010, "PN", "AB"));
-    ASSERT_EQ(b.host.messages.size(), 1u);
-    EXPECT_EQ(b.host.messages[0].text,
-              "DICOM tags dictionary not found... tags' definitions will not be resolved. "
-              "Data extraction ended!");
-    EXPECT_EQ(b.host.messages[0].icon, Icon::None);
-    EXPECT_EQ(b.host.messages[0].buttons, Buttons::OK);
-    EXPECT_EQ(b.s.rejections, 1);
-    EXPECT_EQ(readBytes(b.header), "");
+    b.s.regional.decimalSeparator = ',';
+    b.convert(smallFile());
+    EXPECT_TRUE(b.host.messages.empty());
+    EXPECT_EQ(b.s.rejections, 0);
+    EXPECT_EQ(readBytes(b.header),
+              crlf({markerLine(129), kHeading,
+                    row("(0002,0010)", "TransferSyntaxUID", "UI", " 20 ", "1.2.840.10008.1.2.1"),
+                    row("(0010,0010)", "PatientName", "PN", " 2 ", "AB"),
+                    row("(0018,0050)", "SliceThickness", "FL", " 4 ", "0,5"),
+                    row("(0043,1029)", "Not in Dictionary", "OB", " 2 ", "01 02")}));
+}
+
+TEST(DicomDecoder, ElementsAreMetaUnderTheirKeywords) {
+    Bench b;
+    const Decoded d = decodeDicom(Source::memory(smallFile(), "ct.dcm"));
+    EXPECT_EQ(d.format, "dcm");
+    ASSERT_EQ(d.spectra.size(), 1u);
+    const Spectrum& sp = d.spectra[0];
+    EXPECT_TRUE(sp.y.empty());
+    EXPECT_TRUE(sp.x.empty());
+    std::vector<std::pair<std::string, std::string>> meta, elements;
+    for (const Field& f : sp.meta.items) meta.emplace_back(f.key, f.text);
+    EXPECT_EQ(meta, (std::vector<std::pair<std::string, std::string>>{
+                        {"TransferSyntaxUID", "1.2.840.10008.1.2.1"},
+                        {"PatientName", "AB"},
+                        {"SliceThickness", "0.5"},
+                        {"(0043,1029)", "\x01\x02"}}));
+    // the bytes of a binary value as they stand, shown as hex pairs
+    EXPECT_EQ(sp.meta.items[3].number, kHexPairs);
+    EXPECT_FALSE(sp.meta.items[2].number);
+    for (const Field& f : d.fileMeta.items)
+        if (f.key[0] == '(') elements.emplace_back(f.key, f.text + " " + std::to_string(*f.number));
+    EXPECT_EQ(elements,
+              (std::vector<std::pair<std::string, std::string>>{{"(0002,0010)", "UI 20.000000"},
+                                                                {"(0010,0010)", "PN 2.000000"},
+                                                                {"(0018,0050)", "FL 4.000000"},
+                                                                {"(0043,1029)", "OB 2.000000"}}));
+    EXPECT_EQ(d.fileMeta.number("DICM at"), 129);
+    EXPECT_EQ(decodeDicom(Source::memory(smallFile(), "x.ima", "DICOM")).format, "DICOM");
+    EXPECT_EQ(decodeDicom(Source::memory("no marker", "x.dcm")).spectra.at(0).meta.text("rejected"),
+              "File is not of DICOM type. Reading halted!");
+    EXPECT_TRUE(b.host.messages.empty());
 }
 
 TEST(DicomReader, InputsWithoutTheMarkerAreRejected) {
     const std::vector<std::string> inputs = {
         "",
-        "DIC",                                       // shorter than a group
-        std::string(130, '\0') + "DICM" + "rest",    // not on a 4-byte group
-        element(0x0008, 0x0005, "CS", "ISO_IR 100"), // a data set without preamble
+        "DIC",                                    // shorter than a group
+        std::string(130, '\0') + "DICM" + "rest", // not on a 4-byte group
+        std::string(64, '\0'),                    // no data set starts with group 0000
+        "(0008,0005) text, not DICOM",
+        std::string("\x08\x00\x05\x00\xFF\x00\x00\x00", 8), // a length beyond the end
     };
     for (const std::string& in : inputs) {
         DicomBench b;
@@ -388,7 +436,7 @@ TEST(DicomReader, NumbersUseTheRegionalSeparatorAndTheProgressBarEndsAtZero) {
         preamble() + element(0x0018, 0x0050, "FL", v) + element(0x0018, 0x0050, "DS", "0.5 ");
     std::string input = dir.file("a.dcm");
     writeBytes(input, f);
-    ConvFileDICoM(input, s);
+    renderFile(renderDicom, decodeDicom, input, s);
     EXPECT_EQ(
         readBytes(dir.file("a.hdr")),
         crlf({markerLine(129), kHeading, row("(0018,0050)", "SliceThickness", "FL", " 4 ", "0,5"),
@@ -682,6 +730,77 @@ TEST(DicomReader, TransferSyntaxesThatCannotBeRead) {
 
 // Control characters never reach the header file raw: a text value holding one (other than the
 // tab) is shown as hex pairs, and so is an unknown VR made of them.
+// Without the preamble and "DICM" a data set is read from byte 0: implicit VR unless its first
+// element names a VR; a meta group there is read as after the marker.
+TEST(DicomReader, DataSetsWithoutPreambleAreReadFromTheStart) {
+    struct Case {
+        std::string bytes;
+        std::vector<std::string> lines;
+    };
+    const std::string charset = "ISO_IR 100";
+    const std::string first = "File is of type DICOM without preamble and ID: read from byte 1 as ";
+    const Case cases[] = {
+        {implicitElement(0x0008, 0x0005, charset) + implicitElement(0x0010, 0x0010, "AB"),
+         {first + "implicit VR little endian", kHeading,
+          row("(0008,0005)", "SpecificCharacterSet", "CS", " 10 ", charset),
+          row("(0010,0010)", "PatientName", "PN", " 2 ", "AB")}},
+        {element(0x0008, 0x0005, "CS", charset),
+         {first + "explicit VR little endian", kHeading,
+          row("(0008,0005)", "SpecificCharacterSet", "CS", " 10 ", charset)}},
+        {metaGroup(kImplicit) + implicitElement(0x0010, 0x0010, "AB"),
+         {first + "file meta group", kHeading, metaRows(kImplicit),
+          row("(0010,0010)", "PatientName", "PN", " 2 ", "AB")}},
+    };
+    for (const Case& c : cases) {
+        DicomBench b;
+        b.convert(c.bytes);
+        EXPECT_TRUE(b.host.messages.empty());
+        EXPECT_EQ(readBytes(b.header), crlf(c.lines));
+    }
+}
+
+// Raw deflate (no zlib header), as a deflated data set holds it.
+std::string deflateRaw(const std::string& bytes) {
+    z_stream z{};
+    EXPECT_EQ(deflateInit2(&z, 9, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY), Z_OK);
+    std::string out(bytes.size() + 64, '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    z.avail_in = static_cast<uInt>(bytes.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = static_cast<uInt>(out.size());
+    EXPECT_EQ(deflate(&z, Z_FINISH), Z_STREAM_END);
+    out.resize(z.total_out);
+    deflateEnd(&z);
+    return out;
+}
+
+TEST(DicomReader, DeflatedDataSetsAreInflated) {
+    const std::string uid = "1.2.840.10008.1.2.1.99";
+    const std::string dataSet = element(0x0010, 0x0010, "PN", "AB") +
+                                element(0x0010, 0x1002, "SQ", "\x01\x02", kUndefined) +
+                                itemTag(0xE0DD, 0) + element(0x0010, 0x0020, "LO", "ID7 ");
+    const std::string meta = preamble() + metaGroup(uid);
+    const std::string deflated = deflateRaw(dataSet);
+    DicomBench b;
+    b.convert(meta + deflated);
+    EXPECT_TRUE(b.host.messages.empty());
+    EXPECT_EQ(
+        readBytes(b.header),
+        crlf({markerLine(129), kHeading, metaRows(uid),
+              "Deflated data set from byte " + std::to_string(meta.size() + 1) + " inflated to " +
+                  std::to_string(dataSet.size()) + " bytes; the positions below count in them",
+              row("(0010,0010)", "PatientName", "PN", " 2 ", "AB"),
+              row("(0010,1002)", "OtherPatientIDsSequence", "SQ", " 0 ", "01 02 "),
+              row("(0010,0020)", "PatientID", "LO", " 4 ", "ID7 ")}));
+
+    // a stream cut short is not inflated: the listing ends after the meta group, as before
+    DicomBench cut;
+    cut.convert(meta + deflated.substr(0, deflated.size() / 2));
+    ASSERT_EQ(cut.host.messages.size(), 1u);
+    EXPECT_EQ(readBytes(cut.header),
+              crlf({markerLine(129), kHeading, metaRows(uid), cut.host.messages[0].text}));
+}
+
 TEST(DicomReader, ControlCharactersAreShownAsHex) {
     DicomBench b;
     b.dictionary();

@@ -1,5 +1,7 @@
 #include "readers/interchange/interchange.h"
 
+#include "outputs/interchange/interchange.h"
+
 #include "app/driver.h"
 
 #include "runtime/failure.h"
@@ -53,7 +55,7 @@ struct GamlRun {
     }
     void convert() {
         std::string name = input;
-        ConvFileGAML(name, b.s);
+        renderFile(renderGaml, decodeGaml, name, b.s);
     }
     int failure() {
         try {
@@ -164,7 +166,7 @@ TEST(GamlReader, InputsOfTheBatchWithTheWorkingNamesAreNotReplaced) {
 
     // converted on its own, outside a batch, the input named like the copy is not replaced
     std::string name = inputs[1];
-    ConvFileGAML(name, b.s);
+    renderFile(renderGaml, decodeGaml, name, b.s);
     EXPECT_EQ(readBytes(inputs[1]), lf);
     EXPECT_EQ(readBytes(b.file("std_crlf.odf")), kExpectedOdf);
 }
@@ -270,8 +272,39 @@ TEST(GamlReader, MalformedBlocksAreRunTimeFailures) {
         GamlRun r(c.content);
         EXPECT_EQ(r.failure(), c.number) << c.content;
         EXPECT_FALSE(fs::exists(r.odf));
+        EXPECT_FALSE(fs::exists(r.hdr)); // the decoder fails before any output
         EXPECT_TRUE(r.workFilesGone());
     }
+}
+
+TEST(GamlDecoder, GivesBothAxesTheirUnitsAndWritesNothing) {
+    std::vector<std::string> lines = gamlLines();
+    lines[1] = "<GAML version=\"1.20\" name=\"lot 18\">";
+    const std::string content = join(lines, "\n"); // LF only: the conversion copies it
+    GamlRun r(content);
+    const Decoded d = decodeGaml(Source::file(r.input));
+    EXPECT_EQ(d.format, "gaml");
+    EXPECT_EQ(d.title, "lot 18");
+    EXPECT_EQ(d.fileMeta.text("line ends"), "LF");
+    ASSERT_EQ(d.spectra.size(), 1u);
+    const Spectrum& sp = d.spectra[0];
+    EXPECT_EQ(sp.x, (std::vector<double>{1.5, -2.25})); // as many abscissas as ordinates
+    EXPECT_EQ(sp.y, (std::vector<double>{0.5, static_cast<double>(3e10f)}));
+    EXPECT_TRUE(sp.counts.empty());
+    EXPECT_EQ(sp.xUnit, "SECONDS");
+    EXPECT_EQ(sp.yUnit, "COUNTS");
+    EXPECT_EQ(sp.meta.number("X bytes"), 12);
+    EXPECT_EQ(sp.meta.text("Y values"), "AAAAP3aE31A=");
+    EXPECT_FALSE(sp.meta.has("rejected"));
+    // neither the standard copy nor the header file, nor anything else
+    std::vector<std::string> files;
+    for (const auto& e : fs::recursive_directory_iterator(r.b.file("")))
+        files.push_back(e.path().filename().string());
+    EXPECT_EQ(files, (std::vector<std::string>{"run.v2", "spectrum.gaml"}));
+    EXPECT_TRUE(r.b.host.messages.empty());
+
+    const Decoded bytes = decodeGaml(Source::memory(content, "m.gaml"));
+    EXPECT_EQ(bytes.spectra.at(0).y, sp.y);
 }
 
 TEST(GamlReader, AbscissaBlockWithoutAWholeValueFound) {

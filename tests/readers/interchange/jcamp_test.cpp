@@ -1,5 +1,7 @@
 #include "readers/interchange/interchange.h"
 
+#include "outputs/interchange/interchange.h"
+
 #include "app/driver.h"
 
 #include "runtime/failure.h"
@@ -58,7 +60,7 @@ struct JcampRun {
     }
     void convert() {
         std::string name = input;
-        ConvFileJCAMP(name, b.s);
+        renderFile(renderJcamp, decodeJcamp, name, b.s);
         EXPECT_EQ(name, input);
     }
     int failure() {
@@ -188,6 +190,44 @@ TEST(JcampReader, DataLinesInEveryForm) {
     }
 }
 
+// Labels are compared as the standard compares them, without blanks, case, "-", "/" and "_";
+// "$$" comments are cut from every line, and a data line of a comment alone is skipped.
+TEST(JcampReader, LabelsAsTheStandardSpellsThemAndComments) {
+    const std::vector<std::string> lines = {"##TITLE= spelled out",
+                                            "##jcamp-dx= 5.01",
+                                            "##X_FACTOR= 2 $$ half steps",
+                                            "##Y FACTOR=3",
+                                            "##delta/x= 1",
+                                            "$$ ##YFACTOR= 5 (commented out)",
+                                            "##NPOINTS = 3",
+                                            "##Xunits= HZ",
+                                            "##XYDATA = (X++(Y..Y)) $$ AFFN",
+                                            "$$ the table",
+                                            "5 1 2",
+                                            "  $$ between lines",
+                                            "7 3",
+                                            "##End ="};
+    JcampRun r(join(lines, "\r\n"));
+    r.convert();
+    EXPECT_TRUE(r.b.host.messages.empty());
+    EXPECT_EQ(readBytes(r.hdrx), "##jcamp-dx= 5.01\r\n"
+                                 "##Xscale = 2\r\n"
+                                 "##Yscale = 3\r\n"
+                                 "##start_X = 0\tstop_X = 0\t delta_X = 1\r\n"
+                                 "##start_Y = 0\r\n"
+                                 "##Data points: 3; data found at line 10\r\n"
+                                 "##XYDATA = (X++(Y..Y)) $$ AFFN\r\n"
+                                 "## Data segment:\r\n"
+                                 "\r\n"
+                                 "10 3 6\r\n"
+                                 "  \r\n"
+                                 "14 9\r\n");
+    EXPECT_EQ(readBytes(r.odf), row(" 10", " 3") + row(" 11", " 6") + row(" 14", " 9"));
+    const Decoded d = decodeJcamp(Source::file(r.input));
+    EXPECT_EQ(d.spectra.at(0).xUnit, "HZ");
+    EXPECT_EQ(d.fileMeta.text("X_FACTOR"), "2"); // the label as written, the comment cut
+}
+
 TEST(JcampReader, DupWithDigitsRepeatsTheOrdinate) {
     JcampRun r(join(fileLines(withPoints(22), {"1A0T2"}), "\r\n"));
     r.convert();
@@ -267,7 +307,6 @@ TEST(JcampReader, BrokenFilesAreRunTimeFailures) {
         {"no points", file(withPoints(0), {"1 2"}), 9},
         {"negative points", file(withPoints(-3), {"1 2"}), 9},
         {"empty data line", file(withPoints(2), {"1 2", ""}), 9},
-        {"comment only", file(withPoints(2), {"$$ note", "1 2"}), 9},
         {"abscissa only", file(withPoints(2), {"100"}), 9},
         {"more AFFN points than NPOINTS", file(withPoints(2), {"1 2 3", "3 4"}), 9},
         {"more ASDF points than NPOINTS", file(withPoints(3), {"1A0J0J0J0J0"}), 9},
@@ -279,7 +318,51 @@ TEST(JcampReader, BrokenFilesAreRunTimeFailures) {
         JcampRun r(c.content);
         EXPECT_EQ(r.failure(), c.number) << c.what;
         EXPECT_FALSE(fs::exists(r.odf)) << c.what;
+        EXPECT_FALSE(fs::exists(r.hdrx)) << c.what; // the decoder fails before any output
     }
+}
+
+TEST(JcampDecoder, GivesTheLabelsUnitsAndPoints) {
+    const std::string content = join(
+        {"##TITLE= benzene in CCl4", "##JCAMP-DX= 4.24", "##DATE= 86/07/14", "##XUNITS= 1/CM",
+         "##YUNITS= ABSORBANCE", "##XFACTOR= 0.5", "##YFACTOR= 2", "##FIRSTX= 100", "##DELTAX= 0.5",
+         "##NPOINTS= 6", "##XYDATA= (X++(Y..Y))", "200A0J0J0", "202C0 $$ note", "204C0", "##END="},
+        "\n");
+    Bench b;
+    const std::string path = b.file("s.jdx");
+    writeBytes(path, content);
+    const Decoded d = decodeJcamp(Source::file(path));
+    EXPECT_EQ(d.format, "jdx");
+    EXPECT_EQ(d.title, "benzene in CCl4");
+    std::vector<std::string> keys, texts;
+    for (const Field& f : d.fileMeta.items) {
+        keys.push_back(f.key);
+        texts.push_back(f.text);
+    }
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"TITLE", "JCAMP-DX", "DATE", "XUNITS", "YUNITS", "XFACTOR",
+                                        "YFACTOR", "FIRSTX", "DELTAX", "NPOINTS", "XYDATA"}));
+    EXPECT_EQ(texts[2], "86/07/14");
+    EXPECT_EQ(texts[10], "(X++(Y..Y))");
+    ASSERT_EQ(d.spectra.size(), 1u);
+    const Spectrum& sp = d.spectra[0];
+    EXPECT_EQ(sp.name, "benzene in CCl4");
+    EXPECT_EQ(sp.xUnit, "1/CM");
+    EXPECT_EQ(sp.yUnit, "ABSORBANCE");
+    EXPECT_TRUE(sp.counts.empty());
+    // the last difference of the first line is its check value; the last line's is a point;
+    // the sixth point no line filled
+    EXPECT_EQ(sp.x, (std::vector<double>{100, 100.5, 101, 102}));
+    EXPECT_EQ(sp.y, (std::vector<double>{20, 40, 60, 60}));
+    EXPECT_EQ(sp.meta.text("data lines"), "2 1 1");
+    EXPECT_EQ(sp.meta.number("DELTAX"), 0.5);
+    EXPECT_FALSE(sp.meta.has("rejected"));
+
+    // a file turned away decodes with the message
+    writeBytes(path, join({"##JCAMP-DX= 5", "##NTUPLES= x", "##END="}, "\n"));
+    const Decoded table = decodeJcamp(Source::file(path));
+    EXPECT_EQ(table.spectra.at(0).meta.text("rejected"),
+              "Data is not bivariate (e.g. a table). Conversion not possible!");
 }
 
 TEST(JcampReader, RandomBytesEndInAMessageOrAFailure) {

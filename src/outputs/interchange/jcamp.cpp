@@ -1,0 +1,173 @@
+// The conversion of a JCAMP-DX file: the header file (".hdrx") lists the "##JCAMP" line, the
+// scales, the data label and every data line as read (its abscissa and the ordinates it
+// stored, in regional number text); the two-column file holds the NPOINTS points with the
+// ordinate at column 25, points that no data line filled as 0.
+#include "outputs/interchange/interchange.h"
+
+#include "runtime/failure.h"
+#include "runtime/numtext.h"
+#include "runtime/paths.h"
+#include "runtime/session.h"
+#include "runtime/textfile.h"
+
+#include <charconv>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace trelvo {
+namespace {
+
+constexpr std::size_t kOrdinateColumn = 24; // the ordinate text begins at column 25
+
+// The regional texts of the ordinates as the header listing wrote them, kept to write the
+// two-column file from: its short text is the same text with "." for the separator, no zero
+// before it, and a blank before a value that is not negative.
+class ListedTexts {
+  public:
+    ListedTexts(std::size_t n, char sep) : sep_(sep), texts_(sep == '.' || sep == ',' ? n : 0) {}
+    void keep(std::size_t k, double v, const char* text, std::size_t n) {
+        if (k >= texts_.size()) return;
+        Text& t = texts_[k];
+        t.value = v;
+        t.length = static_cast<std::uint8_t>(n);
+        std::memcpy(t.text, text, n);
+    }
+    // The short text of v into `out` when the listing wrote it; 0 when not.
+    std::size_t shortText(std::size_t k, double v, char* out) const {
+        if (k >= texts_.size() || texts_[k].length == 0 ||
+            std::memcmp(&texts_[k].value, &v, sizeof v) != 0)
+            return 0;
+        return shortFromRegional(std::string_view(texts_[k].text, texts_[k].length), sep_, out);
+    }
+
+  private:
+    struct Text {
+        double value = 0;
+        std::uint8_t length = 0;
+        char text[kNumberTextMax];
+    };
+    char sep_;
+    std::vector<Text> texts_;
+};
+
+// The point k of the NPOINTS the two-column file writes; 0 where no data line filled it.
+double at(const std::vector<double>& v, std::size_t k) {
+    return k < v.size() ? v[k] : 0.0;
+}
+
+void writeTwoColumn(const std::string& path, const Spectrum& sp, std::size_t n,
+                    const ListedTexts& listed, char sep) {
+    TextWriter odf(path, TextWriter::Mode::Create, sep);
+    for (std::size_t k = 0; k < n; ++k) {
+        char* const line = odf.reserve(kOrdinateColumn + 2 * kNumberTextMax + 2);
+        char* p = line + formatNumber(line, at(sp.x, k), Precision::Double, '.', false, true);
+        if (p < line + kOrdinateColumn) {
+            std::memset(p, ' ', static_cast<std::size_t>(line + kOrdinateColumn - p));
+            p = line + kOrdinateColumn;
+        }
+        const double y = at(sp.y, k);
+        const std::size_t len = listed.shortText(k, y, p);
+        p += len ? len : formatNumber(p, y, Precision::Double, '.', false, true);
+        *p++ = '\r';
+        *p++ = '\n';
+        odf.commit(static_cast<std::size_t>(p - line));
+    }
+    odf.close();
+}
+
+// The header listing of a data line: its abscissa and the ordinates it stored, regional texts
+// parted by blanks.
+void writeListing(TextWriter& hdr, const Spectrum& sp, double x, std::size_t first,
+                  std::size_t stored, char sep, ListedTexts& listed) {
+    char* line = hdr.reserve(kNumberTextMax);
+    hdr.commit(formatNumber(line, x, Precision::Double, sep, true, false));
+    for (std::size_t k = 0; k < stored; ++k) {
+        line = hdr.reserve(kNumberTextMax + 1);
+        *line = ' ';
+        const double y = at(sp.y, first + k);
+        const std::size_t n = formatNumber(line + 1, y, Precision::Double, sep, true, false);
+        listed.keep(first + k, y, line + 1, n);
+        hdr.commit(1 + n);
+    }
+    hdr.endLine();
+}
+
+// The data lines as the decoder noted them: each stored count, a line that stored none with
+// its abscissa; the lines cut at a comment go before the listing of their data line.
+void writeDataLines(TextWriter& hdr, const Spectrum& sp, char sep, ListedTexts& listed) {
+    const std::string& lines = sp.meta.text("data lines");
+    std::vector<const Field*> comments;
+    for (const Field& f : sp.meta.items)
+        if (f.key == "$$") comments.push_back(&f);
+    std::size_t nextComment = 0;
+    auto commentsOf = [&](std::size_t index) {
+        while (nextComment < comments.size() &&
+               *comments[nextComment]->number <= static_cast<double>(index))
+            hdr.line(comments[nextComment++]->text);
+    };
+    std::size_t first = 0, index = 0;
+    const char* p = lines.data();
+    const char* const end = p + lines.size();
+    for (; p < end; ++index) {
+        std::size_t stored = 0;
+        p = std::from_chars(p, end, stored).ptr;
+        double x = at(sp.x, first);
+        if (p < end && *p == '@') p = std::from_chars(p + 1, end, x).ptr;
+        if (p < end && *p == ' ') ++p;
+        commentsOf(index);
+        writeListing(hdr, sp, x, first, stored, sep, listed);
+        first += stored;
+    }
+    commentsOf(index);
+}
+
+} // namespace
+
+void renderJcamp(RenderCall& c) {
+    Session& s = c.s;
+    const Decoded d = c.decoded();
+    const Spectrum& sp = d.spectra.front();
+    const Fields& m = sp.meta;
+    const std::string base = s.outputPath(withoutExtension(c.specinName));
+    const char sep = s.regional.decimalSeparator;
+    auto regional = [sep](double v) { return regionalText(v, Precision::Double, sep); };
+
+    TextWriter hdr(base + ".hdrx", TextWriter::Mode::Create, sep);
+    hdr.line(m.text("JCAMP line"));
+    if (!m.has("data label line")) { // no data table
+        s.reject(m.text("rejected"), Icon::None);
+        hdr.close();
+        s.DsGr = false;
+        s.host.optionsChanged();
+        return;
+    }
+    hdr.line("##Xscale = " + regional(m.number("XFACTOR")));
+    hdr.line("##Yscale = " + regional(m.number("YFACTOR")));
+    hdr.line("##start_X = " + regional(m.number("FIRSTX")) + "\tstop_X = " +
+             regional(m.number("LASTX")) + "\t delta_X = " + regional(m.number("DELTAX")));
+    hdr.line("##start_Y = " + regional(m.number("FIRSTY")));
+    hdr.line("##Data points: " + m.text("NPOINTS") + "; data found at line " +
+             m.text("data line number"));
+    const std::string& dataLine = m.text("data label line");
+    hdr.line(dataLine);
+    if (!m.has("data lines")) { // another variable list
+        s.message(dataLine, Icon::Information);
+        s.reject(m.text("rejected"), Icon::Critical);
+        hdr.close();
+        return;
+    }
+    hdr.line("## Data segment:");
+    const auto n = static_cast<std::size_t>(m.number("NPOINTS"));
+    ListedTexts listed(n, sep);
+    writeDataLines(hdr, sp, sep, listed);
+    if (m.has("rejected")) { // a data line of no known form
+        s.reject(m.text("rejected"), Icon::Critical);
+        hdr.close();
+        return;
+    }
+    hdr.close();
+    writeTwoColumn(base + ".odf", sp, n, listed, sep);
+}
+
+} // namespace trelvo
