@@ -25,6 +25,13 @@ class UnknownSubtype : public std::invalid_argument {
     explicit UnknownSubtype(const std::string& subtype);
 };
 
+// A file the conversion of its format turns away with a message (no failure number): the
+// message is the what().
+class Rejected : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
 // The extensions the batch takes (lower case, without ".").
 std::vector<std::string> readableExtensions();
 
@@ -33,7 +40,8 @@ std::vector<std::string> readableExtensions();
 DecodeFn decoderFor(const Source& src);
 
 // The model of a file (or of bytes standing for a file of that name). Failures of the file
-// are `Failure`s, as in a conversion.
+// are `Failure`s, as in a conversion; a file its format turns away (a "rejected" field in its
+// model) is `Rejected`.
 Decoded decodeFile(const Source& src);
 
 } // namespace trelvo

@@ -22,7 +22,7 @@ Json fieldsObject(const Fields& fields) {
     for (const Field& f : fields.items) {
         std::string key = asUtf8(f.key);
         for (int n = 2; o.contains(key); ++n) key = asUtf8(f.key) + "#" + std::to_string(n);
-        o[key] = asUtf8(f.text);
+        o[key] = asUtf8(f.shown());
     }
     return o;
 }
@@ -89,7 +89,7 @@ int printInfo(const std::vector<std::string>& files, const std::string& subtype,
             o["error"] = {{"number", f.number()}, {"description", asUtf8(f.description())}};
             err << file << ": Error " << f.number() << " " << f.description() << '\n';
             status = 1;
-        } catch (const UnsupportedFormat& e) {
+        } catch (const std::runtime_error& e) { // UnsupportedFormat, Rejected
             o["error"] = {{"number", nullptr}, {"description", asUtf8(e.what())}};
             err << file << ": " << e.what() << '\n';
             status = 1;

@@ -14,6 +14,19 @@ std::string roundTripText(T v) {
 }
 } // namespace
 
+std::string Field::shown() const {
+    if (!binary) return text;
+    static const char kDigits[] = "0123456789ABCDEF";
+    std::string hex;
+    hex.reserve(3 * text.size());
+    for (const char c : text) {
+        if (!hex.empty()) hex += ' ';
+        hex += kDigits[static_cast<unsigned char>(c) >> 4];
+        hex += kDigits[static_cast<unsigned char>(c) & 15];
+    }
+    return hex;
+}
+
 Fields& Fields::add(std::string key, std::string text) {
     items.push_back({std::move(key), std::move(text), std::nullopt});
     return *this;

@@ -22,6 +22,10 @@ struct Field {
     std::string key;
     std::string text;
     std::optional<double> number;
+    bool binary = false; // `text` holds the value's bytes as stored (DICOM OB, OW, UN, ...)
+
+    // The value as a text to show: a binary value as hex pairs ("0A 1B"), otherwise the text.
+    std::string shown() const;
 };
 
 class Fields {

@@ -223,7 +223,7 @@ py::dict fieldDict(const Fields& fields) {
     for (const Field& f : fields.items) {
         py::str key = textObject(f.key);
         for (int n = 2; d.contains(key); ++n) key = textObject(f.key + "#" + std::to_string(n));
-        d[key] = textObject(f.text);
+        d[key] = textObject(f.shown());
     }
     return d;
 }
@@ -485,7 +485,7 @@ trelvo-convert prints them), .not_converted and .ok.)");
             }
             Decoded d;
             std::optional<Failure> failed;
-            std::string unsupported, unknown;
+            std::string unsupported, unknown, rejected;
             {
                 py::gil_scoped_release free;
                 try {
@@ -494,6 +494,8 @@ trelvo-convert prints them), .not_converted and .ok.)");
                     failed = f;
                 } catch (const UnsupportedFormat& e) {
                     unsupported = e.what();
+                } catch (const Rejected& e) {
+                    rejected = e.what();
                 } catch (const UnknownSubtype& e) {
                     unknown = e.what();
                 }
@@ -511,6 +513,7 @@ trelvo-convert prints them), .not_converted and .ok.)");
                 throw py::error_already_set();
             }
             if (failed) raiseRead(*failed, file);
+            if (!rejected.empty()) raiseFailure({file, 0, "", rejected}, py::none());
             py::list spectra;
             for (const Spectrum& sp : d.spectra)
                 spectra.append(py::cast(pySpectrum(d, sp, sourceObject)));

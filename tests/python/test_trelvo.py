@@ -171,6 +171,35 @@ def test_every_family_reads_into_the_model(folder):
     assert len(o) > 0
 
 
+def dicom_element(group, element, vr, value):
+    """An element in explicit VR little endian (a short length: the VRs used here)."""
+    if len(value) % 2:
+        value += b"\0" if vr == b"UI" else b" "
+    return struct.pack("<HH", group, element) + vr + struct.pack("<H", len(value)) + value
+
+
+def test_header_only_formats_give_their_fields(tmp_path):
+    syntax = b"1.2.840.10008.1.2.1"
+    meta = dicom_element(0x0002, 0x0010, b"UI", syntax)
+    body = dicom_element(0x0008, 0x0060, b"CS", b"MR") + dicom_element(0x0010, 0x0010, b"PN",
+                                                                        b"Doe^Jane")
+    path = tmp_path / "slice.dcm"
+    path.write_bytes(b"\0" * 128 + b"DICM" + meta + body)
+    (s,) = trelvo.read(path)
+    assert len(s) == 0 and s.counts is None and s.x.size == 0
+    assert s.meta["PatientName"] == "Doe^Jane" and s.meta["Modality"] == "MR"
+    assert s.meta["TransferSyntaxUID"].rstrip("\0") == syntax.decode()
+    assert files_of(tmp_path) == ["slice.dcm"]
+
+
+def test_a_file_its_format_turns_away_raises_without_a_number(tmp_path):
+    path = tmp_path / "nosignature.spa"
+    path.write_bytes(b"\0" * 700)
+    with pytest.raises(trelvo.ConversionError, match="signature not found") as caught:
+        trelvo.read(path)
+    assert caught.value.number is None and not isinstance(caught.value, trelvo.UnsupportedFormat)
+
+
 def test_several_spectra_come_as_a_list(tmp_path):
     mpa = "\r\n".join(["range=8", "mpafmt=asc", "sephead=0",
                        "[ADC1]", "range=4", "active=1", "realtime=9", "livetime=8",

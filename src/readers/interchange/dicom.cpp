@@ -414,7 +414,9 @@ struct Listing {
              std::optional<double> shown = std::nullopt) {
         d.fileMeta.items.push_back({tag, vr, static_cast<double>(rl)});
         const std::string_view name = dictionaryName(group, element);
-        sp.meta.items.push_back({name.empty() ? tag : std::string(name), std::move(value), shown});
+        const bool binary = shown.has_value();
+        sp.meta.items.push_back(
+            {name.empty() ? tag : std::string(name), std::move(value), shown, binary});
     }
 };
 

@@ -21,6 +21,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -71,7 +72,12 @@ std::string recordText(const ByteFile& in, std::int64_t field) {
 } // namespace
 
 bool isOrtecSpc(std::string_view head) {
-    return head.size() >= 4 && head.substr(0, 4) == std::string_view("\x01\x00\x01\x00", 4);
+    const auto word = [&](std::int64_t at) {
+        std::uint16_t v = 0;
+        if (head.size() >= static_cast<std::size_t>(at) + 2) std::memcpy(&v, head.data() + at, 2);
+        return v;
+    };
+    return head.size() >= 4 && word(Header::fileType) == 1 && word(Header::spectrumType) == 1;
 }
 
 Decoded decodeOrtecSpc(const Source& src) {

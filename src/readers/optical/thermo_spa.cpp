@@ -104,6 +104,8 @@ Decoded decodeSpa(const Source& src) {
         d.fileMeta.add("signature", "none: the directory's data block");
         data = dataBlock.at;
     } else if (at < 0) {
+        d.fileMeta.add("rejected", "Data segment signature not found. Unable to find data "
+                                   "segment... extraction halted!");
         return d;
     } else {
         d.fileMeta.add("signature", signature == kLongSignature ? "long" : "short");
