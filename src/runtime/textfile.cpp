@@ -249,6 +249,7 @@ void TextWriter::flush() {
 }
 
 TextWriter& TextWriter::text(std::string_view s) {
+    if (s.empty()) return *this; // an empty view may point nowhere
     if (used_ + s.size() > kBuffer) {
         flush();
         if (s.size() > kBuffer) {

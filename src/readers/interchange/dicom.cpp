@@ -58,8 +58,6 @@ namespace {
 constexpr std::uint32_t kUndefinedLength = 0xFFFFFFFF;
 constexpr std::uint16_t kItemGroup = 0xFFFE;
 constexpr std::uint16_t kItem = 0xE000;
-constexpr std::uint16_t kItemDelimitation = 0xE00D;
-constexpr std::uint16_t kSequenceDelimitation = 0xE0DD;
 constexpr std::uint16_t kPixelGroup = 0x7FE0;
 constexpr std::uint16_t kPixelElement = 0x0010;
 constexpr std::uint16_t kMetaGroup = 0x0002;
@@ -122,13 +120,6 @@ T valueAt(const ByteFile& in, std::int64_t pos, const Encoding& e) {
     const T v = in.at<T>(pos);
     return e.bigEndian ? byteSwapped(v) : v;
 }
-
-// Columns (1-based) of the listing.
-constexpr std::size_t kNameColumn = 15;
-constexpr std::size_t kVrColumn = 60;
-constexpr std::size_t kLengthColumn = 64; // the blank before the digits
-constexpr std::size_t kValueColumn = 73;
-constexpr std::size_t kPixelValueColumn = 71;
 
 // How a value is shown.
 enum class Form {
