@@ -11,12 +11,15 @@
 #include "runtime/failure.h"
 #include "runtime/numtext.h"
 #include "runtime/paths.h"
+#include "runtime/platform.h"
 #include "runtime/session.h"
 #include "runtime/textfile.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -83,6 +86,32 @@ bool loadDictionary(const std::string& path, TagDictionary& dict) {
             dict.names.emplace(tag, line.size() > 13 ? line.substr(13) : std::string_view());
     }
     return true;
+}
+
+// The dictionary of the working folder, read once for a batch of many files: kept while the
+// file stays the same (the same file, size and last change), read again when it changes.
+// Null when there is none.
+std::shared_ptr<const TagDictionary> dictionaryAt(const std::string& path) {
+    struct Cached {
+        std::string path;
+        PathInfo info;
+        std::shared_ptr<const TagDictionary> dict;
+    };
+    static std::mutex lock;
+    static Cached cached;
+    const PathInfo info = inspectPath(path);
+    if (info.kind != PathKind::Regular) return nullptr;
+    {
+        const std::lock_guard<std::mutex> hold(lock);
+        if (cached.dict && cached.path == path && cached.info.id == info.id &&
+            cached.info.size == info.size && cached.info.modified == info.modified)
+            return cached.dict;
+    }
+    auto dict = std::make_shared<TagDictionary>();
+    if (!loadDictionary(path, *dict)) return nullptr;
+    const std::lock_guard<std::mutex> hold(lock);
+    cached = Cached{path, info, dict};
+    return dict;
 }
 
 // The name of a tag; "Not in Dictionary" when no line has it (the first line of a tag wins).
@@ -183,8 +212,10 @@ void renderDicom(RenderCall& c) {
     if (headerPath == c.specinName) headerPath += ".hdr";
     TextWriter out(headerPath, TextWriter::Mode::Create, sep);
 
-    TagDictionary dict;
-    const bool ownDictionary = loadDictionary(s.workPath("DICOM.tags"), dict);
+    const std::shared_ptr<const TagDictionary> loaded = dictionaryAt(s.workPath("DICOM.tags"));
+    static const TagDictionary none;
+    const bool ownDictionary = loaded != nullptr;
+    const TagDictionary& dict = loaded ? *loaded : none;
     if (f.has("DICM at")) {
         out.text("File is of type DICOM with ID: DICM found at byte")
             .text(integerText(static_cast<long long>(f.number("DICM at"))) + " ")

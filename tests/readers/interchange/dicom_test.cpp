@@ -352,6 +352,22 @@ TEST(DicomReader, EmptyDictionaryLeavesNamesEmpty) {
                     row("(0010,0010)", "Not in Dictionary", "PN", " 2 ", "AB")}));
 }
 
+// The dictionary is read once for many files, and again when it changes between two of them.
+TEST(DicomReader, ADictionaryChangedBetweenFilesIsReadAgain) {
+    DicomBench b;
+    const std::string file = preamble() + element(0x0010, 0x0010, "PN", "AB");
+    b.dictionary("(0010,0010)  PatientName\r\n");
+    b.convert(file);
+    b.convert(file);
+    EXPECT_EQ(readBytes(b.header), crlf({markerLine(129), kHeading,
+                                         row("(0010,0010)", "PatientName", "PN", " 2 ", "AB")}));
+    b.dictionary("(0010,0010)  NameOfThePatient\r\n");
+    b.convert(file);
+    EXPECT_EQ(readBytes(b.header),
+              crlf({markerLine(129), kHeading,
+                    row("(0010,0010)", "NameOfThePatient", "PN", " 2 ", "AB")}));
+}
+
 // A text that reaches the next column pushes the rest of the line to that column of the next
 // line; lengths of 32768 or more are unsigned.
 // Hex listings longer than a piece of the writer: every byte once, in order.
