@@ -21,8 +21,10 @@ void writeOrtecChannelFile(RenderCall& c, const std::string& inputPath, const De
     Session& s = c.s;
     const Spectrum& sp = d.spectra.front();
     c.specinName = s.outputPath(baseName(inputPath) + s.currentOutExt());
-    const double realSeconds = roundHalfEven(sp.realTime.value_or(0));
-    const double liveSeconds = roundHalfEven(sp.liveTime.value_or(0));
+    // whole seconds in a Long (a CHN file's 20 ms ticks always fit; another file's time that
+    // does not is failure 6)
+    const std::int32_t realSeconds = toLong(roundHalfEven(sp.realTime.value_or(0)));
+    const std::int32_t liveSeconds = toLong(roundHalfEven(sp.liveTime.value_or(0)));
     const long n = static_cast<long>(sp.counts.size());
     s.nCanais = n;
     if (n == 0) fail(err::Subscript);                    // no channel array to size
@@ -33,14 +35,12 @@ void writeOrtecChannelFile(RenderCall& c, const std::string& inputPath, const De
     if (s.SPE) {
         const DateTime measured = sp.start ? sp.start->when : fileModified(inputPath);
         writeSpeHeading(out, inputPath, dateAndTime(measured),
-                        speTimesLineAligned(integerText(static_cast<long long>(liveSeconds)),
-                                            integerText(static_cast<long long>(realSeconds))),
-                        n);
+                        speTimesLineAligned(integerText(liveSeconds), integerText(realSeconds)), n);
     } else if (s.SPO) {
         writeSpoHeading(out, n);
     } else {
-        counts[0] = static_cast<std::int32_t>(liveSeconds);
-        counts[1] = static_cast<std::int32_t>(realSeconds);
+        counts[0] = liveSeconds;
+        counts[1] = realSeconds;
     }
     CountBlock block(out);
     for (const std::int64_t v : counts) block.addInteger(v);

@@ -72,13 +72,17 @@ TEST(OrtecSpcReader, DamagedFilesFailAndWriteNothing) {
     std::string cut = ortecSpc({4, 5, 6, 7});
     cut.resize(cut.size() - 2);
     std::string none = ortecSpc({});
+    std::string endless = ortecSpc({4, 5, 6, 7});
+    const float huge = 8.6e9f; // seconds: no Long holds them
+    std::memcpy(&endless[94], &huge, 4);
     const struct {
         const char* what;
         std::string bytes;
         int failure;
     } cases[] = {{"header cut short", std::string(60, '\x01'), err::PastEnd},
                  {"counts cut short", cut, err::PastEnd},
-                 {"no channels", none, err::Subscript}};
+                 {"no channels", none, err::Subscript},
+                 {"a live time beyond a Long", endless, err::Overflow}};
     for (const auto& c : cases) {
         Bench b;
         std::string path = b.file("bad.spc");
