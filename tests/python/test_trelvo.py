@@ -267,8 +267,8 @@ def test_a_folder_read_by_processes_and_by_dask(tmp_path):
     with concurrent.futures.ProcessPoolExecutor(2) as pool:
         assert list(pool.map(total, paths)) == expected
     bag = dask.bag.from_sequence(paths, npartitions=3)
-    assert bag.map(total).compute(scheduler="processes") == expected
-    spectra = bag.map(spectra_of).flatten().compute(scheduler="processes")
+    assert bag.map(total).compute(scheduler="processes", num_workers=2) == expected
+    spectra = bag.map(spectra_of).flatten().compute(scheduler="processes", num_workers=2)
     assert [s.source for s in spectra] == paths
     numpy.testing.assert_array_equal(spectra[5].counts, [5, 5000, 7, -2])
     assert spectra[5].live_time == 19 and spectra[5].real_time == 20
