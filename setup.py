@@ -1,8 +1,10 @@
 """Builds the module trelvo for the Python that runs this (pip, python3 -m build) with the
 project's own CMake build: the target trelvo_python only, without the window and the tests,
-in build-pip/ of the checkout (kept, so that the next build only rebuilds what changed). The
-built module and its trelvo.pyi stub go into the wheel. The version is the project's."""
+in build-pip/ of the checkout (kept, so that the next build only rebuilds what changed), or in
+the CMake folder that TRELVO_PIP_BUILD_DIR names. The built module and its trelvo.pyi stub go
+into the wheel. The version is the project's."""
 
+import hashlib
 import os
 import pathlib
 import re
@@ -24,9 +26,11 @@ def project_version():
 
 class CMakeBuild(build_ext):
     def build_extension(self, ext):
-        # one folder per Python version: each builds its own module
-        tag = sys.implementation.cache_tag
-        build = pathlib.Path(os.environ.get("TRELVO_PIP_BUILD_DIR", TOP / "build-pip")) / tag
+        # one CMake folder per Python (a virtual environment shares its base Python's), or the
+        # one TRELVO_PIP_BUILD_DIR names
+        python = os.path.realpath(sys.executable)
+        tag = sys.implementation.cache_tag + "-" + hashlib.sha1(python.encode()).hexdigest()[:8]
+        build = pathlib.Path(os.environ.get("TRELVO_PIP_BUILD_DIR") or TOP / "build-pip" / tag)
         configure = ["cmake", "-S", str(TOP), "-B", str(build),
                      "-DCMAKE_BUILD_TYPE=Release", "-DTRELVO_GUI=OFF", "-DTRELVO_TESTS=OFF",
                      "-DTRELVO_PYTHON=ON", "-DPython3_EXECUTABLE=" + sys.executable]
