@@ -4,6 +4,7 @@ PYTHONPATH and names the converter in TRELVO_CONVERT."""
 
 import concurrent.futures
 import datetime
+import glob
 import os
 import pathlib
 import pickle
@@ -284,6 +285,33 @@ def test_a_failed_conversion_leaves_the_older_outputs(tmp_path):
     assert not result.ok and "Error 13" in result.messages[0].text
     assert (tmp_path / "y.odf").read_bytes() == good
     assert files_of(tmp_path) == ["y.dat", "y.odf"]
+
+
+def total(path):
+    return path, int(trelvo.read(path)[0].counts.sum())
+
+
+def spectra_of(path):
+    return trelvo.read(path)
+
+
+def test_a_folder_read_by_processes_and_by_dask(tmp_path):
+    # the recipes of docs/python.md: one function over the files of a folder, by a process pool
+    # and by a Dask bag, whose results come back pickled from the processes
+    import dask.bag
+
+    for i in range(6):
+        (tmp_path / ("run%d.cnf" % i)).write_bytes(cnf([i, 1000 * i, 7, -2]))
+    paths = sorted(glob.glob(str(tmp_path / "*.cnf")))
+    expected = [(p, 1001 * i + 5) for i, p in enumerate(paths)]
+    with concurrent.futures.ProcessPoolExecutor(2) as pool:
+        assert list(pool.map(total, paths)) == expected
+    bag = dask.bag.from_sequence(paths, npartitions=3)
+    assert bag.map(total).compute(scheduler="processes", num_workers=2) == expected
+    spectra = bag.map(spectra_of).flatten().compute(scheduler="processes", num_workers=2)
+    assert [s.source for s in spectra] == paths
+    numpy.testing.assert_array_equal(spectra[5].counts, [5, 5000, 7, -2])
+    assert spectra[5].live_time == 19 and spectra[5].real_time == 20
 
 
 def test_convert_reports_like_trelvo_convert(folder, tmp_path):
