@@ -8,6 +8,7 @@
 #include "runtime/encoding.h"
 #include "runtime/failure.h"
 
+#include <pybind11/eval.h>
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
@@ -455,8 +456,10 @@ check       raise ConversionError unless every file converted
 The result has .written (the files written), .messages (icon and text, as
 trelvo-convert prints them), .not_converted and .ok.)");
 
+    py::options readOptions; // read's own signature is the Python function's below
+    readOptions.disable_function_signatures();
     m.def(
-        "read",
+        "_read",
         [](const py::object& source, const std::optional<std::string>& subtype,
            const std::optional<std::string>& format) {
             requireNumpy();
@@ -540,6 +543,8 @@ refuses the file, UnsupportedFormat (a ConversionError) for a file in no format
 Trelvo reads, ValueError for an unknown subtype, and ConversionError (with
 number and description) for a damaged file.)");
 
+    readOptions.enable_function_signatures();
+
     m.def(
         "formats",
         [] {
@@ -556,4 +561,13 @@ number and description) for a damaged file.)");
 Each entry is a Format(name, extensions, subtype): the list entry's text, the
 file extensions it takes (lower case, without '.'; empty for any), and the
 sub-format name to pass as subtype=, or None.)");
+
+    // read as a function of Python's own, so that it pickles by its name: a pool of processes
+    // or a Dask bag can be handed trelvo.read itself
+    py::exec(R"(
+def read(source, subtype=None, *, format=None):
+    return _read(source, subtype, format=format)
+read.__doc__ = _read.__doc__
+)",
+             m.attr("__dict__"));
 }

@@ -306,6 +306,8 @@ def test_a_folder_read_by_processes_and_by_dask(tmp_path):
     expected = [(p, 1001 * i + 5) for i, p in enumerate(paths)]
     with concurrent.futures.ProcessPoolExecutor(2) as pool:
         assert list(pool.map(total, paths)) == expected
+        # trelvo.read itself goes to the processes by its name
+        assert [s[0].source for s in pool.map(trelvo.read, paths)] == paths
     bag = dask.bag.from_sequence(paths, npartitions=3)
     assert bag.map(total).compute(scheduler="processes", num_workers=2) == expected
     spectra = bag.map(spectra_of).flatten().compute(scheduler="processes", num_workers=2)
