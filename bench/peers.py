@@ -68,6 +68,8 @@ def compare(label, inputs, ours, theirs, peer, fresh=True):
     for _ in range(runs):
         a.append(timed(ours(out_a), out_a, fresh))
         if callable(theirs(out_b)):
+            if fresh:  # as for the programs: files created, not truncated and rewritten
+                shutil.rmtree(out_b, ignore_errors=True)
             os.makedirs(out_b, exist_ok=True)
             started = time.perf_counter()
             theirs(out_b)()
@@ -76,9 +78,13 @@ def compare(label, inputs, ours, theirs, peer, fresh=True):
             b.append(timed(theirs(out_b), out_b, fresh))
     n = len(inputs)
     ma, mb = statistics.median(a) * 1e3 / n, statistics.median(b) * 1e3 / n
+    # against a peer: how many times faster trelvo-convert is; against the floor: how many
+    # times the floor's time it takes
+    floor = peer == "plain I/O"
     print("%-22s %4d files  trelvo-convert %7.3f ms/file (%.3f-%.3f)   %-14s %7.3f ms/file "
-          "(%.3f-%.3f)   ratio %5.2f" % (label, n, ma, min(a) * 1e3 / n, max(a) * 1e3 / n, peer,
-                                        mb, min(b) * 1e3 / n, max(b) * 1e3 / n, mb / ma))
+          "(%.3f-%.3f)   %s %5.2f" % (label, n, ma, min(a) * 1e3 / n, max(a) * 1e3 / n, peer,
+                                     mb, min(b) * 1e3 / n, max(b) * 1e3 / n,
+                                     "x floor" if floor else "ratio", ma / mb if floor else mb / ma))
 
 
 work = tempfile.mkdtemp(prefix="trelvo-peers-run-")
