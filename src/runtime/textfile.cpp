@@ -246,6 +246,8 @@ void TextWriter::flush() {
     flushedColumn_ = column();
     if (used_ > 0 && f_) std::fwrite(buf_.get(), 1, used_, f_);
     used_ = 0;
+    searched_ = 0;
+    lineStart_ = kNoLineEnd;
 }
 
 TextWriter& TextWriter::text(std::string_view s) {
@@ -268,7 +270,10 @@ TextWriter& TextWriter::endLine() {
 }
 
 std::size_t TextWriter::column() const {
-    return columnAfter(flushedColumn_, std::string_view(buf_.get(), used_));
+    const std::size_t nl = std::string_view(buf_.get() + searched_, used_ - searched_).rfind('\n');
+    if (nl != std::string_view::npos) lineStart_ = searched_ + nl + 1;
+    searched_ = used_;
+    return lineStart_ == kNoLineEnd ? flushedColumn_ + used_ : used_ - lineStart_;
 }
 
 TextWriter& TextWriter::zone() {
