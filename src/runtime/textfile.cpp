@@ -270,9 +270,16 @@ TextWriter& TextWriter::endLine() {
 }
 
 std::size_t TextWriter::column() const {
-    const std::size_t nl = std::string_view(buf_.get() + searched_, used_ - searched_).rfind('\n');
-    if (nl != std::string_view::npos) lineStart_ = searched_ + nl + 1;
-    searched_ = used_;
+    if (used_ > searched_) {
+        const char* const start = buf_.get();
+        const char* p = start + searched_;
+        const char* const end = start + used_;
+        while (const void* nl = std::memchr(p, '\n', static_cast<std::size_t>(end - p))) {
+            p = static_cast<const char*>(nl) + 1;
+            lineStart_ = static_cast<std::size_t>(p - start);
+        }
+        searched_ = used_;
+    }
     return lineStart_ == kNoLineEnd ? flushedColumn_ + used_ : used_ - lineStart_;
 }
 
