@@ -68,6 +68,8 @@ def compare(label, inputs, ours, theirs, peer, fresh=True):
     for _ in range(runs):
         a.append(timed(ours(out_a), out_a, fresh))
         if callable(theirs(out_b)):
+            if fresh:  # as for the programs: files created, not truncated and rewritten
+                shutil.rmtree(out_b, ignore_errors=True)
             os.makedirs(out_b, exist_ok=True)
             started = time.perf_counter()
             theirs(out_b)()
@@ -76,9 +78,13 @@ def compare(label, inputs, ours, theirs, peer, fresh=True):
             b.append(timed(theirs(out_b), out_b, fresh))
     n = len(inputs)
     ma, mb = statistics.median(a) * 1e3 / n, statistics.median(b) * 1e3 / n
+    # against a peer: how many times faster trelvo-convert is; against the floor: how many
+    # times the floor's time it takes
+    floor = peer == "plain I/O"
     print("%-22s %4d files  trelvo-convert %7.3f ms/file (%.3f-%.3f)   %-14s %7.3f ms/file "
-          "(%.3f-%.3f)   ratio %5.2f" % (label, n, ma, min(a) * 1e3 / n, max(a) * 1e3 / n, peer,
-                                        mb, min(b) * 1e3 / n, max(b) * 1e3 / n, mb / ma))
+          "(%.3f-%.3f)   %s %5.2f" % (label, n, ma, min(a) * 1e3 / n, max(a) * 1e3 / n, peer,
+                                     mb, min(b) * 1e3 / n, max(b) * 1e3 / n,
+                                     "x floor" if floor else "ratio", ma / mb if floor else mb / ma))
 
 
 work = tempfile.mkdtemp(prefix="trelvo-peers-run-")
@@ -98,7 +104,7 @@ try:
     cases = []
     cnf = family("cnf")
     if cnf:
-        inputs = batch(work, "cnf", "cnf", cnf)
+        inputs = cnf_inputs = batch(work, "cnf", "cnf", cnf)
         cases.append(("CNF", inputs, lambda o, i=inputs: [convert, "-o", o, *i],
                       lambda o, i=inputs: ["xyconv", "-t", "canberra_cnf", "-m", o, *i],
                       "xyconv", True))
@@ -141,5 +147,27 @@ try:
                           "spc-parser", fresh))
     for label, inputs, ours, theirs, peer, fresh in cases:
         compare(label, inputs, ours, theirs, peer, fresh)
+    if cnf:
+        # an output folder that already holds 10,000 other files against an empty one: what a
+        # batch costs must not grow with what the folder holds
+        inputs, empty = cnf_inputs, os.path.join(work, "cnf.empty")
+        full = os.path.join(work, "full")
+        os.makedirs(full)
+        for i in range(10000):
+            with open(os.path.join(full, "other%05d.txt" % i), "wb") as f:
+                f.write(b"x")
+        a, b = [], []
+        for _ in range(runs):
+            a.append(timed([convert, "-o", empty, *inputs], empty, True))
+            for name in os.listdir(full):
+                if not name.startswith("other"):
+                    os.remove(os.path.join(full, name))
+            b.append(timed([convert, "-o", full, *inputs], full, False))
+        n = len(inputs)
+        ma, mb = statistics.median(a) * 1e3 / n, statistics.median(b) * 1e3 / n
+        print("%-22s %4d files  empty folder   %7.3f ms/file (%.3f-%.3f)   %-14s %7.3f ms/file "
+              "(%.3f-%.3f)   x empty %5.2f" % ("CNF into a full folder", n, ma, min(a) * 1e3 / n,
+                                              max(a) * 1e3 / n, "10,000 files", mb,
+                                              min(b) * 1e3 / n, max(b) * 1e3 / n, mb / ma))
 finally:
     shutil.rmtree(work, ignore_errors=True)

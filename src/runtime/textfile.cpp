@@ -246,6 +246,8 @@ void TextWriter::flush() {
     flushedColumn_ = column();
     if (used_ > 0 && f_) std::fwrite(buf_.get(), 1, used_, f_);
     used_ = 0;
+    searched_ = 0;
+    lineStart_ = kNoLineEnd;
 }
 
 TextWriter& TextWriter::text(std::string_view s) {
@@ -268,7 +270,17 @@ TextWriter& TextWriter::endLine() {
 }
 
 std::size_t TextWriter::column() const {
-    return columnAfter(flushedColumn_, std::string_view(buf_.get(), used_));
+    if (used_ > searched_) {
+        const char* const start = buf_.get();
+        const char* p = start + searched_;
+        const char* const end = start + used_;
+        while (const void* nl = std::memchr(p, '\n', static_cast<std::size_t>(end - p))) {
+            p = static_cast<const char*>(nl) + 1;
+            lineStart_ = static_cast<std::size_t>(p - start);
+        }
+        searched_ = used_;
+    }
+    return lineStart_ == kNoLineEnd ? flushedColumn_ + used_ : used_ - lineStart_;
 }
 
 TextWriter& TextWriter::zone() {

@@ -122,6 +122,11 @@ class TextWriter {
     std::unique_ptr<char[]> buf_;
     std::size_t used_ = 0;
     std::size_t flushedColumn_ = 0; // the column where the last flushed text ended
+    // What column() learnt of the buffer, so that each byte is searched for a line end once:
+    // a listing that aligns every line would otherwise search the whole buffer each time.
+    static constexpr std::size_t kNoLineEnd = static_cast<std::size_t>(-1);
+    mutable std::size_t searched_ = 0;           // the bytes of the buffer already searched
+    mutable std::size_t lineStart_ = kNoLineEnd; // after the buffer's last line end, if any
     char sep_;
     void flush();
 };

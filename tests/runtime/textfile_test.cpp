@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 
 namespace trelvo {
@@ -52,6 +53,54 @@ TEST(TextReader, CharsAllAndMissingFile) {
     EXPECT_EQ(r.readAll(), "cdef");
     EXPECT_EQ(failureOf([&] { r.readChars(1); }), err::PastEnd);
     EXPECT_EQ(failureOf([] { TextReader("/nonexistent/x.txt"); }), err::FileNotFound);
+}
+
+// The column is what follows the last line end of everything written, whichever way it was
+// written and wherever the buffer was flushed in between; asked for often or seldom.
+TEST(TextWriter, ColumnAcrossWritesAndFlushes) {
+    test::TempDir dir;
+    const std::string path = dir.file("out.txt");
+    std::string expected;
+    {
+        TextWriter w(path);
+        for (int k = 0; k < 6000; ++k) {
+            switch (k % 5) {
+            case 0:
+                w.text("ab");
+                expected += "ab";
+                break;
+            case 1:
+                w.text("x\ny z");
+                expected += "x\ny z";
+                break;
+            case 2: {
+                char* to = w.reserve(4);
+                std::memcpy(to, "q\r\nr", 4);
+                w.commit(4);
+                expected += "q\r\nr";
+                break;
+            }
+            case 3:
+                w.text(std::string(k % 97, 'w'));
+                expected += std::string(k % 97, 'w');
+                break;
+            case 4:
+                w.zone();
+                expected +=
+                    std::string(14 - (expected.size() - expected.rfind('\n') - 1) % 14, ' ');
+                break;
+            }
+            if (k % 3 == 0 || k % 5 == 4) continue; // some pieces go unasked
+            ASSERT_EQ(w.column(), expected.size() - expected.rfind('\n') - 1) << "piece " << k;
+        }
+        w.text(std::string(70000, 'L')); // longer than the buffer: written past it
+        expected += std::string(70000, 'L');
+        ASSERT_EQ(w.column(), expected.size() - expected.rfind('\n') - 1);
+        w.text("tail").endLine();
+        expected += "tail\r\n";
+        ASSERT_EQ(w.column(), 0u);
+    }
+    EXPECT_EQ(test::readBytes(path), expected);
 }
 
 TEST(TextWriter, ZonesNumbersAndCrLf) {

@@ -134,7 +134,12 @@ std::string trimmed(std::string_view s) {
 // next line.
 void toColumn(TextWriter& out, std::size_t col) {
     if (out.column() >= col) out.endLine();
-    out.text(std::string(col - 1 - out.column(), ' '));
+    static constexpr std::string_view kBlanks = "                                                ";
+    for (std::size_t n = col - 1 - out.column(); n > 0;) {
+        const std::size_t piece = std::min(n, kBlanks.size());
+        out.text(kBlanks.substr(0, piece));
+        n -= piece;
+    }
 }
 
 // Bytes as hex pairs, written into the listing in pieces: a value may be as long as the file.
