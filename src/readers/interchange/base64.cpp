@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace trelvo {
 namespace {
@@ -63,16 +64,24 @@ std::string Decode(const std::string& iStrbase64, Session& s) {
 }
 
 bool decodeBase64(const std::string& iStrbase64, std::string& out) {
-    out.clear();
-    std::string text(iStrbase64.size(), '\0');
+    out = iStrbase64;
+    return decodeBase64InPlace(out);
+}
+
+bool decodeBase64InPlace(std::string& buffer) {
+    // the cleaned text, and then the bytes, are written over the text itself: each is never
+    // longer than what has been read of it
+    std::string& text = buffer;
     char* t = text.data();
-    for (char c : iStrbase64) {
+    for (const char c : std::string_view(text)) {
         if (inAlphabet(c) || c == '=')
             *t++ = c;
         else if (c == '\r' || c == '\n')
             continue;
-        else
+        else {
+            buffer.clear();
             return false;
+        }
     }
     text.resize(static_cast<std::size_t>(t - text.data()));
 
@@ -85,8 +94,7 @@ bool decodeBase64(const std::string& iStrbase64, std::string& out) {
 
     // groups of four alphabet characters, the common case, give their three bytes at once;
     // from a group with an "=" inside or a short last group on, the careful form below
-    out.assign(text.size() / 4 * 3 + 3, '\0');
-    char* o = out.data();
+    char* o = text.data();
     std::size_t k = 0;
     for (; k + 4 <= text.size(); k += 4) {
         const std::int32_t w0 = kValue[static_cast<unsigned char>(text[k])],
@@ -100,7 +108,8 @@ bool decodeBase64(const std::string& iStrbase64, std::string& out) {
         o[2] = static_cast<char>(static_cast<unsigned char>(n));
         o += 3;
     }
-    out.resize(static_cast<std::size_t>(o - out.data()));
+    const std::size_t fast = static_cast<std::size_t>(o - text.data());
+    std::string out; // the bytes from the careful form on
     for (; k < text.size(); k += 4) {
         const std::int32_t n = groupValue(valueAt(text, k), valueAt(text, k + 1),
                                           valueAt(text, k + 2), valueAt(text, k + 3));
@@ -119,6 +128,8 @@ bool decodeBase64(const std::string& iStrbase64, std::string& out) {
             appendMiddle(out, n);
         }
     }
+    text.resize(fast);
+    text += out;
     return true;
 }
 
