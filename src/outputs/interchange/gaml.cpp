@@ -1,8 +1,8 @@
 // The conversion of a GAML file: the header file lists the lines found and the decoded
 // lengths; the two-column file holds "x,y" lines, one per ordinate. An input without carriage
-// returns is also left, with CR LF line ends, as "std_crlf.gaml" in the working folder (not
-// written when that name is an input of the batch). A missing element ends the conversion
-// without a header file.
+// returns is also left, with CR LF line ends, as "std_crlf.gaml" in the working folder, or in
+// the output folder when there is one (not written when that name is an input of the batch). A
+// missing element ends the conversion without a header file.
 #include "outputs/interchange/interchange.h"
 
 #include "readers/interchange/interchange.h"
@@ -28,7 +28,7 @@ constexpr char kCrlfCopy[] = "std_crlf.gaml";
 void writeStandardCopy(const std::string& path, std::string_view bytes, Session& s) {
     const auto claim = protectInput(path); // the copy never replaces the input itself
     s.message("File with non-standard termination (CR or CR+LF) will be converted to standard!");
-    const std::string copy = s.workPath(kCrlfCopy);
+    const std::string copy = s.leftPath(kCrlfCopy, path);
     if (isProtectedInput(copy)) return;
     TextWriter out(copy);
     for (std::size_t k = 0; k < bytes.size();) {
