@@ -97,8 +97,7 @@ bool lineEnd(char c) {
 // rejects: then the message is kept too). The decoder passes over line ends.
 bool decodeBlock(std::string_view code, Spectrum& sp, const char* codeKey, const char* countKey,
                  std::string& decoded) {
-    decoded.assign(code);
-    const bool legal = decodeBase64InPlace(decoded);
+    const bool legal = decodeBase64(code, decoded);
     sp.meta.add(codeKey, std::string());
     sp.meta.addInteger(countKey, static_cast<long long>(decoded.size()));
     if (!legal) sp.meta.add("rejected", std::string(kBase64Rejected));
@@ -171,7 +170,6 @@ GamlRead readGaml(const Source& src) {
         }
     }
     if (!decodeBlock(r.xCode, sp, "X values", "X bytes", r.xBytes)) return r;
-    r.xBytes.shrink_to_fit(); // the room of the text it was decoded over
 
     if (!findLine(in, "<Ydata", line)) return rejected("No Y data found. Conversion aborted!");
     meta.add("Ydata", trimBlanks(line));
