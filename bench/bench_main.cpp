@@ -369,6 +369,20 @@ void makeChannels(const fs::path& file, std::uint64_t bytes) {
     }
 }
 
+// An IAEA SPE file: its heading, then such a channel file.
+void makeSpe(const fs::path& file, std::uint64_t bytes) {
+    const fs::path channels = file.string() + ".part";
+    makeChannels(channels, bytes);
+    const std::uint64_t size = fs::file_size(channels); // lines of eight counts and CR LF
+    const std::uint64_t n = size / 82 * 8 + size % 82 / 10;
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << "$SPEC_ID:\r\nlarge\r\n$DATA:\r\n0 " << n - 1 << "\r\n";
+        out << std::ifstream(channels, std::ios::binary).rdbuf();
+    }
+    fs::remove(channels);
+}
+
 // The peak resident memory of trelvo-convert on each large input at two sizes, against the
 // bound the manual states: twice the input plus 16 MiB.
 bool largeInputMemory() {
@@ -378,12 +392,14 @@ bool largeInputMemory() {
         {"two-column .odf to .dat", "odf", {}, makeTwoColumn},
         {"two-column .odf to .spe", "odf", {"--spe"}, makeTwoColumn},
         {"two-column .odf to DXP", "odf", {"--dxp"}, makeTwoColumn},
-        {"channel file .dat with SPO", "dat", {"--spo"}, makeChannels}};
+        {"channel file .dat with SPO", "dat", {"--spo"}, makeChannels},
+        {"IAEA SPE input", "spe", {}, makeSpe}};
     const std::map<std::string, std::vector<std::uint64_t>> sizes = {
         {"gaml", {32ull << 20, 256ull << 20}},
         {"cnf", {64ull << 20, 3ull << 30}},
         {"odf", {24ull << 20, 240ull << 20}},
-        {"dat", {24ull << 20, 240ull << 20}}};
+        {"dat", {24ull << 20, 240ull << 20}},
+        {"spe", {24ull << 20, 240ull << 20}}};
     bool ok = true;
     std::printf("\npeak memory of trelvo-convert by input size (target: twice the input plus "
                 "16 MiB):\n");
