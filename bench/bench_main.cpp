@@ -12,8 +12,10 @@
 
 #include <cctype>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <malloc.h>
@@ -285,6 +287,149 @@ int writeFixtures(const fs::path& dir) {
     return 0;
 }
 
+// Large inputs, each built as a file of about `bytes` bytes, for the peak memory of a
+// conversion by input size.
+struct LargeInput {
+    std::string name, extension;
+    std::vector<std::string> options;
+    void (*make)(const fs::path& file, std::uint64_t bytes);
+};
+
+// A GAML file of two blocks of base64 floats, 76 characters a line.
+void makeGaml(const fs::path& file, std::uint64_t bytes) {
+    static const char alphabet[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    const std::uint64_t values = bytes / 2 / 78 * 76 / 4 * 3 / 4 / 3 * 3;
+    std::ofstream out(file, std::ios::binary);
+    out << "<?xml version=\"1.0\"?>\r\n<GAML version=\"1.20\">\r\n<trace>\r\n";
+    for (int axis = 0; axis < 2; ++axis) {
+        out << (axis ? "<Ydata units=\"MAU\">" : "<Xdata units=\"MINUTES\">")
+            << "\r\n<values format=\"FLOAT32\" byteorder=\"INTEL\">";
+        std::string line;
+        std::uint32_t group = 0;
+        int held = 0;
+        for (std::uint64_t k = 0; k < values; ++k) {
+            const float v = axis ? static_cast<float>(200 + 100 * std::sin(k * 1e-4))
+                                 : static_cast<float>(k * 1e-3);
+            unsigned char b[4];
+            std::memcpy(b, &v, 4);
+            for (const unsigned char c : b) {
+                group = group << 8 | c;
+                if (++held < 3) continue;
+                for (int shift = 18; shift >= 0; shift -= 6)
+                    line += alphabet[(group >> shift) & 63];
+                group = 0;
+                held = 0;
+                if (line.size() == 76) {
+                    out << line << (k + 1 < values ? "\r\n" : "");
+                    line.clear();
+                }
+            }
+        }
+        out << line << (axis ? "</values>\r\n</Ydata>\r\n" : "\r\n</values>\r\n</Xdata>\r\n");
+    }
+    out << "</trace>\r\n</GAML>\r\n";
+}
+
+// A CNF file of 16384 channels followed by zeros up to the size (a sparse file: no disk used),
+// as an analyser's file of a fixed size holds its data in its first kilobytes.
+void makePaddedCnf(const fs::path& file, std::uint64_t bytes) {
+    writeFile(file, bench::cnfFile(16384));
+    fs::resize_file(file, bytes);
+}
+
+// A two-column file of whole counts, as trelvo-convert writes it.
+void makeTwoColumn(const fs::path& file, std::uint64_t bytes) {
+    std::ofstream out(file, std::ios::binary);
+    std::string lines;
+    std::uint64_t written = 0;
+    for (std::uint64_t k = 0; written < bytes; ++k) {
+        lines += " " + std::to_string(k) + "  " + std::to_string(k * 7919 % 100000) + "\r\n";
+        if (lines.size() > (1 << 20) || written + lines.size() >= bytes) {
+            out << lines;
+            written += lines.size();
+            lines.clear();
+        }
+    }
+}
+
+// A channel file of counts, ten characters each and eight to a line.
+void makeChannels(const fs::path& file, std::uint64_t bytes) {
+    std::ofstream out(file, std::ios::binary);
+    std::string lines;
+    std::uint64_t written = 0;
+    for (std::uint64_t k = 0; written < bytes; ++k) {
+        std::string count = std::to_string(k * 7919 % 10000000);
+        lines += std::string(10 - count.size(), ' ') + count + ((k + 1) % 8 ? "" : "\r\n");
+        if (lines.size() > (1 << 20) || written + lines.size() >= bytes) {
+            out << lines;
+            written += lines.size();
+            lines.clear();
+        }
+    }
+}
+
+// An IAEA SPE file: its heading, then such a channel file.
+void makeSpe(const fs::path& file, std::uint64_t bytes) {
+    const fs::path channels = file.string() + ".part";
+    makeChannels(channels, bytes);
+    const std::uint64_t size = fs::file_size(channels); // lines of eight counts and CR LF
+    const std::uint64_t n = size / 82 * 8 + size % 82 / 10;
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << "$SPEC_ID:\r\nlarge\r\n$DATA:\r\n0 " << n - 1 << "\r\n";
+        out << std::ifstream(channels, std::ios::binary).rdbuf();
+    }
+    fs::remove(channels);
+}
+
+// The peak resident memory of trelvo-convert on each large input at two sizes, against the
+// bound the manual states: twice the input plus 16 MiB.
+bool largeInputMemory() {
+    const std::vector<LargeInput> inputs = {
+        {"GAML", "gaml", {}, makeGaml},
+        {"CNF, data in the first 72 KB", "cnf", {"--spe"}, makePaddedCnf},
+        {"two-column .odf to .dat", "odf", {}, makeTwoColumn},
+        {"two-column .odf to .spe", "odf", {"--spe"}, makeTwoColumn},
+        {"two-column .odf to DXP", "odf", {"--dxp"}, makeTwoColumn},
+        {"channel file .dat with SPO", "dat", {"--spo"}, makeChannels},
+        {"IAEA SPE input", "spe", {}, makeSpe}};
+    const std::map<std::string, std::vector<std::uint64_t>> sizes = {
+        {"gaml", {32ull << 20, 256ull << 20}},
+        {"cnf", {64ull << 20, 3ull << 30}},
+        {"odf", {24ull << 20, 240ull << 20}},
+        {"dat", {24ull << 20, 240ull << 20}},
+        {"spe", {24ull << 20, 240ull << 20}}};
+    bool ok = true;
+    std::printf("\npeak memory of trelvo-convert by input size (target: twice the input plus "
+                "16 MiB):\n");
+    const fs::path dir = workDir() / "large";
+    for (const LargeInput& in : inputs) {
+        for (const std::uint64_t size : sizes.at(in.extension)) {
+            fs::remove_all(dir);
+            fs::create_directories(dir / "out");
+            const fs::path input = dir / ("input." + in.extension);
+            in.make(input, size);
+            std::vector<std::string> args{TRELVO_CONVERT};
+            args.insert(args.end(), in.options.begin(), in.options.end());
+            args.insert(args.end(), {"-o", (dir / "out").string(), input.string()});
+            long peak = 0;
+            int exitCode = 0;
+            runChild(args, dir, peak, exitCode);
+            const double inMiB = static_cast<double>(fs::file_size(input)) / (1 << 20);
+            char what[96];
+            std::snprintf(what, sizeof what, "%s, %.0f MiB", in.name.c_str(), inMiB);
+            ok &= report(what, peak / 1024.0, "MiB", 2 * inMiB + 16, true);
+            if (exitCode != 0) {
+                std::printf("  trelvo-convert exited with %d\n", exitCode);
+                ok = false;
+            }
+        }
+    }
+    fs::remove_all(dir);
+    return ok;
+}
+
 int main(int argc, char** argv) {
     keepFreedBlocksForTheBatch(); // as the programs do
     if (argc == 3 && std::string(argv[1]) == "--write-fixtures") return writeFixtures(argv[2]);
@@ -356,6 +501,7 @@ int main(int argc, char** argv) {
             ok = false;
         }
     }
+    ok &= largeInputMemory();
     ok &= batchAgainstFloor();
     fs::remove_all(workDir());
     benchmark::Shutdown();

@@ -169,6 +169,7 @@ ConvertReport convertFiles(const std::vector<std::string>& files, const ConvertO
         s.cDXP = options.dxp;
         s.specSubtype = options.subtype;
         s.outputFolder = outputFolder;
+        s.leftBesideInputs = options.leftBesideInputs;
         for (std::size_t k = first; k < files.size(); ++k) {
             s.List1.push_back(fileNameOf(full[k]));
             s.List2.push_back(full[k]);

@@ -23,6 +23,9 @@ struct ConvertOptions {
     bool yes = false;                     // answer Yes to the question about an unknown format
     bool keepGoing = false;               // after a file that fails, go on with the next
     std::optional<char> decimalSeparator; // empty: the system's
+    // what a format leaves for the user ("std_crlf.gaml") goes next to the outputs of its input
+    // even without an output folder, never into the process's working folder
+    bool leftBesideInputs = false;
 };
 
 // A message box as trelvo-convert prints it.

@@ -327,30 +327,52 @@ void WriteSPEorSPO(Session& s, const std::string& channelPath, const std::string
 void Conv2SPE(Session& s, const std::string& odfPath, const std::string& outPath) {
     long k = 0;
     {
-        TextReader in(odfPath);
+        // a window of lines at a time, each line scanned once where it stands: the second
+        // field of the line (blanks and tabs part the fields, a comma reads as a point) becomes
+        // a count of eight characters
+        TextReader in = TextReader::streamed(odfPath);
         TextWriter out(outPath);
-        while (!in.eof()) {
-            std::string line = in.readLine();
-            for (char& c : line) {
-                if (c == ',')
-                    c = '.';
-                else if (c == '\t')
-                    c = ' ';
+        auto blank = [](char c) { return c == ' ' || c == '\t'; };
+        std::string field;
+        for (;;) {
+            while (in.eof() && in.more()) in.readMore();
+            if (in.eof()) break;
+            const char* p = in.cursor();
+            const char* const last = in.end();
+            while (p < last) {
+                while (p < last && blank(*p)) ++p;
+                const char* first = p;
+                while (p < last && !blank(*p) && *p != '\r' && *p != '\n') ++p;
+                const bool noFirst = p == first;
+                while (p < last && blank(*p)) ++p;
+                const char* start = p;
+                while (p < last && !blank(*p) && *p != '\r' && *p != '\n') ++p;
+                // a line of fewer than two fields
+                if (noFirst || p == start) fail(err::Subscript);
+                const std::size_t n = static_cast<std::size_t>(p - start);
+                while (p < last && *p != '\r' && *p != '\n') ++p;
+                if (p < last) p += (*p == '\r' && p + 1 < last && p[1] == '\n') ? 2 : 1;
+                if (n <= 64) {
+                    const std::size_t width = n < 8 ? 8 : n;
+                    char* at = out.reserve(width + 2);
+                    std::memset(at, ' ', width - n);
+                    char* q = at + (width - n);
+                    for (std::size_t i = 0; i < n; ++i) q[i] = start[i] == ',' ? '.' : start[i];
+                    std::size_t used = width;
+                    if ((k + 1) % 8 == 0) {
+                        at[used++] = '\r';
+                        at[used++] = '\n';
+                    }
+                    out.commit(used);
+                } else {
+                    field.assign(start, n);
+                    std::replace(field.begin(), field.end(), ',', '.');
+                    out.text(field);
+                    if ((k + 1) % 8 == 0) out.endLine();
+                }
+                ++k;
             }
-            const std::size_t first = line.find_first_not_of(' ');
-            line = first == std::string::npos
-                       ? ""
-                       : line.substr(first, line.find_last_not_of(' ') - first + 1);
-            for (std::size_t p; (p = line.find("  ")) != std::string::npos;) line.erase(p, 1);
-            const std::size_t blank = line.find(' ');
-            if (line.empty() || blank == std::string::npos) fail(err::Subscript);
-            const std::size_t next = line.find(' ', blank + 1);
-            out.text(
-                rightAlign(line.substr(blank + 1, next == std::string::npos ? std::string::npos
-                                                                            : next - blank - 1),
-                           8));
-            if ((k + 1) % 8 == 0) out.endLine();
-            ++k;
+            in.setCursor(p);
         }
         if (k == 0) fail(err::PastEnd); // an empty two-column file has no count to write
         out.close();

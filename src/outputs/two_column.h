@@ -3,6 +3,8 @@
 // SPO file, two-column file -> channel file.
 #pragma once
 
+#include "runtime/textfile.h"
+
 #include <string>
 #include <vector>
 
@@ -26,6 +28,24 @@ void WriteSPEorSPO(Session& s, const std::string& channelPath, const std::string
 // The ordinates of a two-column file become a count block; with SPE or SPO ticked the output
 // then gets that heading.
 void Conv2SPE(Session& s, const std::string& odfPath, const std::string& outPath);
+
+// The items of a text file as list input reads them, a window of lines at a time, so that a
+// file of any size takes about a megabyte.
+class StreamedItems {
+  public:
+    explicit StreamedItems(const std::string& path) : in_(TextReader::streamed(path)) {}
+    bool atEnd() {
+        while (in_.eof() && in_.more()) in_.readMore();
+        return in_.eof();
+    }
+    Item next() {
+        atEnd();
+        return in_.readItem();
+    }
+
+  private:
+    TextReader in_;
+};
 
 // A two-column file read back: N lines, then 2 x N items, two per row.
 struct TwoColumnRow {

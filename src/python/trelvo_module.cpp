@@ -420,6 +420,7 @@ PYBIND11_MODULE(trelvo, m) {
             ConvertOptions o = optionsOf(spe, spo, subtype, omdaq, dxp);
             o.yes = yes;
             o.keepGoing = keepGoing;
+            o.leftBesideInputs = true; // a script's working folder is not the user's
             if (outputDir && !outputDir->is_none()) {
                 o.outputFolder = pathText(*outputDir);
                 std::error_code ec;
@@ -448,7 +449,8 @@ spe, spo    write an SPE (IAEA) or an SPO channel file
 subtype     the sub-format: 'S100', 'S35F', 'OMD', 'ATA', 'DICOM', 'Shim_SPC', 'Shim_PHO'
 omdaq, dxp  convert .odf input into an OMDAQ or a DXP file
 output_dir  write every output into this folder (made when missing), with the same
-            names; None: next to each input
+            names; None: next to each input (the CR LF copy "std_crlf.gaml" of a GAML
+            file with LF line ends too: nothing goes into the working folder)
 yes         answer Yes to the question about an unknown format
 keep_going  after a file that fails, convert the remaining files as a new batch
 check       raise ConversionError unless every file converted

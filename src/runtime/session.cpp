@@ -60,6 +60,13 @@ std::string Session::workPath(const std::string& name) const {
     return folder + name;
 }
 
+std::string Session::leftPath(const std::string& name, const std::string& input) const {
+    if (!outputFolder.empty()) return inFolder(outputFolder, name);
+    if (!leftBesideInputs) return workPath(name);
+    const std::string folder = folderOf(input);
+    return folder.empty() ? name : inFolder(folder, name);
+}
+
 bool Session::debugSwitch() const {
     return commandLine == "/debug" || commandLine == "/deb" || commandLine == "/d";
 }

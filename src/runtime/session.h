@@ -82,6 +82,11 @@ class Session {
 
     // A file of the current working folder ("Test.txt", "DICOM.tags", ...).
     std::string workPath(const std::string& name) const;
+    // A file that a format leaves for the user beside the outputs of `input` ("std_crlf.gaml"):
+    // in the output folder when there is one; otherwise in the working folder, or next to the
+    // input where the caller keeps its working folder free of them (`leftBesideInputs`).
+    std::string leftPath(const std::string& name, const std::string& input) const;
+    bool leftBesideInputs = false;
 
     // Command-line switches, each recognised only as the whole argument text.
     bool debugSwitch() const;  // "/debug", "/deb", "/d"

@@ -195,7 +195,13 @@ Item TextReader::readItem() {
     if (eof()) fail(err::PastEnd);
     Item item;
     if (data_[pos_] == '"') {
-        const std::size_t close = data_.find('"', pos_ + 1);
+        std::size_t close = data_.find('"', pos_ + 1);
+        // a quoted text may hold line ends: a streamed reader reads on to its closing quote
+        while (close == std::string::npos && stream_) {
+            const std::size_t searched = data_.size() - pos_;
+            readMore();
+            close = data_.find('"', searched);
+        }
         const std::size_t end = close == std::string::npos ? data_.size() : close;
         item.text = data_.substr(pos_ + 1, end - pos_ - 1);
         item.quoted = true;

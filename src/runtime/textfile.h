@@ -55,7 +55,9 @@ class TextReader {
     const std::string& bytes() const { return data_; }
 
     std::string readLine(); // the next line without its line end
-    Item readItem();        // the next item
+    // The next item. A streamed reader widens its window for a quoted text that goes on past
+    // it, so that the items are those of the whole file.
+    Item readItem();
     double readNumber() { return readItem().number(); }
     // The text from the current position, for a caller's own fast scan: it ends in a NUL at
     // end(); setCursor moves the position to a point of that text.

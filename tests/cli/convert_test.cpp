@@ -442,6 +442,32 @@ TEST(TrelvoConvert, AnInterruptedConversionLeavesNoTemporaryFile) {
 #endif
 }
 
+#ifndef _WIN32
+TEST(TrelvoConvert, TheGamlCopyGoesIntoTheOutputFolderAndNotTheWorkingFolder) {
+    // an LF-only GAML file converted into an output folder from a working folder that cannot
+    // be written
+    test::TempDir dir;
+    const std::string lf = "<?xml version=\"1.0\"?>\n<GAML version=\"1.20\">\n<Xdata>\n"
+                           "<values format=\"FLOAT32\">AADAPwAAEMA=\n</values>\n</Xdata>\n"
+                           "<Ydata>\n<values format=\"FLOAT32\">AAAAP3aE31A=</values>\n"
+                           "</Ydata>\n</GAML>\n";
+    std::string crlf;
+    for (const char c : lf) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    test::writeBytes(dir.file("a.gaml"), lf);
+    std::filesystem::create_directory(dir.path() / "work");
+    const test::WriteLock lock(dir.path() / "work");
+    if (!lock.locked()) GTEST_SKIP() << lock.why();
+    const std::string cmd = "cd '" + dir.file("work") +
+                            "' && '" TRELVO_CONVERT "' -o ../out ../a.gaml >'" +
+                            dir.file("stdout.txt") + "' 2>&1";
+    const int rc = std::system(cmd.c_str());
+    EXPECT_EQ(WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, 0) << test::readBytes(dir.file("stdout.txt"));
+    EXPECT_EQ(test::readBytes(dir.file("out/a.odf")), "1.5,.5\r\n-2.25,3E+10\r\n");
+    EXPECT_EQ(test::readBytes(dir.file("out/std_crlf.gaml")), crlf + "\r\n");
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path() / "work"));
+}
+#endif
+
 } // namespace
 } // namespace trelvo
 

@@ -2,6 +2,7 @@
 #include "outputs/two_column.h"
 #include "runtime/dates.h"
 #include "runtime/failure.h"
+#include "runtime/numtext.h"
 #include "support/fixtures.h"
 
 #include <gtest/gtest.h>
@@ -260,6 +261,68 @@ TEST(Conv2SPE, LineWithoutOrdinateFails) {
     writeBytes(odf, "1 2\r\n\r\n3 4\r\n");
     EXPECT_EQ(test::failureOf([&] { Conv2SPE(b.s, odf, b.file("x.dat")); }), err::Subscript);
     EXPECT_EQ(readBytes(b.file("x.dat")), "       2");
+}
+
+// The count of a two-column line as the conversion has always taken it: the second field after
+// tabs became blanks and commas points, right-aligned in eight characters.
+std::string countOfLine(std::string line) {
+    for (char& c : line) c = c == ',' ? '.' : c == '\t' ? ' ' : c;
+    const std::size_t first = line.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    line = line.substr(first, line.find_last_not_of(' ') - first + 1);
+    for (std::size_t p; (p = line.find("  ")) != std::string::npos;) line.erase(p, 1);
+    const std::size_t blank = line.find(' ');
+    if (blank == std::string::npos) return "";
+    const std::size_t next = line.find(' ', blank + 1);
+    return rightAlign(line.substr(blank + 1, next == std::string::npos ? next : next - blank - 1),
+                      8);
+}
+
+TEST(Conv2SPE, AFileOfManyReadingWindowsGivesTheCountsOfEachLine) {
+    // every form of line, over three reading windows, with and without a last line end
+    const std::vector<std::string> forms = {
+        " 1  100",     "2,5\t-3,25", "\t 7 8 9 ", "12 123456789012", "x " + std::string(80, '5'),
+        "  4      0  "};
+    const std::vector<std::string> ends = {"\r\n", "\n", "\r"};
+    for (const std::string last : {"\r\n", ""}) {
+        Bench b;
+        const std::string odf = b.file("x.odf"), out = b.file("x.dat");
+        std::string text, expected;
+        std::size_t k = 0;
+        while (text.size() < (5u << 19)) {
+            const std::string& line = forms[k % forms.size()];
+            text += line + ends[k % ends.size()];
+            expected += countOfLine(line);
+            if (++k % 8 == 0) expected += "\r\n";
+        }
+        text += "3 4" + last;
+        expected += countOfLine("3 4");
+        if (++k % 8 == 0) expected += "\r\n";
+        writeBytes(odf, text);
+        Conv2SPE(b.s, odf, out);
+        EXPECT_TRUE(readBytes(out) == expected);
+    }
+}
+
+TEST(StreamedItems, TheItemsOfTheWholeText) {
+    // quoted texts that hold line ends, one of them across the end of the first window
+    Bench b;
+    std::string text;
+    for (int i = 0; text.size() < (1u << 20) - 40; ++i) text += std::to_string(i) + " 5,6\r\n";
+    text += "\"a quoted text\r\nover lines" + std::string(100, 'q') + "\r\nends\", 7\r\n\"x\"\r\n";
+    for (int i = 0; i < 1000; ++i) text += "1,  2 ,\"3\r\n\"\r\n";
+    writeBytes(b.file("x.odf"), text);
+    StreamedItems streamed(b.file("x.odf"));
+    TextReader whole = TextReader::fromText(text);
+    std::size_t items = 0;
+    while (!whole.eof()) {
+        ASSERT_FALSE(streamed.atEnd()) << items;
+        const Item a = whole.readItem(), c = streamed.next();
+        ASSERT_EQ(a.text, c.text) << items;
+        ASSERT_EQ(a.quoted, c.quoted);
+        ++items;
+    }
+    EXPECT_TRUE(streamed.atEnd());
 }
 
 TEST(ReadTwoColumn, BlanksCommasAndZones) {

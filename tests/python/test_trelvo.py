@@ -316,6 +316,32 @@ def test_a_folder_read_by_processes_and_by_dask(tmp_path):
     assert spectra[5].live_time == 19 and spectra[5].real_time == 20
 
 
+LF_GAML = (b'<?xml version="1.0"?>\n<GAML version="1.20">\n<Xdata>\n'
+           b'<values format="FLOAT32">AADAPwAAEMA=\n</values>\n</Xdata>\n<Ydata>\n'
+           b'<values format="FLOAT32">AAAAP3aE31A=</values>\n</Ydata>\n</GAML>\n')
+
+
+def test_the_gaml_copy_stays_out_of_the_working_folder(tmp_path, monkeypatch):
+    work = tmp_path / "work"
+    data = tmp_path / "data"
+    work.mkdir()
+    data.mkdir()
+    (data / "a.gaml").write_bytes(LF_GAML)
+    monkeypatch.chdir(work)
+    copy = LF_GAML.replace(b"\n", b"\r\n") + b"\r\n"
+    assert trelvo.read(data / "a.gaml")[0].y.tolist() == [0.5, 30000001024.0]
+    assert files_of(data) == ["a.gaml"]
+    result = trelvo.convert(data / "a.gaml")
+    assert files_of(data) == ["a.gaml", "a.hdr", "a.odf", "std_crlf.gaml"]
+    assert (data / "std_crlf.gaml").read_bytes() == copy
+    (data / "std_crlf.gaml").unlink()
+    result = trelvo.convert(data / "a.gaml", output_dir=tmp_path / "out")
+    assert (tmp_path / "out" / "std_crlf.gaml").read_bytes() == copy
+    assert str(tmp_path / "out" / "std_crlf.gaml") in result.written
+    assert files_of(data) == ["a.gaml", "a.hdr", "a.odf"]
+    assert files_of(work) == []
+
+
 def test_convert_reports_like_trelvo_convert(folder, tmp_path):
     (folder / "bad.dat").write_bytes(b"1 x")
     paths = [str(folder / "bad.dat"), str(folder / "spec.chn")]

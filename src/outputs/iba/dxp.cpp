@@ -4,6 +4,7 @@
 // and ".4xp" (Longs).
 #include "outputs/iba/iba.h"
 
+#include "outputs/two_column.h"
 #include "runtime/bytefile.h"
 #include "runtime/failure.h"
 #include "runtime/numtext.h"
@@ -32,18 +33,17 @@ std::uint16_t pack(std::int32_t y) {
 // The counts of a two-column file, one per line: n rounded up to 1024 multiples, 3072 to 4096.
 // The text is read as list input, as it is for the OMDAQ file.
 std::vector<std::int32_t> readIntensities(const std::string& path) {
-    TextReader in(path);
     long long m = 0;
-    for (; !in.eof(); ++m) in.readItem();
+    for (StreamedItems in(path); !in.atEnd(); ++m) in.next();
     long long n = static_cast<long long>(roundHalfEven(static_cast<double>(m) / 2));
     if (n % 1024) n = (n / 1024 + 1) * 1024;
     if (n == 3072) n = 4096;
     if (n < 1) fail(err::Subscript); // nothing to write
     std::vector<std::int32_t> counts(static_cast<std::size_t>(n), 0);
-    in.seek(0);
-    for (std::size_t i = 0; i < counts.size() && !in.eof(); ++i) {
-        in.readItem(); // the abscissa
-        counts[i] = toLong(in.readNumber());
+    StreamedItems in(path);
+    for (std::size_t i = 0; i < counts.size() && !in.atEnd(); ++i) {
+        in.next(); // the abscissa
+        counts[i] = toLong(in.next().number());
     }
     return counts;
 }
@@ -83,9 +83,8 @@ void Conv2DXP(std::string& specinName, Session& s) {
     writeFileBytes(base + ".2xp", high);
     writeFileBytes(base + ".dxp", low);
 
-    ByteWriter longs;
-    longs.putRaw(0, counts.data(), counts.size() * sizeof(std::int32_t));
-    longs.save(base + ".4xp");
+    writeFileBytes(base + ".4xp", std::string_view(reinterpret_cast<const char*>(counts.data()),
+                                                   counts.size() * sizeof(std::int32_t)));
 }
 
 } // namespace trelvo

@@ -6,6 +6,7 @@
 // OMDAQ.
 #include "outputs/iba/iba.h"
 
+#include "outputs/two_column.h"
 #include "readers/iba/omdaq_format.h"
 #include "runtime/bytefile.h"
 #include "runtime/dates.h"
@@ -26,9 +27,10 @@ const char* const kWarning =
     "[!!!Warning: NNO (not native OMDAQ)! Spectrum not collected in OMDAQ!!!]";
 
 // The number of items that list input reads from the text.
-long long countItems(TextReader& in) {
+long long countItems(const std::string& path) {
+    StreamedItems in(path);
     long long m = 0;
-    for (; !in.eof(); ++m) in.readItem();
+    for (; !in.atEnd(); ++m) in.next();
     return m;
 }
 
@@ -46,18 +48,18 @@ void Conv2OMDAQ(std::string& specinName, Session& s) {
     const std::string outPath = s.outputPath(baseName(specinName) + "._");
     const DateTime modified = fileModified(specinName);
 
-    TextReader in(specinName);
-    const long long m = countItems(in);
+    // the text is read twice, a window at a time: once to count the channels, once for them
+    const long long m = countItems(specinName);
     const long n = roundChannels(static_cast<long>(roundHalfEven(static_cast<double>(m) / 2)));
     if (n < 1) fail(err::Subscript); // no channel 1 to take the elapsed time from
     const std::int16_t nChannels = checkedInteger(n);
 
     std::vector<std::int32_t> counts(static_cast<std::size_t>(n), 0);
-    in.seek(0);
+    StreamedItems in(specinName);
     std::int32_t total = 0, maximum = 0;
-    for (std::size_t i = 0; i < counts.size() && !in.eof(); ++i) {
-        in.readItem(); // the abscissa
-        counts[i] = toLong(in.readNumber());
+    for (std::size_t i = 0; i < counts.size() && !in.atEnd(); ++i) {
+        in.next(); // the abscissa
+        counts[i] = toLong(in.next().number());
         total = checkedLong(static_cast<long long>(total) + counts[i]);
         if (counts[i] > maximum) maximum = counts[i];
     }

@@ -1,9 +1,11 @@
 // The conversion of a GAML file: the header file lists the lines found and the decoded
 // lengths; the two-column file holds "x,y" lines, one per ordinate. An input without carriage
-// returns is also left, with CR LF line ends, as "std_crlf.gaml" in the working folder (not
-// written when that name is an input of the batch). A missing element ends the conversion
-// without a header file.
+// returns is also left, with CR LF line ends, as "std_crlf.gaml" in the working folder, or in
+// the output folder when there is one (not written when that name is an input of the batch). A
+// missing element ends the conversion without a header file.
 #include "outputs/interchange/interchange.h"
+
+#include "readers/interchange/interchange.h"
 
 #include "runtime/dates.h"
 #include "runtime/failure.h"
@@ -13,29 +15,45 @@
 #include "runtime/session.h"
 #include "runtime/textfile.h"
 
+#include <cstring>
 #include <filesystem>
+#include <string_view>
 
 namespace trelvo {
 namespace {
 
 constexpr char kCrlfCopy[] = "std_crlf.gaml";
 
-void writeStandardCopy(const std::string& path, Session& s) {
+// The input as it was read (`bytes`), a line at a time with CR LF in place of each line feed.
+void writeStandardCopy(const std::string& path, std::string_view bytes, Session& s) {
     const auto claim = protectInput(path); // the copy never replaces the input itself
     s.message("File with non-standard termination (CR or CR+LF) will be converted to standard!");
-    const std::string copy = s.workPath(kCrlfCopy);
+    const std::string copy = s.leftPath(kCrlfCopy, path);
     if (isProtectedInput(copy)) return;
-    const std::string bytes = readFileBytes(path);
-    std::string text;
-    text.reserve(bytes.size() + bytes.size() / 8 + 2);
-    for (char c : bytes) {
-        if (c == '\n') text += '\r';
-        text += c;
-    }
-    text += "\r\n";
     TextWriter out(copy);
-    out.text(text);
+    for (std::size_t k = 0; k < bytes.size();) {
+        const std::size_t lf = bytes.find('\n', k);
+        if (lf == std::string_view::npos) {
+            out.text(bytes.substr(k));
+            break;
+        }
+        out.text(bytes.substr(k, lf - k)).endLine();
+        k = lf + 1;
+    }
+    out.endLine();
     out.close();
+}
+
+// A base64 text as one line of the header file, written from where it stands in the input.
+void writeText(TextWriter& hdr, std::string_view stretch) {
+    auto lineEnd = [](char c) { return c == '\r' || c == '\n'; };
+    for (std::size_t k = 0; k < stretch.size();) {
+        std::size_t e = k;
+        while (e < stretch.size() && !lineEnd(stretch[e])) ++e;
+        hdr.text(stretch.substr(k, e - k));
+        for (k = e; k < stretch.size() && lineEnd(stretch[k]);) ++k;
+    }
+    hdr.endLine();
 }
 
 bool startsWith(const std::string& s, const char* prefix) {
@@ -58,9 +76,8 @@ void abandon(TextWriter& hdr, const std::string& hdrPath, Session& s, const std:
 // The lines of one block: the element, its values tag, the base64 text and the decoded length;
 // false where the conversion ends (the element or its values missing, nothing decoded).
 bool writeBlock(TextWriter& hdr, const std::string& hdrPath, Session& s, const Fields& m,
-                const char* element, const char* axis) {
+                const char* element, const char* axis, std::string_view text) {
     const std::string tag = std::string(axis) + " values tag";
-    const std::string code = std::string(axis) + " values";
     const std::string count = std::string(axis) + " bytes";
     if (!m.has(element)) {
         abandon(hdr, hdrPath, s, m.text("rejected"));
@@ -72,7 +89,7 @@ bool writeBlock(TextWriter& hdr, const std::string& hdrPath, Session& s, const F
         return false;
     }
     hdr.line(m.text(tag));
-    hdr.line(m.text(code));
+    writeText(hdr, text);
     // nothing decoded: an empty text, or one the base64 decoder turned away
     if (m.number(count) == 0 && m.has("rejected")) s.reject(m.text("rejected"), Icon::None);
     writeLength(hdr, m.number(count), axis);
@@ -84,13 +101,17 @@ bool writeBlock(TextWriter& hdr, const std::string& hdrPath, Session& s, const F
 
 void renderGaml(RenderCall& c) {
     Session& s = c.s;
-    const Decoded d = c.decoded();
+    // the file is read for its conversion where it stands: its texts and values are written
+    // from the input and the decoded bytes, not from a copy in the model
+    const GamlRead r = readGaml(c.source());
+    const Decoded& d = r.d;
     const Spectrum& sp = d.spectra.front();
     const Fields& m = sp.meta;
     const std::string base = s.outputPath(dropLast(c.specinName, 5));
     const std::string hdrPath = base + ".hdr";
     const char sep = s.regional.decimalSeparator;
-    if (d.fileMeta.text("line ends") == "LF") writeStandardCopy(c.specinName, s);
+    if (d.fileMeta.text("line ends") == "LF")
+        writeStandardCopy(c.specinName, r.source.bytes().view(), s);
 
     {
         TextWriter hdr(hdrPath, TextWriter::Mode::Create, sep);
@@ -106,20 +127,23 @@ void renderGaml(RenderCall& c) {
             return;
         }
         hdr.line(second);
-        if (!writeBlock(hdr, hdrPath, s, m, "Xdata", "X")) return;
+        if (!writeBlock(hdr, hdrPath, s, m, "Xdata", "X", r.xCode)) return;
     }
     {
         TextWriter hdr(hdrPath, TextWriter::Mode::Append, sep);
-        if (!writeBlock(hdr, hdrPath, s, m, "Ydata", "Y")) return;
+        if (!writeBlock(hdr, hdrPath, s, m, "Ydata", "Y", r.yCode)) return;
     }
 
     TextWriter odf(base + ".odf", TextWriter::Mode::Create, sep);
-    for (std::size_t k = 0; k < sp.y.size(); ++k) {
+    const std::size_t n = r.yBytes.size() / 4;
+    for (std::size_t k = 0; k < n; ++k) {
+        float x, y;
+        std::memcpy(&x, r.xBytes.data() + 4 * k, 4);
+        std::memcpy(&y, r.yBytes.data() + 4 * k, 4);
         char* const line = odf.reserve(2 * kNumberTextMax + 3);
-        char* at = line + formatNumber(line, static_cast<float>(sp.x[k]), Precision::Single, '.',
-                                       false, false);
+        char* at = line + formatNumber(line, x, Precision::Single, '.', false, false);
         *at++ = ',';
-        at += formatNumber(at, static_cast<float>(sp.y[k]), Precision::Single, '.', false, false);
+        at += formatNumber(at, y, Precision::Single, '.', false, false);
         *at++ = '\r';
         *at++ = '\n';
         odf.commit(static_cast<std::size_t>(at - line));

@@ -3,11 +3,14 @@
 // and the range line after it.
 #include "outputs/mca/mca.h"
 
+#include "readers/mca/mca.h"
+
 namespace trelvo {
 
 void renderSpe(RenderCall& c) {
-    const Decoded d = c.decoded();
-    c.headerLines = static_cast<long>(d.fileMeta.number("data line")) + 1;
+    // the two-column step reads the values and fails on any that is not a number, as the
+    // decoder does: the heading is all this step needs
+    c.headerLines = speHeadingLines(c.source()) + 1;
 }
 
 } // namespace trelvo

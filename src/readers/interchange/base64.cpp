@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace trelvo {
 namespace {
@@ -63,60 +64,81 @@ std::string Decode(const std::string& iStrbase64, Session& s) {
 }
 
 bool decodeBase64(const std::string& iStrbase64, std::string& out) {
+    return decodeBase64(std::string_view(iStrbase64), out);
+}
+
+bool decodeBase64(std::string_view text, std::string& out) {
+    // the text is read where it stands, line ends passed over: first checked whole, then
+    // decoded a group of four characters at a time
     out.clear();
-    std::string text(iStrbase64.size(), '\0');
-    char* t = text.data();
-    for (char c : iStrbase64) {
+    std::size_t n = 0; // the characters other than line ends
+    for (const char c : text) {
         if (inAlphabet(c) || c == '=')
-            *t++ = c;
-        else if (c == '\r' || c == '\n')
-            continue;
-        else
+            ++n;
+        else if (c != '\r' && c != '\n')
             return false;
     }
-    text.resize(static_cast<std::size_t>(t - text.data()));
-
+    auto lineEnd = [](char c) { return c == '\r' || c == '\n'; };
+    std::size_t stop = text.size(); // where the groups end: before a final group with "="
     std::string last;
-    if (!text.empty() && text.back() == '=') {
-        if (text.size() < 4) fail(err::InvalidCall);
-        last = text.substr(text.size() - 4);
-        text.resize(text.size() - 4);
+    std::size_t e = text.size();
+    while (e > 0 && lineEnd(text[e - 1])) --e;
+    if (e > 0 && text[e - 1] == '=') {
+        if (n < 4) fail(err::InvalidCall);
+        while (last.size() < 4) {
+            const char c = text[--e];
+            if (!lineEnd(c)) last.insert(last.begin(), c);
+        }
+        stop = e;
+        n -= 4;
     }
 
-    // groups of four alphabet characters, the common case, give their three bytes at once;
-    // from a group with an "=" inside or a short last group on, the careful form below
-    out.assign(text.size() / 4 * 3 + 3, '\0');
+    // groups of four alphabet characters, the common case, give their three bytes at once; a
+    // group with an "=" inside or a short last group (completed with zero values) takes the
+    // careful form, whose bytes are the same for any other group
+    out.resize(n / 4 * 3 + 3);
     char* o = out.data();
-    std::size_t k = 0;
-    for (; k + 4 <= text.size(); k += 4) {
-        const std::int32_t w0 = kValue[static_cast<unsigned char>(text[k])],
-                           w1 = kValue[static_cast<unsigned char>(text[k + 1])],
-                           w2 = kValue[static_cast<unsigned char>(text[k + 2])],
-                           w3 = kValue[static_cast<unsigned char>(text[k + 3])];
-        if ((w0 | w1 | w2 | w3) < 0) break;
-        const std::int32_t n = groupValue(w0, w1, w2, w3);
-        o[0] = static_cast<char>(static_cast<unsigned char>(n >> 16));
-        o[1] = static_cast<char>(static_cast<unsigned char>(n >> 8));
-        o[2] = static_cast<char>(static_cast<unsigned char>(n));
-        o += 3;
+    std::string careful;
+    std::int32_t w[4];
+    int held = 0;
+    auto group = [&](bool whole) {
+        if (whole && (w[0] | w[1] | w[2] | w[3]) >= 0 && careful.empty()) {
+            const std::int32_t v = groupValue(w[0], w[1], w[2], w[3]);
+            o[0] = static_cast<char>(static_cast<unsigned char>(v >> 16));
+            o[1] = static_cast<char>(static_cast<unsigned char>(v >> 8));
+            o[2] = static_cast<char>(static_cast<unsigned char>(v));
+            o += 3;
+            return;
+        }
+        const std::int32_t v = groupValue(w[0], w[1], w[2], w[3]);
+        appendHigh(careful, v);
+        appendMiddle(careful, v);
+        appendLow(careful, v);
+    };
+    for (std::size_t k = 0; k < stop; ++k) {
+        const char c = text[k];
+        if (lineEnd(c)) continue;
+        w[held++] = kValue[static_cast<unsigned char>(c)];
+        if (held == 4) {
+            group(true);
+            held = 0;
+        }
+    }
+    if (held > 0) {
+        for (int k = held; k < 4; ++k) w[k] = 0;
+        group(false);
     }
     out.resize(static_cast<std::size_t>(o - out.data()));
-    for (; k < text.size(); k += 4) {
-        const std::int32_t n = groupValue(valueAt(text, k), valueAt(text, k + 1),
-                                          valueAt(text, k + 2), valueAt(text, k + 3));
-        appendHigh(out, n);
-        appendMiddle(out, n);
-        appendLow(out, n);
-    }
+    out += careful;
 
     if (!last.empty()) {
         const std::int32_t w0 = valueAt(last, 0), w1 = valueAt(last, 1);
         if (last.compare(2, 2, "==") == 0) {
             appendHigh(out, groupValue(w0, w1, 0, 0));
         } else {
-            const std::int32_t n = groupValue(w0, w1, valueAt(last, 2), 0);
-            appendHigh(out, n);
-            appendMiddle(out, n);
+            const std::int32_t v = groupValue(w0, w1, valueAt(last, 2), 0);
+            appendHigh(out, v);
+            appendMiddle(out, v);
         }
     }
     return true;

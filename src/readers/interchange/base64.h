@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace trelvo {
 
@@ -16,6 +17,8 @@ std::string Decode(const std::string& iStrbase64, Session& s);
 // The same without a session: false (and `out` empty) where Decode rejects the text with the
 // message kBase64Rejected.
 bool decodeBase64(const std::string& iStrbase64, std::string& out);
+// The same over a text where it stands (a stretch of the input).
+bool decodeBase64(std::string_view text, std::string& out);
 inline constexpr char kBase64Rejected[] =
     "Not a legal or RFC 2045 compliant base64 string: conversion aborted!";
 

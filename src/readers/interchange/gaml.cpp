@@ -21,34 +21,48 @@
 #include "runtime/failure.h"
 #include "runtime/textfile.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
 namespace trelvo {
 namespace {
 
-// The input's text with carriage returns: an input without any gets CR LF line ends.
-TextReader standardised(const Source& src, Fields& fileMeta) {
-    const std::string_view bytes = src.bytes().view();
-    if (bytes.find('\r') != std::string_view::npos) {
-        fileMeta.add("line ends", std::string("CR"));
-        return TextReader::fromText(std::string(bytes));
+// The lines of the input where they stand: a line ends at CR, CR LF or a lone LF. An input
+// without carriage returns reads as if each line feed were CR LF and a CR LF followed the
+// text, which makes an empty last line where the text is empty or ends in a line feed.
+class Lines {
+  public:
+    Lines(std::string_view text, bool extraLine) : t_(text), extra_(extraLine) {}
+    bool eof() const { return pos_ >= t_.size() && !extra_; }
+    std::size_t position() const { return pos_; }
+    std::string_view text() const { return t_; }
+    // The next line without its line end; past the end failure 62.
+    std::string_view line() {
+        if (pos_ >= t_.size()) {
+            if (!extra_) fail(err::PastEnd);
+            extra_ = false;
+            return {};
+        }
+        const std::size_t start = pos_;
+        std::size_t e = start;
+        while (e < t_.size() && t_[e] != '\r' && t_[e] != '\n') ++e;
+        pos_ = e;
+        if (pos_ < t_.size())
+            pos_ += t_[e] == '\r' && e + 1 < t_.size() && t_[e + 1] == '\n' ? 2 : 1;
+        return t_.substr(start, e - start);
     }
-    fileMeta.add("line ends", std::string("LF"));
-    std::string text;
-    text.reserve(bytes.size() + bytes.size() / 8 + 2);
-    for (char c : bytes) {
-        if (c == '\n') text += '\r';
-        text += c;
-    }
-    text += "\r\n";
-    return TextReader::fromText(std::move(text));
-}
+
+  private:
+    std::string_view t_;
+    bool extra_;
+    std::size_t pos_ = 0;
+};
 
 // Reads lines up to one whose trimmed text begins with `tag`; false at the end of the input.
-bool findLine(TextReader& in, const char* tag, std::string& line) {
+bool findLine(Lines& in, const char* tag, std::string_view& line) {
     while (!in.eof()) {
-        line = in.readLine();
+        line = in.line();
         if (startsWith(trimBlanks(line), tag)) return true;
     }
     return false;
@@ -56,104 +70,144 @@ bool findLine(TextReader& in, const char* tag, std::string& line) {
 
 // The base64 text starts after the first ">" from the 8th character of the "<values" line;
 // the tag itself, trimmed, is kept as `tag`.
-std::string valuesStart(const std::string& line, Fields& meta, const char* tag) {
-    const std::size_t close = line.size() > 7 ? line.find('>', 7) : std::string::npos;
-    if (close == std::string::npos) fail(err::InvalidCall);
-    meta.add(tag, trimBlanks(std::string_view(line).substr(0, close + 1)));
+std::string_view valuesStart(std::string_view line, Fields& meta, const char* tag) {
+    const std::size_t close = line.size() > 7 ? line.find('>', 7) : std::string_view::npos;
+    if (close == std::string_view::npos) fail(err::InvalidCall);
+    meta.add(tag, trimBlanks(line.substr(0, close + 1)));
     return line.substr(close + 1);
 }
 
-// The decoded bytes as little-endian 32-bit floats; a last partial value is dropped.
-std::vector<float> floatsOf(const std::string& decoded) {
-    std::vector<float> values(decoded.size() / 4);
-    if (!values.empty()) std::memcpy(values.data(), decoded.data(), values.size() * 4);
+// The value of an attribute `name="..."` of an element's line; empty when it has none.
+std::string attribute(std::string_view line, const char* name) {
+    const std::string key = std::string(" ") + name + "=\"";
+    const std::size_t at = line.find(key);
+    if (at == std::string_view::npos) return {};
+    const std::size_t from = at + key.size();
+    const std::size_t end = line.find('"', from);
+    return end == std::string_view::npos ? std::string()
+                                         : std::string(line.substr(from, end - from));
+}
+
+bool lineEnd(char c) {
+    return c == '\r' || c == '\n';
+}
+
+// The decoded bytes of a base64 text, their count kept in the meta (the text itself is a
+// field left empty here); false where there are none (an empty text, or one the decoder
+// rejects: then the message is kept too). The decoder passes over line ends.
+bool decodeBlock(std::string_view code, Spectrum& sp, const char* codeKey, const char* countKey,
+                 std::string& decoded) {
+    const bool legal = decodeBase64(code, decoded);
+    sp.meta.add(codeKey, std::string());
+    sp.meta.addInteger(countKey, static_cast<long long>(decoded.size()));
+    if (!legal) sp.meta.add("rejected", std::string(kBase64Rejected));
+    return !decoded.empty();
+}
+
+// The decoded bytes as little-endian 32-bit floats, the first n of them.
+std::vector<double> valuesOf(const std::string& bytes, std::size_t n) {
+    std::vector<double> values(n);
+    for (std::size_t k = 0; k < n; ++k) {
+        float v;
+        std::memcpy(&v, bytes.data() + 4 * k, 4);
+        values[k] = v;
+    }
     return values;
 }
 
-// The value of an attribute `name="..."` of an element's line; empty when it has none.
-std::string attribute(const std::string& line, const char* name) {
-    const std::string key = std::string(" ") + name + "=\"";
-    const std::size_t at = line.find(key);
-    if (at == std::string::npos) return {};
-    const std::size_t from = at + key.size();
-    const std::size_t end = line.find('"', from);
-    return end == std::string::npos ? std::string() : line.substr(from, end - from);
-}
-
-// The decoded bytes of a base64 text, kept with their count; false where there are none (an
-// empty text, or one the decoder rejects: then the message is kept too).
-bool decodeBlock(std::string code, Spectrum& sp, const char* codeKey, const char* countKey,
-                 std::vector<float>& values) {
-    std::string decoded;
-    const bool legal = decodeBase64(code, decoded);
-    sp.meta.add(codeKey, std::move(code));
-    sp.meta.addInteger(countKey, static_cast<long long>(decoded.size()));
-    if (!legal) sp.meta.add("rejected", std::string(kBase64Rejected));
-    if (decoded.empty()) return false;
-    values = floatsOf(decoded);
-    return true;
+void setText(Fields& meta, std::string_view key, std::string text) {
+    for (Field& f : meta.items)
+        if (f.key == key) {
+            f.text = std::move(text);
+            return;
+        }
 }
 
 } // namespace
 
-Decoded decodeGaml(const Source& src) {
-    Decoded d;
+std::string withoutLineEnds(std::string_view stretch) {
+    std::string text;
+    text.reserve(stretch.size());
+    for (const char c : stretch)
+        if (!lineEnd(c)) text += c;
+    return text;
+}
+
+GamlRead readGaml(const Source& src) {
+    GamlRead r{src, {}, {}, {}, {}, {}};
+    const std::string_view bytes = r.source.bytes().view();
+    Decoded& d = r.d;
     d.format = "gaml";
     Spectrum& sp = d.spectra.emplace_back();
     Fields& meta = sp.meta;
-    TextReader in = standardised(src, d.fileMeta);
+    const bool lfOnly = bytes.find('\r') == std::string_view::npos;
+    d.fileMeta.add("line ends", std::string(lfOnly ? "LF" : "CR"));
+    Lines in(bytes, lfOnly && (bytes.empty() || bytes.back() == '\n'));
     auto rejected = [&](const char* text) {
         meta.add("rejected", std::string(text));
-        return d;
+        return r;
     };
 
-    d.fileMeta.add("first line", in.readLine());
-    const std::string second = in.readLine();
-    d.fileMeta.add("second line", second);
+    d.fileMeta.add("first line", std::string(in.line()));
+    const std::string_view second = in.line();
+    d.fileMeta.add("second line", std::string(second));
     if (!startsWith(second, "<GAML")) return rejected("Not a GAML type file. Conversion aborted!");
     d.title = sp.name = attribute(second, "name");
 
-    std::string line;
+    std::string_view line;
     if (!findLine(in, "<Xdata", line)) return rejected("No X data found. Conversion aborted!");
     meta.add("Xdata", trimBlanks(line));
     sp.xUnit = attribute(line, "units");
     if (!findLine(in, "<values", line)) return rejected("No X values found. Conversion aborted!");
-    std::string code = valuesStart(line, meta, "X values tag");
-    for (;;) {
-        line = in.readLine(); // past the end without "</values>": failure 62
-        if (trimBlanks(line) == "</values>") break;
-        code += line;
+    // the text: the rest of the tag's line and the lines up to "</values>"
+    const std::string_view xStart = valuesStart(line, meta, "X values tag");
+    const std::size_t xFrom = static_cast<std::size_t>(xStart.data() - bytes.data());
+    for (std::size_t xEnd = in.position();; xEnd = in.position()) {
+        line = in.line(); // past the end without "</values>": failure 62
+        if (trimBlanks(line) == "</values>") {
+            r.xCode = bytes.substr(xFrom, std::max(xEnd, xFrom) - xFrom);
+            break;
+        }
     }
-    std::vector<float> xa, ya;
-    if (!decodeBlock(std::move(code), sp, "X values", "X bytes", xa)) return d;
+    if (!decodeBlock(r.xCode, sp, "X values", "X bytes", r.xBytes)) return r;
 
     if (!findLine(in, "<Ydata", line)) return rejected("No Y data found. Conversion aborted!");
     meta.add("Ydata", trimBlanks(line));
     sp.yUnit = attribute(line, "units");
     if (!findLine(in, "<values", line)) return rejected("No Y values found. Conversion aborted!");
     // the ordinate text ends at the first "<", on the tag's own line or after it
-    code = valuesStart(line, meta, "Y values tag");
-    const std::size_t onTagLine = code.find('<');
-    if (onTagLine != std::string::npos) {
-        code.resize(onTagLine);
-    } else {
-        const std::string& rest = in.bytes();
-        const std::size_t end = rest.find('<', in.position());
-        if (end == std::string::npos) fail(err::PastEnd);
-        code.reserve(code.size() + (end - in.position()));
-        for (std::size_t k = in.position(); k < end;) { // the text between line ends
-            std::size_t e = k;
-            while (e < end && rest[e] != '\r' && rest[e] != '\n') ++e;
-            code.append(rest, k, e - k);
-            for (k = e; k < end && (rest[k] == '\r' || rest[k] == '\n');) ++k;
-        }
+    const std::string_view yStart = valuesStart(line, meta, "Y values tag");
+    const std::size_t yFrom = static_cast<std::size_t>(yStart.data() - bytes.data());
+    const std::size_t onTagLine = yStart.find('<');
+    std::size_t yEnd = yFrom + onTagLine;
+    if (onTagLine == std::string_view::npos) {
+        yEnd = bytes.find('<', std::min(in.position(), bytes.size()));
+        if (yEnd == std::string_view::npos) fail(err::PastEnd);
     }
-    if (!decodeBlock(trimBlanks(code), sp, "Y values", "Y bytes", ya)) return d;
+    // without the blanks before its first character and after its last
+    std::size_t from = yFrom, to = yEnd;
+    auto skipped = [](char c) { return c == ' ' || lineEnd(c); };
+    while (from < to && skipped(bytes[from])) ++from;
+    while (to > from && skipped(bytes[to - 1])) --to;
+    r.yCode = bytes.substr(from, to - from);
+    if (!decodeBlock(r.yCode, sp, "Y values", "Y bytes", r.yBytes)) return r;
 
-    if (xa.size() < ya.size()) fail(err::Subscript); // an ordinate without its abscissa
-    sp.x.assign(xa.begin(), xa.begin() + static_cast<std::ptrdiff_t>(ya.size()));
-    sp.y.assign(ya.begin(), ya.end());
-    return d;
+    // an ordinate without its abscissa
+    if (r.xBytes.size() / 4 < r.yBytes.size() / 4) fail(err::Subscript);
+    return r;
+}
+
+Decoded decodeGaml(const Source& src) {
+    GamlRead r = readGaml(src);
+    Spectrum& sp = r.d.spectra.front();
+    if (sp.meta.has("X values")) setText(sp.meta, "X values", withoutLineEnds(r.xCode));
+    if (sp.meta.has("Y values")) setText(sp.meta, "Y values", withoutLineEnds(r.yCode));
+    if (sp.meta.has("Y bytes") && !r.yBytes.empty()) {
+        const std::size_t n = r.yBytes.size() / 4;
+        sp.x = valuesOf(r.xBytes, n);
+        sp.y = valuesOf(r.yBytes, n);
+    }
+    return std::move(r.d);
 }
 
 } // namespace trelvo

@@ -4,6 +4,10 @@
 #include "model/source.h"
 #include "model/spectrum.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace trelvo {
 
 // Decoders: the file's bytes to the model (model/spectrum.h), no file written. A file the
@@ -12,6 +16,21 @@ namespace trelvo {
 Decoded decodeJcamp(const Source& src); // JCAMP-DX *.jdx, *.dx
 Decoded decodeGaml(const Source& src);  // GAML *.gaml
 Decoded decodeDicom(const Source& src); // DICOM *.dcm and the sub-format DICOM
+
+// A GAML file read for its conversion: the model without the base64 texts and the values (its
+// "X values" and "Y values" fields are empty), each text as the stretch of the input that
+// holds it (its characters are those of the stretch without carriage returns and line feeds),
+// and the bytes the texts decode to. The stretches point into the input that `source` holds,
+// so that a large file is never copied: the conversion writes them where they stand.
+struct GamlRead {
+    Source source;
+    Decoded d;
+    std::string_view xCode, yCode;
+    std::string xBytes, yBytes;
+};
+// The text of a stretch without its line ends.
+std::string withoutLineEnds(std::string_view stretch);
+GamlRead readGaml(const Source& src);
 
 // How a DICOM value that holds its bytes as they stand in the file is shown (the number of its
 // field): hex pairs parted by blanks; the same with the two bytes of each 16-bit word swapped

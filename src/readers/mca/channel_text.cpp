@@ -27,7 +27,8 @@ Decoded decodeAfterHeading(const Source& src, const std::string& format, long he
     std::string heading;
     for (long i = 0; i < headingLines; ++i) heading += (i ? "\n" : "") + in.readLine();
     if (headingLines > 0) d.fileMeta.add("heading", heading);
-    setValues(d.spectra.emplace_back(), channelValues(src.text(), in.position()));
+    const std::size_t from = in.position();
+    setValues(d.spectra.emplace_back(), channelValues(std::move(in), from));
     return d;
 }
 
@@ -61,7 +62,9 @@ void setValues(Spectrum& sp, std::vector<double> values) {
     std::vector<std::int64_t> counts;
     counts.reserve(values.size());
     for (const double v : values) counts.push_back(static_cast<std::int64_t>(v));
-    sp.setCounts(std::move(counts));
+    // whole values are their counts exactly: they stay as the values (what setCounts makes)
+    sp.counts = std::move(counts);
+    sp.y = std::move(values);
 }
 
 Decoded decodeAsc(const Source& src) {

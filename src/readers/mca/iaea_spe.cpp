@@ -41,7 +41,11 @@ void requireDeclaredCounts(const std::string& rangeLine, TextReader& in) {
     if (ends.size() != 2 || ends[1] < ends[0]) return;
     const double declared = ends[1] - ends[0] + 1;
     double found = 0;
-    while (found < declared && !in.eof()) {
+    auto atEnd = [&] {
+        while (in.eof() && in.more()) in.readMore();
+        return in.eof();
+    };
+    while (found < declared && !atEnd()) {
         const Item item = in.readItem();
         if (!item.text.empty() && item.text[0] == '$') break;
         ++found;
@@ -118,6 +122,26 @@ std::vector<double> calibration(std::vector<double> c) {
 
 } // namespace
 
+long speHeadingLines(const Source& src) {
+    // the heading and the declared counts as the decoder checks them, a window of lines at a
+    // time; the values are the two-column step's to read
+    TextReader in = src.inMemory() ? src.text() : TextReader::streamed(src.path());
+    auto atEnd = [&] {
+        while (in.eof() && in.more()) in.readMore();
+        return in.eof();
+    };
+    long lines = 0;
+    bool data = false;
+    while (!atEnd() && !data) {
+        data = in.readLine().compare(0, 6, "$DATA:") == 0;
+        ++lines;
+    }
+    if (!data || atEnd()) fail(err::PastEnd);
+    const std::string rangeLine = in.readLine();
+    requireDeclaredCounts(rangeLine, in);
+    return lines;
+}
+
 Decoded decodeSpe(const Source& src) {
     TextReader in = src.text();
     Decoded d;
@@ -136,11 +160,12 @@ Decoded decodeSpe(const Source& src) {
     const std::string rangeLine = in.readLine();
     const std::size_t valuesStart = in.position();
     requireDeclaredCounts(rangeLine, in);
-    std::vector<double> values = channelValues(src.text(), valuesStart);
 
     // Every section as a field of the file, in its order; of the data only the range line.
+    // The text is read once: the values come from it last.
     std::vector<Section> sections;
-    TextReader all = src.text();
+    TextReader& all = in;
+    all.seek(0);
     while (!all.eof()) {
         const std::string line = all.readLine();
         if (!line.empty() && line[0] == '$') {
@@ -186,7 +211,7 @@ Decoded decodeSpe(const Source& src) {
 
     // the line of "$DATA:", which the conversion's heading ends after (with the range line)
     d.fileMeta.addInteger("data line", lines);
-    setValues(sp, std::move(values));
+    setValues(sp, channelValues(std::move(in), valuesStart));
     return d;
 }
 

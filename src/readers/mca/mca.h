@@ -21,6 +21,9 @@ Decoded decodeOrtecSpc(const Source& src); // ORTEC integer *.spc
 bool isOrtecSpc(std::string_view head);
 Decoded decodeSpx(const Source& src); // Bruker/AXS SDD *.spx
 Decoded decodeSpe(const Source& src); // IAEA SPE input *.spe
+// The lines of an SPE input up to and including its "$DATA:" line, with the failures the
+// decoder gives for its heading and its declared counts, read without holding the file.
+long speHeadingLines(const Source& src);
 // Inputs that are themselves channel files: the values after their heading lines.
 Decoded decodeAsc(const Source& src);        // *.asc, 54 heading lines
 Decoded decodeRbs(const Source& src);        // *.rbs and *.sim, 12 heading lines

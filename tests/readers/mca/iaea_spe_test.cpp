@@ -76,6 +76,12 @@ TEST(SpeDecoder, OddSectionsGiveNothingMadeUp) {
     EXPECT_EQ(sp.counts, (std::vector<std::int64_t>{1, 2, 3}));
 }
 
+std::string repeated(const std::string& text, std::size_t times) {
+    std::string out;
+    for (std::size_t k = 0; k < times; ++k) out += text;
+    return out;
+}
+
 TEST(SpeDecoder, DamagedFilesFail) {
     const struct {
         const char* what;
@@ -86,6 +92,11 @@ TEST(SpeDecoder, DamagedFilesFail) {
         {"no range line", crlf({"$SPEC_ID:", "x"}) + "$DATA:", err::PastEnd},
         {"fewer counts than declared", speFile("0 4", "1\r\n2\r\n"), err::PastEnd},
         {"a text among the counts", speFile("0 2", "1\r\nabc\r\n2\r\n"), err::TypeMismatch},
+        // over several reading windows of the conversion
+        {"fewer of many counts than declared", speFile("0 799999", repeated("5 ", 700000)),
+         err::PastEnd},
+        {"a text after many counts", speFile("0 2", repeated("5\r\n", 400000) + "x\r\n"),
+         err::TypeMismatch},
     };
     for (const auto& c : cases) {
         try {
@@ -94,6 +105,16 @@ TEST(SpeDecoder, DamagedFilesFail) {
         } catch (const Failure& f) {
             EXPECT_EQ(f.number(), c.failure) << c.what;
         }
+        // the conversion fails the same way, and leaves nothing
+        Bench b;
+        writeBytes(b.file("a.spe"), c.file);
+        b.add({b.file("a.spe")});
+        RunBatch(b.s);
+        ASSERT_EQ(b.host.messages.size(), 1u) << c.what;
+        EXPECT_NE(b.host.messages[0].text.find("Error " + std::to_string(c.failure)),
+                  std::string::npos)
+            << c.what;
+        EXPECT_FALSE(std::filesystem::exists(b.file("a.odf"))) << c.what;
     }
 }
 
