@@ -51,5 +51,17 @@ TEST(SpcTextReader, OtherTextsAndUnknownBytesAreRefusedInWords) {
     }
 }
 
+TEST(SpcTextReader, BinaryOfNoKnownKindSaysItIsNotAGalacticFile) {
+    Bench b;
+    std::string path = b.file("x.spc");
+    writeBytes(path, std::string(600, '\0'));
+    b.add({path});
+    RunBatch(b.s);
+    ASSERT_FALSE(b.host.messages.empty());
+    EXPECT_EQ(b.host.messages.front().text,
+              "! CHECK FOR ERROR !\r\n\r\nError 9 Subscript out of range: x.spc is not a Galactic "
+              "SPC file: it declares 0 points in 'ODF writing'       ");
+}
+
 } // namespace
 } // namespace trelvo
