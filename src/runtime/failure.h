@@ -45,6 +45,10 @@ class Failure : public std::exception {
     const std::string& description() const noexcept { return description_; }
     const char* what() const noexcept override { return description_.c_str(); }
     FileCause cause() const noexcept { return cause_; }
+    // A failure of the file `fileName`'s contents that carries only the run-time's words for
+    // its number gets what that number means of a file ("...: x.chn ends before the data it
+    // declares"); a failure that names its cause already, or one of a file's access, stays.
+    void nameCause(const std::string& fileName);
     const std::string& path() const noexcept { return path_; } // empty when none
 
   private:
