@@ -35,7 +35,9 @@ std::int32_t valueAt(const std::string& t, std::size_t k) {
 
 // A byte of the group value n; an "=" inside a group can make it impossible (failure 5).
 void appendByte(std::string& out, std::int64_t masked) {
-    if (masked > 255) fail(err::InvalidCall);
+    if (masked > 255)
+        throw Failure(err::InvalidCall, failureDescription(err::InvalidCall) +
+                                            ": the base64 text holds an \"=\" inside a group");
     out += static_cast<char>(static_cast<unsigned char>(masked));
 }
 
@@ -78,7 +80,9 @@ bool decodeBase64(const std::string& iStrbase64, std::string& out) {
 
     std::string last;
     if (!text.empty() && text.back() == '=') {
-        if (text.size() < 4) fail(err::InvalidCall);
+        if (text.size() < 4)
+            throw Failure(err::InvalidCall, failureDescription(err::InvalidCall) +
+                                                ": the base64 text is shorter than its one group");
         last = text.substr(text.size() - 4);
         text.resize(text.size() - 4);
     }

@@ -58,7 +58,9 @@ bool findLine(TextReader& in, const char* tag, std::string& line) {
 // the tag itself, trimmed, is kept as `tag`.
 std::string valuesStart(const std::string& line, Fields& meta, const char* tag) {
     const std::size_t close = line.size() > 7 ? line.find('>', 7) : std::string::npos;
-    if (close == std::string::npos) fail(err::InvalidCall);
+    if (close == std::string::npos)
+        throw Failure(err::InvalidCall, failureDescription(err::InvalidCall) +
+                                            ": a \"<values\" tag does not close on its line");
     meta.add(tag, trimBlanks(std::string_view(line).substr(0, close + 1)));
     return line.substr(close + 1);
 }
