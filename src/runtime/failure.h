@@ -61,6 +61,10 @@ class Failure : public std::exception {
 [[noreturn]] inline void fail(int number) {
     throw Failure(number);
 }
+// A failure of a file's contents: the run-time's words for the number, then what is wrong.
+[[noreturn]] inline void fail(int number, const std::string& why) {
+    throw Failure(number, failureDescription(number) + ": " + why);
+}
 [[noreturn]] inline void fail(int number, FileCause cause, const std::string& path) {
     throw Failure(number, cause, path);
 }
