@@ -141,7 +141,7 @@ Decoded decodeGaml(const Source& src) {
     } else {
         const std::string& rest = in.bytes();
         const std::size_t end = rest.find('<', in.position());
-        if (end == std::string::npos) fail(err::PastEnd);
+        if (end == std::string::npos) fail(err::PastEnd, "its values do not end in a tag");
         code.reserve(code.size() + (end - in.position()));
         for (std::size_t k = in.position(); k < end;) { // the text between line ends
             std::size_t e = k;
@@ -152,7 +152,10 @@ Decoded decodeGaml(const Source& src) {
     }
     if (!decodeBlock(trimBlanks(code), sp, "Y values", "Y bytes", ya)) return d;
 
-    if (xa.size() < ya.size()) fail(err::Subscript); // an ordinate without its abscissa
+    if (xa.size() < ya.size())
+        fail(err::Subscript, "it holds " + std::to_string(ya.size()) + " ordinates but " +
+                                 std::to_string(xa.size()) +
+                                 " abscissas"); // an ordinate without its abscissa
     sp.x.assign(xa.begin(), xa.begin() + static_cast<std::ptrdiff_t>(ya.size()));
     sp.y.assign(ya.begin(), ya.end());
     return d;
