@@ -479,7 +479,8 @@ Decoded decodeSpc(const Source& src) {
     } catch (const Failure& e) {
         if (e.cause() != FileCause::None) throw;
         const std::string standard = failureDescription(e.number());
-        const std::string why = e.description() == standard
+        const std::string why = src.bytes().length() == 0 ? std::string("it is empty")
+                                : e.description() == standard
                                     ? std::string("its header does not describe the data it holds")
                                     : e.description();
         throw Failure(e.number(), standard + ": " + fileNameOf(src.path()) +

@@ -8,6 +8,7 @@
 #include "runtime/paths.h"
 
 #include <charconv>
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,7 +33,9 @@ bool numbersOf(std::string_view line, std::vector<double>& v) {
         if (token.size() > 1 && token[0] == '+') token.remove_prefix(1);
         double value = 0;
         const auto [last, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
-        if (ec != std::errc() || last != token.data() + token.size()) return false;
+        // "nan" and "inf" are words, not a measurement's numbers
+        if (ec != std::errc() || last != token.data() + token.size() || !std::isfinite(value))
+            return false;
         v.push_back(value);
         p = end;
     }

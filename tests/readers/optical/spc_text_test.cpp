@@ -36,6 +36,8 @@ TEST(SpcTextReader, OtherTextsAndUnknownBytesAreRefusedInWords) {
                       "3 numbers, not one or two"},
         {"1\r\n2 3\r\n", "x.spc is not a Galactic SPC file: it is a text file, and its line 2 "
                          "holds 2 numbers where the lines before hold 1"},
+        {"nan inf\r\n", "x.spc is not a Galactic SPC file: it is a text file, and its line 1 "
+                        "\"nan inf\" is not one or two numbers"},
         {" \r\n\r\n", "x.spc is not a Galactic SPC file: it is a text file, and it holds no "
                       "numbers"},
     };
@@ -52,15 +54,22 @@ TEST(SpcTextReader, OtherTextsAndUnknownBytesAreRefusedInWords) {
 }
 
 TEST(SpcTextReader, BinaryOfNoKnownKindSaysItIsNotAGalacticFile) {
-    Bench b;
-    std::string path = b.file("x.spc");
-    writeBytes(path, std::string(600, '\0'));
-    b.add({path});
-    RunBatch(b.s);
-    ASSERT_FALSE(b.host.messages.empty());
-    EXPECT_EQ(b.host.messages.front().text,
-              "! CHECK FOR ERROR !\r\n\r\nError 9 Subscript out of range: x.spc is not a Galactic "
-              "SPC file: it declares 0 points in 'ODF writing'       ");
+    const struct {
+        std::string bytes;
+        const char* why;
+    } cases[] = {{std::string(600, '\0'), "it declares 0 points"}, {"", "it is empty"}};
+    for (const auto& c : cases) {
+        Bench b;
+        std::string path = b.file("x.spc");
+        writeBytes(path, c.bytes);
+        b.add({path});
+        RunBatch(b.s);
+        ASSERT_FALSE(b.host.messages.empty()) << c.why;
+        EXPECT_EQ(b.host.messages.front().text,
+                  "! CHECK FOR ERROR !\r\n\r\nError 9 Subscript out of range: x.spc is not a "
+                  "Galactic SPC file: " +
+                      std::string(c.why) + " in 'ODF writing'       ");
+    }
 }
 
 } // namespace
