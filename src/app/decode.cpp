@@ -54,7 +54,7 @@ DecodeFn decoderFor(const Source& src) {
 Decoded decodeFile(const Source& src) {
     const DecodeFn decode = decoderFor(src);
     if (!decode) throw UnsupportedFormat(src.path());
-    Decoded d = decode(src);
+    Decoded d = decodeNamed(decode, src);
     if (const Field* f = d.fileMeta.find("rejected")) throw Rejected(f->text);
     for (const Spectrum& sp : d.spectra)
         if (const Field* f = sp.meta.find("rejected")) throw Rejected(f->text);

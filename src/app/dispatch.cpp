@@ -85,6 +85,8 @@ const std::vector<ContentRow>& contentTable() {
     static const std::vector<ContentRow> table = {
         // extension  first bytes   reader                              then             header lines
         {"spc",       isOrtecSpc,   {{"spc"}, {renderOrtecSpc, decodeOrtecSpc}, Next::TwoColumn, kSpeSpoLines, false, false, /*regionalNumbers*/ false, /*times*/ true}},
+        {"spc",       isTextSpc,    {{"spc"}, {renderSpcText, decodeSpcText}, Next::Plot}},
+        {"spe",       isWinSpecSpe, {{"spe"}, {renderWinSpecSpe, decodeWinSpecSpe}, Next::Plot}},
     };
     return table;
 }

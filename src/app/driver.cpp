@@ -137,6 +137,7 @@ void RunBatch(Session& s) {
         s.specinNameSize = static_cast<long>(path.size());
         s.specinNameXlen = static_cast<long>(extensionLength(path));
         const std::string odfPath = s.outputPath(withoutExtension(path) + ".odf");
+        const std::string inputName = fileNameOf(path); // a reader may empty the lists
         Outcome outcome;
         const struct AfterTheFile {
             ~AfterTheFile() { forgetWrittenOutputs(); }
@@ -150,8 +151,7 @@ void RunBatch(Session& s) {
                 outputs.abandon();
             } else {
                 outputs.commit();
-                s.written.insert(s.written.end(), outputs.placed().begin(),
-                                 outputs.placed().end());
+                s.written.insert(s.written.end(), outputs.placed().begin(), outputs.placed().end());
             }
         } catch (...) {
             Failure f(51);
@@ -164,6 +164,7 @@ void RunBatch(Session& s) {
             } catch (const std::exception& e) {
                 f = Failure(51, e.what());
             }
+            f.nameCause(inputName);
             s.reject(failureMessage(f, "'ODF writing'       ", folderOf(odfPath)));
             s.clearLists();
             s.setProgress(0);

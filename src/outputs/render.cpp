@@ -1,11 +1,22 @@
 #include "outputs/render.h"
 
+#include "runtime/failure.h"
+#include "runtime/paths.h"
 #include "runtime/session.h"
 
 namespace trelvo {
 
 Source RenderCall::source() const {
     return Source::file(specinName, s.specSubtype);
+}
+
+Decoded decodeNamed(DecodeFn decode, const Source& src) {
+    try {
+        return decode(src);
+    } catch (Failure& f) {
+        f.nameCause(fileNameOf(src.path()));
+        throw;
+    }
 }
 
 void renderFile(RenderFn render, DecodeFn decode, std::string& specinName, Session& s,

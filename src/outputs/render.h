@@ -14,6 +14,8 @@ namespace trelvo {
 class Session;
 
 using DecodeFn = Decoded (*)(const Source&);
+// A decoder's model of `src`; a failure of the file's contents names its cause.
+Decoded decodeNamed(DecodeFn decode, const Source& src);
 
 struct RenderCall {
     std::string& specinName; // the input path, which the rendering may change
@@ -23,7 +25,8 @@ struct RenderCall {
     DecodeFn decode = nullptr;    // the decoder of the input's format
 
     Source source() const; // the input with the session's sub-format
-    Decoded decoded() const { return decode(source()); }
+    // The decoder's failures name their cause (Failure::nameCause).
+    Decoded decoded() const { return decodeNamed(decode, source()); }
 };
 
 using RenderFn = void (*)(RenderCall&);

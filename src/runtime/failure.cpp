@@ -52,6 +52,34 @@ Failure::Failure(int number, FileCause cause, std::string path)
     : number_(number), description_(failureDescription(number)), cause_(cause),
       path_(std::move(path)) {}
 
+void Failure::nameCause(const std::string& fileName) {
+    if (cause_ != FileCause::None || description_ != failureDescription(number_)) return;
+    const char* why = nullptr;
+    switch (number_) {
+    case err::Overflow:
+        why = "holds a value beyond the range it is read into";
+        break;
+    case err::Subscript:
+        why = "declares a count or a place that its data do not hold";
+        break;
+    case err::DivisionByZero:
+        why = "holds a zero where a count or a width belongs";
+        break;
+    case err::TypeMismatch:
+        why = "holds a text where a number belongs";
+        break;
+    case err::PastEnd:
+        why = "ends before the data it declares";
+        break;
+    case err::BadRecord:
+        why = "names a record that it does not hold";
+        break;
+    default:
+        return;
+    }
+    description_ += ": " + fileName + " " + why;
+}
+
 namespace {
 const char* const kPermissions = "! CHECK PATH/FOLDER USERS PERMISSIONS !\r\n\r\n";
 const char* const kCheck = "! CHECK FOR ERROR !\r\n\r\n";

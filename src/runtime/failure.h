@@ -45,6 +45,10 @@ class Failure : public std::exception {
     const std::string& description() const noexcept { return description_; }
     const char* what() const noexcept override { return description_.c_str(); }
     FileCause cause() const noexcept { return cause_; }
+    // A failure of the file `fileName`'s contents that carries only the run-time's words for
+    // its number gets what that number means of a file ("...: x.chn ends before the data it
+    // declares"); a failure that names its cause already, or one of a file's access, stays.
+    void nameCause(const std::string& fileName);
     const std::string& path() const noexcept { return path_; } // empty when none
 
   private:
@@ -56,6 +60,10 @@ class Failure : public std::exception {
 
 [[noreturn]] inline void fail(int number) {
     throw Failure(number);
+}
+// A failure of a file's contents: the run-time's words for the number, then what is wrong.
+[[noreturn]] inline void fail(int number, const std::string& why) {
+    throw Failure(number, failureDescription(number) + ": " + why);
 }
 [[noreturn]] inline void fail(int number, FileCause cause, const std::string& path) {
     throw Failure(number, cause, path);

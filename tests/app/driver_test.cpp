@@ -139,8 +139,9 @@ TEST(Driver, FailureEmptiesTheListsAndNamesTheFolder) {
     c.add({c.file("y.dat")});
     RunBatch(c.s);
     ASSERT_EQ(c.host.messages.size(), 1u);
-    EXPECT_EQ(c.host.messages[0].text,
-              "! CHECK FOR ERROR !\r\n\r\nError 13 Type mismatch in 'ODF writing'       ");
+    EXPECT_EQ(c.host.messages[0].text, "! CHECK FOR ERROR !\r\n\r\nError 13 Type mismatch: y.dat "
+                                       "holds a text where a number belongs in "
+                                       "'ODF writing'       ");
     // what was written is dropped: the older file stays as it was, and no temporary is left
     EXPECT_EQ(readBytes(c.file("y.odf")), "an older two-column file");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(c.dir.path()),

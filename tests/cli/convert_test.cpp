@@ -115,8 +115,10 @@ TEST(TrelvoConvert, FailuresGoToStderrOnOneLine) {
     test::writeBytes(dir.file("b.dat"), "1 x");
     const Outcome r = convert("b.dat", dir);
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "b.dat: [information] ! CHECK FOR ERROR ! /  / Error 13 Type mismatch in "
-                     "'ODF writing'       \ntrelvo-convert: not converted: b.dat\n");
+    EXPECT_EQ(r.err,
+              "b.dat: [information] ! CHECK FOR ERROR ! /  / Error 13 Type mismatch: b.dat holds "
+              "a text where a number belongs in "
+              "'ODF writing'       \ntrelvo-convert: not converted: b.dat\n");
 }
 
 // Files of several families, each with the files its conversion writes next to it.
@@ -224,8 +226,10 @@ TEST(TrelvoConvert, ABatchEndsAtAFailureAndNamesWhatWasNotConverted) {
     test::writeBytes(dir.file("c.dat"), "3 4");
     const Outcome r = convert("a.dat ./b.dat c.dat", dir);
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "./b.dat: [information] ! CHECK FOR ERROR ! /  / Error 13 Type mismatch "
-                     "in 'ODF writing'       \ntrelvo-convert: not converted: ./b.dat c.dat\n");
+    EXPECT_EQ(r.err,
+              "./b.dat: [information] ! CHECK FOR ERROR ! /  / Error 13 Type mismatch: b.dat "
+              "holds a text where a number belongs in 'ODF writing'       \ntrelvo-convert: "
+              "not converted: ./b.dat c.dat\n");
     EXPECT_TRUE(std::filesystem::exists(dir.file("a.odf")));
     EXPECT_FALSE(std::filesystem::exists(dir.file("c.odf")));
 }
@@ -239,11 +243,13 @@ TEST(TrelvoConvert, KeepGoingConvertsTheRest) {
         const Outcome r = convert(std::string(k) + " b.dat plain c.dat", dir);
         EXPECT_EQ(r.status, 1);
         EXPECT_EQ(r.out, "Finished 1 files\n");
-        EXPECT_EQ(r.err,
-                  "b.dat: [information] ! CHECK FOR ERROR ! /  / Error 13 Type mismatch in "
-                  "'ODF writing'       \nplain: [none] WARNING: format option not recognized! "
-                  "Conversion may be awkward, proceed?\ntrelvo-convert: not converted: b.dat "
-                  "plain\n");
+        EXPECT_EQ(
+            r.err,
+            "b.dat: [information] ! CHECK FOR ERROR ! /  / Error 13 Type mismatch: b.dat holds "
+            "a text where a number belongs in "
+            "'ODF writing'       \nplain: [none] WARNING: format option not recognized! "
+            "Conversion may be awkward, proceed?\ntrelvo-convert: not converted: b.dat "
+            "plain\n");
         EXPECT_EQ(test::readBytes(dir.file("c.odf")), " 0  3\r\n 1  4\r\n");
     }
     test::writeBytes(dir.file("b.dat"), "1 2");

@@ -350,7 +350,8 @@ def test_convert_reports_like_trelvo_convert(folder, tmp_path):
     assert files_of(folder) == before
     assert not result.ok and result.not_converted == [paths[0]]
     assert [str(m) for m in result.messages] == [
-        paths[0] + ": [information] ! CHECK FOR ERROR ! /  / Error 13 Type mismatch in "
+        paths[0] + ": [information] ! CHECK FOR ERROR ! /  / Error 13 Type mismatch: bad.dat "
+        "holds a text where a number belongs in "
         "'ODF writing'       "]
     assert result.messages[0].icon == "information"
     # the failed input leaves nothing: its outputs take their names only when it converts

@@ -178,7 +178,7 @@ void renderOmdaq(RenderCall& c) {
     c.specinName = s.outputPath(base + s.currentOutExt());
     Decoded d;
     try {
-        d = c.decode(src);
+        d = decodeNamed(c.decode, src);
     } catch (const OMDAQrejection& r) {
         if (r.why() == OMDAQrejection::Why::Signature) {
             char hex[8];

@@ -27,8 +27,11 @@ void writeOrtecChannelFile(RenderCall& c, const std::string& inputPath, const De
     const std::int32_t liveSeconds = toLong(roundHalfEven(sp.liveTime.value_or(0)));
     const long n = static_cast<long>(sp.counts.size());
     s.nCanais = n;
-    if (n == 0) fail(err::Subscript);                    // no channel array to size
-    if (!s.SPE && !s.SPO && n < 2) fail(err::Subscript); // no second channel for the real time
+    if (n == 0) fail(err::Subscript, "the file declares 0 channels"); // no channel array to size
+    if (!s.SPE && !s.SPO && n < 2)
+        fail(err::Subscript,
+             "the file declares 1 channel, none for the real time"); // no second channel for the
+                                                                     // real time
 
     TextWriter out(c.specinName, TextWriter::Mode::Create, s.regional.decimalSeparator);
     std::vector<std::int64_t> counts = sp.counts;

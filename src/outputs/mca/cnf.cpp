@@ -90,7 +90,9 @@ void writeChannelFile(Session& s, const Spectrum& sp, const Times& t,
     out.close();
 }
 
-void reportFailure(Session& s, const Failure& f, const std::string& channelPath) {
+void reportFailure(Session& s, Failure f, const std::string& channelPath,
+                   const std::string& inputPath) {
+    f.nameCause(fileNameOf(inputPath));
     s.reject(failureMessage(f, "'CNF convFile'       ", folderOf(channelPath)));
     s.errFlag = 1;
 }
@@ -112,7 +114,7 @@ void renderCnf(RenderCall& c) {
     } catch (const Failure& f) {
         if (f.number() != err::BadRecord && f.number() != err::Subscript) throw;
         c.specinName = channelPath;
-        reportFailure(s, f, channelPath);
+        reportFailure(s, f, channelPath, inputPath);
         return;
     }
     c.specinName = channelPath;
@@ -130,7 +132,7 @@ void renderCnf(RenderCall& c) {
                           ": live and real time set to 0",
                       Icon::Information);
     } catch (const Failure& f) {
-        reportFailure(s, f, c.specinName);
+        reportFailure(s, f, c.specinName, inputPath);
     }
 }
 

@@ -22,11 +22,11 @@ Decoded decodeOdf(const Source& src) {
     while (!atEnd()) {
         const double x = in.readItem().number();
         // an abscissa without its ordinate at the end of the file: failure 62
-        if (atEnd()) fail(err::PastEnd);
+        if (atEnd()) fail(err::PastEnd, "its last abscissa has no ordinate");
         sp.x.push_back(x);
         sp.y.push_back(in.readItem().number());
     }
-    if (sp.y.empty()) fail(err::PastEnd); // not one point
+    if (sp.y.empty()) fail(err::PastEnd, "the file holds no point"); // not one point
     return d;
 }
 

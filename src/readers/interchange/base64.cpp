@@ -36,7 +36,9 @@ std::int32_t valueAt(const std::string& t, std::size_t k) {
 
 // A byte of the group value n; an "=" inside a group can make it impossible (failure 5).
 void appendByte(std::string& out, std::int64_t masked) {
-    if (masked > 255) fail(err::InvalidCall);
+    if (masked > 255)
+        throw Failure(err::InvalidCall, failureDescription(err::InvalidCall) +
+                                            ": the base64 text holds an \"=\" inside a group");
     out += static_cast<char>(static_cast<unsigned char>(masked));
 }
 
@@ -84,7 +86,9 @@ bool decodeBase64(std::string_view text, std::string& out) {
     std::size_t e = text.size();
     while (e > 0 && lineEnd(text[e - 1])) --e;
     if (e > 0 && text[e - 1] == '=') {
-        if (n < 4) fail(err::InvalidCall);
+        if (n < 4)
+            throw Failure(err::InvalidCall, failureDescription(err::InvalidCall) +
+                                                ": the base64 text is shorter than its one group");
         while (last.size() < 4) {
             const char c = text[--e];
             if (!lineEnd(c)) last.insert(last.begin(), c);

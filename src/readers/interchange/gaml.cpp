@@ -72,7 +72,9 @@ bool findLine(Lines& in, const char* tag, std::string_view& line) {
 // the tag itself, trimmed, is kept as `tag`.
 std::string_view valuesStart(std::string_view line, Fields& meta, const char* tag) {
     const std::size_t close = line.size() > 7 ? line.find('>', 7) : std::string_view::npos;
-    if (close == std::string_view::npos) fail(err::InvalidCall);
+    if (close == std::string_view::npos)
+        throw Failure(err::InvalidCall, failureDescription(err::InvalidCall) +
+                                            ": a \"<values\" tag does not close on its line");
     meta.add(tag, trimBlanks(line.substr(0, close + 1)));
     return line.substr(close + 1);
 }
@@ -182,7 +184,7 @@ GamlRead readGaml(const Source& src) {
     std::size_t yEnd = yFrom + onTagLine;
     if (onTagLine == std::string_view::npos) {
         yEnd = bytes.find('<', std::min(in.position(), bytes.size()));
-        if (yEnd == std::string_view::npos) fail(err::PastEnd);
+        if (yEnd == std::string_view::npos) fail(err::PastEnd, "its values do not end in a tag");
     }
     // without the blanks before its first character and after its last
     std::size_t from = yFrom, to = yEnd;
@@ -193,7 +195,9 @@ GamlRead readGaml(const Source& src) {
     if (!decodeBlock(r.yCode, sp, "Y values", "Y bytes", r.yBytes)) return r;
 
     // an ordinate without its abscissa
-    if (r.xBytes.size() / 4 < r.yBytes.size() / 4) fail(err::Subscript);
+    if (r.xBytes.size() / 4 < r.yBytes.size() / 4)
+        fail(err::Subscript, "it holds " + std::to_string(r.yBytes.size() / 4) + " ordinates but " +
+                                 std::to_string(r.xBytes.size() / 4) + " abscissas");
     return r;
 }
 

@@ -118,7 +118,7 @@ double readCount(TextReader& in) {
     while (p < b.size() && (b[p] == ' ' || b[p] == '\t' || b[p] == '\r' || b[p] == '\n')) ++p;
     if (p >= b.size()) {
         in.seek(p);
-        fail(err::PastEnd);
+        fail(err::PastEnd, "the file ends before the channels it declares");
     }
     std::size_t end = b.find_first_of(",\r\n", p);
     if (end == std::string::npos) end = b.size();
@@ -191,7 +191,8 @@ Decoded decodeSpx(const Source& src) {
     if (abs && lin && abs->number && lin->number)
         sp.energyCalibration = {*abs->number, *lin->number};
 
-    if (!found && n >= 1) fail(err::PastEnd); // the channel data never begin
+    if (!found && n >= 1)
+        fail(err::PastEnd, "the file holds no channel data"); // the channel data never begin
     in.seek(dataStart);
     // Every count is read from the file, so a channel count beyond the data ends in failure 62
     // when the file ends, never in a loop that outlives it.

@@ -147,7 +147,10 @@ Decoded decodeCnf(const Source& src) {
     d.format = "cnf";
     Spectrum& sp = d.spectra.emplace_back();
     const long n = channelCount(in);
-    if (n == 0) fail(err::Subscript); // no channel count: nothing to size the spectrum by
+    if (n == 0)
+        fail(
+            err::Subscript,
+            "the file holds no channel count"); // no channel count: nothing to size the spectrum by
     d.fileMeta.addInteger("channels", n);
 
     const std::int64_t k = timeRecord(in);
@@ -167,7 +170,8 @@ Decoded decodeCnf(const Source& src) {
     sp.energyCalibration = energyCalibration(in);
 
     const std::int64_t from = countsOffset(in, n);
-    if (from < 0) fail(err::BadRecord);
+    if (from < 0)
+        fail(err::BadRecord, "the file is shorter than its " + std::to_string(n) + " channels");
     std::vector<std::int32_t> stored(static_cast<std::size_t>(n), 0);
     in.getArray(from, stored.data(), stored.size());
     sp.setCounts(std::vector<std::int64_t>(stored.begin(), stored.end()));

@@ -53,7 +53,9 @@ Decoded decodeGenericXml(const Source& src) {
     Decoded d;
     d.format = "xml";
     Spectrum& sp = d.spectra.emplace_back();
-    if (atEnd(in)) fail(err::PastEnd); // an empty file holds not even the data block's tag
+    if (atEnd(in))
+        fail(err::PastEnd,
+             "the file is empty"); // an empty file holds not even the data block's tag
     bool inBlock = false;
     while (!inBlock && !atEnd(in)) inBlock = in.readItem().text == "<DataBlock>";
     while (inBlock && !atEnd(in)) {

@@ -156,7 +156,9 @@ Decoded decodeSpe(const Source& src) {
         data = in.readLine().compare(0, 6, "$DATA:") == 0;
         ++lines;
     }
-    if (!data || in.eof()) fail(err::PastEnd);
+    if (!data || in.eof())
+        fail(err::PastEnd, data ? "the file ends after its \"$DATA:\" line"
+                                : "the file holds no \"$DATA:\" line");
     const std::string rangeLine = in.readLine();
     const std::size_t valuesStart = in.position();
     requireDeclaredCounts(rangeLine, in);

@@ -225,8 +225,9 @@ Decoded decodeMpa(const Source& src) {
             in.seek(p);
             in.readLine();
             const std::size_t start = in.position();
-            if (adc.range < 2) fail(err::Subscript);
-            if (start + 4 * static_cast<std::size_t>(adc.range) > in.length()) fail(err::PastEnd);
+            if (adc.range < 2) fail(err::Subscript, "an ADC declares fewer than 2 channels");
+            if (start + 4 * static_cast<std::size_t>(adc.range) > in.length())
+                fail(err::PastEnd, "the file ends before the counts of an ADC");
             std::vector<std::int32_t> channels(static_cast<std::size_t>(adc.range), 0);
             std::memcpy(channels.data(), in.bytes().data() + start, 4 * channels.size());
             sp.setCounts(std::vector<std::int64_t>(channels.begin(), channels.end()));

@@ -20,7 +20,9 @@ constexpr std::int64_t kCounts = 4;
 Decoded decodeSpu(const Source& src) {
     const ByteFile& in = src.bytes();
     const std::uint32_t n = in.u32(0);
-    if (4ULL * n >= 0x80000000ULL) fail(err::Overflow);
+    if (4ULL * n >= 0x80000000ULL)
+        fail(err::Overflow,
+             "its channel count " + std::to_string(n) + " is beyond what a file holds");
     if (n > 0) in.require(kCounts, 4LL * n, std::to_string(n) + " channels");
     Decoded d;
     d.format = "spu";

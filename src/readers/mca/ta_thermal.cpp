@@ -27,7 +27,9 @@ Decoded decodeTaThermal(const Source& src) {
         std::string heading;
         bool first = true;
         for (;;) {
-            if (text.eof()) fail(err::PastEnd); // no "Time" line: the values never begin
+            if (text.eof())
+                fail(err::PastEnd,
+                     "the file holds no \"Time\" line"); // no "Time" line: the values never begin
             const std::string line = text.readLine();
             heading += (first ? "" : "\n") + line;
             first = false;
@@ -47,7 +49,7 @@ Decoded decodeTaThermal(const Source& src) {
     Spectrum& second = d.spectra[0];
     Spectrum& third = d.spectra[1];
     for (std::int64_t k = 1; static_cast<double>(k) <= q; k += 3) {
-        if (k + 2 > whole) fail(err::Subscript);
+        if (k + 2 > whole) fail(err::Subscript, "the file ends within a group of values");
         const std::int64_t at = dataStart + 4 * (k - 1);
         second.x.push_back(in.f32(at));
         second.y.push_back(in.f32(at + 4));

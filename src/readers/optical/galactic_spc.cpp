@@ -27,6 +27,7 @@
 
 #include "runtime/bytefile.h"
 #include "runtime/failure.h"
+#include "runtime/paths.h"
 
 #include <cmath>
 #include <cstdint>
@@ -177,13 +178,16 @@ struct Subfile {
 // A value rounded to single precision: failure 6 when it lies beyond the Single range.
 void checkSingle(double v) {
     const float f = static_cast<float>(v); // IEEE rounding: beyond the range gives infinity
-    if (std::isinf(f) && std::isfinite(v)) fail(err::Overflow);
+    if (std::isinf(f) && std::isfinite(v))
+        throw Failure(err::Overflow, "an abscissa lies beyond the range of 32-bit floats");
 }
 
 // The values of an array that must lie wholly in the file.
 template <class T>
 std::vector<T> readArray(const ByteFile& in, std::int64_t pos, std::int64_t n) {
-    if (n > (in.length() - pos) / static_cast<std::int64_t>(sizeof(T))) fail(err::PastEnd);
+    if (n > (in.length() - pos) / static_cast<std::int64_t>(sizeof(T)))
+        throw Failure(err::PastEnd,
+                      "it ends before the " + std::to_string(n) + " values of its X array");
     std::vector<T> v(static_cast<std::size_t>(n));
     in.getArray(pos, v.data(), v.size());
     return v;
@@ -207,17 +211,24 @@ std::vector<Subfile> locateSubfiles(const ByteFile& in, const Generation& g, con
         count = g.subfiles ? in.i32(g.subfiles)
                            : (lof - first) / (kSubheader +
                                               codingFor(fileExponent, fileExponentByte)->width * n);
-        if (count < 1) fail(g.subfiles ? err::Subscript : err::PastEnd);
-        if (count > (lof - first) / kSubheader) fail(err::PastEnd);
+        if (count < 1)
+            throw Failure(g.subfiles ? err::Subscript : err::PastEnd,
+                          g.subfiles ? "it declares " + std::to_string(count) + " subfiles"
+                                     : std::string("it ends before its first subfile"));
+        if (count > (lof - first) / kSubheader)
+            throw Failure(err::PastEnd,
+                          "it ends before the " + std::to_string(count) + " subfiles it declares");
     }
     const bool directory = shape.ownX && n > 0;
-    if (directory && (n > lof || count > (lof - n) / kDirectoryEntry)) fail(err::PastEnd);
+    if (directory && (n > lof || count > (lof - n) / kDirectoryEntry))
+        throw Failure(err::PastEnd, "it ends before its subfile directory");
 
     std::vector<Subfile> subfiles;
     std::int64_t at = first;
     for (std::int64_t i = 0; i < count; ++i) {
         if (directory) at = in.i32(n + i * kDirectoryEntry);
-        if (at < 0 || at > lof - kSubheader) fail(err::PastEnd);
+        if (at < 0 || at > lof - kSubheader)
+            throw Failure(err::PastEnd, "it ends before subfile " + std::to_string(i + 1));
         Subfile sub{-1, at + kSubheader, n, fileExponent, nullptr, 0};
         bool exponentByte = fileExponentByte;
         if (shape.multi) {
@@ -227,13 +238,19 @@ std::vector<Subfile> locateSubfiles(const ByteFile& in, const Generation& g, con
         }
         if (shape.ownX) {
             sub.points = in.i32(at + Subheader::points);
-            if (sub.points < 1) fail(err::Subscript);
-            if (sub.points > (lof - sub.y) / 4) fail(err::PastEnd);
+            if (sub.points < 1)
+                throw Failure(err::Subscript, "subfile " + std::to_string(i + 1) + " declares " +
+                                                  std::to_string(sub.points) + " points");
+            if (sub.points > (lof - sub.y) / 4)
+                throw Failure(err::PastEnd, "it ends before the " + std::to_string(sub.points) +
+                                                " X values of subfile " + std::to_string(i + 1));
             sub.x = sub.y;
             sub.y += 4 * sub.points;
         }
         sub.coding = codingFor(sub.exponent, exponentByte);
-        if (sub.points > (lof - sub.y) / sub.coding->width) fail(err::PastEnd);
+        if (sub.points > (lof - sub.y) / sub.coding->width)
+            throw Failure(err::PastEnd, "it ends before the " + std::to_string(sub.points) +
+                                            " values of subfile " + std::to_string(i + 1));
         at = sub.y + sub.coding->width * sub.points;
         subfiles.push_back(sub);
     }
@@ -341,8 +358,9 @@ std::vector<std::string> axisLabels(const ByteFile& in, std::int64_t at) {
 SpcRejection::SpcRejection(std::uint8_t fileFlags, std::string text)
     : Failure(err::InvalidCall, std::move(text)), flags(fileFlags) {}
 
-Decoded decodeSpc(const Source& src) {
-    if (src.subtype() == "Shim_SPC") return decodeShimSpc(src);
+namespace {
+
+Decoded decodeGalactic(const Source& src) {
     const ByteFile& in = src.bytes();
     Decoded d;
     d.format = "spc";
@@ -359,13 +377,16 @@ Decoded decodeSpc(const Source& src) {
     if (&g == &kGalactic) m.addInteger("experiment", in.u8(kExperiment));
 
     const double points = valueOf(in, g.points);
-    if (!(points >= -2147483648.0 && points < 2147483648.0)) fail(err::Overflow);
+    if (!(points >= -2147483648.0 && points < 2147483648.0))
+        throw Failure(err::Overflow, "its point count lies beyond 32-bit integers");
     const auto n = static_cast<std::int32_t>(std::nearbyint(points));
     const double firstX = valueOf(in, g.firstX);
     const double lastX = valueOf(in, g.lastX);
     const auto exponent = static_cast<int>(valueOf(in, g.exponent));
     // an exponent the values cannot take without leaving the double range
-    if (exponent > 1024) fail(err::Overflow);
+    if (exponent > 1024)
+        throw Failure(err::Overflow, "its exponent " + std::to_string(exponent) +
+                                         " lies beyond what a value can take");
     // in the file's order
     addField(m, "exponent", in, g.exponent);
     addField(m, "points", in, g.points);
@@ -400,8 +421,10 @@ Decoded decodeSpc(const Source& src) {
 
     double step = 0;
     if (!shape.ownX) {
-        if (n == 1) fail(err::DivisionByZero);
-        if (n < 1) fail(err::Subscript);
+        if (n == 1)
+            throw Failure(err::DivisionByZero,
+                          "it declares one point, which gives its abscissa no step");
+        if (n < 1) throw Failure(err::Subscript, "it declares " + std::to_string(n) + " points");
         step = (lastX - firstX) / (static_cast<double>(n) - 1);
     }
     // an exponent byte is signed
@@ -441,6 +464,28 @@ Decoded decodeSpc(const Source& src) {
         sp.meta.add("Y stored as", sub.coding->name);
     }
     return d;
+}
+
+} // namespace
+
+Decoded decodeSpc(const Source& src) {
+    if (src.subtype() == "Shim_SPC") return decodeShimSpc(src);
+    // The failures of the file's own values name what is wrong with it; those of its access
+    // (the file cannot be read, say) pass as they are.
+    try {
+        return decodeGalactic(src);
+    } catch (const SpcRejection&) {
+        throw;
+    } catch (const Failure& e) {
+        if (e.cause() != FileCause::None) throw;
+        const std::string standard = failureDescription(e.number());
+        const std::string why = src.bytes().length() == 0 ? std::string("it is empty")
+                                : e.description() == standard
+                                    ? std::string("its header does not describe the data it holds")
+                                    : e.description();
+        throw Failure(e.number(), standard + ": " + fileNameOf(src.path()) +
+                                      " is not a Galactic SPC file: " + why);
+    }
 }
 
 } // namespace trelvo

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "runtime/failure.h"
 
@@ -53,5 +54,13 @@ Decoded decodeRd(const Source& src); // PANalytical *.rd
 // Shimadzu *.pho: one spectrum without values, the measurements in its fields.
 Decoded decodePho(const Source& src);
 Decoded decodeShimSpc(const Source& src); // Shimadzu *.spc: failure 5, they are not read
+// Text files named *.spc: one number or two to a line; any other text decodes with the reason
+// in "rejected".
+bool isTextSpc(std::string_view head);
+Decoded decodeSpcText(const Source& src);
+// Princeton Instruments WinSpec *.spe (binary): one spectrum per row of each frame; a file
+// that is not one decodes with the reason in "rejected".
+bool isWinSpecSpe(std::string_view head);
+Decoded decodeWinSpecSpe(const Source& src);
 
 } // namespace trelvo

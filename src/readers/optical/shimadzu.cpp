@@ -59,9 +59,10 @@ Decoded decodePho(const Source& src) {
 
     const std::int32_t n = in.i32(PhoLayout::count);
     m.addInteger("measurements", n);
-    if (n < 1) fail(err::Subscript);
+    if (n < 1) fail(err::Subscript, "the file declares " + std::to_string(n) + " measurements");
     // The three blocks must lie in the file: missing measurements are not made up.
-    if (static_cast<std::int64_t>(n) > (in.length() - PhoLayout::blocks) / 12) fail(err::PastEnd);
+    if (static_cast<std::int64_t>(n) > (in.length() - PhoLayout::blocks) / 12)
+        fail(err::PastEnd, "the file ends before its " + std::to_string(n) + " measurements");
     const std::size_t count = static_cast<std::size_t>(n);
     std::vector<std::int32_t> whole(count);
     std::vector<float> absorbance(count), scaled(count);

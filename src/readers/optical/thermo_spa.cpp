@@ -82,7 +82,11 @@ Decoded decodeSpa(const Source& src) {
             lastX = in.f32(header.at + Directory::lastX);
         }
     }
-    if (n == 1) fail(err::DivisionByZero); // no step between a first and a last abscissa
+    if (n == 1)
+        fail(err::DivisionByZero,
+             "the file declares one point, which gives its abscissa no step"); // no step between a
+                                                                               // first and a last
+                                                                               // abscissa
     d.fileMeta.addInteger("offset", in.i32(SpaHeader::offsetField));
     d.fileMeta.addInteger("points", n);
     d.fileMeta.addSingle("first X", firstX);
@@ -114,11 +118,13 @@ Decoded decodeSpa(const Source& src) {
     d.fileMeta.addInteger("data at", data);
     if (dataBlock.at >= 0) d.fileMeta.addInteger("data block size", dataBlock.size);
 
-    if (n < 1) fail(err::Subscript);
+    if (n < 1) fail(err::Subscript, "the file declares " + std::to_string(n) + " points");
     // Ordinates that the file does not hold are not made up.
-    if (static_cast<std::int64_t>(n) > (in.length() - data) / 4) fail(err::PastEnd);
+    if (static_cast<std::int64_t>(n) > (in.length() - data) / 4)
+        fail(err::PastEnd, "the file ends before its " + std::to_string(n) + " points");
     // nor taken from the blocks after the data block
-    if (fromDirectory && static_cast<std::int64_t>(n) > dataBlock.size / 4) fail(err::PastEnd);
+    if (fromDirectory && static_cast<std::int64_t>(n) > dataBlock.size / 4)
+        fail(err::PastEnd, "its data block is shorter than its " + std::to_string(n) + " points");
     std::vector<float> values(static_cast<std::size_t>(n));
     in.getArray(data, values.data(), values.size());
     Spectrum& sp = d.spectra.emplace_back();

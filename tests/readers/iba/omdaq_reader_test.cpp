@@ -368,7 +368,8 @@ TEST(OmdaqReader, HugeBeamChargeIsWrittenInFull) {
 void expectGeneralFailure(Bench& b, const Converted& c) {
     ASSERT_EQ(b.host.messages.size(), 1u);
     EXPECT_EQ(b.host.messages[0].text, "! CONTENTS TYPE NOT OMDAQ! !\r\n\r\nError 63 Bad record "
-                                       "number in \r\n\r\nCHECK CONTENS TYPE !");
+                                       "number: run1._ names a record that it does not hold in "
+                                       "\r\n\r\nCHECK CONTENS TYPE !");
     EXPECT_EQ(b.host.messages[0].icon, Icon::Information);
     EXPECT_EQ(b.s.rejections, 1);
     EXPECT_TRUE(b.s.List1.empty());

@@ -254,9 +254,11 @@ TEST(CnfReader, CaughtFailuresSetErrFlag) {
     };
     const Case cases[] = {
         {"no marker", 0, 8,
-         "! CHECK FOR ERROR !\r\n\r\nError 9 Subscript out of range in 'CNF convFile'       "},
+         "! CHECK FOR ERROR !\r\n\r\nError 9 Subscript out of range: the file holds no channel "
+         "count in 'CNF convFile'       "},
         {"counts beyond the file", 30000, 8,
-         "! CHECK FOR ERROR !\r\n\r\nError 63 Bad record number in 'CNF convFile'       "},
+         "! CHECK FOR ERROR !\r\n\r\nError 63 Bad record number: the file is shorter than its "
+         "30000 channels in 'CNF convFile'       "},
     };
     // without a time record the failure is the only message: no notice on the missing times
     const struct {
@@ -265,9 +267,11 @@ TEST(CnfReader, CaughtFailuresSetErrFlag) {
         const char* expected;
     } bare[] = {
         {"empty file", "",
-         "! CHECK FOR ERROR !\r\n\r\nError 9 Subscript out of range in 'CNF convFile'       "},
+         "! CHECK FOR ERROR !\r\n\r\nError 9 Subscript out of range: the file holds no channel "
+         "count in 'CNF convFile'       "},
         {"truncated record", std::string("\xD0\x01\x08\x00\x01", 5) + std::string(20, '\xFF'),
-         "! CHECK FOR ERROR !\r\n\r\nError 63 Bad record number in 'CNF convFile'       "},
+         "! CHECK FOR ERROR !\r\n\r\nError 63 Bad record number: the file is shorter than its 8 "
+         "channels in 'CNF convFile'       "},
     };
     for (const auto& c : bare) {
         Bench b;

@@ -214,7 +214,10 @@ TEST(BrukerRaw, UnrecognisedFilesAreRejected) {
 std::string expectedLog(const std::string& path, int number, const std::string& description,
                         const std::string& lastRead) {
     std::string stamp = "Error > " + description + ". Time stamp: ";
-    stamp.resize(49, ' ');
+    if (stamp.size() < 50)
+        stamp.resize(49, ' ');
+    else // the date still begins in column 50, on the next line
+        stamp += "\r\n" + std::string(49, ' ');
     // 17-11-2018 ends in column 59; the time begins at the next print zone, column 71
     return "Error " + std::to_string(number) + " while reading/attempting to read file " + path +
            ".\r\n" + stamp + "17-11-2018" + std::string(11, ' ') + "14:05:09\r\n" +
@@ -278,10 +281,12 @@ TEST(BrukerRaw, Raw101RangeMissingOrCutShortIsLogged) {
         const char* lastRead;
     };
     const Case cases[] = {
-        {"third range missing", twoRanges, 63, "Bad record number", "1340"},
+        {"third range missing", twoRanges, 63,
+         "Bad record number: scan.raw names a record that it does not hold", "1340"},
         {"second range cut short", twoRanges.substr(0, twoRanges.size() - 1), 62,
-         "Input past end of file", "1288"},
-        {"second range header too short", shortHeader, 63, "Bad record number", "1288"},
+         "Input past end of file: scan.raw ends before the data it declares", "1288"},
+        {"second range header too short", shortHeader, 63,
+         "Bad record number: scan.raw names a record that it does not hold", "1288"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -319,13 +324,22 @@ TEST(BrukerRaw, FailuresAreLoggedAndTheReaderReturns) {
     std::string farAngle = raw101(3);
     putAt<double>(farAngle, 728, 1e300);
     const std::vector<Case> cases = {
-        {"no steps", raw101(0), 9, "Subscript out of range", "972"},
-        {"negative steps", raw101(-5), 9, "Subscript out of range", "972"},
-        {"truncated range", raw101(3).substr(0, 1063), 62, "Input past end of file", "972"},
-        {"data beyond the file", farData, 62, "Input past end of file", "972"},
-        {"data before the file", behind, 63, "Bad record number", "972"},
-        {"more steps than the file holds", hugeTail, 63, "Bad record number", "588"},
-        {"angle beyond single precision", farAngle, 6, "Overflow", "1068"},
+        {"no steps", raw101(0), 9,
+         "Subscript out of range: bad.raw declares a count or a place that its data do not hold",
+         "972"},
+        {"negative steps", raw101(-5), 9,
+         "Subscript out of range: bad.raw declares a count or a place that its data do not hold",
+         "972"},
+        {"truncated range", raw101(3).substr(0, 1063), 62,
+         "Input past end of file: bad.raw ends before the data it declares", "972"},
+        {"data beyond the file", farData, 62,
+         "Input past end of file: bad.raw ends before the data it declares", "972"},
+        {"data before the file", behind, 63,
+         "Bad record number: bad.raw names a record that it does not hold", "972"},
+        {"more steps than the file holds", hugeTail, 63,
+         "Bad record number: bad.raw names a record that it does not hold", "588"},
+        {"angle beyond single precision", farAngle, 6,
+         "Overflow: bad.raw holds a value beyond the range it is read into", "1068"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

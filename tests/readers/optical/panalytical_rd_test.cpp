@@ -156,8 +156,9 @@ TEST(PanalyticalRd, DriverPlotsTheStoredValues) {
     z.add({z.file("zero.rd")});
     RunBatch(z.s);
     ASSERT_EQ(z.host.messages.size(), 1u);
-    EXPECT_EQ(z.host.messages[0].text,
-              "! CHECK FOR ERROR !\r\n\r\nError 11 Division by zero in 'ODF writing'       ");
+    EXPECT_EQ(z.host.messages[0].text, "! CHECK FOR ERROR !\r\n\r\nError 11 Division by zero: "
+                                       "zero.rd holds a zero where a count or a width "
+                                       "belongs in 'ODF writing'       ");
 }
 
 } // namespace
