@@ -25,7 +25,7 @@ inline constexpr long kSpeSpoLines = -1; // header lines: 8 x SPE + SPO of the c
 using ReaderCall = RenderCall;
 using ReaderFn = void (*)(ReaderCall&);
 
-// A format's conversion and its decoder. The conversion renders the Part's outputs and runs the
+// A format's conversion and its decoder. The conversion renders the format's outputs and runs the
 // decoder itself (a format without a decoder yet reads and writes in one pass); the decoder
 // alone gives the model to the Python module and to --info.
 struct Reader {

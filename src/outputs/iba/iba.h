@@ -1,4 +1,4 @@
-// The conversions of ion-beam-analysis files, each rendering the Part's outputs of its format
+// The conversions of ion-beam-analysis files, each rendering the outputs of its format
 // from the decoded model (see outputs/render.h), and the writers of OMDAQ and DXP files from a
 // two-column file.
 #pragma once

@@ -1,4 +1,4 @@
-// The conversions of multichannel-analyser files: each renders the Part's outputs of its format
+// The conversions of multichannel-analyser files: each renders the outputs of its format
 // from the decoded model (see outputs/render.h).
 #pragma once
 
