@@ -1,7 +1,8 @@
 // The conversion of a JCAMP-DX file: the header file (".hdrx") lists the "##JCAMP" line, the
 // scales, the data label and every data line as read (its abscissa and the ordinates it
-// stored, in regional number text); the two-column file holds the NPOINTS points with the
-// ordinate at column 25, points that no data line filled as 0.
+// stored, in regional number text); the two-column file holds the points the data lines
+// filled, the ordinate at column 25: all of them where there are more than NPOINTS (with a
+// notice), none for the points at the end that no line filled.
 #include "outputs/interchange/interchange.h"
 
 #include "runtime/failure.h"
@@ -158,7 +159,7 @@ void renderJcamp(RenderCall& c) {
         return;
     }
     hdr.line("## Data segment:");
-    const auto n = static_cast<std::size_t>(m.number("NPOINTS"));
+    const std::size_t n = sp.size();
     ListedTexts listed(n, sep);
     writeDataLines(hdr, sp, sep, listed);
     if (m.has("rejected")) { // a data line of no known form
@@ -168,6 +169,10 @@ void renderJcamp(RenderCall& c) {
     }
     hdr.close();
     writeTwoColumn(base + ".odf", sp, n, listed, sep);
+    if (m.has("points found"))
+        s.message("The data hold " + m.text("points found") +
+                      " points, more than ##NPOINTS= " + m.text("NPOINTS") + ": all are written",
+                  Icon::Information);
 }
 
 } // namespace trelvo

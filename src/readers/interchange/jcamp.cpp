@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -36,6 +37,7 @@ constexpr char kVariableList[] = "(X++(Y..Y))";
 struct Header {
     double XFACTOR = 0, YFACTOR = 0, FIRSTX = 0, FIRSTY = 0, LASTX = 0, DELTAX = 0;
     std::int16_t NPOINTS = 0;
+    bool firstX = false, lastX = false; // FIRSTX and LASTX were declared
 };
 
 // The header labels, tested in this order; the first one found in a line decides.
@@ -98,6 +100,8 @@ void addLabel(Fields& labels, const std::string& line) {
 }
 
 void setLabel(Header& h, const Label& label, std::string_view value) {
+    if (label.value == &Header::FIRSTX) h.firstX = true;
+    if (label.value == &Header::LASTX) h.lastX = true;
     if (label.value)
         h.*label.value = leadingNumber(value);
     else
@@ -149,17 +153,25 @@ double numberAfterMark(const std::string& token) {
     return leadingNumber(std::string_view(token).substr(1));
 }
 
+// The points of the data table: NPOINTS of them to begin with, more where the data hold more.
 class Points {
   public:
-    explicit Points(std::int16_t n) : X(static_cast<std::size_t>(n), 0.0), Y(X) {}
+    explicit Points(std::int16_t n)
+        : X(static_cast<std::size_t>(n), 0.0), Y(X), declared(X.size()) {}
     void set(std::size_t k, double x, double y) {
-        if (k >= X.size()) fail(err::Subscript);
+        if (k >= X.size()) {
+            X.resize(k + 1, 0.0);
+            Y.resize(k + 1, 0.0);
+        }
         X[k] = x;
         Y[k] = y;
         filled = std::max(filled, k + 1);
     }
     std::vector<double> X, Y;
+    std::size_t declared;   // NPOINTS
     std::size_t filled = 0; // points up to here were set by the data
+    // the points that no line can have been filled beyond: its text bounds what it holds
+    std::size_t free(std::size_t i) const { return i < declared ? declared - i : 0; }
 };
 
 struct Pending { // a last difference that no following line has repeated yet
@@ -200,7 +212,10 @@ std::size_t storeLine(const Tokens& t, Form form, const Header& h, Points& pts, 
         i += m;
         return m;
     }
-    pts.set(i, x0, t.plain(1) * h.YFACTOR);
+    // a first ordinate given as a difference follows the point before it
+    pts.set(i, x0,
+            t.difference(1) && i > 0 ? pts.Y[i - 1] + t.afterMark(1) * h.YFACTOR
+                                     : t.plain(1) * h.YFACTOR);
     for (std::size_t k = 1; k + 1 < m; ++k) {
         const double y = t.difference(k + 1) ? pts.Y[i + k - 1] + t.afterMark(k + 1) * h.YFACTOR
                                              : t.plain(k + 1) * h.YFACTOR;
@@ -216,6 +231,29 @@ std::size_t storeLine(const Tokens& t, Form form, const Header& h, Points& pts, 
     i += m;
     return m;
 }
+
+// The abscissas the header declares: FIRSTX and LASTX bound NPOINTS points. Where DELTAX runs
+// the other way or at another pace, or a data line's abscissa lies elsewhere than its first
+// point, the declared first and last abscissa win (some writers count points in the line
+// abscissas, or give the step with the wrong sign). A line abscissa may lie a step and one
+// unit of its own text off: writers round it.
+struct Abscissas {
+    explicit Abscissas(const Header& h) : h(h) {
+        declared = h.firstX && h.lastX && h.NPOINTS >= 2 && h.LASTX != h.FIRSTX;
+        if (!declared) return;
+        step = (h.LASTX - h.FIRSTX) / (h.NPOINTS - 1);
+        contradicted =
+            (h.DELTAX < 0) != (step < 0) || std::abs(h.DELTAX - step) > 1e-3 * std::abs(step);
+    }
+    void line(std::size_t first, double x0) {
+        if (!declared || contradicted) return;
+        const double expected = h.FIRSTX + static_cast<double>(first) * step;
+        if (!(std::abs(x0 - expected) <= std::abs(step) + std::abs(h.XFACTOR))) contradicted = true;
+    }
+    const Header& h;
+    bool declared = false, contradicted = false;
+    double step = 0;
+};
 
 std::string roundTrip(double v) {
     char text[32];
@@ -301,6 +339,7 @@ Decoded decodeJcamp(const Source& src) {
     Points pts(h.NPOINTS);
     std::size_t i = 0;
 
+    Abscissas abscissas(h);
     Pending pending;
     std::vector<AsdfValue> values;
     std::string lines;
@@ -323,7 +362,8 @@ Decoded decodeJcamp(const Source& src) {
             finish(d, sp, &pts);
             return d;
         }
-        const std::size_t limit = pts.X.size() - i + 2;
+        const std::size_t limit = pts.free(i) + 2 + text.size();
+        const std::size_t first = i;
         std::size_t stored = 0;
         double x0 = 0;
         if (form == Form::AFFN)
@@ -333,10 +373,18 @@ Decoded decodeJcamp(const Source& src) {
         else
             stored = storeLine(TextTokens{asdfTokens(text, limit)}, form, h, pts, i, pending, x0);
         noteLine(lines, stored, x0);
+        if (stored > 0) abscissas.line(first, x0);
         ++noted;
     }
     // A last difference on the last data line has no next line to repeat it: it is a point.
-    if (pending.held && i < pts.X.size()) pts.set(i, pending.x, pending.y);
+    if (pending.held && i < pts.declared) pts.set(i, pending.x, pending.y);
+    if (abscissas.contradicted) {
+        for (std::size_t k = 0; k < pts.filled; ++k)
+            pts.X[k] = h.FIRSTX + static_cast<double>(k) * abscissas.step;
+        for (Field& f : sp.meta.items)
+            if (f.key == "DELTAX") f = Field{"DELTAX", roundTrip(abscissas.step), abscissas.step};
+    }
+    if (pts.filled > pts.declared) sp.meta.addInteger("points found", pts.filled);
     sp.meta.add("data lines", lines);
     finish(d, sp, &pts);
     return d;

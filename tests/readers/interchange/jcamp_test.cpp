@@ -155,11 +155,8 @@ TEST(JcampReader, DataLinesInEveryForm) {
          {{" 100", " 10"}, {" 101", " 20"}},
          {"100 10 20"}},
         {"AFFN of one ordinate", 1, {"7 -3"}, {{" 7", "-3"}}, {"7 -3"}},
-        {"fewer points than NPOINTS",
-         3,
-         {"100 10"},
-         {{" 100", " 10"}, {" 0", " 0"}, {" 0", " 0"}},
-         {"100 10"}},
+        // the points at the end that no line filled are not written
+        {"fewer points than NPOINTS", 3, {"100 10"}, {{" 100", " 10"}}, {"100 10"}},
         {"comment cut",
          4,
          {"100 10 20 $$ first", "102A0B0"},
@@ -171,6 +168,17 @@ TEST(JcampReader, DataLinesInEveryForm) {
          {"100A0j5"},
          {{" 100", " 10"}, {" 101", "-5"}},
          {"100 10"}},
+        // a line of a lone difference follows the point before it
+        {"lone difference after a check value",
+         4,
+         {"100A0J0J0J0", "103J0"},
+         {{" 100", " 10"}, {" 101", " 20"}, {" 102", " 30"}, {" 103", " 40"}},
+         {"100 10 20 30", "103"}},
+        {"lone difference after a value",
+         4,
+         {"100A0J0J0", "102C0", "103j5"},
+         {{" 100", " 10"}, {" 101", " 20"}, {" 102", " 30"}, {" 103", " 15"}},
+         {"100 10 20", "102 30", "103"}},
         {"last difference with all points filled",
          2,
          {"100A0J0J0"},
@@ -226,6 +234,66 @@ TEST(JcampReader, LabelsAsTheStandardSpellsThemAndComments) {
     const Decoded d = decodeJcamp(Source::file(r.input));
     EXPECT_EQ(d.spectra.at(0).xUnit, "HZ");
     EXPECT_EQ(d.fileMeta.text("X_FACTOR"), "2"); // the label as written, the comment cut
+}
+
+// The declared first and last abscissa and NPOINTS win over line abscissas that count points and
+// over a step of the wrong sign or pace; where they agree, the lines' abscissas stand.
+TEST(JcampReader, DeclaredAbscissasWinOverContradictingLines) {
+    struct Case {
+        std::string what;
+        std::vector<std::string> header, data;
+        std::string odf, deltaX;
+    };
+    const std::vector<Case> cases = {
+        {"line abscissas count points",
+         {"##XFACTOR= 0.25", "##YFACTOR= 1", "##FIRSTX= 1", "##LASTX= 0", "##DELTAX= -0.25",
+          "##NPOINTS= 5"},
+         {"0 1 2 3", "3 4 5"},
+         row(" 1", " 1") + row(" .75", " 2") + row(" .5", " 3") + row(" .25", " 4") +
+             row(" 0", " 5"),
+         "-0.25"},
+        {"step of the wrong sign",
+         {"##XFACTOR= 1", "##YFACTOR= 1", "##FIRSTX= 10", "##LASTX= 6", "##DELTAX= 2",
+          "##NPOINTS= 3"},
+         {"10 1 2", "14 3"},
+         row(" 10", " 1") + row(" 8", " 2") + row(" 6", " 3"),
+         "-2"},
+        {"step of another pace",
+         {"##XFACTOR= 1", "##YFACTOR= 1", "##FIRSTX= 10", "##LASTX= 20", "##DELTAX= 3",
+          "##NPOINTS= 3"},
+         {"10 1 2 3"},
+         row(" 10", " 1") + row(" 15", " 2") + row(" 20", " 3"),
+         "5"},
+        {"agreeing, abscissas rounded",
+         {"##XFACTOR= 1", "##YFACTOR= 1", "##FIRSTX= 10.2", "##LASTX= 11.4", "##DELTAX= 0.4",
+          "##NPOINTS= 4"},
+         {"10 1 2", "11 3 4"},
+         row(" 10", " 1") + row(" 10.4", " 2") + row(" 11", " 3") + row(" 11.4", " 4"),
+         "0.4"},
+    };
+    for (const Case& c : cases) {
+        JcampRun r(join(fileLines(c.header, c.data), "\r\n"));
+        r.convert();
+        EXPECT_TRUE(r.b.host.messages.empty()) << c.what;
+        EXPECT_EQ(readBytes(r.odf), c.odf) << c.what;
+        const std::string hdrx = readBytes(r.hdrx);
+        EXPECT_NE(hdrx.find(" delta_X = " + c.deltaX + "\r\n"), std::string::npos)
+            << c.what << ": " << hdrx;
+    }
+}
+
+// More points than NPOINTS are all written, with a notice.
+TEST(JcampReader, MorePointsThanDeclaredAreWritten) {
+    JcampRun r(join(fileLines(withPoints(2), {"1 2 3", "3 4", "4A0J0J0"}), "\r\n"));
+    r.convert();
+    ASSERT_EQ(r.b.host.messages.size(), 1u);
+    EXPECT_EQ(r.b.host.messages[0].text,
+              "The data hold 5 points, more than ##NPOINTS= 2: all are written");
+    EXPECT_EQ(r.b.host.messages[0].icon, Icon::Information);
+    EXPECT_EQ(r.b.s.rejections, 0);
+    EXPECT_EQ(readBytes(r.odf), row(" 1", " 2") + row(" 2", " 3") + row(" 3", " 4") +
+                                    row(" 4", " 10") + row(" 5", " 20"));
+    EXPECT_EQ(r.listing(), (std::vector<std::string>{"1 2 3", "3 4", "4 10 20"}));
 }
 
 TEST(JcampReader, DupWithDigitsRepeatsTheOrdinate) {
@@ -308,8 +376,6 @@ TEST(JcampReader, BrokenFilesAreRunTimeFailures) {
         {"negative points", file(withPoints(-3), {"1 2"}), 9},
         {"empty data line", file(withPoints(2), {"1 2", ""}), 9},
         {"abscissa only", file(withPoints(2), {"100"}), 9},
-        {"more AFFN points than NPOINTS", file(withPoints(2), {"1 2 3", "3 4"}), 9},
-        {"more ASDF points than NPOINTS", file(withPoints(3), {"1A0J0J0J0J0"}), 9},
         {"huge repeat count", file(withPoints(3), {"1A0T99999999999999999"}), 9},
         {"one point without a step", file({"##FIRSTX= 1", "##LASTX= 2", "##NPOINTS= 1"}, {"1 2"}),
          11},
