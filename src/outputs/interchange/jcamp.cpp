@@ -79,11 +79,19 @@ void writeTwoColumn(const std::string& path, const Spectrum& sp, std::size_t n,
 
 // The header listing of a data line: its abscissa and the ordinates it stored, regional texts
 // parted by blanks.
+// A line of pairs lists each abscissa before its ordinate.
 void writeListing(TextWriter& hdr, const Spectrum& sp, double x, std::size_t first,
-                  std::size_t stored, char sep, ListedTexts& listed) {
+                  std::size_t stored, char sep, ListedTexts& listed, bool pairs) {
     char* line = hdr.reserve(kNumberTextMax);
-    hdr.commit(formatNumber(line, x, Precision::Double, sep, true, false));
+    if (!pairs) hdr.commit(formatNumber(line, x, Precision::Double, sep, true, false));
     for (std::size_t k = 0; k < stored; ++k) {
+        if (pairs) {
+            line = hdr.reserve(kNumberTextMax + 1);
+            std::size_t n = 0;
+            if (k > 0) line[n++] = ' ';
+            n += formatNumber(line + n, at(sp.x, first + k), Precision::Double, sep, true, false);
+            hdr.commit(n);
+        }
         line = hdr.reserve(kNumberTextMax + 1);
         *line = ' ';
         const double y = at(sp.y, first + k);
@@ -117,7 +125,7 @@ void writeDataLines(TextWriter& hdr, const Spectrum& sp, char sep, ListedTexts& 
         if (p < end && *p == '@') p = std::from_chars(p + 1, end, x).ptr;
         if (p < end && *p == ' ') ++p;
         commentsOf(index);
-        writeListing(hdr, sp, x, first, stored, sep, listed);
+        writeListing(hdr, sp, x, first, stored, sep, listed, sp.meta.has("pairs"));
         first += stored;
     }
     commentsOf(index);
@@ -128,51 +136,60 @@ void writeDataLines(TextWriter& hdr, const Spectrum& sp, char sep, ListedTexts& 
 void renderJcamp(RenderCall& c) {
     Session& s = c.s;
     const Decoded d = c.decoded();
-    const Spectrum& sp = d.spectra.front();
-    const Fields& m = sp.meta;
     const std::string base = s.outputPath(withoutExtension(c.specinName));
     const char sep = s.regional.decimalSeparator;
     auto regional = [sep](double v) { return regionalText(v, Precision::Double, sep); };
 
     TextWriter hdr(base + ".hdrx", TextWriter::Mode::Create, sep);
-    hdr.line(m.text("JCAMP line"));
-    if (!m.has("data label line")) { // no data table
-        s.reject(m.text("rejected"), Icon::None);
+    hdr.line(d.spectra.front().meta.text("JCAMP line"));
+    if (!d.spectra.front().meta.has("data label line")) { // no data table
+        s.reject(d.spectra.front().meta.text("rejected"), Icon::None);
         hdr.close();
         s.DsGr = false;
         s.host.optionsChanged();
         return;
     }
-    hdr.line("##Xscale = " + regional(m.number("XFACTOR")));
-    hdr.line("##Yscale = " + regional(m.number("YFACTOR")));
-    hdr.line("##start_X = " + regional(m.number("FIRSTX")) + "\tstop_X = " +
-             regional(m.number("LASTX")) + "\t delta_X = " + regional(m.number("DELTAX")));
-    hdr.line("##start_Y = " + regional(m.number("FIRSTY")));
-    hdr.line("##Data points: " + m.text("NPOINTS") + "; data found at line " +
-             m.text("data line number"));
-    const std::string& dataLine = m.text("data label line");
-    hdr.line(dataLine);
-    if (!m.has("data lines")) { // another variable list
-        s.message(dataLine, Icon::Information);
-        s.reject(m.text("rejected"), Icon::Critical);
-        hdr.close();
-        return;
-    }
-    hdr.line("## Data segment:");
-    const std::size_t n = sp.size();
-    ListedTexts listed(n, sep);
-    writeDataLines(hdr, sp, sep, listed);
-    if (m.has("rejected")) { // a data line of no known form
-        s.reject(m.text("rejected"), Icon::Critical);
-        hdr.close();
-        return;
+    // each table (a page of an NTUPLES block) listed after the other
+    std::vector<ListedTexts> listed;
+    for (const Spectrum& sp : d.spectra) {
+        const Fields& m = sp.meta;
+        if (m.has("page")) hdr.line("##PAGE= " + m.text("page"));
+        hdr.line("##Xscale = " + regional(m.number("XFACTOR")));
+        hdr.line("##Yscale = " + regional(m.number("YFACTOR")));
+        hdr.line("##start_X = " + regional(m.number("FIRSTX")) + "\tstop_X = " +
+                 regional(m.number("LASTX")) + "\t delta_X = " + regional(m.number("DELTAX")));
+        hdr.line("##start_Y = " + regional(m.number("FIRSTY")));
+        hdr.line("##Data points: " + m.text("NPOINTS") + "; data found at line " +
+                 m.text("data line number"));
+        const std::string& dataLine = m.text("data label line");
+        hdr.line(dataLine);
+        if (!m.has("data lines")) { // another variable list
+            s.message(dataLine, Icon::Information);
+            s.reject(m.text("rejected"), Icon::Critical);
+            hdr.close();
+            return;
+        }
+        hdr.line("## Data segment:");
+        writeDataLines(hdr, sp, sep, listed.emplace_back(sp.size(), sep));
+        if (m.has("rejected")) { // a data line of no known form
+            s.reject(m.text("rejected"), Icon::Critical);
+            hdr.close();
+            return;
+        }
     }
     hdr.close();
-    writeTwoColumn(base + ".odf", sp, n, listed, sep);
-    if (m.has("points found"))
-        s.message("The data hold " + m.text("points found") +
-                      " points, more than ##NPOINTS= " + m.text("NPOINTS") + ": all are written",
-                  Icon::Information);
+    // one two-column file a page, numbered from 1 where there are more
+    for (std::size_t i = 0; i < d.spectra.size(); ++i) {
+        const Spectrum& sp = d.spectra[i];
+        writeTwoColumn(d.spectra.size() > 1 ? base + "_" + std::to_string(i + 1) + ".odf"
+                                            : base + ".odf",
+                       sp, sp.size(), listed[i], sep);
+        if (sp.meta.has("points found"))
+            s.message("The data hold " + sp.meta.text("points found") +
+                          " points, more than ##NPOINTS= " + sp.meta.text("NPOINTS") +
+                          ": all are written",
+                      Icon::Information);
+    }
 }
 
 } // namespace trelvo

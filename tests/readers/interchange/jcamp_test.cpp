@@ -296,6 +296,112 @@ TEST(JcampReader, MorePointsThanDeclaredAreWritten) {
     EXPECT_EQ(r.listing(), (std::vector<std::string>{"1 2 3", "3 4", "4 10 20"}));
 }
 
+// A file without a "##JCAMP-DX" line is read from its title on when it holds a data table.
+TEST(JcampReader, NoJcampLineButTitleAndTable) {
+    JcampRun r(join({"##ORIGIN= lab", "##TITLE= untagged", "##XFACTOR= 1", "##YFACTOR= 2",
+                     "##DELTAX= 1", "##NPOINTS= 2", "##XYDATA= (X++(Y..Y))", "5 1 2", "##END="},
+                    "\r\n"));
+    r.convert();
+    EXPECT_TRUE(r.b.host.messages.empty());
+    EXPECT_EQ(readBytes(r.hdrx), "##TITLE= untagged\r\n"
+                                 "##Xscale = 1\r\n"
+                                 "##Yscale = 2\r\n"
+                                 "##start_X = 0\tstop_X = 0\t delta_X = 1\r\n"
+                                 "##start_Y = 0\r\n"
+                                 "##Data points: 2; data found at line 8\r\n"
+                                 "##XYDATA= (X++(Y..Y))\r\n"
+                                 "## Data segment:\r\n"
+                                 "5 2 4\r\n");
+    EXPECT_EQ(readBytes(r.odf), row(" 5", " 2") + row(" 6", " 4"));
+    const Decoded d = decodeJcamp(Source::file(r.input));
+    EXPECT_EQ(d.title, "untagged");
+    EXPECT_EQ(d.fileMeta.size(), 7u); // each label once
+}
+
+// Peak tables and point lists become the two-column file of their pairs.
+TEST(JcampReader, PeakTablesAndPointListsArePairs) {
+    for (const std::string label : {"##PEAK TABLE= (XY..XY)", "##XYPOINTS=(XY..XY)"}) {
+        JcampRun r(join({"##TITLE= peaks", "##JCAMP-DX= 5", "##XFACTOR= 1", "##YFACTOR= 0.5",
+                         "##NPOINTS= 4", label, "0,0", "41,520 43,1000; 55,-63 $$ last", "##END="},
+                        "\r\n"));
+        r.convert();
+        EXPECT_TRUE(r.b.host.messages.empty()) << label;
+        EXPECT_EQ(readBytes(r.odf),
+                  row(" 0", " 0") + row(" 41", " 260") + row(" 43", " 500") + row(" 55", "-31.5"))
+            << label;
+        EXPECT_EQ(r.listing(), (std::vector<std::string>{"0 0", "41,520 43,1000; 55,-63 ",
+                                                         "41 260 43 500 55 -31.5"}))
+            << label;
+    }
+    // other variables are turned away as before
+    JcampRun r(
+        join({"##TITLE= peaks", "##JCAMP-DX= 5", "##PEAK TABLE= (XYW..XYW)", "1,2,3", "##END="},
+             "\r\n"));
+    r.convert();
+    ASSERT_EQ(r.b.host.messages.size(), 1u);
+    EXPECT_EQ(r.b.host.messages[0].text,
+              "Data is not bivariate (e.g. a table). Conversion not possible!");
+}
+
+// An NTUPLES block writes one two-column file a page, each with the page's variables.
+TEST(JcampReader, NtuplesPagesEachGiveATwoColumnFile) {
+    JcampRun r(join({"##TITLE= nmr",
+                     "##JCAMP-DX= 5.01",
+                     "##DATA CLASS= NTUPLES",
+                     "##NTUPLES= NMR SPECTRUM",
+                     "##VAR_NAME= FREQUENCY, SPECTRUM/REAL, "
+                     "SPECTRUM/IMAG, PAGE NUMBER",
+                     "##SYMBOL= X, R, I, N",
+                     "##VAR_DIM= 3, 3, 3, 2",
+                     "##UNITS= HZ, ARBITRARY UNITS, ARBITRARY UNITS,",
+                     "##FIRST= 10, 1, 7, 1",
+                     "##LAST= 6, 3, 9, 2",
+                     "##FACTOR= 1, 2, 0.5, 1",
+                     "##PAGE= N=1",
+                     "##DATA TABLE= (X++(R..R)), XYDATA",
+                     "10 1 2 3",
+                     "##PAGE= N=2",
+                     "##DATA TABLE= (X++(I..I)), XYDATA",
+                     "10AJ",
+                     "8BT",
+                     "##END NTUPLES= NMR SPECTRUM",
+                     "##END="},
+                    "\r\n"));
+    r.convert();
+    EXPECT_TRUE(r.b.host.messages.empty());
+    const std::string dir = fs::path(r.input).parent_path().string();
+    EXPECT_FALSE(fs::exists(r.odf));
+    EXPECT_EQ(readBytes(dir + "/sample_1.odf"),
+              row(" 10", " 2") + row(" 8", " 4") + row(" 6", " 6"));
+    EXPECT_EQ(readBytes(dir + "/sample_2.odf"),
+              row(" 10", " .5") + row(" 8", " 1") + row(" 6", " 1"));
+    EXPECT_EQ(readBytes(r.hdrx), "##JCAMP-DX= 5.01\r\n"
+                                 "##PAGE= N=1\r\n"
+                                 "##Xscale = 1\r\n"
+                                 "##Yscale = 2\r\n"
+                                 "##start_X = 10\tstop_X = 6\t delta_X = -2\r\n"
+                                 "##start_Y = 1\r\n"
+                                 "##Data points: 3; data found at line 14\r\n"
+                                 "##DATA TABLE= (X++(R..R)), XYDATA\r\n"
+                                 "## Data segment:\r\n"
+                                 "10 2 4 6\r\n"
+                                 "##PAGE= N=2\r\n"
+                                 "##Xscale = 1\r\n"
+                                 "##Yscale = 0.5\r\n"
+                                 "##start_X = 10\tstop_X = 6\t delta_X = -2\r\n"
+                                 "##start_Y = 7\r\n"
+                                 "##Data points: 3; data found at line 17\r\n"
+                                 "##DATA TABLE= (X++(I..I)), XYDATA\r\n"
+                                 "## Data segment:\r\n"
+                                 "10 0.5\r\n"
+                                 "8 1 1\r\n");
+    const Decoded d = decodeJcamp(Source::file(r.input));
+    ASSERT_EQ(d.spectra.size(), 2u);
+    EXPECT_EQ(d.spectra[1].xUnit, "HZ");
+    EXPECT_EQ(d.spectra[1].yUnit, "ARBITRARY UNITS");
+    EXPECT_EQ(d.spectra[1].y, (std::vector<double>{0.5, 1, 1}));
+}
+
 TEST(JcampReader, DupWithDigitsRepeatsTheOrdinate) {
     JcampRun r(join(fileLines(withPoints(22), {"1A0T2"}), "\r\n"));
     r.convert();
@@ -369,7 +475,8 @@ TEST(JcampReader, BrokenFilesAreRunTimeFailures) {
     noEnd.resize(noEnd.size() - 8);
     const std::vector<Case> cases = {
         {"empty", "", 62},
-        {"no JCAMP line", "##TITLE= x\r\n##XYDATA= (X++(Y..Y))\r\n", 62},
+        {"no JCAMP line and no title", "##ORIGIN= x\r\n##XYDATA= (X++(Y..Y))\r\n1 2\r\n##END=\r\n",
+         62},
         {"no END line", noEnd, 62},
         {"too many points", file(withPoints(40000), {"1 2"}), 6},
         {"no points", file(withPoints(0), {"1 2"}), 9},
