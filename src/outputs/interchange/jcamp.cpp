@@ -131,28 +131,16 @@ void writeDataLines(TextWriter& hdr, const Spectrum& sp, char sep, ListedTexts& 
     commentsOf(index);
 }
 
-} // namespace
-
-void renderJcamp(RenderCall& c) {
-    Session& s = c.s;
-    const Decoded d = c.decoded();
-    const std::string base = s.outputPath(withoutExtension(c.specinName));
+// The header listing of a group of tables (the file's table or its pages, or a later block of a
+// linked file); false when a table was turned away, with its messages shown.
+bool writeHeader(Session& s, const std::string& path, const std::vector<const Spectrum*>& group,
+                 std::vector<ListedTexts>& listed) {
     const char sep = s.regional.decimalSeparator;
     auto regional = [sep](double v) { return regionalText(v, Precision::Double, sep); };
-
-    TextWriter hdr(base + ".hdrx", TextWriter::Mode::Create, sep);
-    hdr.line(d.spectra.front().meta.text("JCAMP line"));
-    if (!d.spectra.front().meta.has("data label line")) { // no data table
-        s.reject(d.spectra.front().meta.text("rejected"), Icon::None);
-        hdr.close();
-        s.DsGr = false;
-        s.host.optionsChanged();
-        return;
-    }
-    // each table (a page of an NTUPLES block) listed after the other
-    std::vector<ListedTexts> listed;
-    for (const Spectrum& sp : d.spectra) {
-        const Fields& m = sp.meta;
+    TextWriter hdr(path, TextWriter::Mode::Create, sep);
+    hdr.line(group.front()->meta.text("JCAMP line"));
+    for (const Spectrum* sp : group) {
+        const Fields& m = sp->meta;
         if (m.has("page")) hdr.line("##PAGE= " + m.text("page"));
         hdr.line("##Xscale = " + regional(m.number("XFACTOR")));
         hdr.line("##Yscale = " + regional(m.number("YFACTOR")));
@@ -167,29 +155,66 @@ void renderJcamp(RenderCall& c) {
             s.message(dataLine, Icon::Information);
             s.reject(m.text("rejected"), Icon::Critical);
             hdr.close();
-            return;
+            return false;
         }
         hdr.line("## Data segment:");
-        writeDataLines(hdr, sp, sep, listed.emplace_back(sp.size(), sep));
+        writeDataLines(hdr, *sp, sep, listed.emplace_back(sp->size(), sep));
         if (m.has("rejected")) { // a data line of no known form
             s.reject(m.text("rejected"), Icon::Critical);
             hdr.close();
-            return;
+            return false;
         }
     }
     hdr.close();
-    // one two-column file a page, numbered from 1 where there are more
-    for (std::size_t i = 0; i < d.spectra.size(); ++i) {
-        const Spectrum& sp = d.spectra[i];
-        writeTwoColumn(d.spectra.size() > 1 ? base + "_" + std::to_string(i + 1) + ".odf"
-                                            : base + ".odf",
-                       sp, sp.size(), listed[i], sep);
-        if (sp.meta.has("points found"))
-            s.message("The data hold " + sp.meta.text("points found") +
-                          " points, more than ##NPOINTS= " + sp.meta.text("NPOINTS") +
-                          ": all are written",
-                      Icon::Information);
+    return true;
+}
+
+void writeTwoColumnOf(Session& s, const std::string& path, const Spectrum& sp,
+                      const ListedTexts& listed) {
+    writeTwoColumn(path, sp, sp.size(), listed, s.regional.decimalSeparator);
+    if (sp.meta.has("points found"))
+        s.message("The data hold " + sp.meta.text("points found") +
+                      " points, more than ##NPOINTS= " + sp.meta.text("NPOINTS") +
+                      ": all are written",
+                  Icon::Information);
+}
+
+} // namespace
+
+void renderJcamp(RenderCall& c) {
+    Session& s = c.s;
+    const Decoded d = c.decoded();
+    const std::string base = s.outputPath(withoutExtension(c.specinName));
+    const Spectrum& front = d.spectra.front();
+    if (!front.meta.has("data label line")) { // no data table
+        TextWriter hdr(base + ".hdrx", TextWriter::Mode::Create, s.regional.decimalSeparator);
+        hdr.line(front.meta.text("JCAMP line"));
+        s.reject(front.meta.text("rejected"), Icon::None);
+        hdr.close();
+        s.DsGr = false;
+        s.host.optionsChanged();
+        return;
     }
+    // the file's table or its pages in one header file; each later block of a linked file in
+    // files of its own, numbered by the block
+    std::vector<const Spectrum*> tables, blocks;
+    for (const Spectrum& sp : d.spectra) (sp.meta.has("block") ? blocks : tables).push_back(&sp);
+    std::vector<ListedTexts> listed;
+    if (!writeHeader(s, base + ".hdrx", tables, listed)) return;
+    std::vector<std::vector<ListedTexts>> blockListed(blocks.size());
+    for (std::size_t b = 0; b < blocks.size(); ++b)
+        writeHeader(s, base + "_" + blocks[b]->meta.text("block") + ".hdrx", {blocks[b]},
+                    blockListed[b]);
+    // one two-column file a page, numbered from 1 where there are more
+    for (std::size_t i = 0; i < tables.size(); ++i)
+        writeTwoColumnOf(
+            s, tables.size() > 1 ? base + "_" + std::to_string(i + 1) + ".odf" : base + ".odf",
+            *tables[i], listed[i]);
+    for (std::size_t b = 0; b < blocks.size(); ++b)
+        writeTwoColumnOf(s, base + "_" + blocks[b]->meta.text("block") + ".odf", *blocks[b],
+                         blockListed[b].front());
+    if (const Field* f = d.fileMeta.find("blocks not read"))
+        s.message("Not converted: " + f->text, Icon::Information);
 }
 
 } // namespace trelvo

@@ -127,12 +127,15 @@ Table tableOf(const std::string& key, std::string_view value) {
 // The header up to the data label line, counting lines; None when the input ends first. A
 // label is first looked for as it is written, anywhere in the line without its comment; in a
 // line where none is found the leading label is compared as the standard compares labels.
-Table readHeader(TextReader& in, Header& h, long& lineCount, std::string& dataLine,
-                 Fields& labels) {
+Table readHeader(TextReader& in, Header& h, long& lineCount, std::string& dataLine, Fields& labels,
+                 std::string* jcampLine = nullptr) {
     while (!in.eof()) {
         const std::string line = in.readLine();
         ++lineCount;
         addLabel(labels, line);
+        if (jcampLine && jcampLine->empty() &&
+            (contains(line, "##JCAMP") || normalisedLabel(line).rfind("JCAMP", 0) == 0))
+            *jcampLine = line;
         const std::string text(withoutComment(line));
         if (contains(text, kDataLabel)) {
             dataLine = line;
@@ -510,6 +513,36 @@ Header pageHeader(const Fields& labels, const std::string& dataLine, const Heade
     return h;
 }
 
+// The data blocks after the first of a linked file ("##BLOCKS="), each a spectrum of its own
+// with its labels, numbered from 2. A block that cannot be read ends the blocks with a note:
+// the blocks before it stand.
+void readBlocks(TextReader& in, long& lineCount, Decoded& d) {
+    for (long block = 2;; ++block) {
+        Header h;
+        Fields labels;
+        std::string dataLine, jcampLine;
+        Spectrum sp;
+        try {
+            const Table table = readHeader(in, h, lineCount, dataLine, labels, &jcampLine);
+            d.fileMeta.items.insert(d.fileMeta.items.end(), labels.items.begin(),
+                                    labels.items.end());
+            if (table != Table::Equidistant && table != Table::Pairs) return;
+            sp.meta.add("JCAMP line", jcampLine.empty() ? dataLine : jcampLine)
+                .addInteger("block", block);
+            readTable(in, h, table, dataLine, lineCount, sp, true);
+        } catch (const Failure& f) {
+            sp.meta.add("rejected", f.description());
+        }
+        if (sp.meta.has("rejected")) {
+            d.fileMeta.add("blocks not read",
+                           "block " + std::to_string(block) + ": " + sp.meta.text("rejected"));
+            return;
+        }
+        nameSpectrum(labels, sp);
+        d.spectra.push_back(std::move(sp));
+    }
+}
+
 } // namespace
 
 Decoded decodeJcamp(const Source& src) {
@@ -580,6 +613,8 @@ Decoded decodeJcamp(const Source& src) {
     }
     readTable(in, h, table, dataLine, lineCount, first, false);
     nameSpectrum(d.fileMeta, first);
+    if (findLabel(d.fileMeta, "BLOCKS") && !first.meta.has("rejected"))
+        readBlocks(in, lineCount, d);
     return d;
 }
 

@@ -402,6 +402,60 @@ TEST(JcampReader, NtuplesPagesEachGiveATwoColumnFile) {
     EXPECT_EQ(d.spectra[1].y, (std::vector<double>{0.5, 1, 1}));
 }
 
+// A linked file writes its first data block as a file of one block does, and each later block
+// into files numbered by the block; a block that cannot be read ends them with a note.
+TEST(JcampReader, LinkedBlocksEachGiveTheirFiles) {
+    const std::vector<std::string> link = {"##TITLE= link",    "##JCAMP-DX= 5.01",
+                                           "##BLOCKS= 3",      "##TITLE= first",
+                                           "##JCAMP-DX= 5.01", "##XFACTOR= 1",
+                                           "##YFACTOR= 1",     "##DELTAX= 1",
+                                           "##NPOINTS= 2",     "##XYDATA= (X++(Y..Y))",
+                                           "10 1 2",           "##END=",
+                                           "##TITLE= second",  "##JCAMP-DX= 5.00 $$ peaks",
+                                           "##XUNITS= M/Z",    "##XFACTOR= 1",
+                                           "##YFACTOR= 2",     "##PEAK TABLE= (XY..XY)",
+                                           "5,1 7,2",          "##END="};
+    for (const bool broken : {false, true}) {
+        std::vector<std::string> lines = link;
+        for (const std::string l :
+             {"##TITLE= third", "##JCAMP-DX= 5.01", "##XFACTOR= 1", "##YFACTOR= 1", "##DELTAX= 1",
+              "##NPOINTS= 2", "##XYDATA= (X++(Y..Y))"})
+            lines.push_back(l);
+        lines.push_back(broken ? "0 x1" : "0A0J0");
+        lines.push_back("##END=");
+        lines.push_back("##END=");
+        JcampRun r(join(lines, "\r\n"));
+        r.convert();
+        const std::string dir = fs::path(r.input).parent_path().string();
+        EXPECT_EQ(readBytes(r.odf), row(" 10", " 1") + row(" 11", " 2"));
+        EXPECT_EQ(readBytes(dir + "/sample_2.odf"), row(" 5", " 2") + row(" 7", " 4"));
+        EXPECT_EQ(readBytes(dir + "/sample_2.hdrx"), "##JCAMP-DX= 5.00 $$ peaks\r\n"
+                                                     "##Xscale = 1\r\n"
+                                                     "##Yscale = 2\r\n"
+                                                     "##start_X = 0\tstop_X = 0\t delta_X = 0\r\n"
+                                                     "##start_Y = 0\r\n"
+                                                     "##Data points: 0; data found at line 19\r\n"
+                                                     "##PEAK TABLE= (XY..XY)\r\n"
+                                                     "## Data segment:\r\n"
+                                                     "5 2 7 4\r\n");
+        EXPECT_EQ(r.b.s.rejections, 0);
+        if (broken) {
+            EXPECT_FALSE(fs::exists(dir + "/sample_3.odf"));
+            ASSERT_EQ(r.b.host.messages.size(), 1u);
+            EXPECT_EQ(r.b.host.messages[0].text,
+                      "Not converted: block 3: W#1: not AFFN or ASDF: unkonwn coding scheme. No "
+                      "further processing!");
+        } else {
+            EXPECT_TRUE(r.b.host.messages.empty());
+            EXPECT_EQ(readBytes(dir + "/sample_3.odf"), row(" 0", " 10") + row(" 1", " 20"));
+            const Decoded d = decodeJcamp(Source::file(r.input));
+            ASSERT_EQ(d.spectra.size(), 3u);
+            EXPECT_EQ(d.spectra[1].name, "second");
+            EXPECT_EQ(d.spectra[1].xUnit, "M/Z");
+        }
+    }
+}
+
 TEST(JcampReader, DupWithDigitsRepeatsTheOrdinate) {
     JcampRun r(join(fileLines(withPoints(22), {"1A0T2"}), "\r\n"));
     r.convert();
