@@ -44,7 +44,8 @@ class ListedTexts {
 
   private:
     struct Text {
-        double value = 0;
+        Text() {} // no zeroing of the whole table: `length` alone says a text is there
+        double value;
         std::uint8_t length = 0;
         char text[kNumberTextMax];
     };

@@ -429,8 +429,7 @@ void readTable(TextReader& in, Header h, Table table, const std::string& dataLin
         ++lineCount;
         if (cutComment(line, sp, noted)) continue; // a line of a comment alone
         const std::string text = tokenise(line);
-        const std::vector<std::string> tokens = splitAtBlanks(text);
-        const Form form = chooseForm(tokens);
+        const Form form = chooseForm(text);
         if (form == Form::Unknown) {
             sp.meta.add("data lines", lines);
             reject(sp, "W#1: not AFFN or ASDF: unkonwn coding scheme. No further processing!");
@@ -442,7 +441,7 @@ void readTable(TextReader& in, Header h, Table table, const std::string& dataLin
         std::size_t stored = 0;
         double x0 = 0;
         if (form == Form::AFFN)
-            stored = storeLine(TextTokens{tokens}, form, h, pts, i, pending, x0);
+            stored = storeLine(TextTokens{splitAtBlanks(text)}, form, h, pts, i, pending, x0);
         else if (asdfValues(text, limit, values))
             stored = storeLine(ValueTokens{values}, form, h, pts, i, pending, x0);
         else
