@@ -156,26 +156,33 @@ int dupDigit(char c) {
     return c == 's' ? 9 : -1;
 }
 
+// What each character expands to as an SQZ or DIF letter: its prefix (index into kPrefixes, 0
+// for none) and its digit.
+struct Letter {
+    std::uint8_t prefix;
+    char digit;
+};
+constexpr const char* kPrefixes[] = {nullptr, "", "-", "!", "!-"};
+constexpr auto kLetters = [] {
+    std::array<Letter, 256> t{};
+    auto range = [&t](char from, char to, std::uint8_t prefix) {
+        for (char c = from; c <= to; ++c)
+            t[static_cast<unsigned char>(c)] = {prefix, static_cast<char>('1' + (c - from))};
+    };
+    range('A', 'I', 1);
+    range('a', 'i', 2);
+    range('J', 'R', 3);
+    range('j', 'r', 4);
+    t['@'] = {1, '0'};
+    t['%'] = {3, '0'};
+    return t;
+}();
+
 // The prefix an SQZ or DIF letter expands to before its digit, or null for another character.
 inline const char* letterPrefix(char c, char& digit) {
-    if (c == '@' || c == '%') {
-        digit = '0';
-        return c == '@' ? "" : "!";
-    }
-    char first = 0;
-    const char* prefix = nullptr;
-    if (c >= 'A' && c <= 'I')
-        first = 'A', prefix = "";
-    else if (c >= 'a' && c <= 'i')
-        first = 'a', prefix = "-";
-    else if (c >= 'J' && c <= 'R')
-        first = 'J', prefix = "!";
-    else if (c >= 'j' && c <= 'r')
-        first = 'j', prefix = "!-";
-    else
-        return nullptr;
-    digit = static_cast<char>('1' + (c - first));
-    return prefix;
+    const Letter l = kLetters[static_cast<unsigned char>(c)];
+    digit = l.digit;
+    return kPrefixes[l.prefix];
 }
 
 // The number of a token body (sign, digits with at most one "."), as leadingNumber reads it;

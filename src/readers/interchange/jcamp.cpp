@@ -179,13 +179,15 @@ class Points {
     explicit Points(std::int16_t n)
         : X(static_cast<std::size_t>(n), 0.0), Y(X), declared(X.size()) {}
     void set(std::size_t k, double x, double y) {
-        if (k >= X.size()) {
-            X.resize(k + 1, 0.0);
-            Y.resize(k + 1, 0.0);
-        }
+        if (k >= X.size()) grow(k + 1);
         X[k] = x;
         Y[k] = y;
         filled = std::max(filled, k + 1);
+    }
+    // more points than NPOINTS: rare, and kept out of the common path
+    [[gnu::noinline]] void grow(std::size_t n) {
+        X.resize(n, 0.0);
+        Y.resize(n, 0.0);
     }
     std::vector<double> X, Y;
     std::size_t declared;   // NPOINTS
