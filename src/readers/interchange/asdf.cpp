@@ -92,6 +92,10 @@ std::vector<std::string> splitAtBlanks(const std::string& s) {
 // a separator at the end would leave an empty token there; the text is trimmed again so that
 // the abscissa stays token 0 and no phantom ordinate follows the last one.
 std::string tokenise(const std::string& line) {
+    // a line of no separator (the common compressed line) is its own text
+    bool separators = false;
+    for (const char c : line) separators |= c == ' ' || c == ',' || c == '+' || c == '-';
+    if (!separators) return line;
     // one pass: a blank is kept only after a character that is not one, so no two meet and
     // none leads; a last one is dropped at the end
     std::string out;
