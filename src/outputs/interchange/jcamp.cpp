@@ -20,6 +20,7 @@ namespace trelvo {
 namespace {
 
 constexpr std::size_t kOrdinateColumn = 24; // the ordinate text begins at column 25
+constexpr char kBlanks[kOrdinateColumn + 1] = "                        ";
 
 // The regional texts of the ordinates as the header listing wrote them, kept to write the
 // two-column file from: its short text is the same text with "." for the separator, no zero
@@ -65,7 +66,8 @@ void writeTwoColumn(const std::string& path, const Spectrum& sp, std::size_t n,
         char* const line = odf.reserve(kOrdinateColumn + 2 * kNumberTextMax + 2);
         char* p = line + formatNumber(line, at(sp.x, k), Precision::Double, '.', false, true);
         if (p < line + kOrdinateColumn) {
-            std::memset(p, ' ', static_cast<std::size_t>(line + kOrdinateColumn - p));
+            // blanks of a fixed length, the ordinate then written over those beyond the column
+            std::memcpy(p, kBlanks, kOrdinateColumn);
             p = line + kOrdinateColumn;
         }
         const double y = at(sp.y, k);
