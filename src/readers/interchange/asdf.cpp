@@ -94,7 +94,8 @@ std::vector<std::string> splitAtBlanks(const std::string& s) {
 std::string tokenise(const std::string& line) {
     // a line of no separator (the common compressed line) is its own text
     bool separators = false;
-    for (const char c : line) separators |= c == ' ' || c == ',' || c == '+' || c == '-';
+    for (const char c : line) // without branches, so that it runs over many characters at a time
+        separators |= (c == ' ') | (c == ',') | (c == '+') | (c == '-');
     if (!separators) return line;
     // one pass: a blank is kept only after a character that is not one, so no two meet and
     // none leads; a last one is dropped at the end
