@@ -382,8 +382,11 @@ std::size_t shortFromRegional(std::string_view regional, char sep, char* out) {
     char* at = out;
     *at++ = from < end && *from == '-' ? *from++ : ' ';
     if (end - from > 1 && from[0] == '0' && from[1] == sep) ++from; // "0,5" is ".5"
-    for (; from < end; ++from) *at++ = *from == sep ? '.' : *from;
-    return static_cast<std::size_t>(at - out);
+    const auto n = static_cast<std::size_t>(end - from);
+    std::memcpy(at, from, n);
+    if (sep != '.')
+        if (void* point = std::memchr(at, sep, n)) *static_cast<char*>(point) = '.';
+    return static_cast<std::size_t>(at + n - out);
 }
 
 std::string regionalText(double v, Precision p, char sep) {

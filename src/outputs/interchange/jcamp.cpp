@@ -1,7 +1,8 @@
 // The conversion of a JCAMP-DX file: the header file (".hdrx") lists the "##JCAMP" line, the
 // scales, the data label and every data line as read (its abscissa and the ordinates it
-// stored, in regional number text); the two-column file holds the NPOINTS points with the
-// ordinate at column 25, points that no data line filled as 0.
+// stored, in regional number text); the two-column file holds the points the data lines
+// filled, the ordinate at column 25: all of them where there are more than NPOINTS (with a
+// notice), none for the points at the end that no line filled.
 #include "outputs/interchange/interchange.h"
 
 #include "runtime/failure.h"
@@ -19,6 +20,7 @@ namespace trelvo {
 namespace {
 
 constexpr std::size_t kOrdinateColumn = 24; // the ordinate text begins at column 25
+constexpr char kBlanks[kOrdinateColumn + 1] = "                        ";
 
 // The regional texts of the ordinates as the header listing wrote them, kept to write the
 // two-column file from: its short text is the same text with "." for the separator, no zero
@@ -43,7 +45,8 @@ class ListedTexts {
 
   private:
     struct Text {
-        double value = 0;
+        Text() {} // no zeroing of the whole table: `length` alone says a text is there
+        double value;
         std::uint8_t length = 0;
         char text[kNumberTextMax];
     };
@@ -63,7 +66,8 @@ void writeTwoColumn(const std::string& path, const Spectrum& sp, std::size_t n,
         char* const line = odf.reserve(kOrdinateColumn + 2 * kNumberTextMax + 2);
         char* p = line + formatNumber(line, at(sp.x, k), Precision::Double, '.', false, true);
         if (p < line + kOrdinateColumn) {
-            std::memset(p, ' ', static_cast<std::size_t>(line + kOrdinateColumn - p));
+            // blanks of a fixed length, the ordinate then written over those beyond the column
+            std::memcpy(p, kBlanks, kOrdinateColumn);
             p = line + kOrdinateColumn;
         }
         const double y = at(sp.y, k);
@@ -78,11 +82,19 @@ void writeTwoColumn(const std::string& path, const Spectrum& sp, std::size_t n,
 
 // The header listing of a data line: its abscissa and the ordinates it stored, regional texts
 // parted by blanks.
+// A line of pairs lists each abscissa before its ordinate.
 void writeListing(TextWriter& hdr, const Spectrum& sp, double x, std::size_t first,
-                  std::size_t stored, char sep, ListedTexts& listed) {
+                  std::size_t stored, char sep, ListedTexts& listed, bool pairs) {
     char* line = hdr.reserve(kNumberTextMax);
-    hdr.commit(formatNumber(line, x, Precision::Double, sep, true, false));
+    if (!pairs) hdr.commit(formatNumber(line, x, Precision::Double, sep, true, false));
     for (std::size_t k = 0; k < stored; ++k) {
+        if (pairs) {
+            line = hdr.reserve(kNumberTextMax + 1);
+            std::size_t n = 0;
+            if (k > 0) line[n++] = ' ';
+            n += formatNumber(line + n, at(sp.x, first + k), Precision::Double, sep, true, false);
+            hdr.commit(n);
+        }
         line = hdr.reserve(kNumberTextMax + 1);
         *line = ' ';
         const double y = at(sp.y, first + k);
@@ -116,10 +128,58 @@ void writeDataLines(TextWriter& hdr, const Spectrum& sp, char sep, ListedTexts& 
         if (p < end && *p == '@') p = std::from_chars(p + 1, end, x).ptr;
         if (p < end && *p == ' ') ++p;
         commentsOf(index);
-        writeListing(hdr, sp, x, first, stored, sep, listed);
+        writeListing(hdr, sp, x, first, stored, sep, listed, sp.meta.has("pairs"));
         first += stored;
     }
     commentsOf(index);
+}
+
+// The header listing of a group of tables (the file's table or its pages, or a later block of a
+// linked file); false when a table was turned away, with its messages shown.
+bool writeHeader(Session& s, const std::string& path, const std::vector<const Spectrum*>& group,
+                 std::vector<ListedTexts>& listed) {
+    const char sep = s.regional.decimalSeparator;
+    auto regional = [sep](double v) { return regionalText(v, Precision::Double, sep); };
+    TextWriter hdr(path, TextWriter::Mode::Create, sep);
+    hdr.line(group.front()->meta.text("JCAMP line"));
+    for (const Spectrum* sp : group) {
+        const Fields& m = sp->meta;
+        if (m.has("page")) hdr.line("##PAGE= " + m.text("page"));
+        hdr.line("##Xscale = " + regional(m.number("XFACTOR")));
+        hdr.line("##Yscale = " + regional(m.number("YFACTOR")));
+        hdr.line("##start_X = " + regional(m.number("FIRSTX")) + "\tstop_X = " +
+                 regional(m.number("LASTX")) + "\t delta_X = " + regional(m.number("DELTAX")));
+        hdr.line("##start_Y = " + regional(m.number("FIRSTY")));
+        hdr.line("##Data points: " + m.text("NPOINTS") + "; data found at line " +
+                 m.text("data line number"));
+        const std::string& dataLine = m.text("data label line");
+        hdr.line(dataLine);
+        if (!m.has("data lines")) { // another variable list
+            s.message(dataLine, Icon::Information);
+            s.reject(m.text("rejected"), Icon::Critical);
+            hdr.close();
+            return false;
+        }
+        hdr.line("## Data segment:");
+        writeDataLines(hdr, *sp, sep, listed.emplace_back(sp->size(), sep));
+        if (m.has("rejected")) { // a data line of no known form
+            s.reject(m.text("rejected"), Icon::Critical);
+            hdr.close();
+            return false;
+        }
+    }
+    hdr.close();
+    return true;
+}
+
+void writeTwoColumnOf(Session& s, const std::string& path, const Spectrum& sp,
+                      const ListedTexts& listed) {
+    writeTwoColumn(path, sp, sp.size(), listed, s.regional.decimalSeparator);
+    if (sp.meta.has("points found"))
+        s.message("The data hold " + sp.meta.text("points found") +
+                      " points, more than ##NPOINTS= " + sp.meta.text("NPOINTS") +
+                      ": all are written",
+                  Icon::Information);
 }
 
 } // namespace
@@ -127,47 +187,37 @@ void writeDataLines(TextWriter& hdr, const Spectrum& sp, char sep, ListedTexts& 
 void renderJcamp(RenderCall& c) {
     Session& s = c.s;
     const Decoded d = c.decoded();
-    const Spectrum& sp = d.spectra.front();
-    const Fields& m = sp.meta;
     const std::string base = s.outputPath(withoutExtension(c.specinName));
-    const char sep = s.regional.decimalSeparator;
-    auto regional = [sep](double v) { return regionalText(v, Precision::Double, sep); };
-
-    TextWriter hdr(base + ".hdrx", TextWriter::Mode::Create, sep);
-    hdr.line(m.text("JCAMP line"));
-    if (!m.has("data label line")) { // no data table
-        s.reject(m.text("rejected"), Icon::None);
+    const Spectrum& front = d.spectra.front();
+    if (!front.meta.has("data label line")) { // no data table
+        TextWriter hdr(base + ".hdrx", TextWriter::Mode::Create, s.regional.decimalSeparator);
+        hdr.line(front.meta.text("JCAMP line"));
+        s.reject(front.meta.text("rejected"), Icon::None);
         hdr.close();
         s.DsGr = false;
         s.host.optionsChanged();
         return;
     }
-    hdr.line("##Xscale = " + regional(m.number("XFACTOR")));
-    hdr.line("##Yscale = " + regional(m.number("YFACTOR")));
-    hdr.line("##start_X = " + regional(m.number("FIRSTX")) + "\tstop_X = " +
-             regional(m.number("LASTX")) + "\t delta_X = " + regional(m.number("DELTAX")));
-    hdr.line("##start_Y = " + regional(m.number("FIRSTY")));
-    hdr.line("##Data points: " + m.text("NPOINTS") + "; data found at line " +
-             m.text("data line number"));
-    const std::string& dataLine = m.text("data label line");
-    hdr.line(dataLine);
-    if (!m.has("data lines")) { // another variable list
-        s.message(dataLine, Icon::Information);
-        s.reject(m.text("rejected"), Icon::Critical);
-        hdr.close();
-        return;
-    }
-    hdr.line("## Data segment:");
-    const auto n = static_cast<std::size_t>(m.number("NPOINTS"));
-    ListedTexts listed(n, sep);
-    writeDataLines(hdr, sp, sep, listed);
-    if (m.has("rejected")) { // a data line of no known form
-        s.reject(m.text("rejected"), Icon::Critical);
-        hdr.close();
-        return;
-    }
-    hdr.close();
-    writeTwoColumn(base + ".odf", sp, n, listed, sep);
+    // the file's table or its pages in one header file; each later block of a linked file in
+    // files of its own, numbered by the block
+    std::vector<const Spectrum*> tables, blocks;
+    for (const Spectrum& sp : d.spectra) (sp.meta.has("block") ? blocks : tables).push_back(&sp);
+    std::vector<ListedTexts> listed;
+    if (!writeHeader(s, base + ".hdrx", tables, listed)) return;
+    std::vector<std::vector<ListedTexts>> blockListed(blocks.size());
+    for (std::size_t b = 0; b < blocks.size(); ++b)
+        writeHeader(s, base + "_" + blocks[b]->meta.text("block") + ".hdrx", {blocks[b]},
+                    blockListed[b]);
+    // one two-column file a page, numbered from 1 where there are more
+    for (std::size_t i = 0; i < tables.size(); ++i)
+        writeTwoColumnOf(
+            s, tables.size() > 1 ? base + "_" + std::to_string(i + 1) + ".odf" : base + ".odf",
+            *tables[i], listed[i]);
+    for (std::size_t b = 0; b < blocks.size(); ++b)
+        writeTwoColumnOf(s, base + "_" + blocks[b]->meta.text("block") + ".odf", *blocks[b],
+                         blockListed[b].front());
+    if (const Field* f = d.fileMeta.find("blocks not read"))
+        s.message("Not converted: " + f->text, Icon::Information);
 }
 
 } // namespace trelvo

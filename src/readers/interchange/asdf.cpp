@@ -92,28 +92,52 @@ std::vector<std::string> splitAtBlanks(const std::string& s) {
 // a separator at the end would leave an empty token there; the text is trimmed again so that
 // the abscissa stays token 0 and no phantom ordinate follows the last one.
 std::string tokenise(const std::string& line) {
-    std::string t;
-    for (char c : trimBlanks(line)) {
-        if (c == ',' || c == '+')
-            t += ' ';
-        else if (c == '-')
-            t += " -";
-        else
-            t += c;
+    // a line of no separator (the common compressed line) is its own text
+    bool separators = false;
+    for (const char c : line) // without branches, so that it runs over many characters at a time
+        separators |= (c == ' ') | (c == ',') | (c == '+') | (c == '-');
+    if (!separators) return line;
+    // one pass: a blank is kept only after a character that is not one, so no two meet and
+    // none leads; a last one is dropped at the end
+    std::string out;
+    out.reserve(line.size() + 8);
+    auto blank = [&out] {
+        if (!out.empty() && out.back() != ' ') out += ' ';
+    };
+    for (const char c : line) {
+        if (c == ' ' || c == ',' || c == '+') {
+            blank();
+        } else if (c == '-') {
+            blank();
+            out += '-';
+        } else {
+            out += c;
+        }
     }
-    std::string single;
-    for (char c : t)
-        if (c != ' ' || single.empty() || single.back() != ' ') single += c;
-    return trimBlanks(single);
+    if (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
 }
+
+namespace {
+Form formOfSecond(char c) {
+    if (c == '@' || (c >= 'A' && c <= 'S') || c == '%' || (c >= 'a' && c <= 's')) return Form::ASDF;
+    if (c == '-' || (c >= '0' && c <= '9')) return Form::AFFN;
+    return Form::Unknown;
+}
+} // namespace
 
 Form chooseForm(const std::vector<std::string>& tokens) {
     if (tokens.size() > 2) return Form::AFFN;
     if (tokens.size() < 2) return Form::ASDF;
-    const char c = tokens[1].empty() ? '\0' : tokens[1][0];
-    if (c == '@' || (c >= 'A' && c <= 'S') || c == '%' || (c >= 'a' && c <= 's')) return Form::ASDF;
-    if (c == '-' || (c >= '0' && c <= '9')) return Form::AFFN;
-    return Form::Unknown;
+    return formOfSecond(tokens[1].empty() ? '\0' : tokens[1][0]);
+}
+
+Form chooseForm(const std::string& text) {
+    const std::size_t first = text.find(' ');
+    if (first == std::string::npos) return Form::ASDF; // one token or none
+    const std::size_t second = text.find(' ', first + 1);
+    if (second != std::string::npos) return Form::AFFN;
+    return formOfSecond(first + 1 < text.size() ? text[first + 1] : '\0');
 }
 
 // The ASDF tokens with their repeats expanded. A line can hold no more tokens than the points
@@ -137,26 +161,33 @@ int dupDigit(char c) {
     return c == 's' ? 9 : -1;
 }
 
+// What each character expands to as an SQZ or DIF letter: its prefix (index into kPrefixes, 0
+// for none) and its digit.
+struct Letter {
+    std::uint8_t prefix;
+    char digit;
+};
+constexpr const char* kPrefixes[] = {nullptr, "", "-", "!", "!-"};
+constexpr auto kLetters = [] {
+    std::array<Letter, 256> t{};
+    auto range = [&t](char from, char to, std::uint8_t prefix) {
+        for (char c = from; c <= to; ++c)
+            t[static_cast<unsigned char>(c)] = {prefix, static_cast<char>('1' + (c - from))};
+    };
+    range('A', 'I', 1);
+    range('a', 'i', 2);
+    range('J', 'R', 3);
+    range('j', 'r', 4);
+    t['@'] = {1, '0'};
+    t['%'] = {3, '0'};
+    return t;
+}();
+
 // The prefix an SQZ or DIF letter expands to before its digit, or null for another character.
-const char* letterPrefix(char c, char& digit) {
-    if (c == '@' || c == '%') {
-        digit = '0';
-        return c == '@' ? "" : "!";
-    }
-    char first = 0;
-    const char* prefix = nullptr;
-    if (c >= 'A' && c <= 'I')
-        first = 'A', prefix = "";
-    else if (c >= 'a' && c <= 'i')
-        first = 'a', prefix = "-";
-    else if (c >= 'J' && c <= 'R')
-        first = 'J', prefix = "!";
-    else if (c >= 'j' && c <= 'r')
-        first = 'j', prefix = "!-";
-    else
-        return nullptr;
-    digit = static_cast<char>('1' + (c - first));
-    return prefix;
+inline const char* letterPrefix(char c, char& digit) {
+    const Letter l = kLetters[static_cast<unsigned char>(c)];
+    digit = l.digit;
+    return kPrefixes[l.prefix];
 }
 
 // The number of a token body (sign, digits with at most one "."), as leadingNumber reads it;
@@ -227,7 +258,10 @@ bool asdfValues(const std::string& text, std::size_t limit, std::vector<AsdfValu
         double value = 0;
         if (!bodyValue(buf + difference, buf + body, value)) return false;
         if (!(count < static_cast<double>(limit - out.size() + 1))) fail(err::Subscript);
-        out.insert(out.end(), static_cast<std::size_t>(count), AsdfValue{difference, value});
+        if (count == 1)
+            out.push_back(AsdfValue{difference, value});
+        else
+            out.insert(out.end(), static_cast<std::size_t>(count), AsdfValue{difference, value});
     }
     return true;
 }

@@ -19,6 +19,8 @@ enum class Form { AFFN, ASDF, Unknown };
 // The form of a tokenised line: more than two tokens are AFFN, fewer than two ASDF; with two
 // the first character of the second decides.
 Form chooseForm(const std::vector<std::string>& tokens);
+// The same from the tokenised text, without splitting it.
+Form chooseForm(const std::string& text);
 
 // The ASDF tokens of a tokenised line: SQZ values as plain numbers, differences as "!" and
 // their value, and each token repeated as its DUP letters say. More than `limit` tokens is

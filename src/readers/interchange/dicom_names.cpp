@@ -14157,8 +14157,8 @@ constexpr std::array<Entry, 14135> kEntries{{
 
 std::string_view dictionaryName(std::uint16_t group, std::uint16_t element) {
     const std::uint32_t tag = static_cast<std::uint32_t>(group) << 16 | element;
-    const auto it = std::lower_bound(
-        kEntries.begin(), kEntries.end(), tag, [](const Entry& x, std::uint32_t t) { return x.tag < t; });
+    const auto it = std::lower_bound(kEntries.begin(), kEntries.end(), tag,
+                                     [](const Entry& x, std::uint32_t t) { return x.tag < t; });
     if (it != kEntries.end() && it->tag == tag) return it->name;
     return {};
 }

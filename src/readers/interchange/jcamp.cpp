@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -36,6 +37,7 @@ constexpr char kVariableList[] = "(X++(Y..Y))";
 struct Header {
     double XFACTOR = 0, YFACTOR = 0, FIRSTX = 0, FIRSTY = 0, LASTX = 0, DELTAX = 0;
     std::int16_t NPOINTS = 0;
+    bool firstX = false, lastX = false; // FIRSTX and LASTX were declared
 };
 
 // The header labels, tested in this order; the first one found in a line decides.
@@ -98,24 +100,46 @@ void addLabel(Fields& labels, const std::string& line) {
 }
 
 void setLabel(Header& h, const Label& label, std::string_view value) {
+    if (label.value == &Header::FIRSTX) h.firstX = true;
+    if (label.value == &Header::LASTX) h.lastX = true;
     if (label.value)
         h.*label.value = leadingNumber(value);
     else
         h.NPOINTS = toInteger(leadingNumber(value)); // above 32767: failure 6
 }
 
-// The header up to the data label line, counting lines; false when the input ends first. A
+// The data tables: equidistant ordinates ("##XYDATA="), pairs of a peak table or a point list
+// ("##PEAK TABLE=(XY..XY)", "##XYPOINTS=(XY..XY)"), and a page of an NTUPLES block.
+enum class Table { None, Equidistant, Pairs, Page };
+
+constexpr char kPairList[] = "(XY..XY)";
+
+// The table a label (as the standard compares it) opens with the value given; None for another
+// label, and for a peak table or point list of other variables.
+Table tableOf(const std::string& key, std::string_view value) {
+    if (key == kDataLabel) return Table::Equidistant;
+    if (key == "##DATATABLE=") return Table::Page;
+    if ((key == "##PEAKTABLE=" || key == "##XYPOINTS=") && trimBlanks(value) == kPairList)
+        return Table::Pairs;
+    return Table::None;
+}
+
+// The header up to the data label line, counting lines; None when the input ends first. A
 // label is first looked for as it is written, anywhere in the line without its comment; in a
 // line where none is found the leading label is compared as the standard compares labels.
-bool readHeader(TextReader& in, Header& h, long& lineCount, std::string& dataLine, Fields& labels) {
+Table readHeader(TextReader& in, Header& h, long& lineCount, std::string& dataLine, Fields& labels,
+                 std::string* jcampLine = nullptr) {
     while (!in.eof()) {
         const std::string line = in.readLine();
         ++lineCount;
         addLabel(labels, line);
+        if (jcampLine && jcampLine->empty() &&
+            (contains(line, "##JCAMP") || normalisedLabel(line).rfind("JCAMP", 0) == 0))
+            *jcampLine = line;
         const std::string text(withoutComment(line));
         if (contains(text, kDataLabel)) {
             dataLine = line;
-            return true;
+            return Table::Equidistant;
         }
         const Label* found = nullptr;
         for (const Label& label : kLabels) {
@@ -129,14 +153,14 @@ bool readHeader(TextReader& in, Header& h, long& lineCount, std::string& dataLin
         std::string_view name, value;
         if (found || !labelOf(text, name, value)) continue;
         const std::string key = "##" + normalised(name) + "=";
-        if (key == kDataLabel) {
+        if (const Table table = tableOf(key, value); table != Table::None) {
             dataLine = line;
-            return true;
+            return table;
         }
         for (const Label& label : kLabels)
             if (key == label.text) setLabel(h, label, value);
     }
-    return false;
+    return Table::None;
 }
 
 // The variable list of the data label line: its value without the comment and the blanks.
@@ -149,17 +173,27 @@ double numberAfterMark(const std::string& token) {
     return leadingNumber(std::string_view(token).substr(1));
 }
 
+// The points of the data table: NPOINTS of them to begin with, more where the data hold more.
 class Points {
   public:
-    explicit Points(std::int16_t n) : X(static_cast<std::size_t>(n), 0.0), Y(X) {}
+    explicit Points(std::int16_t n)
+        : X(static_cast<std::size_t>(n), 0.0), Y(X), declared(X.size()) {}
     void set(std::size_t k, double x, double y) {
-        if (k >= X.size()) fail(err::Subscript);
+        if (k >= X.size()) grow(k + 1);
         X[k] = x;
         Y[k] = y;
         filled = std::max(filled, k + 1);
     }
+    // more points than NPOINTS: rare, and kept out of the common path
+    [[gnu::noinline]] void grow(std::size_t n) {
+        X.resize(n, 0.0);
+        Y.resize(n, 0.0);
+    }
     std::vector<double> X, Y;
+    std::size_t declared;   // NPOINTS
     std::size_t filled = 0; // points up to here were set by the data
+    // the points that no line can have been filled beyond: its text bounds what it holds
+    std::size_t free(std::size_t i) const { return i < declared ? declared - i : 0; }
 };
 
 struct Pending { // a last difference that no following line has repeated yet
@@ -200,7 +234,10 @@ std::size_t storeLine(const Tokens& t, Form form, const Header& h, Points& pts, 
         i += m;
         return m;
     }
-    pts.set(i, x0, t.plain(1) * h.YFACTOR);
+    // a first ordinate given as a difference follows the point before it
+    pts.set(i, x0,
+            t.difference(1) && i > 0 ? pts.Y[i - 1] + t.afterMark(1) * h.YFACTOR
+                                     : t.plain(1) * h.YFACTOR);
     for (std::size_t k = 1; k + 1 < m; ++k) {
         const double y = t.difference(k + 1) ? pts.Y[i + k - 1] + t.afterMark(k + 1) * h.YFACTOR
                                              : t.plain(k + 1) * h.YFACTOR;
@@ -216,6 +253,29 @@ std::size_t storeLine(const Tokens& t, Form form, const Header& h, Points& pts, 
     i += m;
     return m;
 }
+
+// The abscissas the header declares: FIRSTX and LASTX bound NPOINTS points. Where DELTAX runs
+// the other way or at another pace, or a data line's abscissa lies elsewhere than its first
+// point, the declared first and last abscissa win (some writers count points in the line
+// abscissas, or give the step with the wrong sign). A line abscissa may lie a step and one
+// unit of its own text off: writers round it.
+struct Abscissas {
+    explicit Abscissas(const Header& h) : h(h) {
+        declared = h.firstX && h.lastX && h.NPOINTS >= 2 && h.LASTX != h.FIRSTX;
+        if (!declared) return;
+        step = (h.LASTX - h.FIRSTX) / (h.NPOINTS - 1);
+        contradicted =
+            (h.DELTAX < 0) != (step < 0) || std::abs(h.DELTAX - step) > 1e-3 * std::abs(step);
+    }
+    void line(std::size_t first, double x0) {
+        if (!declared || contradicted) return;
+        const double expected = h.FIRSTX + static_cast<double>(first) * step;
+        if (!(std::abs(x0 - expected) <= std::abs(step) + std::abs(h.XFACTOR))) contradicted = true;
+    }
+    const Header& h;
+    bool declared = false, contradicted = false;
+    double step = 0;
+};
 
 std::string roundTrip(double v) {
     char text[32];
@@ -241,43 +301,93 @@ const Field* findLabel(const Fields& labels, std::string_view key) {
     return nullptr;
 }
 
-void finish(Decoded& d, Spectrum& sp, Points* pts) {
-    if (pts) {
-        sp.x = std::move(pts->X);
-        sp.y = std::move(pts->Y);
-        sp.x.resize(pts->filled);
-        sp.y.resize(pts->filled);
-    }
-    if (const Field* f = findLabel(d.fileMeta, "TITLE")) sp.name = d.title = f->text;
-    if (const Field* f = findLabel(d.fileMeta, "XUNITS")) sp.xUnit = f->text;
-    if (const Field* f = findLabel(d.fileMeta, "YUNITS")) sp.yUnit = f->text;
+void finish(Spectrum& sp, Points& pts) {
+    sp.x = std::move(pts.X);
+    sp.y = std::move(pts.Y);
+    sp.x.resize(pts.filled);
+    sp.y.resize(pts.filled);
 }
 
-} // namespace
+// The title and units of a spectrum from the labels of its block, where it has none of its own.
+void nameSpectrum(const Fields& labels, Spectrum& sp) {
+    if (const Field* f = findLabel(labels, "TITLE"); f && sp.name.empty()) sp.name = f->text;
+    if (const Field* f = findLabel(labels, "XUNITS"); f && sp.xUnit.empty()) sp.xUnit = f->text;
+    if (const Field* f = findLabel(labels, "YUNITS"); f && sp.yUnit.empty()) sp.yUnit = f->text;
+}
 
-Decoded decodeJcamp(const Source& src) {
-    TextReader in = src.text();
-    Decoded d;
-    d.format = extensionOf(src.path()) == "dx" ? "dx" : "jdx";
-    Spectrum& sp = d.spectra.emplace_back();
+// Whether a data line ends its table: "##END=", and in a page or a block any other label.
+bool endsTable(const std::string& line, bool atAnyLabel) {
+    if (contains(line, "##END=") || normalisedLabel(line) == "END") return true;
+    std::string_view label, value;
+    return atAnyLabel && labelOf(line, label, value);
+}
 
-    long lineCount = 0;
-    std::string line;
-    do {
-        line = in.readLine(); // no "##JCAMP" line: failure 62
+// The "$$" comment of a data line is cut off and kept for the listing; true for a line that
+// held nothing else.
+bool cutComment(std::string& line, Spectrum& sp, std::size_t noted) {
+    const std::size_t comment = line.find("$$");
+    if (comment == std::string::npos) return false;
+    line.resize(comment);
+    sp.meta.items.push_back({"$$", line, static_cast<double>(noted)});
+    return trimBlanks(line).empty();
+}
+
+// The pairs of a peak table or point list, any number to a line, parted by commas, semicolons
+// or blanks.
+void readPairs(TextReader& in, const Header& h, Spectrum& sp, long& lineCount) {
+    Points pts(h.NPOINTS > 0 ? h.NPOINTS : 0);
+    std::string lines;
+    std::size_t noted = 0, n = 0;
+    bool half = false; // an abscissa waits for its ordinate
+    double x = 0;
+    for (;;) {
+        const std::size_t at = in.position();
+        std::string line = in.readLine(); // no "##END=" line: failure 62
+        if (endsTable(line, true)) {
+            in.seek(at);
+            break;
+        }
         ++lineCount;
-        addLabel(d.fileMeta, line);
-    } while (!contains(line, "##JCAMP") && normalisedLabel(line).rfind("JCAMP", 0) != 0);
-    sp.meta.add("JCAMP line", line);
-
-    Header h;
-    std::string dataLine;
-    if (!readHeader(in, h, lineCount, dataLine, d.fileMeta)) {
-        reject(sp, "Data is not bivariate (e.g. a table). Conversion not possible!");
-        finish(d, sp, nullptr);
-        return d;
+        if (cutComment(line, sp, noted)) continue;
+        std::replace(line.begin(), line.end(), ';', ' ');
+        std::size_t stored = 0;
+        for (const std::string& token : splitAtBlanks(tokenise(line))) {
+            const double v = leadingNumber(token);
+            if (!half) {
+                x = v * h.XFACTOR;
+            } else {
+                pts.set(n++, x, v * h.YFACTOR);
+                ++stored;
+            }
+            half = !half;
+        }
+        if (!lines.empty()) lines += ' ';
+        lines += std::to_string(stored);
+        ++noted;
     }
-    if (h.DELTAX == 0) {
+    if (pts.filled > pts.declared && h.NPOINTS > 0) sp.meta.addInteger("points found", pts.filled);
+    sp.meta.add("pairs", std::string("XY")).add("data lines", lines);
+    finish(sp, pts);
+}
+
+// The symbols of a page's variable list "(X++(R..R))": false for another list.
+bool pageSymbols(std::string_view list, std::string& x, std::string& y) {
+    list = list.substr(0, std::min(list.size(), list.find(',')));
+    const std::string t = trimBlanks(list);
+    const std::size_t plus = t.find("++(");
+    if (t.size() < 8 || t[0] != '(' || plus == std::string::npos) return false;
+    x = t.substr(1, plus - 1);
+    const std::size_t dots = t.find("..", plus);
+    if (dots == std::string::npos) return false;
+    y = t.substr(plus + 3, dots - plus - 3);
+    return !x.empty() && !y.empty() && t.substr(dots + 2) == y + "))";
+}
+
+// One data table from the line after its label on, with the header it is read with; a table
+// the format turns away gets the message in "rejected".
+void readTable(TextReader& in, Header h, Table table, const std::string& dataLine, long& lineCount,
+               Spectrum& sp, bool endAtLabel) {
+    if (h.DELTAX == 0 && (table != Table::Pairs || h.NPOINTS > 1)) {
         const double span = h.LASTX - h.FIRSTX;
         if (h.NPOINTS == 1) fail(span == 0 ? err::Overflow : err::DivisionByZero);
         h.DELTAX = span / (h.NPOINTS - 1);
@@ -291,54 +401,221 @@ Decoded decodeJcamp(const Source& src) {
         .addInteger("NPOINTS", h.NPOINTS)
         .addInteger("data line number", lineCount + 1)
         .add("data label line", dataLine);
-    if (variableList(dataLine) != kVariableList) {
+    if (table == Table::Pairs) {
+        readPairs(in, h, sp, lineCount);
+        return;
+    }
+    std::string xSymbol, ySymbol;
+    if (table == Table::Page ? !pageSymbols(variableList(dataLine), xSymbol, ySymbol)
+                             : variableList(dataLine) != kVariableList) {
         reject(sp, "Data is not single measurement bivariate {X,Y}, automatic extraction not "
                    "possible!");
-        finish(d, sp, nullptr);
-        return d;
+        return;
     }
     if (h.NPOINTS < 1) fail(err::Subscript);
     Points pts(h.NPOINTS);
     std::size_t i = 0;
 
+    Abscissas abscissas(h);
     Pending pending;
     std::vector<AsdfValue> values;
     std::string lines;
     std::size_t noted = 0; // data lines noted so far
     for (;;) {
-        line = in.readLine(); // no "##END=" line: failure 62
-        if (contains(line, "##END=") || normalisedLabel(line) == "END") break;
-        const std::size_t comment = line.find("$$");
-        if (comment != std::string::npos) {
-            line.resize(comment);
-            sp.meta.items.push_back({"$$", line, static_cast<double>(noted)});
-            if (trimBlanks(line).empty()) continue; // a line of a comment alone
+        const std::size_t at = in.position();
+        std::string line = in.readLine(); // no "##END=" line: failure 62
+        if (endsTable(line, endAtLabel)) {
+            in.seek(at);
+            break;
         }
+        ++lineCount;
+        if (cutComment(line, sp, noted)) continue; // a line of a comment alone
         const std::string text = tokenise(line);
-        const std::vector<std::string> tokens = splitAtBlanks(text);
-        const Form form = chooseForm(tokens);
+        const Form form = chooseForm(text);
         if (form == Form::Unknown) {
             sp.meta.add("data lines", lines);
             reject(sp, "W#1: not AFFN or ASDF: unkonwn coding scheme. No further processing!");
-            finish(d, sp, &pts);
-            return d;
+            finish(sp, pts);
+            return;
         }
-        const std::size_t limit = pts.X.size() - i + 2;
+        const std::size_t limit = pts.free(i) + 2 + text.size();
+        const std::size_t first = i;
         std::size_t stored = 0;
         double x0 = 0;
         if (form == Form::AFFN)
-            stored = storeLine(TextTokens{tokens}, form, h, pts, i, pending, x0);
+            stored = storeLine(TextTokens{splitAtBlanks(text)}, form, h, pts, i, pending, x0);
         else if (asdfValues(text, limit, values))
             stored = storeLine(ValueTokens{values}, form, h, pts, i, pending, x0);
         else
             stored = storeLine(TextTokens{asdfTokens(text, limit)}, form, h, pts, i, pending, x0);
         noteLine(lines, stored, x0);
+        if (stored > 0) abscissas.line(first, x0);
         ++noted;
     }
     // A last difference on the last data line has no next line to repeat it: it is a point.
-    if (pending.held && i < pts.X.size()) pts.set(i, pending.x, pending.y);
+    if (pending.held && i < pts.declared) pts.set(i, pending.x, pending.y);
+    if (abscissas.contradicted) {
+        for (std::size_t k = 0; k < pts.filled; ++k)
+            pts.X[k] = h.FIRSTX + static_cast<double>(k) * abscissas.step;
+        for (Field& f : sp.meta.items)
+            if (f.key == "DELTAX") f = Field{"DELTAX", roundTrip(abscissas.step), abscissas.step};
+    }
+    if (pts.filled > pts.declared) sp.meta.addInteger("points found", pts.filled);
     sp.meta.add("data lines", lines);
-    finish(d, sp, &pts);
+    finish(sp, pts);
+}
+
+// The values of an NTUPLES label, one a variable, parted by commas.
+std::vector<std::string> columns(const Fields& labels, std::string_view key) {
+    std::vector<std::string> out;
+    const Field* f = findLabel(labels, key);
+    if (!f) return out;
+    std::string_view v = f->text;
+    for (;;) {
+        const std::size_t comma = v.find(',');
+        out.push_back(trimBlanks(v.substr(0, comma)));
+        if (comma == std::string_view::npos) return out;
+        v.remove_prefix(comma + 1);
+    }
+}
+
+// The header of an NTUPLES page from the variables' columns: the abscissa's factor, first and
+// last value and count, the ordinate's factor and first value (a factor not given is 1).
+Header pageHeader(const Fields& labels, const std::string& dataLine, const Header& own,
+                  std::string& xUnit, std::string& yUnit) {
+    Header h;
+    std::string xs, ys;
+    if (!pageSymbols(variableList(dataLine), xs, ys)) return h;
+    const std::vector<std::string> symbols = columns(labels, "SYMBOL");
+    auto index = [&](const std::string& s) {
+        for (std::size_t k = 0; k < symbols.size(); ++k)
+            if (normalised(symbols[k]) == normalised(s)) return k;
+        return symbols.size();
+    };
+    const std::size_t xi = index(xs), yi = index(ys);
+    auto value = [&](std::string_view key, std::size_t k, bool& given) {
+        const std::vector<std::string> c = columns(labels, key);
+        given = k < c.size() && !c[k].empty();
+        return given ? leadingNumber(c[k]) : 0.0;
+    };
+    bool given = false;
+    h.XFACTOR = value("FACTOR", xi, given);
+    if (!given) h.XFACTOR = 1;
+    h.YFACTOR = value("FACTOR", yi, given);
+    if (!given) h.YFACTOR = 1;
+    h.FIRSTX = value("FIRST", xi, h.firstX);
+    h.LASTX = value("LAST", xi, h.lastX);
+    h.FIRSTY = value("FIRST", yi, given);
+    const double dim = value("VARDIM", xi, given);
+    h.NPOINTS = own.NPOINTS ? own.NPOINTS : toInteger(dim);
+    const std::vector<std::string> units = columns(labels, "UNITS");
+    if (xi < units.size()) xUnit = units[xi];
+    if (yi < units.size()) yUnit = units[yi];
+    return h;
+}
+
+// The data blocks after the first of a linked file ("##BLOCKS="), each a spectrum of its own
+// with its labels, numbered from 2. A block that cannot be read ends the blocks with a note:
+// the blocks before it stand.
+void readBlocks(TextReader& in, long& lineCount, Decoded& d) {
+    for (long block = 2;; ++block) {
+        Header h;
+        Fields labels;
+        std::string dataLine, jcampLine;
+        Spectrum sp;
+        try {
+            const Table table = readHeader(in, h, lineCount, dataLine, labels, &jcampLine);
+            d.fileMeta.items.insert(d.fileMeta.items.end(), labels.items.begin(),
+                                    labels.items.end());
+            if (table != Table::Equidistant && table != Table::Pairs) return;
+            sp.meta.add("JCAMP line", jcampLine.empty() ? dataLine : jcampLine)
+                .addInteger("block", block);
+            readTable(in, h, table, dataLine, lineCount, sp, true);
+        } catch (const Failure& f) {
+            sp.meta.add("rejected", f.description());
+        }
+        if (sp.meta.has("rejected")) {
+            d.fileMeta.add("blocks not read",
+                           "block " + std::to_string(block) + ": " + sp.meta.text("rejected"));
+            return;
+        }
+        nameSpectrum(labels, sp);
+        d.spectra.push_back(std::move(sp));
+    }
+}
+
+} // namespace
+
+Decoded decodeJcamp(const Source& src) {
+    TextReader in = src.text();
+    Decoded d;
+    d.format = extensionOf(src.path()) == "dx" ? "dx" : "jdx";
+
+    // The start: the "##JCAMP" line; in a file without one, the title of a file that holds a
+    // data table, from where the header is read again.
+    long lineCount = 0;
+    std::string line;
+    std::size_t afterTitle = std::string::npos, labelsAtTitle = 0;
+    long titleCount = 0;
+    std::string titleLine;
+    for (;;) {
+        line = in.readLine(); // no start: failure 62
+        ++lineCount;
+        addLabel(d.fileMeta, line);
+        if (contains(line, "##JCAMP") || normalisedLabel(line).rfind("JCAMP", 0) == 0) break;
+        std::string_view name, value;
+        if (!labelOf(line, name, value)) continue;
+        const std::string key = "##" + normalised(name) + "=";
+        if (afterTitle == std::string::npos && key == "##TITLE=") {
+            afterTitle = in.position();
+            labelsAtTitle = d.fileMeta.size();
+            titleCount = lineCount;
+            titleLine = line;
+        } else if (afterTitle != std::string::npos && tableOf(key, value) != Table::None) {
+            in.seek(afterTitle);
+            d.fileMeta.items.resize(labelsAtTitle);
+            lineCount = titleCount;
+            line = titleLine;
+            break;
+        }
+    }
+    const std::string startLine = line;
+
+    Header h;
+    std::string dataLine;
+    const Table table = readHeader(in, h, lineCount, dataLine, d.fileMeta);
+    Spectrum& first = d.spectra.emplace_back();
+    first.meta.add("JCAMP line", startLine);
+    if (table == Table::None) {
+        reject(first, "Data is not bivariate (e.g. a table). Conversion not possible!");
+        nameSpectrum(d.fileMeta, first);
+        if (const Field* f = findLabel(d.fileMeta, "TITLE")) d.title = f->text;
+        return d;
+    }
+    if (const Field* f = findLabel(d.fileMeta, "TITLE")) d.title = f->text;
+
+    if (table == Table::Page && findLabel(d.fileMeta, "NTUPLES")) {
+        // one spectrum a page, each ended by the next label
+        Table next = table;
+        for (std::size_t page = 0; next == Table::Page; ++page) {
+            Spectrum& sp = page == 0 ? d.spectra.front() : d.spectra.emplace_back();
+            const Field* own = nullptr; // the page's own label, the last one read
+            for (const Field& f : d.fileMeta.items)
+                if (normalised(f.key) == "PAGE") own = &f;
+            if (own) sp.meta.add("page", own->text);
+            const Header ph = pageHeader(d.fileMeta, dataLine, h, sp.xUnit, sp.yUnit);
+            readTable(in, ph, Table::Page, dataLine, lineCount, sp, true);
+            nameSpectrum(d.fileMeta, sp);
+            if (sp.meta.has("rejected")) return d;
+            h = Header{};
+            next = readHeader(in, h, lineCount, dataLine, d.fileMeta);
+        }
+        return d;
+    }
+    readTable(in, h, table, dataLine, lineCount, first, false);
+    nameSpectrum(d.fileMeta, first);
+    if (findLabel(d.fileMeta, "BLOCKS") && !first.meta.has("rejected"))
+        readBlocks(in, lineCount, d);
     return d;
 }
 

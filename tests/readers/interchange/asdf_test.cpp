@@ -68,6 +68,37 @@ TEST(AsdfValues, CommonLinesAreReadAsTheGeneralPathReadsThem) {
     EXPECT_EQ(fastForm("1 AZ9", 5), "failure 9");
 }
 
+// Separators as blanks in two passes: each mapped, then runs of blanks made one, the ends trimmed.
+std::string tokenisedInTwoPasses(const std::string& line) {
+    std::string t;
+    for (const char c : line) {
+        if (c == ',' || c == '+')
+            t += ' ';
+        else if (c == '-')
+            t += " -";
+        else
+            t += c;
+    }
+    std::string single;
+    for (const char c : t)
+        if (c != ' ' || (!single.empty() && single.back() != ' ')) single += c;
+    if (!single.empty() && single.back() == ' ') single.pop_back();
+    return single;
+}
+
+TEST(AsdfTokens, SeparatorsBecomeSingleBlanks) {
+    const char pool[] = " ,+-1A\t.";
+    std::mt19937 rng(5);
+    for (int n = 0; n < 20000; ++n) {
+        std::string line;
+        for (int k = static_cast<int>(rng() % 10); k > 0; --k)
+            line += pool[rng() % (sizeof pool - 1)];
+        const std::string text = tokenise(line);
+        ASSERT_EQ(text, tokenisedInTwoPasses(line)) << "line \"" << line << "\"";
+        ASSERT_EQ(chooseForm(text), chooseForm(splitAtBlanks(text))) << "line \"" << line << "\"";
+    }
+}
+
 TEST(AsdfValues, RandomLinesAgreeWithTheGeneralPath) {
     // pieces of real lines and of broken ones
     const char* const pieces[] = {"0",
@@ -115,6 +146,7 @@ TEST(AsdfValues, RandomLinesAgreeWithTheGeneralPath) {
         for (int k = 0; k < count; ++k) line += pieces[rng() % std::size(pieces)];
         // the reader hands over a tokenised line
         const std::string text = tokenise(line);
+        ASSERT_EQ(chooseForm(text), chooseForm(splitAtBlanks(text))) << "line \"" << text << "\"";
         const std::size_t limit = 1 + rng() % 40;
         const std::string got = fastForm(text, limit);
         if (got == "general") continue;

@@ -155,11 +155,8 @@ TEST(JcampReader, DataLinesInEveryForm) {
          {{" 100", " 10"}, {" 101", " 20"}},
          {"100 10 20"}},
         {"AFFN of one ordinate", 1, {"7 -3"}, {{" 7", "-3"}}, {"7 -3"}},
-        {"fewer points than NPOINTS",
-         3,
-         {"100 10"},
-         {{" 100", " 10"}, {" 0", " 0"}, {" 0", " 0"}},
-         {"100 10"}},
+        // the points at the end that no line filled are not written
+        {"fewer points than NPOINTS", 3, {"100 10"}, {{" 100", " 10"}}, {"100 10"}},
         {"comment cut",
          4,
          {"100 10 20 $$ first", "102A0B0"},
@@ -171,6 +168,17 @@ TEST(JcampReader, DataLinesInEveryForm) {
          {"100A0j5"},
          {{" 100", " 10"}, {" 101", "-5"}},
          {"100 10"}},
+        // a line of a lone difference follows the point before it
+        {"lone difference after a check value",
+         4,
+         {"100A0J0J0J0", "103J0"},
+         {{" 100", " 10"}, {" 101", " 20"}, {" 102", " 30"}, {" 103", " 40"}},
+         {"100 10 20 30", "103"}},
+        {"lone difference after a value",
+         4,
+         {"100A0J0J0", "102C0", "103j5"},
+         {{" 100", " 10"}, {" 101", " 20"}, {" 102", " 30"}, {" 103", " 15"}},
+         {"100 10 20", "102 30", "103"}},
         {"last difference with all points filled",
          2,
          {"100A0J0J0"},
@@ -226,6 +234,226 @@ TEST(JcampReader, LabelsAsTheStandardSpellsThemAndComments) {
     const Decoded d = decodeJcamp(Source::file(r.input));
     EXPECT_EQ(d.spectra.at(0).xUnit, "HZ");
     EXPECT_EQ(d.fileMeta.text("X_FACTOR"), "2"); // the label as written, the comment cut
+}
+
+// The declared first and last abscissa and NPOINTS win over line abscissas that count points and
+// over a step of the wrong sign or pace; where they agree, the lines' abscissas stand.
+TEST(JcampReader, DeclaredAbscissasWinOverContradictingLines) {
+    struct Case {
+        std::string what;
+        std::vector<std::string> header, data;
+        std::string odf, deltaX;
+    };
+    const std::vector<Case> cases = {
+        {"line abscissas count points",
+         {"##XFACTOR= 0.25", "##YFACTOR= 1", "##FIRSTX= 1", "##LASTX= 0", "##DELTAX= -0.25",
+          "##NPOINTS= 5"},
+         {"0 1 2 3", "3 4 5"},
+         row(" 1", " 1") + row(" .75", " 2") + row(" .5", " 3") + row(" .25", " 4") +
+             row(" 0", " 5"),
+         "-0.25"},
+        {"step of the wrong sign",
+         {"##XFACTOR= 1", "##YFACTOR= 1", "##FIRSTX= 10", "##LASTX= 6", "##DELTAX= 2",
+          "##NPOINTS= 3"},
+         {"10 1 2", "14 3"},
+         row(" 10", " 1") + row(" 8", " 2") + row(" 6", " 3"),
+         "-2"},
+        {"step of another pace",
+         {"##XFACTOR= 1", "##YFACTOR= 1", "##FIRSTX= 10", "##LASTX= 20", "##DELTAX= 3",
+          "##NPOINTS= 3"},
+         {"10 1 2 3"},
+         row(" 10", " 1") + row(" 15", " 2") + row(" 20", " 3"),
+         "5"},
+        {"agreeing, abscissas rounded",
+         {"##XFACTOR= 1", "##YFACTOR= 1", "##FIRSTX= 10.2", "##LASTX= 11.4", "##DELTAX= 0.4",
+          "##NPOINTS= 4"},
+         {"10 1 2", "11 3 4"},
+         row(" 10", " 1") + row(" 10.4", " 2") + row(" 11", " 3") + row(" 11.4", " 4"),
+         "0.4"},
+    };
+    for (const Case& c : cases) {
+        JcampRun r(join(fileLines(c.header, c.data), "\r\n"));
+        r.convert();
+        EXPECT_TRUE(r.b.host.messages.empty()) << c.what;
+        EXPECT_EQ(readBytes(r.odf), c.odf) << c.what;
+        const std::string hdrx = readBytes(r.hdrx);
+        EXPECT_NE(hdrx.find(" delta_X = " + c.deltaX + "\r\n"), std::string::npos)
+            << c.what << ": " << hdrx;
+    }
+}
+
+// More points than NPOINTS are all written, with a notice.
+TEST(JcampReader, MorePointsThanDeclaredAreWritten) {
+    JcampRun r(join(fileLines(withPoints(2), {"1 2 3", "3 4", "4A0J0J0"}), "\r\n"));
+    r.convert();
+    ASSERT_EQ(r.b.host.messages.size(), 1u);
+    EXPECT_EQ(r.b.host.messages[0].text,
+              "The data hold 5 points, more than ##NPOINTS= 2: all are written");
+    EXPECT_EQ(r.b.host.messages[0].icon, Icon::Information);
+    EXPECT_EQ(r.b.s.rejections, 0);
+    EXPECT_EQ(readBytes(r.odf), row(" 1", " 2") + row(" 2", " 3") + row(" 3", " 4") +
+                                    row(" 4", " 10") + row(" 5", " 20"));
+    EXPECT_EQ(r.listing(), (std::vector<std::string>{"1 2 3", "3 4", "4 10 20"}));
+}
+
+// A file without a "##JCAMP-DX" line is read from its title on when it holds a data table.
+TEST(JcampReader, NoJcampLineButTitleAndTable) {
+    JcampRun r(join({"##ORIGIN= lab", "##TITLE= untagged", "##XFACTOR= 1", "##YFACTOR= 2",
+                     "##DELTAX= 1", "##NPOINTS= 2", "##XYDATA= (X++(Y..Y))", "5 1 2", "##END="},
+                    "\r\n"));
+    r.convert();
+    EXPECT_TRUE(r.b.host.messages.empty());
+    EXPECT_EQ(readBytes(r.hdrx), "##TITLE= untagged\r\n"
+                                 "##Xscale = 1\r\n"
+                                 "##Yscale = 2\r\n"
+                                 "##start_X = 0\tstop_X = 0\t delta_X = 1\r\n"
+                                 "##start_Y = 0\r\n"
+                                 "##Data points: 2; data found at line 8\r\n"
+                                 "##XYDATA= (X++(Y..Y))\r\n"
+                                 "## Data segment:\r\n"
+                                 "5 2 4\r\n");
+    EXPECT_EQ(readBytes(r.odf), row(" 5", " 2") + row(" 6", " 4"));
+    const Decoded d = decodeJcamp(Source::file(r.input));
+    EXPECT_EQ(d.title, "untagged");
+    EXPECT_EQ(d.fileMeta.size(), 7u); // each label once
+}
+
+// Peak tables and point lists become the two-column file of their pairs.
+TEST(JcampReader, PeakTablesAndPointListsArePairs) {
+    for (const std::string label : {"##PEAK TABLE= (XY..XY)", "##XYPOINTS=(XY..XY)"}) {
+        JcampRun r(join({"##TITLE= peaks", "##JCAMP-DX= 5", "##XFACTOR= 1", "##YFACTOR= 0.5",
+                         "##NPOINTS= 4", label, "0,0", "41,520 43,1000; 55,-63 $$ last", "##END="},
+                        "\r\n"));
+        r.convert();
+        EXPECT_TRUE(r.b.host.messages.empty()) << label;
+        EXPECT_EQ(readBytes(r.odf),
+                  row(" 0", " 0") + row(" 41", " 260") + row(" 43", " 500") + row(" 55", "-31.5"))
+            << label;
+        EXPECT_EQ(r.listing(), (std::vector<std::string>{"0 0", "41,520 43,1000; 55,-63 ",
+                                                         "41 260 43 500 55 -31.5"}))
+            << label;
+    }
+    // other variables are turned away as before
+    JcampRun r(
+        join({"##TITLE= peaks", "##JCAMP-DX= 5", "##PEAK TABLE= (XYW..XYW)", "1,2,3", "##END="},
+             "\r\n"));
+    r.convert();
+    ASSERT_EQ(r.b.host.messages.size(), 1u);
+    EXPECT_EQ(r.b.host.messages[0].text,
+              "Data is not bivariate (e.g. a table). Conversion not possible!");
+}
+
+// An NTUPLES block writes one two-column file a page, each with the page's variables.
+TEST(JcampReader, NtuplesPagesEachGiveATwoColumnFile) {
+    JcampRun r(join({"##TITLE= nmr",
+                     "##JCAMP-DX= 5.01",
+                     "##DATA CLASS= NTUPLES",
+                     "##NTUPLES= NMR SPECTRUM",
+                     "##VAR_NAME= FREQUENCY, SPECTRUM/REAL, "
+                     "SPECTRUM/IMAG, PAGE NUMBER",
+                     "##SYMBOL= X, R, I, N",
+                     "##VAR_DIM= 3, 3, 3, 2",
+                     "##UNITS= HZ, ARBITRARY UNITS, ARBITRARY UNITS,",
+                     "##FIRST= 10, 1, 7, 1",
+                     "##LAST= 6, 3, 9, 2",
+                     "##FACTOR= 1, 2, 0.5, 1",
+                     "##PAGE= N=1",
+                     "##DATA TABLE= (X++(R..R)), XYDATA",
+                     "10 1 2 3",
+                     "##PAGE= N=2",
+                     "##DATA TABLE= (X++(I..I)), XYDATA",
+                     "10AJ",
+                     "8BT",
+                     "##END NTUPLES= NMR SPECTRUM",
+                     "##END="},
+                    "\r\n"));
+    r.convert();
+    EXPECT_TRUE(r.b.host.messages.empty());
+    const std::string dir = fs::path(r.input).parent_path().string();
+    EXPECT_FALSE(fs::exists(r.odf));
+    EXPECT_EQ(readBytes(dir + "/sample_1.odf"),
+              row(" 10", " 2") + row(" 8", " 4") + row(" 6", " 6"));
+    EXPECT_EQ(readBytes(dir + "/sample_2.odf"),
+              row(" 10", " .5") + row(" 8", " 1") + row(" 6", " 1"));
+    EXPECT_EQ(readBytes(r.hdrx), "##JCAMP-DX= 5.01\r\n"
+                                 "##PAGE= N=1\r\n"
+                                 "##Xscale = 1\r\n"
+                                 "##Yscale = 2\r\n"
+                                 "##start_X = 10\tstop_X = 6\t delta_X = -2\r\n"
+                                 "##start_Y = 1\r\n"
+                                 "##Data points: 3; data found at line 14\r\n"
+                                 "##DATA TABLE= (X++(R..R)), XYDATA\r\n"
+                                 "## Data segment:\r\n"
+                                 "10 2 4 6\r\n"
+                                 "##PAGE= N=2\r\n"
+                                 "##Xscale = 1\r\n"
+                                 "##Yscale = 0.5\r\n"
+                                 "##start_X = 10\tstop_X = 6\t delta_X = -2\r\n"
+                                 "##start_Y = 7\r\n"
+                                 "##Data points: 3; data found at line 17\r\n"
+                                 "##DATA TABLE= (X++(I..I)), XYDATA\r\n"
+                                 "## Data segment:\r\n"
+                                 "10 0.5\r\n"
+                                 "8 1 1\r\n");
+    const Decoded d = decodeJcamp(Source::file(r.input));
+    ASSERT_EQ(d.spectra.size(), 2u);
+    EXPECT_EQ(d.spectra[1].xUnit, "HZ");
+    EXPECT_EQ(d.spectra[1].yUnit, "ARBITRARY UNITS");
+    EXPECT_EQ(d.spectra[1].y, (std::vector<double>{0.5, 1, 1}));
+}
+
+// A linked file writes its first data block as a file of one block does, and each later block
+// into files numbered by the block; a block that cannot be read ends them with a note.
+TEST(JcampReader, LinkedBlocksEachGiveTheirFiles) {
+    const std::vector<std::string> link = {"##TITLE= link",    "##JCAMP-DX= 5.01",
+                                           "##BLOCKS= 3",      "##TITLE= first",
+                                           "##JCAMP-DX= 5.01", "##XFACTOR= 1",
+                                           "##YFACTOR= 1",     "##DELTAX= 1",
+                                           "##NPOINTS= 2",     "##XYDATA= (X++(Y..Y))",
+                                           "10 1 2",           "##END=",
+                                           "##TITLE= second",  "##JCAMP-DX= 5.00 $$ peaks",
+                                           "##XUNITS= M/Z",    "##XFACTOR= 1",
+                                           "##YFACTOR= 2",     "##PEAK TABLE= (XY..XY)",
+                                           "5,1 7,2",          "##END="};
+    for (const bool broken : {false, true}) {
+        std::vector<std::string> lines = link;
+        for (const std::string l :
+             {"##TITLE= third", "##JCAMP-DX= 5.01", "##XFACTOR= 1", "##YFACTOR= 1", "##DELTAX= 1",
+              "##NPOINTS= 2", "##XYDATA= (X++(Y..Y))"})
+            lines.push_back(l);
+        lines.push_back(broken ? "0 x1" : "0A0J0");
+        lines.push_back("##END=");
+        lines.push_back("##END=");
+        JcampRun r(join(lines, "\r\n"));
+        r.convert();
+        const std::string dir = fs::path(r.input).parent_path().string();
+        EXPECT_EQ(readBytes(r.odf), row(" 10", " 1") + row(" 11", " 2"));
+        EXPECT_EQ(readBytes(dir + "/sample_2.odf"), row(" 5", " 2") + row(" 7", " 4"));
+        EXPECT_EQ(readBytes(dir + "/sample_2.hdrx"), "##JCAMP-DX= 5.00 $$ peaks\r\n"
+                                                     "##Xscale = 1\r\n"
+                                                     "##Yscale = 2\r\n"
+                                                     "##start_X = 0\tstop_X = 0\t delta_X = 0\r\n"
+                                                     "##start_Y = 0\r\n"
+                                                     "##Data points: 0; data found at line 19\r\n"
+                                                     "##PEAK TABLE= (XY..XY)\r\n"
+                                                     "## Data segment:\r\n"
+                                                     "5 2 7 4\r\n");
+        EXPECT_EQ(r.b.s.rejections, 0);
+        if (broken) {
+            EXPECT_FALSE(fs::exists(dir + "/sample_3.odf"));
+            ASSERT_EQ(r.b.host.messages.size(), 1u);
+            EXPECT_EQ(r.b.host.messages[0].text,
+                      "Not converted: block 3: W#1: not AFFN or ASDF: unkonwn coding scheme. No "
+                      "further processing!");
+        } else {
+            EXPECT_TRUE(r.b.host.messages.empty());
+            EXPECT_EQ(readBytes(dir + "/sample_3.odf"), row(" 0", " 10") + row(" 1", " 20"));
+            const Decoded d = decodeJcamp(Source::file(r.input));
+            ASSERT_EQ(d.spectra.size(), 3u);
+            EXPECT_EQ(d.spectra[1].name, "second");
+            EXPECT_EQ(d.spectra[1].xUnit, "M/Z");
+        }
+    }
 }
 
 TEST(JcampReader, DupWithDigitsRepeatsTheOrdinate) {
@@ -301,15 +529,14 @@ TEST(JcampReader, BrokenFilesAreRunTimeFailures) {
     noEnd.resize(noEnd.size() - 8);
     const std::vector<Case> cases = {
         {"empty", "", 62},
-        {"no JCAMP line", "##TITLE= x\r\n##XYDATA= (X++(Y..Y))\r\n", 62},
+        {"no JCAMP line and no title", "##ORIGIN= x\r\n##XYDATA= (X++(Y..Y))\r\n1 2\r\n##END=\r\n",
+         62},
         {"no END line", noEnd, 62},
         {"too many points", file(withPoints(40000), {"1 2"}), 6},
         {"no points", file(withPoints(0), {"1 2"}), 9},
         {"negative points", file(withPoints(-3), {"1 2"}), 9},
         {"empty data line", file(withPoints(2), {"1 2", ""}), 9},
         {"abscissa only", file(withPoints(2), {"100"}), 9},
-        {"more AFFN points than NPOINTS", file(withPoints(2), {"1 2 3", "3 4"}), 9},
-        {"more ASDF points than NPOINTS", file(withPoints(3), {"1A0J0J0J0J0"}), 9},
         {"huge repeat count", file(withPoints(3), {"1A0T99999999999999999"}), 9},
         {"one point without a step", file({"##FIRSTX= 1", "##LASTX= 2", "##NPOINTS= 1"}, {"1 2"}),
          11},
