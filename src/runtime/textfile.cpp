@@ -256,6 +256,11 @@ void TextWriter::flush() {
     lineStart_ = kNoLineEnd;
 }
 
+bool TextReader::atItem() {
+    while (pos_ < data_.size() && data_[pos_] == ' ') ++pos_;
+    return !eof();
+}
+
 TextWriter& TextWriter::text(std::string_view s) {
     if (s.empty()) return *this; // an empty view may point nowhere
     if (used_ + s.size() > kBuffer) {

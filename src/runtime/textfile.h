@@ -58,6 +58,8 @@ class TextReader {
     // The next item. A streamed reader widens its window for a quoted text that goes on past
     // it, so that the items are those of the whole file.
     Item readItem();
+    // Moves past the blanks at the position: false when the text ends there (no item is left).
+    bool atItem();
     double readNumber() { return readItem().number(); }
     // The text from the current position, for a caller's own fast scan: it ends in a NUL at
     // end(); setCursor moves the position to a point of that text.

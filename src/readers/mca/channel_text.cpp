@@ -39,12 +39,7 @@ std::vector<double> channelValues(TextReader in, std::size_t from) {
     if (stamp != std::string::npos) in.endAt(stamp);
     in.seek(from);
     std::vector<double> values;
-    for (;;) {
-        const std::string& b = in.bytes();
-        std::size_t p = in.position();
-        while (p < b.size() && b[p] == ' ') ++p;
-        in.seek(p);
-        if (in.eof()) break;
+    while (in.atItem()) {
         const Item item = in.readItem();
         if (!item.text.empty() && item.text[0] == '$') break;
         values.push_back(item.number());

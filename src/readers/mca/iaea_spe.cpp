@@ -60,12 +60,7 @@ void requireDeclaredCounts(const std::string& rangeLine, TextReader& in) {
 std::vector<double> numbersOf(std::string_view line) {
     TextReader in = TextReader::fromText(std::string(line));
     std::vector<double> v;
-    for (;;) {
-        const std::string& b = in.bytes();
-        std::size_t p = in.position();
-        while (p < b.size() && b[p] == ' ') ++p;
-        in.seek(p);
-        if (in.eof()) break;
+    while (in.atItem()) {
         const Item item = in.readItem();
         if (!item.numeric) break;
         v.push_back(item.value);
