@@ -25,7 +25,14 @@ UnsupportedFormat::UnsupportedFormat(const std::string& path)
 
 UnknownSubtype::UnknownSubtype(const std::string& subtype)
     : std::invalid_argument("unknown sub-format " + subtype +
-                            " (sub-formats: " + joined(subFormats(), ", ") + ")") {}
+                            " (the sub-formats: " + joined(subFormats(), ", ") + ")") {}
+
+void requireKnownSubtype(const std::string& subtype) {
+    if (subtype.empty()) return;
+    const std::vector<std::string> known = subFormats();
+    if (std::find(known.begin(), known.end(), subtype) == known.end())
+        throw UnknownSubtype(subtype);
+}
 
 std::vector<std::string> readableExtensions() {
     std::vector<std::string> exts;
@@ -39,11 +46,7 @@ std::vector<std::string> readableExtensions() {
 DecodeFn decoderFor(const Source& src) {
     const std::string& path = src.path();
     const std::string& subtype = src.subtype();
-    if (!subtype.empty()) {
-        const std::vector<std::string> known = subFormats();
-        if (std::find(known.begin(), known.end(), subtype) == known.end())
-            throw UnknownSubtype(subtype);
-    }
+    requireKnownSubtype(subtype);
     const std::string_view head =
         src.inMemory() ? src.bytes().view().substr(0, kHeadBytes) : std::string_view();
     const DispatchRow* row = rowFor(path, subtype, src.inMemory() ? &head : nullptr);

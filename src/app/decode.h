@@ -32,6 +32,9 @@ class Rejected : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// UnknownSubtype unless `subtype` is empty or one of subFormats().
+void requireKnownSubtype(const std::string& subtype);
+
 // The extensions the batch takes (lower case, without ".").
 std::vector<std::string> readableExtensions();
 

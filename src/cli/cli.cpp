@@ -1,11 +1,10 @@
 #include "cli/cli.h"
 
-#include "app/catalog.h"
 #include "app/convert.h"
+#include "app/decode.h"
 #include "cli/info.h"
 #include "runtime/paths.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -112,12 +111,10 @@ int runConvert(int argc, const char* const* argv, std::ostream& out, std::ostrea
     if (o.spe && o.spo) return usage("--spe and --spo exclude each other");
     if (o.omdaq && o.dxp) return usage("--omdaq and --dxp exclude each other");
     if (files.empty()) return usage("no FILE given");
-    const std::vector<std::string> subtypes = subFormats();
-    if (!o.subtype.empty() &&
-        std::find(subtypes.begin(), subtypes.end(), o.subtype) == subtypes.end()) {
-        std::string known;
-        for (const std::string& t : subtypes) known += (known.empty() ? "" : ", ") + t;
-        return usage("unknown sub-format " + o.subtype + " (the sub-formats: " + known + ")");
+    try {
+        requireKnownSubtype(o.subtype);
+    } catch (const UnknownSubtype& e) {
+        return usage(e.what());
     }
     if (values && !info) return usage("--values goes with --info");
     if (info) return printInfo(files, o.subtype, values, out, err);

@@ -13,7 +13,6 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <filesystem>
@@ -143,10 +142,10 @@ ConvertOptions optionsOf(bool spe, bool spo, const std::optional<std::string>& s
                          bool dxp) {
     if (spe && spo) throw py::value_error("spe and spo exclude each other");
     if (omdaq && dxp) throw py::value_error("omdaq and dxp exclude each other");
-    if (subtype && !subtype->empty()) {
-        const std::vector<std::string> known = subFormats();
-        if (std::find(known.begin(), known.end(), *subtype) == known.end())
-            throw py::value_error(UnknownSubtype(*subtype).what());
+    try {
+        requireKnownSubtype(subtype.value_or(""));
+    } catch (const UnknownSubtype& e) {
+        throw py::value_error(e.what());
     }
     ConvertOptions o;
     o.spe = spe;
