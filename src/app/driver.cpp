@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <new>
+#include <optional>
 
 namespace trelvo {
 
@@ -123,15 +124,81 @@ void stopAfter(Session& s, std::size_t done) {
 
 } // namespace
 
+namespace {
+
+// The outputs of the batch's inputs written behind (see WritingBehind): what the driver needs
+// to report a failure of their writing as the failure of the input that made them.
+class Behind {
+  public:
+    explicit Behind(Session& s) : s_(s) {
+        if (s.host.skipWaits() && WritingBehind::available()) writing_.emplace();
+    }
+    struct Input {
+        std::size_t entry;
+        std::string name, odfPath;
+        std::string status; // the status line before the input was done
+        std::uint32_t colour;
+        double progress;
+    };
+    bool on() const { return writing_.has_value(); }
+    void queued(Input input) { inputs_.push_back(std::move(input)); }
+    // Notes the outputs that took their names.
+    void collect() {
+        if (!writing_) return;
+        for (WritingBehind::Finished& f : writing_->finished()) {
+            s_.written.insert(s_.written.end(), f.placed.begin(), f.placed.end());
+            forget(f.tag);
+        }
+    }
+    // Waits for the writing; when it failed, reports the failure as its input's, ends the
+    // batch and returns true.
+    bool failed() {
+        if (!writing_) return false;
+        const std::optional<WritingBehind::Failed> f = writing_->settle();
+        collect();
+        if (!f) return false;
+        const auto it = std::find_if(inputs_.begin(), inputs_.end(),
+                                     [&](const Input& i) { return i.entry == f->tag; });
+        Failure failure = f->failure;
+        std::string folder;
+        if (it != inputs_.end()) {
+            s_.batchEntry = it->entry;
+            s_.statusText = it->status;
+            s_.statusColour = it->colour;
+            s_.progress = it->progress;
+            failure.nameCause(it->name);
+            folder = folderOf(it->odfPath);
+        }
+        s_.reject(failureMessage(failure, "'ODF writing'       ", folder));
+        s_.clearLists();
+        s_.setProgress(0);
+        return true;
+    }
+
+  private:
+    void forget(std::uint64_t tag) {
+        std::erase_if(inputs_, [&](const Input& i) { return i.entry == tag; });
+    }
+    Session& s_;
+    std::optional<WritingBehind> writing_;
+    std::vector<Input> inputs_;
+};
+
+} // namespace
+
 void RunBatch(Session& s) {
     const ProtectedInputs inputs(s.List2);
+    Behind behind(s);
     const std::size_t entries = s.List1.size();
     s.stopRequested = false;
     s.waitCut = false;
     std::size_t i = 0;
     for (; i < entries; ++i) {
         // a reader may have emptied the lists: the batch then ends here
-        if (i >= s.List2.size() || i >= s.List1.size()) return;
+        if (i >= s.List2.size() || i >= s.List1.size()) {
+            behind.failed();
+            return;
+        }
         const std::string& path = s.List2[i];
         s.batchEntry = i;
         s.specinNameSize = static_cast<long>(path.size());
@@ -144,16 +211,21 @@ void RunBatch(Session& s) {
         } after;
         try {
             // the input's outputs take their names only when it ends without a failure
-            PendingOutputs outputs;
+            PendingOutputs outputs(i);
             const int rejectionsBefore = s.rejections;
             outcome = convertOne(s, i, odfPath);
             if (s.rejections > rejectionsBefore) {
                 outputs.abandon();
             } else {
                 outputs.commit();
+                if (outputs.queued())
+                    behind.queued(
+                        {i, inputName, odfPath, s.statusText, s.statusColour, s.progress});
                 s.written.insert(s.written.end(), outputs.placed().begin(), outputs.placed().end());
             }
         } catch (...) {
+            // an earlier input whose outputs could not be written ended the batch first
+            if (behind.failed()) return;
             Failure f(51);
             try {
                 throw;
@@ -170,7 +242,11 @@ void RunBatch(Session& s) {
             s.setProgress(0);
             return;
         }
-        if (outcome == Outcome::EndAtOnce) return;
+        behind.collect();
+        if (outcome == Outcome::EndAtOnce) {
+            behind.failed();
+            return;
+        }
         if (outcome == Outcome::LeaveLoop) {
             i = s.List1.size();
             break;
@@ -180,10 +256,12 @@ void RunBatch(Session& s) {
             static_cast<float>(100.0 * static_cast<double>(i + 1) / static_cast<double>(entries)));
         s.host.keepAlive();
         if (s.stopRequested && i + 1 < entries) {
+            if (behind.failed()) return;
             stopAfter(s, i + 1);
             return;
         }
     }
+    if (behind.failed()) return;
 
     if (i == 0) {
         s.setStatusColour(kRed);

@@ -6,10 +6,14 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <mutex>
+#include <thread>
 #include <unordered_map>
+#include <utility>
 
 namespace trelvo {
 namespace {
@@ -103,12 +107,68 @@ void forgetUnfinished(int& slot) {
     slot = -1;
 }
 
+// Temporary files being made by the writing thread, whose names are not noted yet: a signal
+// handler waits for them (it runs on another thread, where the interruptions are not held).
+std::atomic<int> makingBehind{0};
+
+// Makes a temporary file beside `path` and notes it for removal; `slot` gets its place.
+FileProblem makeTemporary(const std::string& path, int mode, TemporaryFile& out, int& slot) {
+    const InterruptionsHeld held;
+    ++makingBehind;
+    const FileProblem made = createTemporaryBeside(path, mode, out);
+    if (made == FileProblem::None) slot = noteUnfinished(out.path);
+    --makingBehind;
+    return made;
+}
+
+// Writes an output held in memory into a temporary file beside its final name: the failure
+// of a file that cannot be made there, or 57 when the bytes cannot be written.
+std::optional<Failure> writeHeld(PendingOutputs::Waiting& w) {
+    TemporaryFile t;
+    int slot = -1;
+    const FileProblem made = makeTemporary(w.path, w.mode, t, slot);
+    if (made != FileProblem::None)
+        return Failure(made == FileProblem::NotFound ? err::PathNotFound : err::PathAccess,
+                       FileCause::Writing, w.path);
+    const std::string& bytes = *w.bytes;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), t.file) == bytes.size() &&
+                         std::fflush(t.file) == 0;
+    const bool closed = std::fclose(t.file) == 0;
+    if (!written || !closed) {
+        removeFile(t.path);
+        forgetUnfinished(slot);
+        return Failure(57, FileCause::Writing, w.path);
+    }
+    w.temp = std::move(t.path);
+    w.slot = slot;
+    w.bytes.reset();
+    return std::nullopt;
+}
+
+// Gives the outputs of one input their names in order, after writing those held in memory;
+// removes them all when one cannot be written, and those not yet placed when one cannot take
+// its name. `placed` gets the names taken.
+std::optional<Failure> placeOutputs(std::vector<PendingOutputs::Waiting>& waiting,
+                                    std::vector<std::string>& placed);
+
+void removeWaiting(std::vector<PendingOutputs::Waiting>& waiting, std::size_t from = 0) {
+    for (std::size_t j = from; j < waiting.size(); ++j) {
+        PendingOutputs::Waiting& w = waiting[j];
+        if (!w.temp.empty()) removeFile(w.temp);
+        w.temp.clear();
+        forgetUnfinished(w.slot);
+        w.bytes.reset();
+    }
+}
+
 int writeFailure(FileProblem p) {
     return p == FileProblem::NotFound ? err::PathNotFound : err::PathAccess;
 }
 
 // The outputs of the input this thread converts (the innermost when they nest).
 thread_local PendingOutputs* pendingHere = nullptr;
+// The writing behind of the batch this thread runs.
+thread_local WritingBehind::State* behindHere = nullptr;
 std::atomic<std::uint64_t> pendingMade{0};
 
 PendingOutputs* pendingOf(std::uint64_t id) {
@@ -130,7 +190,8 @@ struct PendingOutputs::Watched {
     }
 };
 
-PendingOutputs::PendingOutputs() : outer_(pendingHere), id_(++pendingMade) {
+PendingOutputs::PendingOutputs(std::uint64_t tag)
+    : outer_(pendingHere), id_(++pendingMade), tag_(tag) {
     pendingHere = this;
 }
 
@@ -139,25 +200,208 @@ PendingOutputs::~PendingOutputs() {
     pendingHere = outer_;
 }
 
-const PendingOutputs::Waiting* PendingOutputs::find(const std::string& path) const {
+PendingOutputs::Waiting* PendingOutputs::find(const std::string& path) {
     if (waiting_.empty()) return nullptr;
     const auto it = byName_.find(absoluteName(path));
     return it == byName_.end() ? nullptr : &waiting_[it->second];
 }
 
-void PendingOutputs::hold(const std::string& path, const std::string& temp, int slot) {
-    const auto [it, fresh] = byName_.emplace(absoluteName(path), waiting_.size());
+PendingOutputs::Waiting& PendingOutputs::hold(const std::string& path) {
+    std::string absolute = absoluteName(path);
+    const auto [it, fresh] = byName_.emplace(absolute, waiting_.size());
     if (fresh) {
-        waiting_.push_back(Waiting{path, temp, slot});
-        return;
+        Waiting& w = waiting_.emplace_back();
+        w.path = path;
+        w.absolute = std::move(absolute);
+        return w;
     }
     // written again in the same input: the newer file replaces the one that waited
     Waiting& w = waiting_[it->second];
-    removeFile(w.temp);
+    if (!w.temp.empty()) removeFile(w.temp);
+    w.temp.clear();
     forgetUnfinished(w.slot);
+    w.bytes.reset();
+    return w;
+}
+
+void PendingOutputs::hold(const std::string& path, const std::string& temp, int slot) {
+    Waiting& w = hold(path);
     w.temp = temp;
     w.slot = slot;
 }
+
+void PendingOutputs::hold(const std::string& path, std::shared_ptr<std::string> bytes, int mode) {
+    Waiting& w = hold(path);
+    w.bytes = std::move(bytes);
+    w.mode = mode;
+}
+
+namespace {
+
+std::optional<Failure> placeOutputs(std::vector<PendingOutputs::Waiting>& waiting,
+                                    std::vector<std::string>& placed) {
+    // every output is in its temporary file before the first takes its name
+    for (PendingOutputs::Waiting& w : waiting) {
+        if (w.gone || !w.bytes) continue;
+        if (std::optional<Failure> f = writeHeld(w)) {
+            removeWaiting(waiting);
+            return f;
+        }
+    }
+    for (std::size_t k = 0; k < waiting.size(); ++k) {
+        PendingOutputs::Waiting& w = waiting[k];
+        if (w.gone) continue;
+        const FileProblem done = replaceFile(w.temp, w.path);
+        if (done != FileProblem::None) removeFile(w.temp);
+        w.temp.clear();
+        forgetUnfinished(w.slot);
+        keptOutputs().drop(w.path);
+        if (done == FileProblem::None) {
+            placed.push_back(w.path);
+            continue;
+        }
+        removeWaiting(waiting, k + 1);
+        return Failure(writeFailure(done), FileCause::Writing, w.path);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+struct WritingBehind::State {
+    // what may wait in memory for the writing thread before the batch waits for it
+    static constexpr std::size_t kHeldAtMost = std::size_t{64} << 20;
+    struct Job {
+        std::uint64_t tag;
+        std::vector<PendingOutputs::Waiting> waiting;
+        std::size_t bytes = 0;
+    };
+    std::mutex lock;
+    std::condition_variable work, idle;
+    std::deque<Job> jobs;
+    bool running = false, ending = false;
+    std::optional<Failed> failed;
+    bool failedShown = false; // OutputsBehindFailed was thrown for it
+    std::vector<Finished> finished;
+    std::unordered_map<std::string, int> names; // the absolute names that wait, counted
+    std::size_t held = 0;
+    std::thread thread;
+
+    bool busy() const { return running || !jobs.empty(); }
+    void forget(const Job& job) {
+        for (const PendingOutputs::Waiting& w : job.waiting) release(names, w.absolute);
+        held -= job.bytes;
+    }
+    void run() {
+        const InterruptionsHeld held; // a signal is handled on the batch's thread
+        std::unique_lock<std::mutex> hold(lock);
+        for (;;) {
+            work.wait(hold, [&] { return ending || !jobs.empty(); });
+            if (jobs.empty()) return;
+            Job job = std::move(jobs.front());
+            jobs.pop_front();
+            running = true;
+            const bool ended = failed.has_value();
+            hold.unlock();
+            std::vector<std::string> placed;
+            std::optional<Failure> f;
+            if (ended)
+                removeWaiting(job.waiting); // the batch ended at an earlier input
+            else
+                f = placeOutputs(job.waiting, placed);
+            hold.lock();
+            running = false;
+            forget(job);
+            if (f)
+                failed = Failed{job.tag, std::move(*f)};
+            else if (!ended)
+                finished.push_back(Finished{job.tag, std::move(placed)});
+            idle.notify_all();
+        }
+    }
+    void queue(Job job) {
+        std::unique_lock<std::mutex> hold(lock);
+        idle.wait(hold, [&] { return held == 0 || held + job.bytes <= kHeldAtMost; });
+        for (const PendingOutputs::Waiting& w : job.waiting) ++names[w.absolute];
+        held += job.bytes;
+        jobs.push_back(std::move(job));
+        work.notify_one();
+    }
+    void settle() {
+        std::unique_lock<std::mutex> hold(lock);
+        idle.wait(hold, [&] { return !busy(); });
+    }
+    bool waitsFor(const std::string& path) {
+        {
+            const std::lock_guard<std::mutex> hold(lock);
+            if (names.empty()) return false;
+        }
+        const std::string absolute = absoluteName(path);
+        const std::lock_guard<std::mutex> hold(lock);
+        return names.count(absolute) > 0;
+    }
+};
+
+WritingBehind::WritingBehind() : state_(std::make_unique<State>()) {
+    state_->thread = std::thread([s = state_.get()] { s->run(); });
+    behindHere = state_.get();
+}
+
+WritingBehind::~WritingBehind() {
+    if (behindHere == state_.get()) behindHere = nullptr;
+    {
+        const std::lock_guard<std::mutex> hold(state_->lock);
+        state_->ending = true;
+    }
+    state_->work.notify_one();
+    state_->thread.join();
+}
+
+bool WritingBehind::available() {
+    static const bool can = [] {
+        std::FILE* f =
+            openCallbackStream([](void*, const char*, std::size_t) { return true; }, nullptr);
+        if (f) std::fclose(f);
+        return f != nullptr;
+    }();
+    return can;
+}
+
+std::vector<WritingBehind::Finished> WritingBehind::finished() {
+    const std::lock_guard<std::mutex> hold(state_->lock);
+    return std::exchange(state_->finished, {});
+}
+
+std::optional<WritingBehind::Failed> WritingBehind::settle() {
+    state_->settle();
+    const std::lock_guard<std::mutex> hold(state_->lock);
+    state_->failedShown = true;
+    return state_->failed;
+}
+
+void settleOutputsBehind() {
+    WritingBehind::State* const b = behindHere;
+    if (!b) return;
+    b->settle();
+    const std::lock_guard<std::mutex> hold(b->lock);
+    if (!b->failed || b->failedShown) return;
+    b->failedShown = true;
+    throw OutputsBehindFailed{};
+}
+
+namespace {
+// Before `path` is opened or looked at: waits for the writing behind when it writes there.
+void settleIfBehind(const std::string& path) {
+    if (behindHere && behindHere->waitsFor(path)) settleOutputsBehind();
+}
+
+// Writes an output of this input held in memory into its temporary file now, for a step that
+// reads it back: the failure as when it was written there at once.
+void putInFile(PendingOutputs::Waiting& w) {
+    if (!w.bytes) return;
+    if (std::optional<Failure> f = writeHeld(w)) throw *f;
+}
+} // namespace
 
 void PendingOutputs::commit() {
     for (const std::shared_ptr<Watched>& w : watched_) {
@@ -170,56 +414,55 @@ void PendingOutputs::commit() {
     std::vector<Waiting> waiting = std::move(waiting_);
     waiting_.clear();
     byName_.clear();
-    for (std::size_t k = 0; k < waiting.size(); ++k) {
-        Waiting& w = waiting[k];
-        if (w.temp.empty()) continue; // discarded
-        const FileProblem placed = replaceFile(w.temp, w.path);
-        if (placed != FileProblem::None) removeFile(w.temp);
-        forgetUnfinished(w.slot);
-        keptOutputs().drop(w.path);
-        if (placed == FileProblem::None) {
-            placed_.push_back(w.path);
-            continue;
-        }
-        for (std::size_t j = k + 1; j < waiting.size(); ++j) {
-            if (!waiting[j].temp.empty()) removeFile(waiting[j].temp);
-            forgetUnfinished(waiting[j].slot);
-        }
-        fail(writeFailure(placed), FileCause::Writing, w.path);
+    std::erase_if(waiting, [](const Waiting& w) { return w.gone; });
+    if (behindHere && outer_ == nullptr) {
+        WritingBehind::State::Job job{tag_, std::move(waiting)};
+        for (const Waiting& w : job.waiting)
+            if (w.bytes) job.bytes += w.bytes->size();
+        behindHere->queue(std::move(job));
+        queued_ = true;
+        return;
     }
+    if (std::optional<Failure> f = placeOutputs(waiting, placed_)) throw *f;
 }
 
 void PendingOutputs::abandon() {
-    for (Waiting& w : waiting_) {
-        if (!w.temp.empty()) removeFile(w.temp);
-        forgetUnfinished(w.slot);
-    }
+    removeWaiting(waiting_);
     waiting_.clear();
     byName_.clear();
     watched_.clear();
 }
 
 std::string readablePath(const std::string& path) {
-    for (const PendingOutputs* p = pendingHere; p; p = p->outer_)
-        if (const PendingOutputs::Waiting* w = p->find(path)) return w->temp;
+    settleIfBehind(path);
+    for (PendingOutputs* p = pendingHere; p; p = p->outer_)
+        if (PendingOutputs::Waiting* w = p->find(path)) {
+            putInFile(*w);
+            return w->temp;
+        }
     return path;
 }
 
 bool outputExists(const std::string& path) {
-    if (readablePath(path) != path) return true;
+    settleIfBehind(path);
+    for (PendingOutputs* p = pendingHere; p; p = p->outer_)
+        if (p->find(path)) return true;
     return inspectPath(path).names;
 }
 
 void discardOutput(const std::string& path) {
+    settleIfBehind(path);
     for (PendingOutputs* p = pendingHere; p; p = p->outer_) {
         if (p->waiting_.empty()) continue;
         const auto it = p->byName_.find(absoluteName(path));
         if (it == p->byName_.end()) continue;
         // the entry stays, empty, so that the indexes of the others hold
         PendingOutputs::Waiting& w = p->waiting_[it->second];
-        removeFile(w.temp);
+        if (!w.temp.empty()) removeFile(w.temp);
         forgetUnfinished(w.slot);
         w.temp.clear();
+        w.bytes.reset();
+        w.gone = true;
         p->byName_.erase(it);
         return;
     }
@@ -261,6 +504,13 @@ ProtectedInputs::~ProtectedInputs() {
 }
 
 std::shared_ptr<const ProtectedInputs> protectInput(const std::string& path) {
+    // an output of this input held in memory: no file to protect
+    for (PendingOutputs* p = pendingHere; p; p = p->outer_)
+        if (const PendingOutputs::Waiting* w = p->find(path)) {
+            if (w->bytes)
+                return std::make_shared<const ProtectedInputs>(std::vector<std::string>{});
+            break;
+        }
     // an output of this input read back: the file being read is the one that waits
     return std::make_shared<const ProtectedInputs>(std::vector<std::string>{readablePath(path)});
 }
@@ -291,6 +541,9 @@ void refuseProtectedInput(const std::string& path) {
 }
 
 void removeUnfinishedOutputs() {
+    // a file the writing thread is making now is noted as soon as it is made
+    for (long spins = 0; makingBehind.load() > 0 && spins < 100000000; ++spins) {
+    }
     for (std::atomic<char*>& name : unfinished)
         if (char* p = name.load()) removeFile(p);
 }
@@ -315,7 +568,34 @@ void openInputOrFail(const std::string& path, std::size_t mapFrom, InputBytes& o
     fail(err::PathAccess, FileCause::Reading, path);
 }
 
+namespace {
+// The output of this input that waits at `path` held in memory, if there is one.
+PendingOutputs::Waiting* heldAt(const std::string& path, PendingOutputs** owner = nullptr) {
+    for (PendingOutputs* p = pendingHere; p; p = p->outer())
+        if (PendingOutputs::Waiting* w = p->find(path)) {
+            if (owner) *owner = p;
+            return w->bytes ? w : nullptr;
+        }
+    return nullptr;
+}
+} // namespace
+
+std::uint64_t inputSize(const std::string& path) {
+    settleIfBehind(path);
+    if (const PendingOutputs::Waiting* w = heldAt(path)) return w->bytes->size();
+    std::error_code e;
+    const std::uintmax_t size = std::filesystem::file_size(filePath(readablePath(path)), e);
+    return e ? 0 : size;
+}
+
 std::FILE* openInputStreamOrFail(const std::string& path) {
+    settleIfBehind(path);
+    PendingOutputs* owner = nullptr;
+    if (PendingOutputs::Waiting* w = heldAt(path, &owner))
+        if (std::FILE* f = openMemoryStream(w->bytes->data(), w->bytes->size())) {
+            owner->lent_.push_back(w->bytes); // kept while the input is converted
+            return f;
+        }
     const std::string at = readablePath(path);
     std::error_code e;
     const std::filesystem::file_status st = std::filesystem::status(filePath(at), e);
@@ -334,12 +614,69 @@ std::FILE* openInputStreamOrFail(const std::string& path) {
     return f;
 }
 
+// The bytes of an output held in memory while it is written behind; past a size, they go on
+// in its temporary file.
+struct OutputFile::Held {
+    static constexpr std::size_t kAtMost = std::size_t{4} << 20;
+    std::string path;
+    int mode = -1;
+    std::shared_ptr<std::string> bytes = std::make_shared<std::string>();
+    TemporaryFile file; // once it went on there
+    int slot = -1;
+    FileProblem problem = FileProblem::None;
+
+    static bool take(void* context, const char* data, std::size_t n) {
+        Held& h = *static_cast<Held*>(context);
+        if (h.problem != FileProblem::None) return false;
+        if (!h.file.file && h.bytes->size() + n <= kAtMost) {
+            h.bytes->append(data, n);
+            return true;
+        }
+        if (!h.file.file) {
+            h.problem = makeTemporary(h.path, h.mode, h.file, h.slot);
+            if (h.problem != FileProblem::None) return false;
+            const std::string& before = *h.bytes;
+            if (std::fwrite(before.data(), 1, before.size(), h.file.file) != before.size())
+                h.problem = FileProblem::Failed;
+            h.bytes.reset();
+        }
+        if (h.problem == FileProblem::None && std::fwrite(data, 1, n, h.file.file) != n)
+            h.problem = FileProblem::Failed;
+        return h.problem == FileProblem::None;
+    }
+    void drop() {
+        if (!file.file) return;
+        std::fclose(file.file);
+        file.file = nullptr;
+        removeFile(file.path);
+        forgetUnfinished(slot);
+    }
+};
+
 OutputFile::OutputFile(const std::string& path, bool append) : path_(path) {
+    // a name the writing behind has yet to write: what stands there is seen once it has; an
+    // output that takes its name at once (a log) comes after every output written before it
+    if (behindHere) {
+        if (append || !pendingHere)
+            settleOutputsBehind();
+        else
+            settleIfBehind(path);
+    }
     const PathInfo info = inspectPath(path);
     refuse(path, info);
     const PathKind kind = info.kind;
     if (kind == PathKind::Folder || (kind == PathKind::Regular && !mayWriteOver(path)))
         fail(err::PathAccess, FileCause::Writing, path);
+    if (behindHere && pendingHere && !append) {
+        auto held = std::make_unique<Held>();
+        held->path = path;
+        held->mode = info.mode;
+        if ((temp_.file = openCallbackStream(&Held::take, held.get()))) {
+            held_ = std::move(held);
+            pending_ = pendingHere->id();
+            return;
+        }
+    }
     {
         // a stop between making the temporary file and noting it would leave it behind
         const InterruptionsHeld held;
@@ -350,11 +687,17 @@ OutputFile::OutputFile(const std::string& path, bool append) : path_(path) {
     // an output of the input being converted waits for its end; so does an append to one,
     // which starts with what that one holds
     const PendingOutputs::Waiting* waiting = nullptr;
-    for (const PendingOutputs* p = pendingHere; p && !waiting; p = p->outer_)
+    for (PendingOutputs* p = pendingHere; p && !waiting; p = p->outer_)
         if ((waiting = p->find(path))) pending_ = p->id();
     if (pendingHere && !waiting && !append) pending_ = pendingHere->id();
     if (pending_) {
         if (!waiting || !append) return;
+        if (waiting->bytes) {
+            const std::string& bytes = *waiting->bytes;
+            if (std::fwrite(bytes.data(), 1, bytes.size(), temp_.file) == bytes.size()) return;
+            abandon();
+            fail(err::PathAccess, FileCause::Writing, path);
+        }
         if (copyFileTo(waiting->temp, temp_.file) != FileProblem::None) {
             abandon();
             fail(err::PathAccess, FileCause::Writing, path);
@@ -383,7 +726,47 @@ OutputFile::~OutputFile() {
     }
 }
 
+void OutputFile::commitHeld() {
+    const std::unique_ptr<Held> h = std::move(held_);
+    std::FILE* const stream = std::exchange(temp_.file, nullptr);
+    const bool taken = std::fflush(stream) == 0 && std::ferror(stream) == 0;
+    std::fclose(stream);
+    if (!taken || h->problem != FileProblem::None) {
+        const FileProblem p = h->problem;
+        h->drop();
+        fail(p == FileProblem::Failed || p == FileProblem::None ? 57 : writeFailure(p),
+             FileCause::Writing, path_);
+    }
+    PendingOutputs* const waitIn = pendingOf(pending_);
+    if (h->file.file) {
+        // it went on in its temporary file: that file waits, as any other
+        temp_ = std::exchange(h->file, TemporaryFile{});
+        unfinished_ = std::exchange(h->slot, -1);
+        commit();
+        return;
+    }
+    PendingOutputs::Waiting w;
+    w.path = path_;
+    w.bytes = h->bytes;
+    w.mode = h->mode;
+    if (waitIn) {
+        waitIn->hold(path_, std::move(w.bytes), w.mode);
+        return;
+    }
+    // its input ended before it was closed: it takes its name now
+    if (std::optional<Failure> f = writeHeld(w)) throw *f;
+    const FileProblem placed = replaceFile(w.temp, path_);
+    if (placed != FileProblem::None) removeFile(w.temp);
+    forgetUnfinished(w.slot);
+    keptOutputs().drop(path_);
+    if (placed != FileProblem::None) fail(writeFailure(placed), FileCause::Writing, path_);
+}
+
 void OutputFile::commit() {
+    if (held_) {
+        commitHeld();
+        return;
+    }
     if (!temp_.file) return;
     std::shared_ptr<KeptFile> kept;
     PendingOutputs* const waitIn = pending_ ? pendingOf(pending_) : nullptr;
@@ -415,6 +798,12 @@ void OutputFile::commit() {
 }
 
 void OutputFile::abandon() {
+    if (held_) {
+        std::fclose(std::exchange(temp_.file, nullptr));
+        held_->drop();
+        held_.reset();
+        return;
+    }
     if (!temp_.file) return;
     std::fclose(temp_.file);
     temp_.file = nullptr;

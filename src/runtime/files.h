@@ -12,10 +12,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "runtime/failure.h"
 #include "runtime/platform.h"
 
 namespace trelvo {
@@ -53,7 +55,8 @@ void refuseProtectedInput(const std::string& path);
 // removes them and leaves the files of those names as they were.
 class PendingOutputs {
   public:
-    PendingOutputs();
+    // `tag` names the input for the outputs written behind (see WritingBehind).
+    explicit PendingOutputs(std::uint64_t tag = 0);
     ~PendingOutputs(); // abandons what was not committed
     PendingOutputs(const PendingOutputs&) = delete;
     PendingOutputs& operator=(const PendingOutputs&) = delete;
@@ -62,19 +65,28 @@ class PendingOutputs {
     // (the outputs are then removed); otherwise puts every output in its place, in the order
     // they were first written: failure 75 when one cannot take its name (those not yet placed
     // are removed).
+    // While outputs are written behind, commit() gives them to the writing thread instead,
+    // and queued() is true: WritingBehind tells when they took their names.
     void commit();
     void abandon(); // removes the outputs still waiting
     std::uint64_t id() const { return id_; }
     // The outputs that commit() put in their places, in that order.
     const std::vector<std::string>& placed() const { return placed_; }
+    bool queued() const { return queued_; }
     PendingOutputs* outer() const { return outer_; }
 
     struct Waiting {
-        std::string path; // the final name
-        std::string temp; // where it waits
-        int slot = -1;    // its place in the table of temporary files
+        std::string path;                   // the final name
+        std::string absolute;               // the same, absolute
+        std::string temp;                   // where it waits, when it is in a file
+        int slot = -1;                      // its place in the table of temporary files
+        std::shared_ptr<std::string> bytes; // what it holds, while it is held in memory
+        int mode = -1;                      // the permissions its file is to get
+        bool gone = false;                  // discarded
     };
     struct Watched; // a mapped input read by the input being converted
+    // The output waiting at `path`, if one does.
+    Waiting* find(const std::string& path);
 
   private:
     friend class OutputFile;
@@ -82,15 +94,63 @@ class PendingOutputs {
     friend void watchInput(const std::string&, const std::shared_ptr<InputBytes>&);
     friend bool outputExists(const std::string& path);
     friend void discardOutput(const std::string& path);
-    const Waiting* find(const std::string& path) const;
+    Waiting& hold(const std::string& path);
     void hold(const std::string& path, const std::string& temp, int slot);
+    void hold(const std::string& path, std::shared_ptr<std::string> bytes, int mode);
     std::vector<Waiting> waiting_;
     std::unordered_map<std::string, std::size_t> byName_; // absolute name -> entry of waiting_
     std::vector<std::shared_ptr<Watched>> watched_;
     std::vector<std::string> placed_;
+    std::vector<std::shared_ptr<std::string>> lent_; // held bytes that a stream reads
+    friend std::FILE* openInputStreamOrFail(const std::string& path);
+    friend std::uint64_t inputSize(const std::string& path);
+    friend std::shared_ptr<const ProtectedInputs> protectInput(const std::string& path);
     PendingOutputs* outer_ = nullptr;
     std::uint64_t id_;
+    std::uint64_t tag_;
+    bool queued_ = false;
 };
+
+// Writing behind. While one lives on the thread that runs a batch, the outputs of each input
+// are held in memory as they are made (one that grows large goes on in its temporary file),
+// and a thread of its own writes them and gives them their names, input after input in the
+// batch's order, while the next input is converted. For a batch that no one watches file by
+// file (the terminal converter, scripts). Whatever the batch shows, and every file it opens or
+// looks at under a name that waits to be written, first waits for the writing; when the
+// writing of an input's outputs fails, none of them takes its name, the outputs of the inputs
+// after it are removed unwritten, and the batch reports the failure as that input's.
+class WritingBehind {
+  public:
+    WritingBehind();
+    ~WritingBehind(); // waits for what is queued
+    WritingBehind(const WritingBehind&) = delete;
+    WritingBehind& operator=(const WritingBehind&) = delete;
+    // Whether this system can hold outputs in memory (where it cannot, none is made).
+    static bool available();
+
+    struct Finished {
+        std::uint64_t tag;
+        std::vector<std::string> placed; // in the order they took their names
+    };
+    // The inputs whose outputs took their names since the last call, in the batch's order.
+    std::vector<Finished> finished();
+    struct Failed {
+        std::uint64_t tag;
+        Failure failure;
+    };
+    // Waits for everything queued: the failure that ended the writing, if any.
+    std::optional<Failed> settle();
+
+    struct State;
+
+  private:
+    std::unique_ptr<State> state_;
+};
+// Thrown where the batch waits for the outputs written behind (settleOutputsBehind) and finds
+// that their writing failed: the driver reports that failure, from WritingBehind::settle.
+struct OutputsBehindFailed {};
+// Waits for the outputs written behind on this thread, if any: for whatever shows the batch.
+void settleOutputsBehind();
 
 // Where the bytes of `path` are to be read: the temporary file of an output of the input
 // being converted that waits for its name (a step that reads back an output of the same
@@ -110,8 +170,11 @@ void watchInput(const std::string& path, const std::shared_ptr<InputBytes>& byte
 void openInputOrFail(const std::string& path, std::size_t mapFrom, InputBytes& out);
 
 // An input read a block at a time, for a text too large to hold whole: failure 53 / 75 as
-// for openInputOrFail. The caller closes the file.
+// for openInputOrFail. The caller closes the file. An output of this input held in memory is
+// read from there.
 std::FILE* openInputStreamOrFail(const std::string& path);
+// The bytes an input holds now (0 when it cannot be told), for a stream of it.
+std::uint64_t inputSize(const std::string& path);
 
 // Closes the outputs kept open for a file written in steps (see OutputFile): the driver calls
 // it after each file of a batch, so that no file stays open longer than its conversion.
@@ -148,6 +211,9 @@ class OutputFile {
     std::uint64_t pending_ = 0; // the PendingOutputs it waits in, 0 when it takes its name
     bool keep_ = false;         // kept open after it is placed, for an append that follows
     int unfinished_ = -1;       // its place in the table of temporary files
+    struct Held;                // its bytes in memory, while writing behind
+    std::unique_ptr<Held> held_;
+    void commitHeld();
 };
 
 } // namespace trelvo

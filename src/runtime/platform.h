@@ -108,6 +108,10 @@ struct TemporaryFile {
 // permissions `mode` (those of the file it replaces), or those a new file there would get
 // when `mode` is -1.
 FileProblem createTemporaryBeside(const std::string& target, int mode, TemporaryFile& out);
+// A stream open for writing whose bytes go to `write(context, bytes, count)`, which returns
+// false when they could not be taken (the stream's error is then set); null where the system
+// has no such stream.
+std::FILE* openCallbackStream(bool (*write)(void*, const char*, std::size_t), void* context);
 // Puts the file at `from` in the place of `target` in one step: whoever opens `target` sees
 // the old file or the new one, never a part. A link at `target` is replaced, not followed.
 FileProblem replaceFile(const std::string& from, const std::string& target);
@@ -126,6 +130,10 @@ bool localTime(std::time_t t, std::tm& out);
 
 // True when the folder may be listed and entered.
 bool canEnterFolder(const std::string& name);
+
+// A stream that reads `size` bytes at `data` (which outlive it); null where the system has none
+// or for no bytes.
+std::FILE* openMemoryStream(const char* data, std::size_t size);
 
 // Opens a file for reading in binary mode (a name in UTF-8); null with errno set when it cannot.
 std::FILE* openForReading(const std::string& path);

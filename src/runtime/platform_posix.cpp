@@ -327,6 +327,41 @@ FileProblem createTemporaryBeside(const std::string& target, int mode, Temporary
     return FileProblem::None;
 }
 
+namespace {
+struct CallbackStream {
+    bool (*write)(void*, const char*, std::size_t);
+    void* context;
+};
+} // namespace
+
+std::FILE* openCallbackStream(bool (*write)(void*, const char*, std::size_t), void* context) {
+#if defined(__GLIBC__)
+    cookie_io_functions_t calls{};
+    calls.write = [](void* c, const char* bytes, std::size_t n) -> ssize_t {
+        const auto* s = static_cast<const CallbackStream*>(c);
+        if (s->write(s->context, bytes, n)) return static_cast<ssize_t>(n);
+        errno = EIO;
+        return -1;
+    };
+    calls.close = [](void* c) -> int {
+        delete static_cast<CallbackStream*>(c);
+        return 0;
+    };
+    auto* s = new CallbackStream{write, context};
+    std::FILE* f = ::fopencookie(s, "wb", calls);
+    if (!f) delete s;
+    return f;
+#else
+    (void)write;
+    (void)context;
+    return nullptr;
+#endif
+}
+
+std::FILE* openMemoryStream(const char* data, std::size_t size) {
+    return size ? ::fmemopen(const_cast<char*>(data), size, "rb") : nullptr;
+}
+
 FileProblem replaceFile(const std::string& from, const std::string& target) {
     if (::rename(from.c_str(), target.c_str()) != 0) return problemOf(errno);
     return FileProblem::None;

@@ -312,6 +312,14 @@ FileProblem createTemporaryBeside(const std::string& target, int, TemporaryFile&
     }
 }
 
+std::FILE* openCallbackStream(bool (*)(void*, const char*, std::size_t), void*) {
+    return nullptr; // outputs are written as they are made
+}
+
+std::FILE* openMemoryStream(const char*, std::size_t) {
+    return nullptr;
+}
+
 FileProblem replaceFile(const std::string& from, const std::string& target) {
     // a rename of the name itself: a link at `target` is replaced, never followed
     if (!MoveFileExW(wide(from).c_str(), wide(target).c_str(),

@@ -1,5 +1,6 @@
 #include "runtime/session.h"
 
+#include "runtime/files.h"
 #include "runtime/paths.h"
 
 #include <filesystem>
@@ -41,10 +42,12 @@ void Session::setProgress(double value) {
 
 Answer Session::message(const std::string& text, Icon icon, Buttons buttons,
                         const std::string& title) {
+    settleOutputsBehind(); // what the batch shows comes after the outputs written before it
     return host.messageBox(text, icon, buttons, title);
 }
 
 void Session::reject(const std::string& text, Icon icon, const std::string& title) {
+    settleOutputsBehind();
     ++rejections;
     host.messageBox(text, icon, Buttons::OK, title);
 }

@@ -48,9 +48,7 @@ TextReader TextReader::streamed(const std::string& path, char readAsPoint) {
     TextReader r;
     r.stream_ = openInputStreamOrFail(path);
     r.claim_ = protectInput(path);
-    std::error_code e;
-    const std::uintmax_t size = std::filesystem::file_size(filePath(readablePath(path)), e);
-    r.left_ = e ? 0 : size;
+    r.left_ = inputSize(path);
     r.readAsPoint_ = readAsPoint;
     r.path_ = path;
     return r;
@@ -282,13 +280,13 @@ TextWriter& TextWriter::endLine() {
 
 std::size_t TextWriter::column() const {
     if (used_ > searched_) {
+        // the last line end of the bytes not searched yet, found from their end
         const char* const start = buf_.get();
-        const char* p = start + searched_;
-        const char* const end = start + used_;
-        while (const void* nl = std::memchr(p, '\n', static_cast<std::size_t>(end - p))) {
-            p = static_cast<const char*>(nl) + 1;
-            lineStart_ = static_cast<std::size_t>(p - start);
-        }
+        for (const char* p = start + used_; p > start + searched_;)
+            if (*--p == '\n') {
+                lineStart_ = static_cast<std::size_t>(p + 1 - start);
+                break;
+            }
         searched_ = used_;
     }
     return lineStart_ == kNoLineEnd ? flushedColumn_ + used_ : used_ - lineStart_;

@@ -1,0 +1,107 @@
+// A batch that no one watches file by file writes each input's outputs on a thread of its own
+// while the next input is converted: the same files as a batch that writes them at once, and a
+// failure to write them ends the batch as the failure of the input that made them.
+#include "app/driver.h"
+#include "runtime/files.h"
+#include "runtime/session.h"
+#include "support/fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace trelvo {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Bench;
+using test::readBytes;
+using test::writeBytes;
+
+// A SpecTech .spu file: the channel count, then the counts as 32-bit integers.
+std::string spu(std::uint32_t channels, std::uint32_t seed) {
+    std::string bytes;
+    test::putAt(bytes, 0, channels);
+    for (std::uint32_t c = 0; c < channels; ++c)
+        test::putI32(bytes, static_cast<std::int32_t>((c * 7919u + seed) % 100003u));
+    return bytes;
+}
+
+std::set<std::string> namesIn(const std::string& folder) {
+    std::set<std::string> names;
+    for (const fs::directory_entry& e : fs::directory_iterator(folder))
+        names.insert(e.path().filename().string());
+    return names;
+}
+
+// The files a batch of `inputs` (name, bytes) leaves, written behind or at once.
+std::vector<std::string> converted(const std::vector<std::pair<std::string, std::string>>& inputs,
+                                   bool behind, std::vector<std::string>* written = nullptr) {
+    Bench b;
+    b.host.skip = behind; // a batch whose waits no one watches writes behind
+    std::vector<std::string> paths;
+    for (const auto& [name, bytes] : inputs) {
+        paths.push_back(b.file(name));
+        writeBytes(paths.back(), bytes);
+    }
+    b.add(paths);
+    RunBatch(b.s);
+    EXPECT_TRUE(b.host.messages.empty());
+    std::vector<std::string> out;
+    for (const std::string& name : namesIn(nameOf(b.dir.path())))
+        out.push_back(name + "\n" + readBytes(b.file(name)));
+    if (written)
+        for (const std::string& w : b.s.written)
+            written->push_back(fs::path(w).filename().string());
+    return out;
+}
+
+TEST(WritingBehind, WritesWhatABatchWritingAtOnceWrites) {
+    if (!WritingBehind::available()) GTEST_SKIP() << "this system holds no output in memory";
+    // small outputs held in memory, and outputs past the size held (over 4 MiB each) that go on
+    // in their temporary files; the channel file of each is read back for its two-column file
+    const std::vector<std::pair<std::string, std::string>> inputs = {
+        {"a.spu", spu(100, 1)}, {"b.spu", spu(700000, 2)}, {"c.spu", spu(5, 3)}};
+    std::vector<std::string> behind, atOnce;
+    const std::vector<std::string> files = converted(inputs, true, &behind);
+    EXPECT_EQ(files, converted(inputs, false, &atOnce));
+    EXPECT_EQ(files.size(), 9u); // the inputs, and a channel file and a two-column file each
+    EXPECT_EQ(behind, atOnce);
+    EXPECT_EQ(behind,
+              (std::vector<std::string>{"a.dat", "a.odf", "b.dat", "b.odf", "c.dat", "c.odf"}));
+}
+
+TEST(WritingBehind, AFailureToWriteIsTheFailureOfItsInputAndEndsTheBatch) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no limit of a file's size to stand for a full disk";
+#endif
+    if (!WritingBehind::available()) GTEST_SKIP() << "this system holds no output in memory";
+    Bench b;
+    const std::string first = b.file("first.spu"), second = b.file("second.spu");
+    writeBytes(first, spu(3000, 1)); // outputs past the limit
+    writeBytes(second, spu(3, 2));
+    writeBytes(b.file("first.odf"), "older");
+    b.add({first, second});
+    {
+        const test::FileSizeLimit full(20000);
+        RunBatch(b.s);
+    }
+    // the failure of the first input's channel file, as the batch reports a file it cannot write
+    ASSERT_EQ(b.host.messages.size(), 1u);
+    EXPECT_EQ(b.host.messages[0].text,
+              "! CHECK FOR ERROR !\r\n\r\nError 57 Device I/O error in 'ODF writing'       ");
+    EXPECT_EQ(b.s.batchEntry, 0u); // the message is the first input's
+    EXPECT_TRUE(b.s.written.empty());
+    EXPECT_TRUE(b.s.List1.empty());
+    // nothing of either input took a name, the older file stands, no temporary file is left
+    EXPECT_EQ(namesIn(nameOf(b.dir.path())),
+              (std::set<std::string>{"first.spu", "second.spu", "first.odf"}));
+    EXPECT_EQ(readBytes(b.file("first.odf")), "older");
+}
+
+} // namespace
+} // namespace trelvo
