@@ -726,6 +726,13 @@ OutputFile::~OutputFile() {
     }
 }
 
+void OutputFile::write(const char* data, std::size_t n) {
+    if (held_)
+        Held::take(held_.get(), data, n);
+    else
+        std::fwrite(data, 1, n, temp_.file);
+}
+
 void OutputFile::commitHeld() {
     const std::unique_ptr<Held> h = std::move(held_);
     std::FILE* const stream = std::exchange(temp_.file, nullptr);

@@ -199,6 +199,9 @@ class OutputFile {
     ~OutputFile();
 
     std::FILE* file() const { return temp_.file; }
+    // Writes bytes, as through file() (an output held in memory takes them without a copy
+    // through the stream's buffer); the writer's failure comes from commit().
+    void write(const char* data, std::size_t n);
     const std::string& path() const { return path_; }
     // Closes the file and gives it its name: failure 57 when the data could not be written
     // (the old file then stays as it was), 75 when the name cannot be taken.

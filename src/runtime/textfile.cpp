@@ -31,7 +31,7 @@ int writeFailureNumber(int e) {
 
 void writeFileBytes(const std::string& path, std::string_view bytes) {
     OutputFile out(path, false);
-    std::fwrite(bytes.data(), 1, bytes.size(), out.file());
+    out.write(bytes.data(), bytes.size());
     out.commit();
 }
 
@@ -248,7 +248,7 @@ TextWriter::~TextWriter() {
 
 void TextWriter::flush() {
     flushedColumn_ = column();
-    if (used_ > 0 && f_) std::fwrite(buf_.get(), 1, used_, f_);
+    if (used_ > 0 && f_) out_->write(buf_.get(), used_);
     used_ = 0;
     searched_ = 0;
     lineStart_ = kNoLineEnd;
@@ -265,7 +265,7 @@ TextWriter& TextWriter::text(std::string_view s) {
         flush();
         if (s.size() > kBuffer) {
             flushedColumn_ = columnAfter(flushedColumn_, s);
-            if (f_) std::fwrite(s.data(), 1, s.size(), f_);
+            if (f_) out_->write(s.data(), s.size());
             return *this;
         }
     }
