@@ -44,7 +44,28 @@ void release(Map& m, const Key& key) {
     if (it != m.end() && --it->second == 0) m.erase(it);
 }
 
+// Whether a name is absolute and normal already, as the batch lists' names are, on a system
+// whose names start at "/": absoluteName keeps it as it stands without asking the system.
+bool absoluteAndNormal(const std::string& path) {
+    if (std::filesystem::path::preferred_separator != '/' || path.empty() || path[0] != '/')
+        return false;
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        if (path[i] != '/') continue;
+        // "//", "/./" and "/../" (and those at the end) are made normal by the library
+        const std::size_t next = i + 1;
+        if (next == path.size()) return false;
+        if (path[next] == '/') return false;
+        if (path[next] == '.') {
+            std::size_t dots = next;
+            while (dots < path.size() && path[dots] == '.') ++dots;
+            if (dots - next <= 2 && (dots == path.size() || path[dots] == '/')) return false;
+        }
+    }
+    return true;
+}
+
 std::string absoluteName(const std::string& path) {
+    if (absoluteAndNormal(path)) return path;
     std::error_code ec;
     const std::filesystem::path p = std::filesystem::absolute(filePath(path), ec);
     return ec ? path : nameOf(p.lexically_normal());
