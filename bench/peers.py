@@ -97,7 +97,8 @@ try:
                    stderr=subprocess.DEVNULL, check=False)
     subprocess.run([os.path.join(build, "bench", "trelvo_bench"), "--write-fixtures",
                     os.path.join(work, "fixtures")], stdout=subprocess.DEVNULL, check=True)
-    print("%d alternated runs on %d cores, %s" % (runs, os.cpu_count(),
+    cores = len(os.sched_getaffinity(0)) if hasattr(os, "sched_getaffinity") else os.cpu_count()
+    print("%d alternated runs on %d cores, %s" % (runs, cores,
                                                    time.strftime("%Y-%m-%d %H:%M UTC",
                                                                  time.gmtime())))
     node = ["node"]
