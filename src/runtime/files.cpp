@@ -11,6 +11,7 @@
 #include <deque>
 #include <filesystem>
 #include <mutex>
+#include <new>
 #include <thread>
 #include <unordered_map>
 #include <utility>
@@ -326,10 +327,19 @@ struct WritingBehind::State {
             hold.unlock();
             std::vector<std::string> placed;
             std::optional<Failure> f;
-            if (ended)
+            if (ended) {
                 removeWaiting(job.waiting); // the batch ended at an earlier input
-            else
-                f = placeOutputs(job.waiting, placed);
+            } else {
+                try {
+                    f = placeOutputs(job.waiting, placed);
+                } catch (const std::bad_alloc&) {
+                    removeWaiting(job.waiting);
+                    f = Failure(7);
+                } catch (...) {
+                    removeWaiting(job.waiting);
+                    f = Failure(51);
+                }
+            }
             hold.lock();
             running = false;
             forget(job);
