@@ -75,6 +75,26 @@ TEST(WritingBehind, WritesWhatABatchWritingAtOnceWrites) {
               (std::vector<std::string>{"a.dat", "a.odf", "b.dat", "b.odf", "c.dat", "c.odf"}));
 }
 
+TEST(WritingBehind, ALaterInputWritingTheSameNamesReplacesTheEarlierOnes) {
+    if (!WritingBehind::available()) GTEST_SKIP() << "this system holds no output in memory";
+    for (const bool behind : {true, false}) {
+        Bench b;
+        b.host.skip = behind;
+        fs::create_directories(b.file("one"));
+        fs::create_directories(b.file("two"));
+        fs::create_directories(b.file("out"));
+        writeBytes(b.file("one/x.spu"), spu(4, 1));
+        writeBytes(b.file("two/x.spu"), spu(2, 5));
+        b.s.outputFolder = b.file("out");
+        b.add({b.file("one/x.spu"), b.file("two/x.spu")});
+        RunBatch(b.s);
+        EXPECT_TRUE(b.host.messages.empty());
+        EXPECT_EQ(readBytes(b.file("out/x.dat")), "       5    7924"); // the second input's
+        EXPECT_EQ(b.s.written.size(), 4u);
+        EXPECT_EQ(namesIn(b.file("out")), (std::set<std::string>{"x.dat", "x.odf"}));
+    }
+}
+
 TEST(WritingBehind, AFailureToWriteIsTheFailureOfItsInputAndEndsTheBatch) {
 #ifdef _WIN32
     GTEST_SKIP() << "Windows has no limit of a file's size to stand for a full disk";
