@@ -282,12 +282,14 @@ TextWriter& TextWriter::endLine() {
 
 std::size_t TextWriter::column() const {
     if (used_ > searched_) {
+        // only the last line end of the new text counts: searched from its end back
         const char* const start = buf_.get();
-        const char* p = start + searched_;
-        const char* const end = start + used_;
-        while (const void* nl = std::memchr(p, '\n', static_cast<std::size_t>(end - p))) {
-            p = static_cast<const char*>(nl) + 1;
-            lineStart_ = static_cast<std::size_t>(p - start);
+        const char* p = start + used_;
+        while (p > start + searched_) {
+            if (*--p == '\n') {
+                lineStart_ = static_cast<std::size_t>(p + 1 - start);
+                break;
+            }
         }
         searched_ = used_;
     }
