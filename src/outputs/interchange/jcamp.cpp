@@ -22,36 +22,94 @@ namespace {
 constexpr std::size_t kOrdinateColumn = 24; // the ordinate text begins at column 25
 constexpr char kBlanks[kOrdinateColumn + 1] = "                        ";
 
-// The regional texts of the ordinates as the header listing wrote them, kept to write the
-// two-column file from: its short text is the same text with "." for the separator, no zero
+// A regional text with the value it was made from; room beyond it for a copy of a fixed length
+// from two characters in.
+struct KeptText {
+    KeptText() {} // no zeroing of a whole table: `length` alone says a text is there
+    double value;
+    char text[kNumberTextMax + 8];
+    std::uint8_t length = 0;
+    bool holds(double v) const { return length != 0 && std::memcmp(&value, &v, sizeof v) == 0; }
+};
+
+// The short text of a kept regional text written with `sep` ('.' or ','), as shortFromRegional
+// makes it, into `out` (room for kNumberTextMax + 1 characters); returns its length.
+std::size_t shortOf(const KeptText& t, char sep, char* out) {
+    const char* from = t.text;
+    const char* const end = from + t.length;
+    *out = ' ';
+    if (*from == '-') *out = *from++;
+    if (end - from > 1 && from[0] == '0' && from[1] == sep) ++from; // "0,5" is ".5"
+    std::memcpy(out + 1, from, kNumberTextMax);                     // what stands beyond is unused
+    const auto n = static_cast<std::size_t>(end - from);
+    if (sep != '.')
+        for (std::size_t i = 1; i <= n; ++i)
+            if (out[i] == sep) {
+                out[i] = '.';
+                break;
+            }
+    return 1 + n;
+}
+
+// The regional texts the header listing wrote, kept to write the two-column file from: an
+// ordinate's and an abscissa's short text is the same text with "." for the separator, no zero
 // before it, and a blank before a value that is not negative.
 class ListedTexts {
   public:
-    ListedTexts(std::size_t n, char sep) : sep_(sep), texts_(sep == '.' || sep == ',' ? n : 0) {}
-    void keep(std::size_t k, double v, const char* text, std::size_t n) {
-        if (k >= texts_.size()) return;
-        Text& t = texts_[k];
-        t.value = v;
-        t.length = static_cast<std::uint8_t>(n);
-        std::memcpy(t.text, text, n);
+    ListedTexts(std::size_t n, char sep)
+        : sep_(sep), keeps_(sep == '.' || sep == ','), texts_(keeps_ ? n : 0) {}
+
+    // The regional text of ordinate k into `out` (room for kNumberTextMax characters), kept for
+    // the two-column file; a value equal to the one before takes the text made for that one.
+    std::size_t ordinate(std::size_t k, double y, char* out) {
+        if (last_.holds(y)) {
+            std::memcpy(out, last_.text, kNumberTextMax);
+        } else {
+            last_.value = y;
+            last_.length = static_cast<std::uint8_t>(
+                formatNumber(out, y, Precision::Double, sep_, true, false));
+            std::memcpy(last_.text, out, kNumberTextMax);
+        }
+        if (k < texts_.size()) texts_[k] = last_;
+        return last_.length;
     }
-    // The short text of v into `out` when the listing wrote it; 0 when not.
-    std::size_t shortText(std::size_t k, double v, char* out) const {
-        if (k >= texts_.size() || texts_[k].length == 0 ||
-            std::memcmp(&texts_[k].value, &v, sizeof v) != 0)
+    // An abscissa's regional text, kept as that of point k (listed in the order of the points).
+    void abscissa(std::size_t k, double x, const char* text, std::size_t n) {
+        if (!keeps_) return;
+        Abscissa& a = abscissas_.emplace_back();
+        a.k = k;
+        KeptText& t = a.text;
+        t.value = x;
+        t.length = static_cast<std::uint8_t>(n);
+        std::memcpy(t.text, text, kNumberTextMax);
+    }
+
+    // The short text of ordinate k (of value y) into `out` when the listing wrote it; 0 when not.
+    std::size_t shortOrdinate(std::size_t k, double y, char* out) const {
+        if (k >= texts_.size() || !texts_[k].holds(y)) return 0;
+        return shortOf(texts_[k], sep_, out);
+    }
+    // The same for abscissa k, asked for in the order of the points.
+    std::size_t shortAbscissa(std::size_t k, double x, char* out) {
+        while (nextAbscissa_ < abscissas_.size() && abscissas_[nextAbscissa_].k < k)
+            ++nextAbscissa_;
+        if (nextAbscissa_ == abscissas_.size() || abscissas_[nextAbscissa_].k != k ||
+            !abscissas_[nextAbscissa_].text.holds(x))
             return 0;
-        return shortFromRegional(std::string_view(texts_[k].text, texts_[k].length), sep_, out);
+        return shortOf(abscissas_[nextAbscissa_].text, sep_, out);
     }
 
   private:
-    struct Text {
-        Text() {} // no zeroing of the whole table: `length` alone says a text is there
-        double value;
-        std::uint8_t length = 0;
-        char text[kNumberTextMax];
+    struct Abscissa {
+        std::size_t k;
+        KeptText text;
     };
     char sep_;
-    std::vector<Text> texts_;
+    bool keeps_;
+    std::vector<KeptText> texts_;
+    KeptText last_;
+    std::vector<Abscissa> abscissas_;
+    std::size_t nextAbscissa_ = 0;
 };
 
 // The point k of the NPOINTS the two-column file writes; 0 where no data line filled it.
@@ -59,19 +117,22 @@ double at(const std::vector<double>& v, std::size_t k) {
     return k < v.size() ? v[k] : 0.0;
 }
 
-void writeTwoColumn(const std::string& path, const Spectrum& sp, std::size_t n,
-                    const ListedTexts& listed, char sep) {
+void writeTwoColumn(const std::string& path, const Spectrum& sp, std::size_t n, ListedTexts& listed,
+                    char sep) {
     TextWriter odf(path, TextWriter::Mode::Create, sep);
     for (std::size_t k = 0; k < n; ++k) {
         char* const line = odf.reserve(kOrdinateColumn + 2 * kNumberTextMax + 2);
-        char* p = line + formatNumber(line, at(sp.x, k), Precision::Double, '.', false, true);
+        const double x = at(sp.x, k);
+        std::size_t xLength = listed.shortAbscissa(k, x, line);
+        if (!xLength) xLength = formatNumber(line, x, Precision::Double, '.', false, true);
+        char* p = line + xLength;
         if (p < line + kOrdinateColumn) {
             // blanks of a fixed length, the ordinate then written over those beyond the column
             std::memcpy(p, kBlanks, kOrdinateColumn);
             p = line + kOrdinateColumn;
         }
         const double y = at(sp.y, k);
-        const std::size_t len = listed.shortText(k, y, p);
+        const std::size_t len = listed.shortOrdinate(k, y, p);
         p += len ? len : formatNumber(p, y, Precision::Double, '.', false, true);
         *p++ = '\r';
         *p++ = '\n';
@@ -86,21 +147,24 @@ void writeTwoColumn(const std::string& path, const Spectrum& sp, std::size_t n,
 void writeListing(TextWriter& hdr, const Spectrum& sp, double x, std::size_t first,
                   std::size_t stored, char sep, ListedTexts& listed, bool pairs) {
     char* line = hdr.reserve(kNumberTextMax);
-    if (!pairs) hdr.commit(formatNumber(line, x, Precision::Double, sep, true, false));
+    if (!pairs) {
+        const std::size_t n = formatNumber(line, x, Precision::Double, sep, true, false);
+        if (stored > 0) listed.abscissa(first, x, line, n);
+        hdr.commit(n);
+    }
     for (std::size_t k = 0; k < stored; ++k) {
         if (pairs) {
             line = hdr.reserve(kNumberTextMax + 1);
             std::size_t n = 0;
             if (k > 0) line[n++] = ' ';
-            n += formatNumber(line + n, at(sp.x, first + k), Precision::Double, sep, true, false);
-            hdr.commit(n);
+            const double xk = at(sp.x, first + k);
+            const std::size_t len = formatNumber(line + n, xk, Precision::Double, sep, true, false);
+            listed.abscissa(first + k, xk, line + n, len);
+            hdr.commit(n + len);
         }
         line = hdr.reserve(kNumberTextMax + 1);
         *line = ' ';
-        const double y = at(sp.y, first + k);
-        const std::size_t n = formatNumber(line + 1, y, Precision::Double, sep, true, false);
-        listed.keep(first + k, y, line + 1, n);
-        hdr.commit(1 + n);
+        hdr.commit(1 + listed.ordinate(first + k, at(sp.y, first + k), line + 1));
     }
     hdr.endLine();
 }
@@ -109,6 +173,7 @@ void writeListing(TextWriter& hdr, const Spectrum& sp, double x, std::size_t fir
 // its abscissa; the lines cut at a comment go before the listing of their data line.
 void writeDataLines(TextWriter& hdr, const Spectrum& sp, char sep, ListedTexts& listed) {
     const std::string& lines = sp.meta.text("data lines");
+    const bool pairs = sp.meta.has("pairs");
     std::vector<const Field*> comments;
     for (const Field& f : sp.meta.items)
         if (f.key == "$$") comments.push_back(&f);
@@ -128,7 +193,7 @@ void writeDataLines(TextWriter& hdr, const Spectrum& sp, char sep, ListedTexts& 
         if (p < end && *p == '@') p = std::from_chars(p + 1, end, x).ptr;
         if (p < end && *p == ' ') ++p;
         commentsOf(index);
-        writeListing(hdr, sp, x, first, stored, sep, listed, sp.meta.has("pairs"));
+        writeListing(hdr, sp, x, first, stored, sep, listed, pairs);
         first += stored;
     }
     commentsOf(index);
@@ -173,7 +238,7 @@ bool writeHeader(Session& s, const std::string& path, const std::vector<const Sp
 }
 
 void writeTwoColumnOf(Session& s, const std::string& path, const Spectrum& sp,
-                      const ListedTexts& listed) {
+                      ListedTexts& listed) {
     writeTwoColumn(path, sp, sp.size(), listed, s.regional.decimalSeparator);
     if (sp.meta.has("points found"))
         s.message("The data hold " + sp.meta.text("points found") +
