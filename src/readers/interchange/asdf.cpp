@@ -6,9 +6,11 @@
 #include "runtime/numtext.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 namespace trelvo {
@@ -88,15 +90,35 @@ std::vector<std::string> splitAtBlanks(const std::string& s) {
     }
 }
 
+namespace {
+// Whether a line holds a blank, a comma, a plus or a minus sign: eight characters at a time
+// where the machine's words hold the first byte lowest.
+bool hasSeparator(const std::string& line) {
+    const char* p = line.data();
+    const char* const end = p + line.size();
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
+        auto zeroByte = [](std::uint64_t v) { return (v - ones) & ~v & highs; };
+        for (; end - p >= 8; p += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, p, sizeof w);
+            if (zeroByte(w ^ (ones * ' ')) | zeroByte(w ^ (ones * ',')) |
+                zeroByte(w ^ (ones * '+')) | zeroByte(w ^ (ones * '-')))
+                return true;
+        }
+    }
+    for (; p < end; ++p)
+        if (*p == ' ' || *p == ',' || *p == '+' || *p == '-') return true;
+    return false;
+}
+} // namespace
+
 // Separators become single blanks and every minus sign starts a token. A sign at the start or
 // a separator at the end would leave an empty token there; the text is trimmed again so that
 // the abscissa stays token 0 and no phantom ordinate follows the last one.
-std::string tokenise(const std::string& line) {
+std::string tokenise(std::string line) {
     // a line of no separator (the common compressed line) is its own text
-    bool separators = false;
-    for (const char c : line) // without branches, so that it runs over many characters at a time
-        separators |= (c == ' ') | (c == ',') | (c == '+') | (c == '-');
-    if (!separators) return line;
+    if (!hasSeparator(line)) return line;
     // one pass: a blank is kept only after a character that is not one, so no two meet and
     // none leads; a last one is dropped at the end
     std::string out;
@@ -275,12 +297,14 @@ bool commonValues(const std::string& text, std::size_t limit, std::vector<AsdfVa
             else if (!kLetters[static_cast<unsigned char>(*p)].prefix)
                 return false;
         }
-        if (!(count < static_cast<double>(limit - out.size() + 1))) return false;
         const AsdfValue v{letter.prefix >= 3, value};
-        if (count == 1)
+        if (count == 1) {
+            if (out.size() >= limit) return false; // no room left (the list never passes it)
             out.push_back(v);
-        else
+        } else {
+            if (!(count < static_cast<double>(limit - out.size() + 1))) return false;
             out.insert(out.end(), static_cast<std::size_t>(count), v);
+        }
     }
     return true;
 }

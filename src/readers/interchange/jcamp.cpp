@@ -27,6 +27,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace trelvo {
@@ -317,6 +318,7 @@ void nameSpectrum(const Fields& labels, Spectrum& sp) {
 
 // Whether a data line ends its table: "##END=", and in a page or a block any other label.
 bool endsTable(const std::string& line, bool atAnyLabel) {
+    if (line.find('#') == std::string::npos) return false; // no label: a data line
     if (contains(line, "##END=") || normalisedLabel(line) == "END") return true;
     std::string_view label, value;
     return atAnyLabel && labelOf(line, label, value);
@@ -430,7 +432,7 @@ void readTable(TextReader& in, Header h, Table table, const std::string& dataLin
         }
         ++lineCount;
         if (cutComment(line, sp, noted)) continue; // a line of a comment alone
-        const std::string text = tokenise(line);
+        const std::string text = tokenise(std::move(line));
         const Form form = chooseForm(text);
         if (form == Form::Unknown) {
             sp.meta.add("data lines", lines);
