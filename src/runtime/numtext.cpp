@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <type_traits>
 #include <vector>
@@ -162,6 +163,11 @@ constexpr std::uint64_t kWholePowers[] = {1,
                                           100000000000000,
                                           1000000000000000};
 
+// 10^0 ... 10^22: the powers of ten that doubles hold exactly.
+constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 // The magnitudes below which a fixed text with 0 ... 15 decimals keeps all its digits.
 constexpr auto kFixedLimits = [] {
     std::array<double, 16> t{};
@@ -188,6 +194,38 @@ Decimal<DigitsOf<digits>> decompose(double v) {
     int exponent = (binary * 78913) >> 18;
     if (exponent + 1 <= kMaxPower && a >= powers[exponent + 1].near) ++exponent;
     const std::uint64_t low = kWholePowers[digits - 1], high = kWholePowers[digits];
+    // the digits of the rounded whole number (low <= whole < high)
+    auto result = [](std::uint64_t whole, int exponent) {
+        std::uint64_t first = 0, second = 0; // digits 0..7 and 8..15
+        if constexpr (digits == 7) {
+            first = eightDigits(static_cast<std::uint32_t>(whole)) >> 8;
+        } else {
+            const std::uint64_t rest = eightDigits(static_cast<std::uint32_t>(whole % 100000000));
+            first = eightDigits(static_cast<std::uint32_t>(whole / 100000000)) >> 8 | rest << 56;
+            second = rest >> 8;
+        }
+        // the count runs to the last digit that is not 0
+        const int count =
+            second ? 16 - (std::countl_zero(second) >> 3) : 8 - (std::countl_zero(first) >> 3);
+        if constexpr (digits == 7)
+            return Result{first + static_cast<std::uint64_t>(kZeros), count, exponent};
+        else
+            return Result{(U128{second} << 64 | first) + kZeros, count, exponent};
+    };
+    // Where 10^k is exact as a double, the product a * 10^k taken as a double lies below 10^15
+    // (2^50) and is off the true one by less than 1/8 in any rounding mode: a whole number it
+    // lies within 1/4 of is the true product rounded. At the ends of the range (or when the
+    // exponent was missed) the whole product decides below.
+    if (const int k = digits - 1 - exponent;
+        k >= 0 && k < static_cast<int>(std::size(kExactPowers))) {
+        const double t = a * kExactPowers[k];
+        if (t < static_cast<double>(high)) {
+            const auto w = static_cast<std::uint64_t>(t);
+            const double f = t - static_cast<double>(w);
+            const std::uint64_t rounded = f < 0.25 ? w : f > 0.75 ? w + 1 : 0;
+            if (rounded > low && rounded < high) return result(rounded, exponent);
+        }
+    }
     for (int tries = 0; tries < 3; ++tries) {
         std::uint64_t whole = 0;
         bool up = false;
@@ -205,21 +243,7 @@ Decimal<DigitsOf<digits>> decompose(double v) {
             whole = low;
             ++exponent;
         }
-        std::uint64_t first = 0, second = 0; // digits 0..7 and 8..15
-        if constexpr (digits == 7) {
-            first = eightDigits(static_cast<std::uint32_t>(whole)) >> 8;
-        } else {
-            const std::uint64_t rest = eightDigits(static_cast<std::uint32_t>(whole % 100000000));
-            first = eightDigits(static_cast<std::uint32_t>(whole / 100000000)) >> 8 | rest << 56;
-            second = rest >> 8;
-        }
-        // the count runs to the last digit that is not 0
-        const int count =
-            second ? 16 - (std::countl_zero(second) >> 3) : 8 - (std::countl_zero(first) >> 3);
-        if constexpr (digits == 7)
-            return Result{first + static_cast<std::uint64_t>(kZeros), count, exponent};
-        else
-            return Result{(U128{second} << 64 | first) + kZeros, count, exponent};
+        return result(whole, exponent);
     }
     return exact();
 }
