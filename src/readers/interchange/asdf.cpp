@@ -235,69 +235,33 @@ bool bodyValue(const char* p, const char* end, double& value) {
 
 // The most common lines in one pass: whole numbers of up to 17 digits, each but the first begun
 // by an SQZ or DIF letter, with at most one DUP letter and its digits, the first (the abscissa)
-// perhaps with a decimal point. False for anything else, and where a line holds more than its
-// limit: the general reading below then reads it again (and fails as it does).
+// perhaps with a sign and a decimal point. False for anything else, and where a line holds more
+// than its limit: the general reading below then reads it again (and fails as it does).
 bool commonValues(const std::string& text, std::size_t limit, std::vector<AsdfValue>& out) {
     out.clear();
     const char* p = text.data();
     const char* const end = p + text.size();
-    if (p == end || kLetters[static_cast<unsigned char>(*p)].prefix) return false;
-    bool first = true;
-    while (p < end) {
-        const char* const start = p;
-        const Letter letter = kLetters[static_cast<unsigned char>(*p)];
-        bool negative = false;
-        std::uint64_t whole = 0;
-        std::size_t n = 0; // the token's characters as the general reading holds them
-        if (letter.prefix) {
-            negative = letter.prefix == 2 || letter.prefix == 4;
-            whole = static_cast<unsigned>(letter.digit - '0');
-            n = letter.prefix == 1 ? 1 : letter.prefix == 4 ? 3 : 2;
-            ++p;
-        } else {
-            if (!first) return false;
-            negative = *p == '-';
-            p += negative;
-            n = negative;
-        }
-        first = false;
-        const char* const digits = p;
-        while (p < end && static_cast<unsigned>(*p - '0') < 10)
-            whole = whole * 10 + static_cast<unsigned>(*p++ - '0');
-        const std::size_t wholeDigits = static_cast<std::size_t>(p - digits) + (letter.prefix != 0);
-        if (wholeDigits == 0 || wholeDigits > 17) return false;
-        double value = 0;
-        if (p < end && *p == '.') {
-            if (letter.prefix) return false;
-            const char* r = p + 1;
-            while (r < end && static_cast<unsigned>(*r - '0') < 10) ++r;
-            if (r - digits > 18 || std::from_chars(start, r, value).ptr != r) return false;
-            p = r;
-        } else {
-            value = negative ? -static_cast<double>(whole) : static_cast<double>(whole);
-        }
-        n += static_cast<std::size_t>(p - digits);
+    auto digit = [](char c) { return static_cast<unsigned>(c - '0') < 10; };
+    // the repeat count after a value whose token the general reading holds in n characters,
+    // then the token's end: a blank, the letter of the next one, or the line's end
+    auto finish = [&](bool difference, double value, std::size_t n) {
         double count = 1;
         if (p < end) {
             if (const int dup = dupDigit(*p); dup >= 0) {
                 const char* const from = ++p;
                 std::uint64_t c = static_cast<std::uint64_t>(dup);
-                while (p < end && static_cast<unsigned>(*p - '0') < 10)
-                    c = c * 10 + static_cast<unsigned>(*p++ - '0');
-                n += 1 + static_cast<std::size_t>(p - from);
-                if (p - from > 8) return false;
+                while (p < end && digit(*p)) c = c * 10 + static_cast<unsigned>(*p++ - '0');
+                if (p - from > 8 || n + 1 + static_cast<std::size_t>(p - from) > 24) return false;
                 count = c > 1 ? static_cast<double>(c) : 1;
             }
+            if (p < end) {
+                if (*p == ' ')
+                    ++p;
+                else if (!kLetters[static_cast<unsigned char>(*p)].prefix)
+                    return false;
+            }
         }
-        if (n > 24) return false;
-        // the token ends at a blank, a letter that begins the next, or the line's end
-        if (p < end) {
-            if (*p == ' ')
-                ++p;
-            else if (!kLetters[static_cast<unsigned char>(*p)].prefix)
-                return false;
-        }
-        const AsdfValue v{letter.prefix >= 3, value};
+        const AsdfValue v{difference, value};
         if (count == 1) {
             if (out.size() >= limit) return false; // no room left (the list never passes it)
             out.push_back(v);
@@ -305,6 +269,46 @@ bool commonValues(const std::string& text, std::size_t limit, std::vector<AsdfVa
             if (!(count < static_cast<double>(limit - out.size() + 1))) return false;
             out.insert(out.end(), static_cast<std::size_t>(count), v);
         }
+        return true;
+    };
+    // the abscissa: a plain number
+    if (p == end || kLetters[static_cast<unsigned char>(*p)].prefix) return false;
+    {
+        const char* const start = p;
+        const bool negative = *p == '-';
+        p += negative;
+        const char* const digits = p;
+        std::uint64_t whole = 0;
+        while (p < end && digit(*p)) whole = whole * 10 + static_cast<unsigned>(*p++ - '0');
+        if (p == digits || p - digits > 17) return false;
+        double value = 0;
+        if (p < end && *p == '.') {
+            const char* r = p + 1;
+            while (r < end && digit(*r)) ++r;
+            if (r - digits > 18 || std::from_chars(start, r, value).ptr != r) return false;
+            p = r;
+        } else {
+            value = negative ? -static_cast<double>(whole) : static_cast<double>(whole);
+        }
+        if (!finish(false, value, static_cast<std::size_t>(p - start))) return false;
+    }
+    // the ordinates, each begun by its letter (a plain number here takes the general reading)
+    while (p < end) {
+        const Letter letter = kLetters[static_cast<unsigned char>(*p)];
+        if (!letter.prefix) return false;
+        const char* const digits = ++p;
+        std::uint64_t whole = static_cast<unsigned>(letter.digit - '0');
+        while (p < end && digit(*p)) whole = whole * 10 + static_cast<unsigned>(*p++ - '0');
+        if (p - digits > 16 || (p < end && *p == '.')) return false;
+        const bool negative = letter.prefix == 2 || letter.prefix == 4;
+        // the prefix and the letter's digit, then the digits
+        const std::size_t n = (letter.prefix == 1   ? 1
+                               : letter.prefix == 4 ? 3
+                                                    : 2) +
+                              static_cast<std::size_t>(p - digits);
+        if (!finish(letter.prefix >= 3,
+                    negative ? -static_cast<double>(whole) : static_cast<double>(whole), n))
+            return false;
     }
     return true;
 }
