@@ -14,6 +14,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <vector>
 
 namespace trelvo {
@@ -56,22 +57,27 @@ std::size_t shortOf(const KeptText& t, char sep, char* out) {
 // before it, and a blank before a value that is not negative.
 class ListedTexts {
   public:
+    struct Abscissa {
+        std::size_t k;
+        KeptText text;
+    };
     ListedTexts(std::size_t n, char sep)
         : sep_(sep), keeps_(sep == '.' || sep == ','), texts_(keeps_ ? n : 0) {}
 
     // The regional text of ordinate k into `out` (room for kNumberTextMax characters), kept for
-    // the two-column file; a value equal to the one before takes the text made for that one.
+    // the two-column file; a value equal to the one listed before takes the text made for it.
     std::size_t ordinate(std::size_t k, double y, char* out) {
-        if (last_.holds(y)) {
-            std::memcpy(out, last_.text, kNumberTextMax);
+        if (k >= texts_.size()) return formatNumber(out, y, Precision::Double, sep_, true, false);
+        KeptText& t = texts_[k];
+        if (k > 0 && texts_[k - 1].holds(y)) {
+            t = texts_[k - 1];
         } else {
-            last_.value = y;
-            last_.length = static_cast<std::uint8_t>(
-                formatNumber(out, y, Precision::Double, sep_, true, false));
-            std::memcpy(last_.text, out, kNumberTextMax);
+            t.value = y;
+            t.length = static_cast<std::uint8_t>(
+                formatNumber(t.text, y, Precision::Double, sep_, true, false));
         }
-        if (k < texts_.size()) texts_[k] = last_;
-        return last_.length;
+        std::memcpy(out, t.text, kNumberTextMax);
+        return t.length;
     }
     // An abscissa's regional text, kept as that of point k (listed in the order of the points).
     void abscissa(std::size_t k, double x, const char* text, std::size_t n) {
@@ -84,32 +90,15 @@ class ListedTexts {
         std::memcpy(t.text, text, kNumberTextMax);
     }
 
-    // The short text of ordinate k (of value y) into `out` when the listing wrote it; 0 when not.
-    std::size_t shortOrdinate(std::size_t k, double y, char* out) const {
-        if (k >= texts_.size() || !texts_[k].holds(y)) return 0;
-        return shortOf(texts_[k], sep_, out);
-    }
-    // The same for abscissa k, asked for in the order of the points.
-    std::size_t shortAbscissa(std::size_t k, double x, char* out) {
-        while (nextAbscissa_ < abscissas_.size() && abscissas_[nextAbscissa_].k < k)
-            ++nextAbscissa_;
-        if (nextAbscissa_ == abscissas_.size() || abscissas_[nextAbscissa_].k != k ||
-            !abscissas_[nextAbscissa_].text.holds(x))
-            return 0;
-        return shortOf(abscissas_[nextAbscissa_].text, sep_, out);
-    }
+    char separator() const { return sep_; }
+    std::span<const KeptText> ordinates() const { return texts_; }
+    std::span<const Abscissa> abscissas() const { return abscissas_; }
 
   private:
-    struct Abscissa {
-        std::size_t k;
-        KeptText text;
-    };
     char sep_;
     bool keeps_;
     std::vector<KeptText> texts_;
-    KeptText last_;
     std::vector<Abscissa> abscissas_;
-    std::size_t nextAbscissa_ = 0;
 };
 
 // The point k of the NPOINTS the two-column file writes; 0 where no data line filled it.
@@ -117,23 +106,32 @@ double at(const std::vector<double>& v, std::size_t k) {
     return k < v.size() ? v[k] : 0.0;
 }
 
-void writeTwoColumn(const std::string& path, const Spectrum& sp, std::size_t n, ListedTexts& listed,
-                    char sep) {
+void writeTwoColumn(const std::string& path, const Spectrum& sp, std::size_t n,
+                    const ListedTexts& listed, char sep) {
     TextWriter odf(path, TextWriter::Mode::Create, sep);
+    // held here, where the characters written cannot be taken to change them
+    const std::span<const double> xs(sp.x), ys(sp.y);
+    const std::span<const KeptText> ordinates = listed.ordinates();
+    const std::span<const ListedTexts::Abscissa> abscissas = listed.abscissas();
+    const char listedSep = listed.separator();
+    std::size_t nextAbscissa = 0;
     for (std::size_t k = 0; k < n; ++k) {
         char* const line = odf.reserve(kOrdinateColumn + 2 * kNumberTextMax + 2);
-        const double x = at(sp.x, k);
-        std::size_t xLength = listed.shortAbscissa(k, x, line);
-        if (!xLength) xLength = formatNumber(line, x, Precision::Double, '.', false, true);
-        char* p = line + xLength;
+        const double x = k < xs.size() ? xs[k] : 0.0;
+        while (nextAbscissa < abscissas.size() && abscissas[nextAbscissa].k < k) ++nextAbscissa;
+        char* p = line + (nextAbscissa < abscissas.size() && abscissas[nextAbscissa].k == k &&
+                                  abscissas[nextAbscissa].text.holds(x)
+                              ? shortOf(abscissas[nextAbscissa].text, listedSep, line)
+                              : formatNumber(line, x, Precision::Double, '.', false, true));
         if (p < line + kOrdinateColumn) {
             // blanks of a fixed length, the ordinate then written over those beyond the column
             std::memcpy(p, kBlanks, kOrdinateColumn);
             p = line + kOrdinateColumn;
         }
-        const double y = at(sp.y, k);
-        const std::size_t len = listed.shortOrdinate(k, y, p);
-        p += len ? len : formatNumber(p, y, Precision::Double, '.', false, true);
+        const double y = k < ys.size() ? ys[k] : 0.0;
+        p += k < ordinates.size() && ordinates[k].holds(y)
+                 ? shortOf(ordinates[k], listedSep, p)
+                 : formatNumber(p, y, Precision::Double, '.', false, true);
         *p++ = '\r';
         *p++ = '\n';
         odf.commit(static_cast<std::size_t>(p - line));
@@ -238,7 +236,7 @@ bool writeHeader(Session& s, const std::string& path, const std::vector<const Sp
 }
 
 void writeTwoColumnOf(Session& s, const std::string& path, const Spectrum& sp,
-                      ListedTexts& listed) {
+                      const ListedTexts& listed) {
     writeTwoColumn(path, sp, sp.size(), listed, s.regional.decimalSeparator);
     if (sp.meta.has("points found"))
         s.message("The data hold " + sp.meta.text("points found") +
