@@ -188,11 +188,8 @@ Decimal<DigitsOf<digits>> decompose(double v) {
     // a subnormal value keeps fewer digits than the rounding below can tell; the exponents
     // of the others keep k within the table
     if (binary == -1023) return exact();
-    // the decimal exponent: from the binary one, then one more where a power of ten lies
-    // below a in the same binary range (a rare miss is mended below)
-    const PowerOfTen* powers = powersOfTen();
-    int exponent = (binary * 78913) >> 18;
-    if (exponent + 1 <= kMaxPower && a >= powers[exponent + 1].near) ++exponent;
+    // the decimal exponent from the binary one: the true one or one less
+    const int estimate = (binary * 78913) >> 18;
     const std::uint64_t low = kWholePowers[digits - 1], high = kWholePowers[digits];
     // the digits of the rounded whole number (low <= whole < high)
     auto result = [](std::uint64_t whole, int exponent) {
@@ -214,18 +211,26 @@ Decimal<DigitsOf<digits>> decompose(double v) {
     };
     // Where 10^k is exact as a double, the product a * 10^k taken as a double lies below 10^15
     // (2^50) and is off the true one by less than 1/8 in any rounding mode: a whole number it
-    // lies within 1/4 of is the true product rounded. At the ends of the range (or when the
-    // exponent was missed) the whole product decides below.
-    if (const int k = digits - 1 - exponent;
-        k >= 0 && k < static_cast<int>(std::size(kExactPowers))) {
-        const double t = a * kExactPowers[k];
+    // lies within 1/4 of is the true product rounded. Both products the estimate may call for
+    // are made at once, the one of the true exponent kept. At the ends of the range the whole
+    // product decides below.
+    if (const int k = digits - 1 - estimate;
+        k >= 1 && k < static_cast<int>(std::size(kExactPowers))) {
+        const double below = a * kExactPowers[k], above = a * kExactPowers[k - 1];
+        const bool more = below >= static_cast<double>(high); // the exponent is one more
+        const double t = more ? above : below;
         if (t < static_cast<double>(high)) {
             const auto w = static_cast<std::uint64_t>(t);
             const double f = t - static_cast<double>(w);
             const std::uint64_t rounded = f < 0.25 ? w : f > 0.75 ? w + 1 : 0;
-            if (rounded > low && rounded < high) return result(rounded, exponent);
+            if (rounded > low && rounded < high) return result(rounded, estimate + more);
         }
     }
+    // then one more where a power of ten lies below a in the same binary range (a rare miss is
+    // mended below)
+    const PowerOfTen* powers = powersOfTen();
+    int exponent = estimate;
+    if (exponent + 1 <= kMaxPower && a >= powers[exponent + 1].near) ++exponent;
     for (int tries = 0; tries < 3; ++tries) {
         std::uint64_t whole = 0;
         bool up = false;
@@ -354,12 +359,15 @@ char* wholeText(char* out, long long v, bool blank) {
     return out + n;
 }
 
-std::size_t formatNumber(char* out, double v, Precision p, char sep, bool zeroBeforePoint,
-                         bool blank) {
+namespace {
+
+// formatNumber for one precision.
+template <Precision p>
+std::size_t formatAs(char* out, double v, char sep, bool zeroBeforePoint, bool blank) {
     char* at = out;
-    if (p == Precision::Single) v = static_cast<float>(v);
+    if constexpr (p == Precision::Single) v = static_cast<float>(v);
     // whole numbers are the common case (counts, indices); single values keep 7 digits
-    const double fast = p == Precision::Single ? 1e7 : 2147483648.0;
+    constexpr double fast = p == Precision::Single ? 1e7 : 2147483648.0;
     const bool small = v > -fast && v < fast;
     if (small) {
         const auto whole = static_cast<std::int32_t>(v);
@@ -377,7 +385,7 @@ std::size_t formatNumber(char* out, double v, Precision p, char sep, bool zeroBe
     else if (blank)
         *at++ = ' ';
     // larger whole numbers that keep all their digits
-    const double limit = p == Precision::Single ? 1e7 : 1e15;
+    constexpr double limit = p == Precision::Single ? 1e7 : 1e15;
     if (!small && v > -limit && v < limit) {
         const long long whole = static_cast<long long>(v);
         if (static_cast<double>(whole) == v)
@@ -386,6 +394,15 @@ std::size_t formatNumber(char* out, double v, Precision p, char sep, bool zeroBe
     char* end = p == Precision::Single ? magnitude<7>(at, v, sep, zeroBeforePoint)
                                        : magnitude<15>(at, v, sep, zeroBeforePoint);
     return static_cast<std::size_t>(end - out);
+}
+
+} // namespace
+
+std::size_t formatNumber(char* out, double v, Precision p, char sep, bool zeroBeforePoint,
+                         bool blank) {
+    return p == Precision::Single
+               ? formatAs<Precision::Single>(out, v, sep, zeroBeforePoint, blank)
+               : formatAs<Precision::Double>(out, v, sep, zeroBeforePoint, blank);
 }
 
 std::string shortText(double v, Precision p) {
