@@ -23,25 +23,33 @@ namespace {
 constexpr std::size_t kOrdinateColumn = 24; // the ordinate text begins at column 25
 constexpr char kBlanks[kOrdinateColumn + 1] = "                        ";
 
-// A regional text with the value it was made from; room beyond it for a copy of a fixed length
-// from two characters in.
+// A regional text of at most kKept characters (every text of a double but the longest
+// exponent forms, and those are not kept) with the value it was made from; room beyond it for
+// a copy of kKept characters from two characters in.
+constexpr std::size_t kKept = 24;
 struct KeptText {
     KeptText() {} // no zeroing of a whole table: `length` alone says a text is there
     double value;
-    char text[kNumberTextMax + 8];
+    char text[kKept + 7];
     std::uint8_t length = 0;
     bool holds(double v) const { return length != 0 && std::memcmp(&value, &v, sizeof v) == 0; }
+    // Keeps the text of v, n characters at `from` with room for kKept (a longer one is not kept).
+    void keep(double v, const char* from, std::size_t n) {
+        value = v;
+        length = n <= kKept ? static_cast<std::uint8_t>(n) : 0;
+        std::memcpy(text, from, kKept);
+    }
 };
 
 // The short text of a kept regional text written with `sep` ('.' or ','), as shortFromRegional
-// makes it, into `out` (room for kNumberTextMax + 1 characters); returns its length.
+// makes it, into `out` (room for kKept + 1 characters); returns its length.
 std::size_t shortOf(const KeptText& t, char sep, char* out) {
     const char* from = t.text;
     const char* const end = from + t.length;
     *out = ' ';
     if (*from == '-') *out = *from++;
     if (end - from > 1 && from[0] == '0' && from[1] == sep) ++from; // "0,5" is ".5"
-    std::memcpy(out + 1, from, kNumberTextMax);                     // what stands beyond is unused
+    std::memcpy(out + 1, from, kKept);                              // what stands beyond is unused
     const auto n = static_cast<std::size_t>(end - from);
     if (sep != '.')
         for (std::size_t i = 1; i <= n; ++i)
@@ -71,23 +79,19 @@ class ListedTexts {
         KeptText& t = texts_[k];
         if (k > 0 && texts_[k - 1].holds(y)) {
             t = texts_[k - 1];
-        } else {
-            t.value = y;
-            t.length = static_cast<std::uint8_t>(
-                formatNumber(t.text, y, Precision::Double, sep_, true, false));
+            std::memcpy(out, t.text, kKept);
+            return t.length;
         }
-        std::memcpy(out, t.text, kNumberTextMax);
-        return t.length;
+        const std::size_t n = formatNumber(out, y, Precision::Double, sep_, true, false);
+        t.keep(y, out, n);
+        return n;
     }
     // An abscissa's regional text, kept as that of point k (listed in the order of the points).
     void abscissa(std::size_t k, double x, const char* text, std::size_t n) {
         if (!keeps_) return;
         Abscissa& a = abscissas_.emplace_back();
         a.k = k;
-        KeptText& t = a.text;
-        t.value = x;
-        t.length = static_cast<std::uint8_t>(n);
-        std::memcpy(t.text, text, kNumberTextMax);
+        a.text.keep(x, text, n);
     }
 
     char separator() const { return sep_; }
