@@ -89,6 +89,18 @@ bool labelOf(std::string_view line, std::string_view& label, std::string_view& v
     return true;
 }
 
+// Whether a label as the standard compares it is `key` (a label so compared already).
+bool labelIs(std::string_view label, std::string_view key) {
+    std::size_t i = 0;
+    for (const char c : label) {
+        if (c == ' ' || c == '-' || c == '/' || c == '_') continue;
+        const char upper = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+        if (i == key.size() || key[i] != upper) return false;
+        ++i;
+    }
+    return i == key.size();
+}
+
 std::string normalisedLabel(std::string_view line) {
     std::string_view label, value;
     return labelOf(line, label, value) ? normalised(label) : std::string();
@@ -298,7 +310,7 @@ void reject(Spectrum& sp, const char* message) {
 
 const Field* findLabel(const Fields& labels, std::string_view key) {
     for (const Field& f : labels.items)
-        if (normalised(f.key) == key) return &f;
+        if (labelIs(f.key, key)) return &f;
     return nullptr;
 }
 
@@ -603,7 +615,7 @@ Decoded decodeJcamp(const Source& src) {
             Spectrum& sp = page == 0 ? d.spectra.front() : d.spectra.emplace_back();
             const Field* own = nullptr; // the page's own label, the last one read
             for (const Field& f : d.fileMeta.items)
-                if (normalised(f.key) == "PAGE") own = &f;
+                if (labelIs(f.key, "PAGE")) own = &f;
             if (own) sp.meta.add("page", own->text);
             const Header ph = pageHeader(d.fileMeta, dataLine, h, sp.xUnit, sp.yUnit);
             readTable(in, ph, Table::Page, dataLine, lineCount, sp, true);
