@@ -61,6 +61,34 @@ bool contains(const std::string& s, const char* what) {
     return s.find(what) != std::string::npos;
 }
 
+// Where a text holds "##": a label, which begins so, can stand nowhere else, so that the labels
+// looked for in a line are compared there alone (a text of many marks is searched whole).
+class LabelMarks {
+  public:
+    explicit LabelMarks(std::string_view text) : text_(text) {
+        for (std::size_t p = text.find("##"); p != std::string_view::npos;
+             p = text.find("##", p + 1)) {
+            if (count_ == at_.size()) {
+                count_ = kMany;
+                return;
+            }
+            at_[count_++] = p;
+        }
+    }
+    bool has(std::string_view label) const {
+        if (count_ == kMany) return text_.find(label) != std::string_view::npos;
+        for (std::size_t k = 0; k < count_; ++k)
+            if (text_.substr(at_[k]).starts_with(label)) return true;
+        return false;
+    }
+
+  private:
+    static constexpr std::size_t kMany = static_cast<std::size_t>(-1);
+    std::string_view text_;
+    std::array<std::size_t, 8> at_{};
+    std::size_t count_ = 0;
+};
+
 // A line without its "$$" comment.
 std::string_view withoutComment(std::string_view line) {
     return line.substr(0, line.find("$$"));
@@ -150,13 +178,14 @@ Table readHeader(TextReader& in, Header& h, long& lineCount, std::string& dataLi
             (contains(line, "##JCAMP") || normalisedLabel(line).rfind("JCAMP", 0) == 0))
             *jcampLine = line;
         const std::string text(withoutComment(line));
-        if (contains(text, kDataLabel)) {
+        const LabelMarks marks(text);
+        if (marks.has(kDataLabel)) {
             dataLine = line;
             return Table::Equidistant;
         }
         const Label* found = nullptr;
         for (const Label& label : kLabels) {
-            if (!contains(text, label.text)) continue;
+            if (!marks.has(label.text)) continue;
             setLabel(h, label,
                      std::string_view(text).substr(
                          std::min(text.size(), std::char_traits<char>::length(label.text))));
