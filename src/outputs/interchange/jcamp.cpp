@@ -11,9 +11,11 @@
 #include "runtime/session.h"
 #include "runtime/textfile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -28,10 +30,9 @@ constexpr char kBlanks[kOrdinateColumn + 1] = "                        ";
 // a copy of kKept characters from two characters in.
 constexpr std::size_t kKept = 24;
 struct KeptText {
-    KeptText() {} // no zeroing of a whole table: `length` alone says a text is there
     double value;
     char text[kKept + 7];
-    std::uint8_t length = 0;
+    std::uint8_t length; // 0: no text kept
     bool holds(double v) const { return length != 0 && std::memcmp(&value, &v, sizeof v) == 0; }
     // Keeps the text of v, n characters at `from` with room for kKept (a longer one is not kept).
     void keep(double v, const char* from, std::size_t n) {
@@ -69,13 +70,17 @@ class ListedTexts {
         std::size_t k;
         KeptText text;
     };
+    // Room for the texts of n ordinates, not filled: those up to the last one listed count.
     ListedTexts(std::size_t n, char sep)
-        : sep_(sep), keeps_(sep == '.' || sep == ','), texts_(keeps_ ? n : 0) {}
+        : sep_(sep), keeps_(sep == '.' || sep == ','), room_(keeps_ ? n : 0),
+          texts_(new KeptText[room_]) {}
 
     // The regional text of ordinate k into `out` (room for kNumberTextMax characters), kept for
     // the two-column file; a value equal to the one listed before takes the text made for it.
     std::size_t ordinate(std::size_t k, double y, char* out) {
-        if (k >= texts_.size()) return formatNumber(out, y, Precision::Double, sep_, true, false);
+        if (k >= room_) return formatNumber(out, y, Precision::Double, sep_, true, false);
+        for (; listed_ < k; ++listed_) texts_[listed_].length = 0; // points never listed
+        listed_ = std::max(listed_, k + 1);
         KeptText& t = texts_[k];
         if (k > 0 && texts_[k - 1].holds(y)) {
             t = texts_[k - 1];
@@ -95,13 +100,15 @@ class ListedTexts {
     }
 
     char separator() const { return sep_; }
-    std::span<const KeptText> ordinates() const { return texts_; }
+    std::span<const KeptText> ordinates() const { return {texts_.get(), listed_}; }
     std::span<const Abscissa> abscissas() const { return abscissas_; }
 
   private:
     char sep_;
     bool keeps_;
-    std::vector<KeptText> texts_;
+    std::size_t room_;
+    std::unique_ptr<KeptText[]> texts_;
+    std::size_t listed_ = 0; // the texts below it are set
     std::vector<Abscissa> abscissas_;
 };
 
