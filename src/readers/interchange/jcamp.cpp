@@ -276,18 +276,18 @@ std::size_t storeLine(const Tokens& t, Form form, const Header& h, Points& pts, 
         i += m;
         return m;
     }
-    // a first ordinate given as a difference follows the point before it
-    pts.set(i, x0,
-            t.difference(1) && i > 0 ? pts.Y[i - 1] + t.afterMark(1) * h.YFACTOR
-                                     : t.plain(1) * h.YFACTOR);
+    // a first ordinate given as a difference follows the point before it; each point's
+    // ordinate is held for the difference that follows it
+    double y = t.difference(1) && i > 0 ? pts.Y[i - 1] + t.afterMark(1) * h.YFACTOR
+                                        : t.plain(1) * h.YFACTOR;
+    pts.set(i, x0, y);
     for (std::size_t k = 1; k + 1 < m; ++k) {
-        const double y = t.difference(k + 1) ? pts.Y[i + k - 1] + t.afterMark(k + 1) * h.YFACTOR
-                                             : t.plain(k + 1) * h.YFACTOR;
+        y = t.difference(k + 1) ? y + t.afterMark(k + 1) * h.YFACTOR : t.plain(k + 1) * h.YFACTOR;
         pts.set(i + k, x0 + static_cast<double>(k) * h.DELTAX, y);
     }
     const double xLast = x0 + static_cast<double>(m - 1) * h.DELTAX;
     if (t.difference(m)) {
-        if (m >= 2) pending = {true, xLast, pts.Y[i + m - 2] + t.afterMark(m) * h.YFACTOR};
+        if (m >= 2) pending = {true, xLast, y + t.afterMark(m) * h.YFACTOR};
         i += m - 1;
         return m - 1;
     }
