@@ -26,18 +26,21 @@ constexpr std::size_t kOrdinateColumn = 24; // the ordinate text begins at colum
 constexpr char kBlanks[kOrdinateColumn + 1] = "                        ";
 
 // A regional text of at most kKept characters (every text of a double but the longest
-// exponent forms, and those are not kept) with the value it was made from; room beyond it for
-// a copy of kKept characters from two characters in.
+// exponent forms, and those are not kept) with the value it was made from; room in it for the
+// whole text formatNumber writes, and for a copy of kKept characters from two characters in.
 constexpr std::size_t kKept = 24;
 struct KeptText {
     double value;
-    char text[kKept + 7];
+    char text[kNumberTextMax];
     std::uint8_t length; // 0: no text kept
     bool holds(double v) const { return length != 0 && std::memcmp(&value, &v, sizeof v) == 0; }
-    // Keeps the text of v, n characters at `from` with room for kKept (a longer one is not kept).
-    void keep(double v, const char* from, std::size_t n) {
+    void made(double v, std::size_t n) {
         value = v;
         length = n <= kKept ? static_cast<std::uint8_t>(n) : 0;
+    }
+    // Keeps the text of v, n characters at `from` with room for kKept (a longer one is not kept).
+    void keep(double v, const char* from, std::size_t n) {
+        made(v, n);
         std::memcpy(text, from, kKept);
     }
 };
@@ -70,26 +73,28 @@ class ListedTexts {
         std::size_t k;
         KeptText text;
     };
-    // Room for the texts of n ordinates, not filled: those up to the last one listed count.
-    ListedTexts(std::size_t n, char sep)
-        : sep_(sep), keeps_(sep == '.' || sep == ','), room_(keeps_ ? n : 0),
-          texts_(new KeptText[room_]) {}
-
-    // The regional text of ordinate k into `out` (room for kNumberTextMax characters), kept for
-    // the two-column file; a value equal to the one listed before takes the text made for it.
-    std::size_t ordinate(std::size_t k, double y, char* out) {
-        if (k >= room_) return formatNumber(out, y, Precision::Double, sep_, true, false);
-        for (; listed_ < k; ++listed_) texts_[listed_].length = 0; // points never listed
-        listed_ = std::max(listed_, k + 1);
-        KeptText& t = texts_[k];
-        if (k > 0 && texts_[k - 1].holds(y)) {
-            t = texts_[k - 1];
-            std::memcpy(out, t.text, kKept);
-            return t.length;
+    // The regional texts of the ordinates y, all made before the listing copies them from here
+    // (a text read back just after it was written waits for the writes to settle); a value
+    // equal to the one before takes its text.
+    ListedTexts(const std::vector<double>& y, char sep)
+        : sep_(sep), keeps_(sep == '.' || sep == ','), size_(y.size()),
+          texts_(new KeptText[size_]) {
+        for (std::size_t k = 0; k < size_; ++k) {
+            KeptText& t = texts_[k];
+            if (k > 0 && texts_[k - 1].holds(y[k]))
+                t = texts_[k - 1];
+            else
+                t.made(y[k], formatNumber(t.text, y[k], Precision::Double, sep_, true, false));
         }
-        const std::size_t n = formatNumber(out, y, Precision::Double, sep_, true, false);
-        t.keep(y, out, n);
-        return n;
+    }
+
+    // The regional text of ordinate k (of value y) into `out` (room for kNumberTextMax
+    // characters).
+    std::size_t ordinate(std::size_t k, double y, char* out) const {
+        if (k >= size_ || !texts_[k].holds(y))
+            return formatNumber(out, y, Precision::Double, sep_, true, false);
+        std::memcpy(out, texts_[k].text, kKept);
+        return texts_[k].length;
     }
     // An abscissa's regional text, kept as that of point k (listed in the order of the points).
     void abscissa(std::size_t k, double x, const char* text, std::size_t n) {
@@ -100,15 +105,15 @@ class ListedTexts {
     }
 
     char separator() const { return sep_; }
-    std::span<const KeptText> ordinates() const { return {texts_.get(), listed_}; }
+    // The texts the two-column file takes: none for a separator other than "." and ",".
+    std::span<const KeptText> ordinates() const { return {texts_.get(), keeps_ ? size_ : 0}; }
     std::span<const Abscissa> abscissas() const { return abscissas_; }
 
   private:
     char sep_;
     bool keeps_;
-    std::size_t room_;
+    std::size_t size_;
     std::unique_ptr<KeptText[]> texts_;
-    std::size_t listed_ = 0; // the texts below it are set
     std::vector<Abscissa> abscissas_;
 };
 
@@ -235,7 +240,7 @@ bool writeHeader(Session& s, const std::string& path, const std::vector<const Sp
             return false;
         }
         hdr.line("## Data segment:");
-        writeDataLines(hdr, *sp, sep, listed.emplace_back(sp->size(), sep));
+        writeDataLines(hdr, *sp, sep, listed.emplace_back(sp->y, sep));
         if (m.has("rejected")) { // a data line of no known form
             s.reject(m.text("rejected"), Icon::Critical);
             hdr.close();
