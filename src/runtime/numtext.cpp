@@ -178,7 +178,8 @@ constexpr auto kFixedLimits = [] {
 // The digits of a whole number rounded to `digits` digits (low <= whole < high) and its
 // exponent.
 template <int digits>
-Decimal<DigitsOf<digits>> digitsOf(std::uint64_t whole, int exponent) {
+[[gnu::always_inline]] inline Decimal<DigitsOf<digits>> digitsOf(std::uint64_t whole,
+                                                                 int exponent) {
     std::uint64_t first = 0, second = 0; // digits 0..7 and 8..15
     if constexpr (digits == 7) {
         first = eightDigits(static_cast<std::uint32_t>(whole)) >> 8;
