@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <type_traits>
 #include <vector>
@@ -162,6 +163,11 @@ constexpr std::uint64_t kWholePowers[] = {1,
                                           100000000000000,
                                           1000000000000000};
 
+// 10^0 ... 10^22: the powers of ten that doubles hold exactly.
+constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 // The magnitudes below which a fixed text with 0 ... 15 decimals keeps all its digits.
 constexpr auto kFixedLimits = [] {
     std::array<double, 16> t{};
@@ -169,59 +175,94 @@ constexpr auto kFixedLimits = [] {
     return t;
 }();
 
+// The digits of a whole number rounded to `digits` digits (low <= whole < high) and its
+// exponent.
+template <int digits>
+[[gnu::always_inline]] inline Decimal<DigitsOf<digits>> digitsOf(std::uint64_t whole,
+                                                                 int exponent) {
+    std::uint64_t first = 0, second = 0; // digits 0..7 and 8..15
+    if constexpr (digits == 7) {
+        first = eightDigits(static_cast<std::uint32_t>(whole)) >> 8;
+    } else {
+        const std::uint64_t rest = eightDigits(static_cast<std::uint32_t>(whole % 100000000));
+        first = eightDigits(static_cast<std::uint32_t>(whole / 100000000)) >> 8 | rest << 56;
+        second = rest >> 8;
+    }
+    // the count runs to the last digit that is not 0
+    const int count =
+        second ? 16 - (std::countl_zero(second) >> 3) : 8 - (std::countl_zero(first) >> 3);
+    if constexpr (digits == 7)
+        return {first + static_cast<std::uint64_t>(kZeros), count, exponent};
+    else
+        return {(U128{second} << 64 | first) + kZeros, count, exponent};
+}
+
+// |v| rounded to `digits` significant digits from the whole product of its mantissa and a
+// power of ten, or from its exact value where even that cannot tell: kept apart from the common
+// path below. `estimate`: the decimal exponent or one less (subnormal values: any).
+template <int digits>
+[[gnu::noinline]] Decimal<DigitsOf<digits>> decomposeWhole(double v, int estimate) {
+    const double a = std::fabs(v);
+    const int binary = static_cast<int>(std::bit_cast<std::uint64_t>(a) >> 52) - 1023;
+    const std::uint64_t low = kWholePowers[digits - 1], high = kWholePowers[digits];
+    // a subnormal value keeps fewer digits than the rounding below can tell; the exponents
+    // of the others keep k within the table
+    if (binary != -1023) {
+        // then one more where a power of ten lies below a in the same binary range (a rare
+        // miss is mended below)
+        const PowerOfTen* powers = powersOfTen();
+        int exponent = estimate;
+        if (exponent + 1 <= kMaxPower && a >= powers[exponent + 1].near) ++exponent;
+        for (int tries = 0; tries < 3; ++tries) {
+            std::uint64_t whole = 0;
+            bool up = false;
+            if (!scaled<true>(a, digits - 1 - exponent, whole, up, powers)) break;
+            if (whole < low) {
+                --exponent;
+                continue;
+            }
+            if (whole >= high) {
+                ++exponent;
+                continue;
+            }
+            whole += up;
+            if (whole == high) {
+                whole = low;
+                ++exponent;
+            }
+            return digitsOf<digits>(whole, exponent);
+        }
+    }
+    const Decimal<> d = exactDecimal(v, digits);
+    return {static_cast<DigitsOf<digits>>(d.digits), d.count, d.exponent};
+}
+
 // |v| rounded to `digits` significant digits (7 or 15; v finite, not 0).
 template <int digits>
 Decimal<DigitsOf<digits>> decompose(double v) {
-    using Result = Decimal<DigitsOf<digits>>;
-    auto exact = [v] {
-        const Decimal<> d = exactDecimal(v, digits);
-        return Result{static_cast<DigitsOf<digits>>(d.digits), d.count, d.exponent};
-    };
     const double a = std::fabs(v);
     const int binary = static_cast<int>(std::bit_cast<std::uint64_t>(a) >> 52) - 1023;
-    // a subnormal value keeps fewer digits than the rounding below can tell; the exponents
-    // of the others keep k within the table
-    if (binary == -1023) return exact();
-    // the decimal exponent: from the binary one, then one more where a power of ten lies
-    // below a in the same binary range (a rare miss is mended below)
-    const PowerOfTen* powers = powersOfTen();
-    int exponent = (binary * 78913) >> 18;
-    if (exponent + 1 <= kMaxPower && a >= powers[exponent + 1].near) ++exponent;
+    // the decimal exponent from the binary one: the true one or one less
+    const int estimate = (binary * 78913) >> 18;
     const std::uint64_t low = kWholePowers[digits - 1], high = kWholePowers[digits];
-    for (int tries = 0; tries < 3; ++tries) {
-        std::uint64_t whole = 0;
-        bool up = false;
-        if (!scaled<true>(a, digits - 1 - exponent, whole, up, powers)) break;
-        if (whole < low) {
-            --exponent;
-            continue;
+    // Where 10^k is exact as a double, the product a * 10^k taken as a double lies below 10^15
+    // (2^50) and is off the true one by less than 1/8 in any rounding mode: a whole number it
+    // lies within 1/4 of is the true product rounded. Both products the estimate may call for
+    // are made at once, the one of the true exponent kept. At the ends of the range (and for
+    // subnormal values, whose k lies beyond) the whole product decides.
+    if (const int k = digits - 1 - estimate;
+        k >= 1 && k < static_cast<int>(std::size(kExactPowers))) {
+        const double below = a * kExactPowers[k], above = a * kExactPowers[k - 1];
+        const bool more = below >= static_cast<double>(high); // the exponent is one more
+        const double t = more ? above : below;
+        if (t < static_cast<double>(high)) {
+            const auto w = static_cast<std::uint64_t>(t);
+            const double f = t - static_cast<double>(w);
+            const std::uint64_t rounded = f < 0.25 ? w : f > 0.75 ? w + 1 : 0;
+            if (rounded > low && rounded < high) return digitsOf<digits>(rounded, estimate + more);
         }
-        if (whole >= high) {
-            ++exponent;
-            continue;
-        }
-        whole += up;
-        if (whole == high) {
-            whole = low;
-            ++exponent;
-        }
-        std::uint64_t first = 0, second = 0; // digits 0..7 and 8..15
-        if constexpr (digits == 7) {
-            first = eightDigits(static_cast<std::uint32_t>(whole)) >> 8;
-        } else {
-            const std::uint64_t rest = eightDigits(static_cast<std::uint32_t>(whole % 100000000));
-            first = eightDigits(static_cast<std::uint32_t>(whole / 100000000)) >> 8 | rest << 56;
-            second = rest >> 8;
-        }
-        // the count runs to the last digit that is not 0
-        const int count =
-            second ? 16 - (std::countl_zero(second) >> 3) : 8 - (std::countl_zero(first) >> 3);
-        if constexpr (digits == 7)
-            return Result{first + static_cast<std::uint64_t>(kZeros), count, exponent};
-        else
-            return Result{(U128{second} << 64 | first) + kZeros, count, exponent};
     }
-    return exact();
+    return decomposeWhole<digits>(v, estimate);
 }
 
 char* put(char* out, const char* s) {
@@ -330,12 +371,15 @@ char* wholeText(char* out, long long v, bool blank) {
     return out + n;
 }
 
-std::size_t formatNumber(char* out, double v, Precision p, char sep, bool zeroBeforePoint,
-                         bool blank) {
+namespace {
+
+// formatNumber for one precision.
+template <Precision p>
+std::size_t formatAs(char* out, double v, char sep, bool zeroBeforePoint, bool blank) {
     char* at = out;
-    if (p == Precision::Single) v = static_cast<float>(v);
+    if constexpr (p == Precision::Single) v = static_cast<float>(v);
     // whole numbers are the common case (counts, indices); single values keep 7 digits
-    const double fast = p == Precision::Single ? 1e7 : 2147483648.0;
+    constexpr double fast = p == Precision::Single ? 1e7 : 2147483648.0;
     const bool small = v > -fast && v < fast;
     if (small) {
         const auto whole = static_cast<std::int32_t>(v);
@@ -353,7 +397,7 @@ std::size_t formatNumber(char* out, double v, Precision p, char sep, bool zeroBe
     else if (blank)
         *at++ = ' ';
     // larger whole numbers that keep all their digits
-    const double limit = p == Precision::Single ? 1e7 : 1e15;
+    constexpr double limit = p == Precision::Single ? 1e7 : 1e15;
     if (!small && v > -limit && v < limit) {
         const long long whole = static_cast<long long>(v);
         if (static_cast<double>(whole) == v)
@@ -362,6 +406,15 @@ std::size_t formatNumber(char* out, double v, Precision p, char sep, bool zeroBe
     char* end = p == Precision::Single ? magnitude<7>(at, v, sep, zeroBeforePoint)
                                        : magnitude<15>(at, v, sep, zeroBeforePoint);
     return static_cast<std::size_t>(end - out);
+}
+
+} // namespace
+
+std::size_t formatNumber(char* out, double v, Precision p, char sep, bool zeroBeforePoint,
+                         bool blank) {
+    return p == Precision::Single
+               ? formatAs<Precision::Single>(out, v, sep, zeroBeforePoint, blank)
+               : formatAs<Precision::Double>(out, v, sep, zeroBeforePoint, blank);
 }
 
 std::string shortText(double v, Precision p) {

@@ -11,9 +11,12 @@
 #include "runtime/session.h"
 #include "runtime/textfile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <span>
 #include <vector>
 
 namespace trelvo {
@@ -22,36 +25,96 @@ namespace {
 constexpr std::size_t kOrdinateColumn = 24; // the ordinate text begins at column 25
 constexpr char kBlanks[kOrdinateColumn + 1] = "                        ";
 
-// The regional texts of the ordinates as the header listing wrote them, kept to write the
-// two-column file from: its short text is the same text with "." for the separator, no zero
+// A regional text of at most kKept characters (every text of a double but the longest
+// exponent forms, and those are not kept) with the value it was made from; room in it for the
+// whole text formatNumber writes, and for a copy of kKept characters from two characters in.
+constexpr std::size_t kKept = 24;
+struct KeptText {
+    double value;
+    char text[kNumberTextMax];
+    std::uint8_t length; // 0: no text kept
+    bool holds(double v) const { return length != 0 && std::memcmp(&value, &v, sizeof v) == 0; }
+    void made(double v, std::size_t n) {
+        value = v;
+        length = n <= kKept ? static_cast<std::uint8_t>(n) : 0;
+    }
+    // Keeps the text of v, n characters at `from` with room for kKept (a longer one is not kept).
+    void keep(double v, const char* from, std::size_t n) {
+        made(v, n);
+        std::memcpy(text, from, kKept);
+    }
+};
+
+// The short text of a kept regional text written with `sep` ('.' or ','), as shortFromRegional
+// makes it, into `out` (room for kKept + 1 characters); returns its length.
+std::size_t shortOf(const KeptText& t, char sep, char* out) {
+    const char* from = t.text;
+    const char* const end = from + t.length;
+    *out = ' ';
+    if (*from == '-') *out = *from++;
+    if (end - from > 1 && from[0] == '0' && from[1] == sep) ++from; // "0,5" is ".5"
+    std::memcpy(out + 1, from, kKept);                              // what stands beyond is unused
+    const auto n = static_cast<std::size_t>(end - from);
+    if (sep != '.')
+        for (std::size_t i = 1; i <= n; ++i)
+            if (out[i] == sep) {
+                out[i] = '.';
+                break;
+            }
+    return 1 + n;
+}
+
+// The regional texts the header listing wrote, kept to write the two-column file from: an
+// ordinate's and an abscissa's short text is the same text with "." for the separator, no zero
 // before it, and a blank before a value that is not negative.
 class ListedTexts {
   public:
-    ListedTexts(std::size_t n, char sep) : sep_(sep), texts_(sep == '.' || sep == ',' ? n : 0) {}
-    void keep(std::size_t k, double v, const char* text, std::size_t n) {
-        if (k >= texts_.size()) return;
-        Text& t = texts_[k];
-        t.value = v;
-        t.length = static_cast<std::uint8_t>(n);
-        std::memcpy(t.text, text, n);
-    }
-    // The short text of v into `out` when the listing wrote it; 0 when not.
-    std::size_t shortText(std::size_t k, double v, char* out) const {
-        if (k >= texts_.size() || texts_[k].length == 0 ||
-            std::memcmp(&texts_[k].value, &v, sizeof v) != 0)
-            return 0;
-        return shortFromRegional(std::string_view(texts_[k].text, texts_[k].length), sep_, out);
+    struct Abscissa {
+        std::size_t k;
+        KeptText text;
+    };
+    // The regional texts of the ordinates y, all made before the listing copies them from here
+    // (a text read back just after it was written waits for the writes to settle); a value
+    // equal to the one before takes its text.
+    ListedTexts(const std::vector<double>& y, char sep)
+        : sep_(sep), keeps_(sep == '.' || sep == ','), size_(y.size()),
+          texts_(new KeptText[size_]) {
+        for (std::size_t k = 0; k < size_; ++k) {
+            KeptText& t = texts_[k];
+            if (k > 0 && texts_[k - 1].holds(y[k]))
+                t = texts_[k - 1];
+            else
+                t.made(y[k], formatNumber(t.text, y[k], Precision::Double, sep_, true, false));
+        }
     }
 
+    // The regional text of ordinate k (of value y) into `out` (room for kNumberTextMax
+    // characters).
+    std::size_t ordinate(std::size_t k, double y, char* out) const {
+        if (k >= size_ || !texts_[k].holds(y))
+            return formatNumber(out, y, Precision::Double, sep_, true, false);
+        std::memcpy(out, texts_[k].text, kKept);
+        return texts_[k].length;
+    }
+    // An abscissa's regional text, kept as that of point k (listed in the order of the points).
+    void abscissa(std::size_t k, double x, const char* text, std::size_t n) {
+        if (!keeps_) return;
+        Abscissa& a = abscissas_.emplace_back();
+        a.k = k;
+        a.text.keep(x, text, n);
+    }
+
+    char separator() const { return sep_; }
+    // The texts the two-column file takes: none for a separator other than "." and ",".
+    std::span<const KeptText> ordinates() const { return {texts_.get(), keeps_ ? size_ : 0}; }
+    std::span<const Abscissa> abscissas() const { return abscissas_; }
+
   private:
-    struct Text {
-        Text() {} // no zeroing of the whole table: `length` alone says a text is there
-        double value;
-        std::uint8_t length = 0;
-        char text[kNumberTextMax];
-    };
     char sep_;
-    std::vector<Text> texts_;
+    bool keeps_;
+    std::size_t size_;
+    std::unique_ptr<KeptText[]> texts_;
+    std::vector<Abscissa> abscissas_;
 };
 
 // The point k of the NPOINTS the two-column file writes; 0 where no data line filled it.
@@ -62,17 +125,29 @@ double at(const std::vector<double>& v, std::size_t k) {
 void writeTwoColumn(const std::string& path, const Spectrum& sp, std::size_t n,
                     const ListedTexts& listed, char sep) {
     TextWriter odf(path, TextWriter::Mode::Create, sep);
+    // held here, where the characters written cannot be taken to change them
+    const std::span<const double> xs(sp.x), ys(sp.y);
+    const std::span<const KeptText> ordinates = listed.ordinates();
+    const std::span<const ListedTexts::Abscissa> abscissas = listed.abscissas();
+    const char listedSep = listed.separator();
+    std::size_t nextAbscissa = 0;
     for (std::size_t k = 0; k < n; ++k) {
         char* const line = odf.reserve(kOrdinateColumn + 2 * kNumberTextMax + 2);
-        char* p = line + formatNumber(line, at(sp.x, k), Precision::Double, '.', false, true);
+        const double x = k < xs.size() ? xs[k] : 0.0;
+        while (nextAbscissa < abscissas.size() && abscissas[nextAbscissa].k < k) ++nextAbscissa;
+        char* p = line + (nextAbscissa < abscissas.size() && abscissas[nextAbscissa].k == k &&
+                                  abscissas[nextAbscissa].text.holds(x)
+                              ? shortOf(abscissas[nextAbscissa].text, listedSep, line)
+                              : formatNumber(line, x, Precision::Double, '.', false, true));
         if (p < line + kOrdinateColumn) {
             // blanks of a fixed length, the ordinate then written over those beyond the column
             std::memcpy(p, kBlanks, kOrdinateColumn);
             p = line + kOrdinateColumn;
         }
-        const double y = at(sp.y, k);
-        const std::size_t len = listed.shortText(k, y, p);
-        p += len ? len : formatNumber(p, y, Precision::Double, '.', false, true);
+        const double y = k < ys.size() ? ys[k] : 0.0;
+        p += k < ordinates.size() && ordinates[k].holds(y)
+                 ? shortOf(ordinates[k], listedSep, p)
+                 : formatNumber(p, y, Precision::Double, '.', false, true);
         *p++ = '\r';
         *p++ = '\n';
         odf.commit(static_cast<std::size_t>(p - line));
@@ -86,21 +161,24 @@ void writeTwoColumn(const std::string& path, const Spectrum& sp, std::size_t n,
 void writeListing(TextWriter& hdr, const Spectrum& sp, double x, std::size_t first,
                   std::size_t stored, char sep, ListedTexts& listed, bool pairs) {
     char* line = hdr.reserve(kNumberTextMax);
-    if (!pairs) hdr.commit(formatNumber(line, x, Precision::Double, sep, true, false));
+    if (!pairs) {
+        const std::size_t n = formatNumber(line, x, Precision::Double, sep, true, false);
+        if (stored > 0) listed.abscissa(first, x, line, n);
+        hdr.commit(n);
+    }
     for (std::size_t k = 0; k < stored; ++k) {
         if (pairs) {
             line = hdr.reserve(kNumberTextMax + 1);
             std::size_t n = 0;
             if (k > 0) line[n++] = ' ';
-            n += formatNumber(line + n, at(sp.x, first + k), Precision::Double, sep, true, false);
-            hdr.commit(n);
+            const double xk = at(sp.x, first + k);
+            const std::size_t len = formatNumber(line + n, xk, Precision::Double, sep, true, false);
+            listed.abscissa(first + k, xk, line + n, len);
+            hdr.commit(n + len);
         }
         line = hdr.reserve(kNumberTextMax + 1);
         *line = ' ';
-        const double y = at(sp.y, first + k);
-        const std::size_t n = formatNumber(line + 1, y, Precision::Double, sep, true, false);
-        listed.keep(first + k, y, line + 1, n);
-        hdr.commit(1 + n);
+        hdr.commit(1 + listed.ordinate(first + k, at(sp.y, first + k), line + 1));
     }
     hdr.endLine();
 }
@@ -109,6 +187,7 @@ void writeListing(TextWriter& hdr, const Spectrum& sp, double x, std::size_t fir
 // its abscissa; the lines cut at a comment go before the listing of their data line.
 void writeDataLines(TextWriter& hdr, const Spectrum& sp, char sep, ListedTexts& listed) {
     const std::string& lines = sp.meta.text("data lines");
+    const bool pairs = sp.meta.has("pairs");
     std::vector<const Field*> comments;
     for (const Field& f : sp.meta.items)
         if (f.key == "$$") comments.push_back(&f);
@@ -128,7 +207,7 @@ void writeDataLines(TextWriter& hdr, const Spectrum& sp, char sep, ListedTexts& 
         if (p < end && *p == '@') p = std::from_chars(p + 1, end, x).ptr;
         if (p < end && *p == ' ') ++p;
         commentsOf(index);
-        writeListing(hdr, sp, x, first, stored, sep, listed, sp.meta.has("pairs"));
+        writeListing(hdr, sp, x, first, stored, sep, listed, pairs);
         first += stored;
     }
     commentsOf(index);
@@ -161,7 +240,7 @@ bool writeHeader(Session& s, const std::string& path, const std::vector<const Sp
             return false;
         }
         hdr.line("## Data segment:");
-        writeDataLines(hdr, *sp, sep, listed.emplace_back(sp->size(), sep));
+        writeDataLines(hdr, *sp, sep, listed.emplace_back(sp->y, sep));
         if (m.has("rejected")) { // a data line of no known form
             s.reject(m.text("rejected"), Icon::Critical);
             hdr.close();

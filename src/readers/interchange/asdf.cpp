@@ -6,9 +6,11 @@
 #include "runtime/numtext.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 namespace trelvo {
@@ -88,15 +90,35 @@ std::vector<std::string> splitAtBlanks(const std::string& s) {
     }
 }
 
+namespace {
+// Whether a line holds a blank, a comma, a plus or a minus sign: eight characters at a time
+// where the machine's words hold the first byte lowest.
+bool hasSeparator(const std::string& line) {
+    const char* p = line.data();
+    const char* const end = p + line.size();
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
+        auto zeroByte = [](std::uint64_t v) { return (v - ones) & ~v & highs; };
+        for (; end - p >= 8; p += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, p, sizeof w);
+            if (zeroByte(w ^ (ones * ' ')) | zeroByte(w ^ (ones * ',')) |
+                zeroByte(w ^ (ones * '+')) | zeroByte(w ^ (ones * '-')))
+                return true;
+        }
+    }
+    for (; p < end; ++p)
+        if (*p == ' ' || *p == ',' || *p == '+' || *p == '-') return true;
+    return false;
+}
+} // namespace
+
 // Separators become single blanks and every minus sign starts a token. A sign at the start or
 // a separator at the end would leave an empty token there; the text is trimmed again so that
 // the abscissa stays token 0 and no phantom ordinate follows the last one.
-std::string tokenise(const std::string& line) {
+std::string tokenise(std::string line) {
     // a line of no separator (the common compressed line) is its own text
-    bool separators = false;
-    for (const char c : line) // without branches, so that it runs over many characters at a time
-        separators |= (c == ' ') | (c == ',') | (c == '+') | (c == '-');
-    if (!separators) return line;
+    if (!hasSeparator(line)) return line;
     // one pass: a blank is kept only after a character that is not one, so no two meet and
     // none leads; a last one is dropped at the end
     std::string out;
@@ -211,9 +233,90 @@ bool bodyValue(const char* p, const char* end, double& value) {
     return std::from_chars(p, end, value).ptr == end;
 }
 
+// The most common lines in one pass: whole numbers of up to 17 digits, each but the first begun
+// by an SQZ or DIF letter, with at most one DUP letter and its digits, the first (the abscissa)
+// perhaps with a sign and a decimal point. False for anything else, and where a line holds more
+// than its limit: the general reading below then reads it again (and fails as it does).
+bool commonValues(const std::string& text, std::size_t limit, std::vector<AsdfValue>& out) {
+    out.clear();
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    auto digit = [](char c) { return static_cast<unsigned>(c - '0') < 10; };
+    // the repeat count after a value whose token the general reading holds in n characters,
+    // then the token's end: a blank, the letter of the next one, or the line's end
+    auto finish = [&](bool difference, double value, std::size_t n) {
+        double count = 1;
+        if (p < end) {
+            if (const int dup = dupDigit(*p); dup >= 0) {
+                const char* const from = ++p;
+                std::uint64_t c = static_cast<std::uint64_t>(dup);
+                while (p < end && digit(*p)) c = c * 10 + static_cast<unsigned>(*p++ - '0');
+                if (p - from > 8 || n + 1 + static_cast<std::size_t>(p - from) > 24) return false;
+                count = c > 1 ? static_cast<double>(c) : 1;
+            }
+            if (p < end) {
+                if (*p == ' ')
+                    ++p;
+                else if (!kLetters[static_cast<unsigned char>(*p)].prefix)
+                    return false;
+            }
+        }
+        const AsdfValue v{difference, value};
+        if (count == 1) {
+            if (out.size() >= limit) return false; // no room left (the list never passes it)
+            out.push_back(v);
+        } else {
+            if (!(count < static_cast<double>(limit - out.size() + 1))) return false;
+            out.insert(out.end(), static_cast<std::size_t>(count), v);
+        }
+        return true;
+    };
+    // the abscissa: a plain number
+    if (p == end || kLetters[static_cast<unsigned char>(*p)].prefix) return false;
+    {
+        const char* const start = p;
+        const bool negative = *p == '-';
+        p += negative;
+        const char* const digits = p;
+        std::uint64_t whole = 0;
+        while (p < end && digit(*p)) whole = whole * 10 + static_cast<unsigned>(*p++ - '0');
+        if (p == digits || p - digits > 17) return false;
+        double value = 0;
+        if (p < end && *p == '.') {
+            const char* r = p + 1;
+            while (r < end && digit(*r)) ++r;
+            if (r - digits > 18 || std::from_chars(start, r, value).ptr != r) return false;
+            p = r;
+        } else {
+            value = negative ? -static_cast<double>(whole) : static_cast<double>(whole);
+        }
+        if (!finish(false, value, static_cast<std::size_t>(p - start))) return false;
+    }
+    // the ordinates, each begun by its letter (a plain number here takes the general reading)
+    while (p < end) {
+        const Letter letter = kLetters[static_cast<unsigned char>(*p)];
+        if (!letter.prefix) return false;
+        const char* const digits = ++p;
+        std::uint64_t whole = static_cast<unsigned>(letter.digit - '0');
+        while (p < end && digit(*p)) whole = whole * 10 + static_cast<unsigned>(*p++ - '0');
+        if (p - digits > 16 || (p < end && *p == '.')) return false;
+        const bool negative = letter.prefix == 2 || letter.prefix == 4;
+        // the prefix and the letter's digit, then the digits
+        const std::size_t n = (letter.prefix == 1   ? 1
+                               : letter.prefix == 4 ? 3
+                                                    : 2) +
+                              static_cast<std::size_t>(p - digits);
+        if (!finish(letter.prefix >= 3,
+                    negative ? -static_cast<double>(whole) : static_cast<double>(whole), n))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool asdfValues(const std::string& text, std::size_t limit, std::vector<AsdfValue>& out) {
+    if (commonValues(text, limit, out)) return true;
     out.clear();
     // the expanded token at hand: its letter's prefix and digit, then its own characters
     char buf[24];

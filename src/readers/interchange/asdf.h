@@ -11,7 +11,7 @@ namespace trelvo {
 
 // Blanks, commas and plus signs separate tokens, and every minus sign starts one; the result
 // holds single blanks between tokens and none at its ends.
-std::string tokenise(const std::string& line);
+std::string tokenise(std::string line);
 // Split at every blank (an empty text gives no token).
 std::vector<std::string> splitAtBlanks(const std::string& s);
 

@@ -27,6 +27,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace trelvo {
@@ -60,6 +61,34 @@ bool contains(const std::string& s, const char* what) {
     return s.find(what) != std::string::npos;
 }
 
+// Where a text holds "##": a label, which begins so, can stand nowhere else, so that the labels
+// looked for in a line are compared there alone (a text of many marks is searched whole).
+class LabelMarks {
+  public:
+    explicit LabelMarks(std::string_view text) : text_(text) {
+        for (std::size_t p = text.find("##"); p != std::string_view::npos;
+             p = text.find("##", p + 1)) {
+            if (count_ == at_.size()) {
+                count_ = kMany;
+                return;
+            }
+            at_[count_++] = p;
+        }
+    }
+    bool has(std::string_view label) const {
+        if (count_ == kMany) return text_.find(label) != std::string_view::npos;
+        for (std::size_t k = 0; k < count_; ++k)
+            if (text_.substr(at_[k]).starts_with(label)) return true;
+        return false;
+    }
+
+  private:
+    static constexpr std::size_t kMany = static_cast<std::size_t>(-1);
+    std::string_view text_;
+    std::array<std::size_t, 8> at_{};
+    std::size_t count_ = 0;
+};
+
 // A line without its "$$" comment.
 std::string_view withoutComment(std::string_view line) {
     return line.substr(0, line.find("$$"));
@@ -86,6 +115,18 @@ bool labelOf(std::string_view line, std::string_view& label, std::string_view& v
     label = line.substr(from + 2, eq - from - 2);
     value = line.substr(eq + 1);
     return true;
+}
+
+// Whether a label as the standard compares it is `key` (a label so compared already).
+bool labelIs(std::string_view label, std::string_view key) {
+    std::size_t i = 0;
+    for (const char c : label) {
+        if (c == ' ' || c == '-' || c == '/' || c == '_') continue;
+        const char upper = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+        if (i == key.size() || key[i] != upper) return false;
+        ++i;
+    }
+    return i == key.size();
 }
 
 std::string normalisedLabel(std::string_view line) {
@@ -137,13 +178,14 @@ Table readHeader(TextReader& in, Header& h, long& lineCount, std::string& dataLi
             (contains(line, "##JCAMP") || normalisedLabel(line).rfind("JCAMP", 0) == 0))
             *jcampLine = line;
         const std::string text(withoutComment(line));
-        if (contains(text, kDataLabel)) {
+        const LabelMarks marks(text);
+        if (marks.has(kDataLabel)) {
             dataLine = line;
             return Table::Equidistant;
         }
         const Label* found = nullptr;
         for (const Label& label : kLabels) {
-            if (!contains(text, label.text)) continue;
+            if (!marks.has(label.text)) continue;
             setLabel(h, label,
                      std::string_view(text).substr(
                          std::min(text.size(), std::char_traits<char>::length(label.text))));
@@ -234,18 +276,18 @@ std::size_t storeLine(const Tokens& t, Form form, const Header& h, Points& pts, 
         i += m;
         return m;
     }
-    // a first ordinate given as a difference follows the point before it
-    pts.set(i, x0,
-            t.difference(1) && i > 0 ? pts.Y[i - 1] + t.afterMark(1) * h.YFACTOR
-                                     : t.plain(1) * h.YFACTOR);
+    // a first ordinate given as a difference follows the point before it; each point's
+    // ordinate is held for the difference that follows it
+    double y = t.difference(1) && i > 0 ? pts.Y[i - 1] + t.afterMark(1) * h.YFACTOR
+                                        : t.plain(1) * h.YFACTOR;
+    pts.set(i, x0, y);
     for (std::size_t k = 1; k + 1 < m; ++k) {
-        const double y = t.difference(k + 1) ? pts.Y[i + k - 1] + t.afterMark(k + 1) * h.YFACTOR
-                                             : t.plain(k + 1) * h.YFACTOR;
+        y = t.difference(k + 1) ? y + t.afterMark(k + 1) * h.YFACTOR : t.plain(k + 1) * h.YFACTOR;
         pts.set(i + k, x0 + static_cast<double>(k) * h.DELTAX, y);
     }
     const double xLast = x0 + static_cast<double>(m - 1) * h.DELTAX;
     if (t.difference(m)) {
-        if (m >= 2) pending = {true, xLast, pts.Y[i + m - 2] + t.afterMark(m) * h.YFACTOR};
+        if (m >= 2) pending = {true, xLast, y + t.afterMark(m) * h.YFACTOR};
         i += m - 1;
         return m - 1;
     }
@@ -297,7 +339,7 @@ void reject(Spectrum& sp, const char* message) {
 
 const Field* findLabel(const Fields& labels, std::string_view key) {
     for (const Field& f : labels.items)
-        if (normalised(f.key) == key) return &f;
+        if (labelIs(f.key, key)) return &f;
     return nullptr;
 }
 
@@ -317,6 +359,7 @@ void nameSpectrum(const Fields& labels, Spectrum& sp) {
 
 // Whether a data line ends its table: "##END=", and in a page or a block any other label.
 bool endsTable(const std::string& line, bool atAnyLabel) {
+    if (line.find('#') == std::string::npos) return false; // no label: a data line
     if (contains(line, "##END=") || normalisedLabel(line) == "END") return true;
     std::string_view label, value;
     return atAnyLabel && labelOf(line, label, value);
@@ -430,7 +473,7 @@ void readTable(TextReader& in, Header h, Table table, const std::string& dataLin
         }
         ++lineCount;
         if (cutComment(line, sp, noted)) continue; // a line of a comment alone
-        const std::string text = tokenise(line);
+        const std::string text = tokenise(std::move(line));
         const Form form = chooseForm(text);
         if (form == Form::Unknown) {
             sp.meta.add("data lines", lines);
@@ -601,7 +644,7 @@ Decoded decodeJcamp(const Source& src) {
             Spectrum& sp = page == 0 ? d.spectra.front() : d.spectra.emplace_back();
             const Field* own = nullptr; // the page's own label, the last one read
             for (const Field& f : d.fileMeta.items)
-                if (normalised(f.key) == "PAGE") own = &f;
+                if (labelIs(f.key, "PAGE")) own = &f;
             if (own) sp.meta.add("page", own->text);
             const Header ph = pageHeader(d.fileMeta, dataLine, h, sp.xUnit, sp.yUnit);
             readTable(in, ph, Table::Page, dataLine, lineCount, sp, true);

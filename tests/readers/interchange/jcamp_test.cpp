@@ -7,6 +7,7 @@
 #include "runtime/failure.h"
 #include "support/fixtures.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -341,6 +342,47 @@ TEST(JcampReader, PeakTablesAndPointListsArePairs) {
     ASSERT_EQ(r.b.host.messages.size(), 1u);
     EXPECT_EQ(r.b.host.messages[0].text,
               "Data is not bivariate (e.g. a table). Conversion not possible!");
+}
+
+// The two-column file is made from the texts of the header listing where the separator is "."
+// or ",", and formatted anew for any other: each gives the same bytes, and the listings differ
+// in the separator alone. Values below 1, negative ones, exponent forms, repeats and the
+// abscissas of a peak table, whose listing shows every one.
+TEST(JcampReader, TwoColumnFileIsTheSameForEverySeparator) {
+    const std::string equidistant = join(
+        fileLines({"##XFACTOR= 0.001", "##YFACTOR= 0.000001", "##DELTAX= 0.25", "##NPOINTS= 14"},
+                  {"500 -1 0 1 250000 -250000", "-2500 7 7 7 -500000 3",
+                   "1500 1234567890123456789 7E21 -7E21 999999"}),
+        "\r\n");
+    const std::string peaks =
+        join({"##TITLE= peaks", "##JCAMP-DX= 5", "##XFACTOR= 0.1", "##YFACTOR= 0.01",
+              "##NPOINTS= 5", "##PEAK TABLE= (XY..XY)", "5,-25 -5,25; 0.000002,1E30",
+              "12345678901234567,-3 -1,-1", "##END="},
+             "\r\n");
+    for (const std::string& content : {equidistant, peaks}) {
+        std::string odf[3], hdrx[3];
+        const char separators[] = {'.', ',', ';'};
+        for (int i = 0; i < 3; ++i) {
+            JcampRun r(content);
+            r.b.s.regional.decimalSeparator = separators[i];
+            r.convert();
+            odf[i] = readBytes(r.odf);
+            hdrx[i] = readBytes(r.hdrx);
+        }
+        EXPECT_EQ(odf[1], odf[0]);
+        EXPECT_EQ(odf[2], odf[0]);
+        std::replace(hdrx[1].begin(), hdrx[1].end(), ',', '.');
+        EXPECT_EQ(hdrx[1], hdrx[0]);
+    }
+    JcampRun r(equidistant);
+    r.b.s.regional.decimalSeparator = ',';
+    r.convert();
+    EXPECT_EQ(r.listing(), (std::vector<std::string>{
+                               "0,5 -1E-06 0 1E-06 0,25 -0,25", "-2,5 7E-06 7E-06 7E-06 -0,5 3E-06",
+                               "1,5 1234567890123,46 7E+15 -7E+15 0,999999"}));
+    const std::string first = row(" .5", "-1E-06") + row(" .75", " 0") + row(" 1", " 1E-06") +
+                              row(" 1.25", " .25") + row(" 1.5", "-.25") + row("-2.5", " 7E-06");
+    EXPECT_EQ(readBytes(r.odf).substr(0, first.size()), first);
 }
 
 // An NTUPLES block writes one two-column file a page, each with the page's variables.
