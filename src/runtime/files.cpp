@@ -144,8 +144,15 @@ FileProblem makeTemporary(const std::string& path, int mode, TemporaryFile& out,
 }
 
 // Writes an output held in memory into a temporary file beside its final name: the failure
-// of a file that cannot be made there, or 57 when the bytes cannot be written.
-std::optional<Failure> writeHeld(PendingOutputs::Waiting& w) {
+// of a file that cannot be made there, or 57 when the bytes cannot be written. A new file
+// waits in a file of no name where the system has them (its bytes are kept for the case that
+// a file takes the name meanwhile).
+std::optional<Failure> writeHeld(PendingOutputs::Waiting& w, bool unnamed = false) {
+    if (unnamed && w.fresh && w.mode < 0) {
+        const FileProblem p = writeUnnamedBeside(w.path, *w.bytes, w.unnamed);
+        if (p == FileProblem::None) return std::nullopt;
+        if (p == FileProblem::Failed) return Failure(57, FileCause::Writing, w.path);
+    }
     TemporaryFile t;
     int slot = -1;
     const FileProblem made = makeTemporary(w.path, w.mode, t, slot);
@@ -179,6 +186,7 @@ void removeWaiting(std::vector<PendingOutputs::Waiting>& waiting, std::size_t fr
         if (!w.temp.empty()) removeFile(w.temp);
         w.temp.clear();
         forgetUnfinished(w.slot);
+        dropUnnamed(w.unnamed);
         w.bytes.reset();
     }
 }
@@ -242,6 +250,7 @@ PendingOutputs::Waiting& PendingOutputs::hold(const std::string& path) {
     if (!w.temp.empty()) removeFile(w.temp);
     w.temp.clear();
     forgetUnfinished(w.slot);
+    dropUnnamed(w.unnamed);
     w.bytes.reset();
     return w;
 }
@@ -252,10 +261,12 @@ void PendingOutputs::hold(const std::string& path, const std::string& temp, int 
     w.slot = slot;
 }
 
-void PendingOutputs::hold(const std::string& path, std::shared_ptr<std::string> bytes, int mode) {
+void PendingOutputs::hold(const std::string& path, std::shared_ptr<std::string> bytes, int mode,
+                          bool fresh) {
     Waiting& w = hold(path);
     w.bytes = std::move(bytes);
     w.mode = mode;
+    w.fresh = fresh;
 }
 
 namespace {
@@ -265,7 +276,7 @@ std::optional<Failure> placeOutputs(std::vector<PendingOutputs::Waiting>& waitin
     // every output is in its temporary file before the first takes its name
     for (PendingOutputs::Waiting& w : waiting) {
         if (w.gone || !w.bytes) continue;
-        if (std::optional<Failure> f = writeHeld(w)) {
+        if (std::optional<Failure> f = writeHeld(w, true)) {
             removeWaiting(waiting);
             return f;
         }
@@ -273,6 +284,25 @@ std::optional<Failure> placeOutputs(std::vector<PendingOutputs::Waiting>& waitin
     for (std::size_t k = 0; k < waiting.size(); ++k) {
         PendingOutputs::Waiting& w = waiting[k];
         if (w.gone) continue;
+        if (w.unnamed.handle >= 0) {
+            const FileProblem named = nameUnnamed(w.unnamed, w.path);
+            dropUnnamed(w.unnamed);
+            if (named != FileProblem::NotRegular) {
+                w.bytes.reset();
+                keptOutputs().drop(w.path);
+                if (named == FileProblem::None) {
+                    placed.push_back(w.path);
+                    continue;
+                }
+                removeWaiting(waiting, k + 1);
+                return Failure(writeFailure(named), FileCause::Writing, w.path);
+            }
+            // a file took the name meanwhile: this one replaces it, as any other does
+            if (std::optional<Failure> f = writeHeld(w)) {
+                removeWaiting(waiting, k);
+                return f;
+            }
+        }
         const FileProblem done = replaceFile(w.temp, w.path);
         if (done != FileProblem::None) removeFile(w.temp);
         w.temp.clear();
@@ -655,6 +685,7 @@ struct OutputFile::Held {
     TemporaryFile file; // once it went on there
     int slot = -1;
     FileProblem problem = FileProblem::None;
+    bool fresh = false; // nothing stood at the name
 
     static bool take(void* context, const char* data, std::size_t n) {
         Held& h = *static_cast<Held*>(context);
@@ -702,6 +733,7 @@ OutputFile::OutputFile(const std::string& path, bool append) : path_(path) {
         auto held = std::make_unique<Held>();
         held->path = path;
         held->mode = info.mode;
+        held->fresh = kind == PathKind::Missing;
         if ((temp_.file = openCallbackStream(&Held::take, held.get()))) {
             held_ = std::move(held);
             pending_ = pendingHere->id();
@@ -788,7 +820,7 @@ void OutputFile::commitHeld() {
     w.bytes = h->bytes;
     w.mode = h->mode;
     if (waitIn) {
-        waitIn->hold(path_, std::move(w.bytes), w.mode);
+        waitIn->hold(path_, std::move(w.bytes), w.mode, h->fresh);
         return;
     }
     // its input ended before it was closed: it takes its name now

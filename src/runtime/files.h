@@ -82,6 +82,8 @@ class PendingOutputs {
         int slot = -1;                      // its place in the table of temporary files
         std::shared_ptr<std::string> bytes; // what it holds, while it is held in memory
         int mode = -1;                      // the permissions its file is to get
+        bool fresh = false;                 // nothing stood at its name when it was opened
+        UnnamedFile unnamed;                // where it waits, when in a file of no name
         bool gone = false;                  // discarded
     };
     struct Watched; // a mapped input read by the input being converted
@@ -96,7 +98,7 @@ class PendingOutputs {
     friend void discardOutput(const std::string& path);
     Waiting& hold(const std::string& path);
     void hold(const std::string& path, const std::string& temp, int slot);
-    void hold(const std::string& path, std::shared_ptr<std::string> bytes, int mode);
+    void hold(const std::string& path, std::shared_ptr<std::string> bytes, int mode, bool fresh);
     std::vector<Waiting> waiting_;
     std::unordered_map<std::string, std::size_t> byName_; // absolute name -> entry of waiting_
     std::vector<std::shared_ptr<Watched>> watched_;

@@ -108,6 +108,21 @@ struct TemporaryFile {
 // permissions `mode` (those of the file it replaces), or those a new file there would get
 // when `mode` is -1.
 FileProblem createTemporaryBeside(const std::string& target, int mode, TemporaryFile& out);
+// A file of no name in the folder of an output's final name, where the system and the file
+// system have such files: it takes its name in one step, and leaves nothing behind when the
+// process ends before.
+struct UnnamedFile {
+    std::intptr_t handle = -1;
+};
+// Makes one beside `target`, with the permissions a new file there gets, holding `bytes`:
+// NotRegular where none can be made (a temporary file with a name is then the way), Failed when
+// the bytes could not be written.
+FileProblem writeUnnamedBeside(const std::string& target, std::string_view bytes, UnnamedFile& out);
+// Gives it the name `target`, where nothing stands, and closes it: NotRegular when a file
+// stands there (it then stays open, unnamed).
+FileProblem nameUnnamed(UnnamedFile& file, const std::string& target);
+void dropUnnamed(UnnamedFile& file); // closes it, unnamed
+
 // A stream open for writing whose bytes go to `write(context, bytes, count)`, which returns
 // false when they could not be taken (the stream's error is then set); null where the system
 // has no such stream.

@@ -358,6 +358,49 @@ std::FILE* openCallbackStream(bool (*write)(void*, const char*, std::size_t), vo
 #endif
 }
 
+FileProblem writeUnnamedBeside(const std::string& target, std::string_view bytes,
+                               UnnamedFile& out) {
+#if defined(O_TMPFILE)
+    // the file takes its name through its entry under /proc/self/fd
+    static const bool named = ::access("/proc/self/fd", X_OK) == 0;
+    if (!named) return FileProblem::NotRegular;
+    std::string folder = folderPart(target);
+    if (folder.empty()) folder = ".";
+    const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd < 0) return FileProblem::NotRegular;
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ::close(fd);
+            return FileProblem::Failed;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    out.handle = fd;
+    return FileProblem::None;
+#else
+    (void)target;
+    (void)bytes;
+    (void)out;
+    return FileProblem::NotRegular;
+#endif
+}
+
+FileProblem nameUnnamed(UnnamedFile& file, const std::string& target) {
+    char entry[48];
+    std::snprintf(entry, sizeof entry, "/proc/self/fd/%d", static_cast<int>(file.handle));
+    if (::linkat(AT_FDCWD, entry, AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) != 0)
+        return errno == EEXIST ? FileProblem::NotRegular : problemOf(errno);
+    dropUnnamed(file);
+    return FileProblem::None;
+}
+
+void dropUnnamed(UnnamedFile& file) {
+    if (file.handle >= 0) ::close(static_cast<int>(file.handle));
+    file.handle = -1;
+}
+
 std::FILE* openMemoryStream(const char* data, std::size_t size) {
     return size ? ::fmemopen(const_cast<char*>(data), size, "rb") : nullptr;
 }

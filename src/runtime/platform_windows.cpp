@@ -316,6 +316,18 @@ std::FILE* openCallbackStream(bool (*)(void*, const char*, std::size_t), void*) 
     return nullptr; // outputs are written as they are made
 }
 
+FileProblem writeUnnamedBeside(const std::string&, std::string_view, UnnamedFile&) {
+    return FileProblem::NotRegular; // outputs wait under temporary names
+}
+
+FileProblem nameUnnamed(UnnamedFile&, const std::string&) {
+    return FileProblem::NotRegular;
+}
+
+void dropUnnamed(UnnamedFile& file) {
+    file.handle = -1;
+}
+
 std::FILE* openMemoryStream(const char*, std::size_t) {
     return nullptr;
 }
