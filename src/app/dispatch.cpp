@@ -55,7 +55,7 @@ const std::vector<DispatchRow>& extensionTable() {
         {{"spa"},           {renderSpa, decodeSpa},    Next::Plot},
         {{"spc"},           {renderSpc, decodeSpc},    Next::Plot},
         {{"gaml"},          {renderGaml, decodeGaml},  Next::Plot},
-        {{"jdx", "dx"},     {renderJcamp, decodeJcamp}, Next::Plot},
+        {{"jdx", "dx"},     {renderJcamp, decodeJcamp}, Next::Plot,        0, false, false, false, false, /*decodeAhead*/ true},
         {{"dcm"},           {renderDicom, decodeDicom}, Next::Plot,        0, false, /*untickGraph*/ true},
         {{"rd"},            {renderRd, decodeRd},      Next::Plot},
         {{"spe"},           {renderSpe, decodeSpe},    Next::TwoColumn},

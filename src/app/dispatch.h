@@ -45,6 +45,10 @@ struct DispatchRow {
     bool untickGraph = false;      // DsGr unticked after the reader
     bool regionalNumbers = false;  // the channel file's numbers carry the regional separator
     bool timesInChannels = false;  // a ".dat" channel file holds the live and real time first
+    // the model is worth decoding ahead, while the input before is converted: the decoder reads
+    // only its input, the rendering asks for the whole model, and the decoding is a good part
+    // of the conversion
+    bool decodeAhead = false;
 };
 
 // By extension first; an extension not there is looked up by specSubtype in the second table.

@@ -9,9 +9,14 @@
 #include "runtime/session.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <exception>
 #include <filesystem>
+#include <memory>
+#include <mutex>
 #include <new>
 #include <optional>
+#include <thread>
 
 namespace trelvo {
 
@@ -30,8 +35,99 @@ struct SpeOff {
     ~SpeOff() { s.SPE = was; }
 };
 
+// Decodes the next input of the batch on a thread of its own while the current one converts,
+// where its format's row says the model is worth it and the input is small (so that two models
+// are held at most, and little more memory). The rendering takes the model when it asks for it
+// with the same path, sub-format and decoder; otherwise it decodes as always.
+class DecodingAhead final : public DecodedAhead {
+  public:
+    static constexpr std::uint64_t kLargest = std::uint64_t{1} << 20;
+    DecodingAhead() : thread_([this] { run(); }) {}
+    ~DecodingAhead() override {
+        {
+            const std::lock_guard<std::mutex> hold(lock_);
+            ending_ = true;
+        }
+        changed_.notify_all();
+        thread_.join();
+    }
+    void start(const std::string& path, const std::string& subtype) {
+        auto job = std::make_shared<Job>();
+        job->path = path;
+        job->subtype = subtype;
+        const std::lock_guard<std::mutex> hold(lock_);
+        jobs_.push_back(std::move(job));
+        changed_.notify_all();
+    }
+    // Drops what was decoded for `path` and not taken.
+    void forget(const std::string& path) {
+        const std::lock_guard<std::mutex> hold(lock_);
+        std::erase_if(jobs_, [&](const std::shared_ptr<Job>& j) { return j->path == path; });
+    }
+    bool take(DecodeFn decode, const Source& src, Decoded& out) override {
+        std::unique_lock<std::mutex> hold(lock_);
+        const auto it = std::find_if(jobs_.begin(), jobs_.end(), [&](const auto& j) {
+            return j->path == src.path() && j->subtype == src.subtype();
+        });
+        if (it == jobs_.end()) return false;
+        const std::shared_ptr<Job> job = *it;
+        jobs_.erase(it);
+        if (!job->started) return false; // decoded here as soon as there
+        changed_.wait(hold, [&] { return job->done; });
+        if (job->decode != decode) return false;
+        if (job->failure) std::rethrow_exception(job->failure);
+        out = std::move(job->model);
+        return true;
+    }
+
+  private:
+    struct Job {
+        std::string path, subtype;
+        bool started = false, done = false;
+        DecodeFn decode = nullptr; // none: not decoded ahead
+        Decoded model;
+        std::exception_ptr failure;
+    };
+    void run() {
+        const InterruptionsHeld held; // a signal is handled on the batch's thread
+        std::unique_lock<std::mutex> hold(lock_);
+        for (;;) {
+            std::shared_ptr<Job> job;
+            changed_.wait(hold, [&] {
+                for (const std::shared_ptr<Job>& j : jobs_)
+                    if (!j->started) return job = j, true;
+                return ending_;
+            });
+            if (!job) return;
+            job->started = true;
+            hold.unlock();
+            decodeOne(*job);
+            hold.lock();
+            job->done = true;
+            changed_.notify_all();
+        }
+    }
+    static void decodeOne(Job& job) {
+        try {
+            const DispatchRow* row = rowFor(job.path, job.subtype);
+            if (!row || !row->decodeAhead || !row->reader.decode) return;
+            const PathInfo info = inspectPath(job.path);
+            if (info.kind != PathKind::Regular || info.size > kLargest) return;
+            job.decode = row->reader.decode;
+            job.model = decodeNamed(job.decode, Source::file(job.path, job.subtype));
+        } catch (...) {
+            job.failure = std::current_exception();
+        }
+    }
+    std::mutex lock_;
+    std::condition_variable changed_;
+    std::vector<std::shared_ptr<Job>> jobs_;
+    bool ending_ = false;
+    std::thread thread_;
+};
+
 // One file of the batch, from the dispatch to the plot step.
-Outcome convertOne(Session& s, std::size_t i, const std::string& odfPath) {
+Outcome convertOne(Session& s, std::size_t i, const std::string& odfPath, DecodedAhead* ahead) {
     std::string input = s.List2[i];
     const std::string shortName = i < s.List1.size() ? s.List1[i] : std::string();
     const std::string ext = extensionOf(input);
@@ -51,7 +147,7 @@ Outcome convertOne(Session& s, std::size_t i, const std::string& odfPath) {
     long headerLines = row->headerLines;
     const int rejectionsBefore = s.rejections;
     if (row->reader.convert) {
-        ReaderCall call{input, s, shortName, headerLines, row->reader.decode};
+        ReaderCall call{input, s, shortName, headerLines, row->reader.decode, ahead};
         if (row->speOffDuringCall) {
             SpeOff off(s);
             row->reader.convert(call);
@@ -189,6 +285,9 @@ class Behind {
 void RunBatch(Session& s) {
     const ProtectedInputs inputs(s.List2);
     Behind behind(s);
+    // where the outputs are written behind, the next input is decoded ahead
+    std::optional<DecodingAhead> ahead;
+    if (behind.on()) ahead.emplace();
     const std::size_t entries = s.List1.size();
     s.stopRequested = false;
     s.waitCut = false;
@@ -204,7 +303,8 @@ void RunBatch(Session& s) {
         s.specinNameSize = static_cast<long>(path.size());
         s.specinNameXlen = static_cast<long>(extensionLength(path));
         const std::string odfPath = s.outputPath(withoutExtension(path) + ".odf");
-        const std::string inputName = fileNameOf(path); // a reader may empty the lists
+        const std::string input = path,
+                          inputName = fileNameOf(path); // a reader may empty the lists
         Outcome outcome;
         const struct AfterTheFile {
             ~AfterTheFile() { forgetWrittenOutputs(); }
@@ -213,7 +313,8 @@ void RunBatch(Session& s) {
             // the input's outputs take their names only when it ends without a failure
             PendingOutputs outputs(i);
             const int rejectionsBefore = s.rejections;
-            outcome = convertOne(s, i, odfPath);
+            if (ahead && i + 1 < s.List2.size()) ahead->start(s.List2[i + 1], s.specSubtype);
+            outcome = convertOne(s, i, odfPath, ahead ? &*ahead : nullptr);
             if (s.rejections > rejectionsBefore) {
                 outputs.abandon();
             } else {
@@ -243,6 +344,7 @@ void RunBatch(Session& s) {
             return;
         }
         behind.collect();
+        if (ahead) ahead->forget(input);
         if (outcome == Outcome::EndAtOnce) {
             behind.failed();
             return;

@@ -10,6 +10,13 @@ Source RenderCall::source() const {
     return Source::file(specinName, s.specSubtype);
 }
 
+Decoded RenderCall::decoded() const {
+    const Source src = source();
+    Decoded d;
+    if (ahead && ahead->take(decode, src, d)) return d;
+    return decodeNamed(decode, src);
+}
+
 Decoded decodeNamed(DecodeFn decode, const Source& src) {
     try {
         return decode(src);

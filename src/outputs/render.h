@@ -17,16 +17,27 @@ using DecodeFn = Decoded (*)(const Source&);
 // A decoder's model of `src`; a failure of the file's contents names its cause.
 Decoded decodeNamed(DecodeFn decode, const Source& src);
 
+// Models decoded before their rendering asks for them: the driver of a batch decodes the
+// next input on a thread of its own while the current one is rendered.
+class DecodedAhead {
+  public:
+    virtual ~DecodedAhead() = default;
+    // The model of `src` by `decode`, when it was decoded ahead (a failure is thrown as the
+    // decoder threw it); false when it was not.
+    virtual bool take(DecodeFn decode, const Source& src, Decoded& out) = 0;
+};
+
 struct RenderCall {
     std::string& specinName; // the input path, which the rendering may change
     Session& s;
     const std::string& shortName; // the List1 entry
     long& headerLines;            // the rendering of "spe" input counts them
     DecodeFn decode = nullptr;    // the decoder of the input's format
+    DecodedAhead* ahead = nullptr;
 
     Source source() const; // the input with the session's sub-format
     // The decoder's failures name their cause (Failure::nameCause).
-    Decoded decoded() const { return decodeNamed(decode, source()); }
+    Decoded decoded() const;
 };
 
 using RenderFn = void (*)(RenderCall&);
