@@ -38,9 +38,24 @@ std::set<std::string> namesIn(const std::string& folder) {
     return names;
 }
 
-// The files a batch of `inputs` (name, bytes) leaves, written behind or at once.
+// A JCAMP-DX file of a table of whole ordinates, `extra` lines after the table's points.
+std::string jcamp(int points, const std::string& extra = "") {
+    std::string text = "##TITLE= t\r\n##JCAMP-DX= 4.24\r\n##XFACTOR= 1\r\n##YFACTOR= 1\r\n"
+                       "##DELTAX= 1\r\n##NPOINTS= " +
+                       std::to_string(points) + "\r\n##XYDATA= (X++(Y..Y))\r\n";
+    for (int p = 0; p < points; p += 4) {
+        text += std::to_string(p + 1);
+        for (int k = p; k < p + 4 && k < points; ++k) text += " " + std::to_string(k * 37 % 1000);
+        text += "\r\n";
+    }
+    return text + extra + "##END=\r\n";
+}
+
+// The files a batch of `inputs` (name, bytes) leaves, written behind or at once; `messages`
+// gets what it showed.
 std::vector<std::string> converted(const std::vector<std::pair<std::string, std::string>>& inputs,
-                                   bool behind, std::vector<std::string>* written = nullptr) {
+                                   bool behind, std::vector<std::string>* written = nullptr,
+                                   std::vector<std::string>* messages = nullptr) {
     Bench b;
     b.host.skip = behind; // a batch whose waits no one watches writes behind
     std::vector<std::string> paths;
@@ -50,7 +65,10 @@ std::vector<std::string> converted(const std::vector<std::pair<std::string, std:
     }
     b.add(paths);
     RunBatch(b.s);
-    EXPECT_TRUE(b.host.messages.empty());
+    if (messages)
+        for (const test::Message& m : b.host.messages) messages->push_back(m.text);
+    else
+        EXPECT_TRUE(b.host.messages.empty());
     std::vector<std::string> out;
     for (const std::string& name : namesIn(nameOf(b.dir.path())))
         out.push_back(name + "\n" + readBytes(b.file(name)));
@@ -73,6 +91,26 @@ TEST(WritingBehind, WritesWhatABatchWritingAtOnceWrites) {
     EXPECT_EQ(behind, atOnce);
     EXPECT_EQ(behind,
               (std::vector<std::string>{"a.dat", "a.odf", "b.dat", "b.odf", "c.dat", "c.odf"}));
+}
+
+// The next JCAMP-DX input is decoded while the one before converts: the same files and the
+// same messages, in the same order, as a batch that decodes each when it comes to it.
+TEST(WritingBehind, InputsDecodedAheadGiveWhatTheyGiveInTheirTurn) {
+    if (!WritingBehind::available()) GTEST_SKIP() << "this system holds no output in memory";
+    const std::vector<std::pair<std::string, std::string>> inputs = {
+        {"a.jdx", jcamp(9)},
+        {"b.jdx", jcamp(2, "3 7 8\r\n")}, // more points than declared: a message
+        {"c.spu", spu(3, 1)},
+        {"d.jdx", jcamp(40)},
+        {"e.jdx", "##TITLE= no table\r\n##END=\r\n"}}; // a failure that ends the batch
+    std::vector<std::string> behindMessages, atOnceMessages;
+    const std::vector<std::string> files = converted(inputs, true, nullptr, &behindMessages);
+    EXPECT_EQ(files, converted(inputs, false, nullptr, &atOnceMessages));
+    EXPECT_EQ(behindMessages, atOnceMessages);
+    ASSERT_EQ(behindMessages.size(), 2u);
+    EXPECT_EQ(behindMessages[0], "The data hold 4 points, more than ##NPOINTS= 2: all are written");
+    EXPECT_NE(behindMessages[1].find("e.jdx ends before the data it declares"), std::string::npos);
+    EXPECT_EQ(files.size(), 5u + 4 * 2);
 }
 
 TEST(WritingBehind, ALaterInputWritingTheSameNamesReplacesTheEarlierOnes) {
