@@ -284,29 +284,25 @@ std::optional<Failure> placeOutputs(std::vector<PendingOutputs::Waiting>& waitin
     for (std::size_t k = 0; k < waiting.size(); ++k) {
         PendingOutputs::Waiting& w = waiting[k];
         if (w.gone) continue;
+        FileProblem done = FileProblem::NotRegular;
         if (w.unnamed.handle >= 0) {
-            const FileProblem named = nameUnnamed(w.unnamed, w.path);
+            done = nameUnnamed(w.unnamed, w.path);
             dropUnnamed(w.unnamed);
-            if (named != FileProblem::NotRegular) {
-                w.bytes.reset();
-                keptOutputs().drop(w.path);
-                if (named == FileProblem::None) {
-                    placed.push_back(w.path);
-                    continue;
-                }
-                removeWaiting(waiting, k + 1);
-                return Failure(writeFailure(named), FileCause::Writing, w.path);
-            }
             // a file took the name meanwhile: this one replaces it, as any other does
-            if (std::optional<Failure> f = writeHeld(w)) {
-                removeWaiting(waiting, k);
-                return f;
+            if (done == FileProblem::NotRegular) {
+                if (std::optional<Failure> f = writeHeld(w)) {
+                    removeWaiting(waiting, k);
+                    return f;
+                }
             }
         }
-        const FileProblem done = replaceFile(w.temp, w.path);
-        if (done != FileProblem::None) removeFile(w.temp);
-        w.temp.clear();
-        forgetUnfinished(w.slot);
+        if (!w.temp.empty()) {
+            done = replaceFile(w.temp, w.path);
+            if (done != FileProblem::None) removeFile(w.temp);
+            w.temp.clear();
+            forgetUnfinished(w.slot);
+        }
+        w.bytes.reset();
         keptOutputs().drop(w.path);
         if (done == FileProblem::None) {
             placed.push_back(w.path);
