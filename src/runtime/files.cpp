@@ -129,6 +129,10 @@ void forgetUnfinished(int& slot) {
     slot = -1;
 }
 
+int writeFailure(FileProblem p) {
+    return p == FileProblem::NotFound ? err::PathNotFound : err::PathAccess;
+}
+
 // Temporary files being made by the writing thread, whose names are not noted yet: a signal
 // handler waits for them (it runs on another thread, where the interruptions are not held).
 std::atomic<int> makingBehind{0};
@@ -156,9 +160,7 @@ std::optional<Failure> writeHeld(PendingOutputs::Waiting& w, bool unnamed = fals
     TemporaryFile t;
     int slot = -1;
     const FileProblem made = makeTemporary(w.path, w.mode, t, slot);
-    if (made != FileProblem::None)
-        return Failure(made == FileProblem::NotFound ? err::PathNotFound : err::PathAccess,
-                       FileCause::Writing, w.path);
+    if (made != FileProblem::None) return Failure(writeFailure(made), FileCause::Writing, w.path);
     const std::string& bytes = *w.bytes;
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), t.file) == bytes.size() &&
                          std::fflush(t.file) == 0;
@@ -180,19 +182,17 @@ std::optional<Failure> writeHeld(PendingOutputs::Waiting& w, bool unnamed = fals
 std::optional<Failure> placeOutputs(std::vector<PendingOutputs::Waiting>& waiting,
                                     std::vector<std::string>& placed);
 
-void removeWaiting(std::vector<PendingOutputs::Waiting>& waiting, std::size_t from = 0) {
-    for (std::size_t j = from; j < waiting.size(); ++j) {
-        PendingOutputs::Waiting& w = waiting[j];
-        if (!w.temp.empty()) removeFile(w.temp);
-        w.temp.clear();
-        forgetUnfinished(w.slot);
-        dropUnnamed(w.unnamed);
-        w.bytes.reset();
-    }
+// Removes what an output waits in: its temporary file, its file of no name, its bytes.
+void clearWaiting(PendingOutputs::Waiting& w) {
+    if (!w.temp.empty()) removeFile(w.temp);
+    w.temp.clear();
+    forgetUnfinished(w.slot);
+    dropUnnamed(w.unnamed);
+    w.bytes.reset();
 }
 
-int writeFailure(FileProblem p) {
-    return p == FileProblem::NotFound ? err::PathNotFound : err::PathAccess;
+void removeWaiting(std::vector<PendingOutputs::Waiting>& waiting, std::size_t from = 0) {
+    for (std::size_t j = from; j < waiting.size(); ++j) clearWaiting(waiting[j]);
 }
 
 // The outputs of the input this thread converts (the innermost when they nest).
@@ -247,11 +247,7 @@ PendingOutputs::Waiting& PendingOutputs::hold(const std::string& path) {
     }
     // written again in the same input: the newer file replaces the one that waited
     Waiting& w = waiting_[it->second];
-    if (!w.temp.empty()) removeFile(w.temp);
-    w.temp.clear();
-    forgetUnfinished(w.slot);
-    dropUnnamed(w.unnamed);
-    w.bytes.reset();
+    clearWaiting(w);
     return w;
 }
 
@@ -275,7 +271,7 @@ std::optional<Failure> placeOutputs(std::vector<PendingOutputs::Waiting>& waitin
                                     std::vector<std::string>& placed) {
     // every output is in its temporary file before the first takes its name
     for (PendingOutputs::Waiting& w : waiting) {
-        if (w.gone || !w.bytes) continue;
+        if (!w.bytes) continue;
         if (std::optional<Failure> f = writeHeld(w, true)) {
             removeWaiting(waiting);
             return f;
@@ -283,7 +279,6 @@ std::optional<Failure> placeOutputs(std::vector<PendingOutputs::Waiting>& waitin
     }
     for (std::size_t k = 0; k < waiting.size(); ++k) {
         PendingOutputs::Waiting& w = waiting[k];
-        if (w.gone) continue;
         FileProblem done = FileProblem::NotRegular;
         if (w.unnamed.handle >= 0) {
             done = nameUnnamed(w.unnamed, w.path);
@@ -452,6 +447,16 @@ void settleIfBehind(const std::string& path) {
     if (behindHere && behindHere->waitsFor(path)) settleOutputsBehind();
 }
 
+// The output of this input that waits at `path` held in memory, if there is one.
+PendingOutputs::Waiting* heldAt(const std::string& path, PendingOutputs** owner = nullptr) {
+    for (PendingOutputs* p = pendingHere; p; p = p->outer())
+        if (PendingOutputs::Waiting* w = p->find(path)) {
+            if (owner) *owner = p;
+            return w->bytes ? w : nullptr;
+        }
+    return nullptr;
+}
+
 // Writes an output of this input held in memory into its temporary file now, for a step that
 // reads it back: the failure as when it was written there at once.
 void putInFile(PendingOutputs::Waiting& w) {
@@ -515,10 +520,7 @@ void discardOutput(const std::string& path) {
         if (it == p->byName_.end()) continue;
         // the entry stays, empty, so that the indexes of the others hold
         PendingOutputs::Waiting& w = p->waiting_[it->second];
-        if (!w.temp.empty()) removeFile(w.temp);
-        forgetUnfinished(w.slot);
-        w.temp.clear();
-        w.bytes.reset();
+        clearWaiting(w);
         w.gone = true;
         p->byName_.erase(it);
         return;
@@ -562,12 +564,7 @@ ProtectedInputs::~ProtectedInputs() {
 
 std::shared_ptr<const ProtectedInputs> protectInput(const std::string& path) {
     // an output of this input held in memory: no file to protect
-    for (PendingOutputs* p = pendingHere; p; p = p->outer_)
-        if (const PendingOutputs::Waiting* w = p->find(path)) {
-            if (w->bytes)
-                return std::make_shared<const ProtectedInputs>(std::vector<std::string>{});
-            break;
-        }
+    if (heldAt(path)) return std::make_shared<const ProtectedInputs>(std::vector<std::string>{});
     // an output of this input read back: the file being read is the one that waits
     return std::make_shared<const ProtectedInputs>(std::vector<std::string>{readablePath(path)});
 }
@@ -624,18 +621,6 @@ void openInputOrFail(const std::string& path, std::size_t mapFrom, InputBytes& o
     }
     fail(err::PathAccess, FileCause::Reading, path);
 }
-
-namespace {
-// The output of this input that waits at `path` held in memory, if there is one.
-PendingOutputs::Waiting* heldAt(const std::string& path, PendingOutputs** owner = nullptr) {
-    for (PendingOutputs* p = pendingHere; p; p = p->outer())
-        if (PendingOutputs::Waiting* w = p->find(path)) {
-            if (owner) *owner = p;
-            return w->bytes ? w : nullptr;
-        }
-    return nullptr;
-}
-} // namespace
 
 std::uint64_t inputSize(const std::string& path) {
     settleIfBehind(path);
@@ -811,21 +796,17 @@ void OutputFile::commitHeld() {
         commit();
         return;
     }
-    PendingOutputs::Waiting w;
-    w.path = path_;
-    w.bytes = h->bytes;
-    w.mode = h->mode;
     if (waitIn) {
-        waitIn->hold(path_, std::move(w.bytes), w.mode, h->fresh);
+        waitIn->hold(path_, h->bytes, h->mode, h->fresh);
         return;
     }
     // its input ended before it was closed: it takes its name now
-    if (std::optional<Failure> f = writeHeld(w)) throw *f;
-    const FileProblem placed = replaceFile(w.temp, path_);
-    if (placed != FileProblem::None) removeFile(w.temp);
-    forgetUnfinished(w.slot);
-    keptOutputs().drop(path_);
-    if (placed != FileProblem::None) fail(writeFailure(placed), FileCause::Writing, path_);
+    std::vector<PendingOutputs::Waiting> alone(1);
+    alone[0].path = path_;
+    alone[0].bytes = h->bytes;
+    alone[0].mode = h->mode;
+    std::vector<std::string> placed;
+    if (std::optional<Failure> f = placeOutputs(alone, placed)) throw *f;
 }
 
 void OutputFile::commit() {

@@ -105,8 +105,6 @@ class PendingOutputs {
     std::vector<std::string> placed_;
     std::vector<std::shared_ptr<std::string>> lent_; // held bytes that a stream reads
     friend std::FILE* openInputStreamOrFail(const std::string& path);
-    friend std::uint64_t inputSize(const std::string& path);
-    friend std::shared_ptr<const ProtectedInputs> protectInput(const std::string& path);
     PendingOutputs* outer_ = nullptr;
     std::uint64_t id_;
     std::uint64_t tag_;
