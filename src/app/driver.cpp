@@ -222,6 +222,15 @@ void stopAfter(Session& s, std::size_t done) {
 
 namespace {
 
+// Reports the failure of an input of the batch and ends the batch.
+void endWithFailure(Session& s, Failure f, const std::string& inputName,
+                    const std::string& odfPath) {
+    f.nameCause(inputName);
+    s.reject(failureMessage(f, "'ODF writing'       ", folderOf(odfPath)));
+    s.clearLists();
+    s.setProgress(0);
+}
+
 // The outputs of the batch's inputs written behind (see WritingBehind): what the driver needs
 // to report a failure of their writing as the failure of the input that made them.
 class Behind {
@@ -255,19 +264,15 @@ class Behind {
         if (!f) return false;
         const auto it = std::find_if(inputs_.begin(), inputs_.end(),
                                      [&](const Input& i) { return i.entry == f->tag; });
-        Failure failure = f->failure;
-        std::string folder;
-        if (it != inputs_.end()) {
-            s_.batchEntry = it->entry;
-            s_.statusText = it->status;
-            s_.statusColour = it->colour;
-            s_.progress = it->progress;
-            failure.nameCause(it->name);
-            folder = folderOf(it->odfPath);
+        if (it == inputs_.end()) { // never: every queued input is noted
+            endWithFailure(s_, f->failure, "", "");
+            return true;
         }
-        s_.reject(failureMessage(failure, "'ODF writing'       ", folder));
-        s_.clearLists();
-        s_.setProgress(0);
+        s_.batchEntry = it->entry;
+        s_.statusText = it->status;
+        s_.statusColour = it->colour;
+        s_.progress = it->progress;
+        endWithFailure(s_, f->failure, it->name, it->odfPath);
         return true;
     }
 
@@ -337,10 +342,7 @@ void RunBatch(Session& s) {
             } catch (const std::exception& e) {
                 f = Failure(51, e.what());
             }
-            f.nameCause(inputName);
-            s.reject(failureMessage(f, "'ODF writing'       ", folderOf(odfPath)));
-            s.clearLists();
-            s.setProgress(0);
+            endWithFailure(s, f, inputName, odfPath);
             return;
         }
         behind.collect();
