@@ -45,23 +45,10 @@ struct KeptText {
     }
 };
 
-// The short text of a kept regional text written with `sep` ('.' or ','), as shortFromRegional
-// makes it, into `out` (room for kKept + 1 characters); returns its length.
+// The short text of a kept regional text written with `sep` ('.' or ','), into `out` (room for
+// kKept + 1 characters); returns its length.
 std::size_t shortOf(const KeptText& t, char sep, char* out) {
-    const char* from = t.text;
-    const char* const end = from + t.length;
-    *out = ' ';
-    if (*from == '-') *out = *from++;
-    if (end - from > 1 && from[0] == '0' && from[1] == sep) ++from; // "0,5" is ".5"
-    std::memcpy(out + 1, from, kKept);                              // what stands beyond is unused
-    const auto n = static_cast<std::size_t>(end - from);
-    if (sep != '.')
-        for (std::size_t i = 1; i <= n; ++i)
-            if (out[i] == sep) {
-                out[i] = '.';
-                break;
-            }
-    return 1 + n;
+    return shortFromRegional(std::string_view(t.text, t.length), sep, out);
 }
 
 // The regional texts the header listing wrote, kept to write the two-column file from: an

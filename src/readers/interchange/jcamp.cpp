@@ -94,13 +94,17 @@ std::string_view withoutComment(std::string_view line) {
     return line.substr(0, line.find("$$"));
 }
 
-// A label as the standard compares it: without blanks, "-", "/" and "_", in upper case.
+// A label as the standard compares it: without blanks, "-", "/" and "_", in upper case. Each
+// character so compared: -1 for one that does not count.
+int labelChar(char c) {
+    if (c == ' ' || c == '-' || c == '/' || c == '_') return -1;
+    return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : static_cast<unsigned char>(c);
+}
+
 std::string normalised(std::string_view label) {
     std::string out;
-    for (const char c : label) {
-        if (c == ' ' || c == '-' || c == '/' || c == '_') continue;
-        out += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-    }
+    for (const char c : label)
+        if (const int k = labelChar(c); k >= 0) out += static_cast<char>(k);
     return out;
 }
 
@@ -121,9 +125,9 @@ bool labelOf(std::string_view line, std::string_view& label, std::string_view& v
 bool labelIs(std::string_view label, std::string_view key) {
     std::size_t i = 0;
     for (const char c : label) {
-        if (c == ' ' || c == '-' || c == '/' || c == '_') continue;
-        const char upper = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-        if (i == key.size() || key[i] != upper) return false;
+        const int k = labelChar(c);
+        if (k < 0) continue;
+        if (i == key.size() || static_cast<unsigned char>(key[i]) != k) return false;
         ++i;
     }
     return i == key.size();
