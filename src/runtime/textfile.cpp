@@ -3,9 +3,9 @@
 #include "runtime/failure.h"
 #include "runtime/files.h"
 #include "runtime/paths.h"
+#include "runtime/scan.h"
 
 #include <algorithm>
-#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -138,31 +138,10 @@ int TextReader::lineEndLength(std::size_t p) const {
     return data_[p] == '\n' ? 1 : 0;
 }
 
-namespace {
-// The first CR or LF in [p, last), or last: eight bytes at a time where the machine's words
-// hold the first byte lowest.
-const char* lineEndIn(const char* p, const char* last) {
-    if constexpr (std::endian::native == std::endian::little) {
-        constexpr std::uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
-        while (last - p >= 8) {
-            std::uint64_t w;
-            std::memcpy(&w, p, sizeof w);
-            // a byte of 0 in cr or lf: the lowest flagged byte of each is a true one
-            const std::uint64_t cr = w ^ (ones * '\r'), lf = w ^ (ones * '\n');
-            const std::uint64_t found = (((cr - ones) & ~cr) | ((lf - ones) & ~lf)) & highs;
-            if (found) return p + (std::countr_zero(found) >> 3);
-            p += sizeof w;
-        }
-    }
-    while (p < last && *p != '\r' && *p != '\n') ++p;
-    return p;
-}
-} // namespace
-
 std::string TextReader::readLine() {
     if (eof()) fail(err::PastEnd);
     const std::size_t start = pos_;
-    const char* p = lineEndIn(data_.data() + start, data_.data() + data_.size());
+    const char* p = firstOf<'\r', '\n'>(data_.data() + start, data_.data() + data_.size());
     const std::size_t end = static_cast<std::size_t>(p - data_.data());
     pos_ = end + lineEndLength(end);
     return data_.substr(start, end - start);

@@ -4,13 +4,12 @@
 #include "readers/interchange/blanks.h"
 #include "runtime/failure.h"
 #include "runtime/numtext.h"
+#include "runtime/scan.h"
 
 #include <array>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <utility>
 
 namespace trelvo {
@@ -90,35 +89,14 @@ std::vector<std::string> splitAtBlanks(const std::string& s) {
     }
 }
 
-namespace {
-// Whether a line holds a blank, a comma, a plus or a minus sign: eight characters at a time
-// where the machine's words hold the first byte lowest.
-bool hasSeparator(const std::string& line) {
-    const char* p = line.data();
-    const char* const end = p + line.size();
-    if constexpr (std::endian::native == std::endian::little) {
-        constexpr std::uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
-        auto zeroByte = [](std::uint64_t v) { return (v - ones) & ~v & highs; };
-        for (; end - p >= 8; p += 8) {
-            std::uint64_t w;
-            std::memcpy(&w, p, sizeof w);
-            if (zeroByte(w ^ (ones * ' ')) | zeroByte(w ^ (ones * ',')) |
-                zeroByte(w ^ (ones * '+')) | zeroByte(w ^ (ones * '-')))
-                return true;
-        }
-    }
-    for (; p < end; ++p)
-        if (*p == ' ' || *p == ',' || *p == '+' || *p == '-') return true;
-    return false;
-}
-} // namespace
-
 // Separators become single blanks and every minus sign starts a token. A sign at the start or
 // a separator at the end would leave an empty token there; the text is trimmed again so that
 // the abscissa stays token 0 and no phantom ordinate follows the last one.
 std::string tokenise(std::string line) {
     // a line of no separator (the common compressed line) is its own text
-    if (!hasSeparator(line)) return line;
+    if (firstOf<' ', ',', '+', '-'>(line.data(), line.data() + line.size()) ==
+        line.data() + line.size())
+        return line;
     // one pass: a blank is kept only after a character that is not one, so no two meet and
     // none leads; a last one is dropped at the end
     std::string out;
