@@ -109,6 +109,10 @@ class DecodingAhead final : public DecodedAhead {
     }
     static void decodeOne(Job& job) {
         try {
+            // the file's first bytes, where its extension is shared, are read only for a format
+            // decoded ahead
+            const DispatchRow* byExtension = findRow(extensionTable(), extensionOf(job.path));
+            if (!byExtension || !byExtension->decodeAhead) return;
             const DispatchRow* row = rowFor(job.path, job.subtype);
             if (!row || !row->decodeAhead || !row->reader.decode) return;
             const PathInfo info = inspectPath(job.path);
