@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <string_view>
 #include <utility>
 
 namespace trelvo {
@@ -110,6 +111,61 @@ std::string tokenise(std::string line) {
         } else if (c == '-') {
             blank();
             out += '-';
+        } else {
+            out += c;
+        }
+    }
+    if (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+
+namespace {
+// Whether a token is a number without an exponent yet: a sign, digits, at most one point.
+bool plainNumber(std::string_view token) {
+    if (!token.empty() && token.front() == '-') token.remove_prefix(1);
+    bool digits = false, point = false;
+    for (const char c : token) {
+        if (c >= '0' && c <= '9')
+            digits = true;
+        else if (c == '.' && !point)
+            point = true;
+        else
+            return false;
+    }
+    return digits;
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+} // namespace
+
+std::string tokeniseAffn(std::string line) {
+    if (line.find_first_of("Ee") == std::string::npos) return tokenise(std::move(line));
+    std::string out;
+    out.reserve(line.size() + 8);
+    std::size_t token = 0; // where the token being written begins in `out`
+    bool exponent = false; // the token has its exponent: a letter after it is no second one
+    auto blank = [&] {
+        if (!out.empty() && out.back() != ' ') out += ' ';
+        token = out.size();
+        exponent = false;
+    };
+    for (std::size_t k = 0; k < line.size(); ++k) {
+        const char c = line[k];
+        if (c == ' ' || c == ',' || c == '+') {
+            blank();
+        } else if (c == '-') {
+            blank();
+            out += '-';
+        } else if ((c == 'E' || c == 'e') && !exponent &&
+                   plainNumber(std::string_view(out).substr(token)) && k + 1 < line.size() &&
+                   (isDigit(line[k + 1]) || ((line[k + 1] == '+' || line[k + 1] == '-') &&
+                                             k + 2 < line.size() && isDigit(line[k + 2])))) {
+            out += c;
+            if (!isDigit(line[k + 1])) out += line[++k]; // the exponent's sign
+            for (; k + 1 < line.size() && isDigit(line[k + 1]); ++k) out += line[k + 1];
+            exponent = true;
         } else {
             out += c;
         }

@@ -12,6 +12,10 @@ namespace trelvo {
 // Blanks, commas and plus signs separate tokens, and every minus sign starts one; the result
 // holds single blanks between tokens and none at its ends.
 std::string tokenise(std::string line);
+// The same for a line of plain numbers (AFFN, or the pairs of a peak table): an "E" or "e"
+// after a number's digits, followed by digits or by a sign and digits, is its exponent and
+// stays in its token ("3.01749e+006"). In the compressed forms "E" and "e" are SQZ letters.
+std::string tokeniseAffn(std::string line);
 // Split at every blank (an empty text gives no token).
 std::vector<std::string> splitAtBlanks(const std::string& s);
 
