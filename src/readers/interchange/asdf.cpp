@@ -175,25 +175,35 @@ std::string tokeniseAffn(std::string line) {
 }
 
 namespace {
+// The letters that begin a compressed value (SQZ, DIF, and DUP's "S" and "s").
+bool compressedLetter(char c) {
+    return c == '@' || (c >= 'A' && c <= 'S') || c == '%' || (c >= 'a' && c <= 's');
+}
+
 Form formOfSecond(char c) {
-    if (c == '@' || (c >= 'A' && c <= 'S') || c == '%' || (c >= 'a' && c <= 's')) return Form::ASDF;
+    if (compressedLetter(c)) return Form::ASDF;
     if (c == '-' || (c >= '0' && c <= '9')) return Form::AFFN;
     return Form::Unknown;
 }
 } // namespace
 
+// More than two tokens are plain numbers unless the first ordinate begins with a letter of the
+// compressed forms, which may stand apart by blanks ("100 A5 J2"): read as plain numbers those
+// would all be 0.
 Form chooseForm(const std::vector<std::string>& tokens) {
-    if (tokens.size() > 2) return Form::AFFN;
     if (tokens.size() < 2) return Form::ASDF;
-    return formOfSecond(tokens[1].empty() ? '\0' : tokens[1][0]);
+    const char c = tokens[1].empty() ? '\0' : tokens[1][0];
+    if (tokens.size() > 2) return compressedLetter(c) ? Form::ASDF : Form::AFFN;
+    return formOfSecond(c);
 }
 
 Form chooseForm(const std::string& text) {
     const std::size_t first = text.find(' ');
     if (first == std::string::npos) return Form::ASDF; // one token or none
-    const std::size_t second = text.find(' ', first + 1);
-    if (second != std::string::npos) return Form::AFFN;
-    return formOfSecond(first + 1 < text.size() ? text[first + 1] : '\0');
+    const char c = first + 1 < text.size() ? text[first + 1] : '\0';
+    if (text.find(' ', first + 1) != std::string::npos)
+        return compressedLetter(c) ? Form::ASDF : Form::AFFN;
+    return formOfSecond(c);
 }
 
 // The ASDF tokens with their repeats expanded. A line can hold no more tokens than the points

@@ -20,8 +20,9 @@ std::string tokeniseAffn(std::string line);
 std::vector<std::string> splitAtBlanks(const std::string& s);
 
 enum class Form { AFFN, ASDF, Unknown };
-// The form of a tokenised line: more than two tokens are AFFN, fewer than two ASDF; with two
-// the first character of the second decides.
+// The form of a tokenised line: fewer than two tokens are ASDF; with two the first character
+// of the second decides; more than two are AFFN unless the second begins with a letter of the
+// compressed forms.
 Form chooseForm(const std::vector<std::string>& tokens);
 // The same from the tokenised text, without splitting it.
 Form chooseForm(const std::string& text);

@@ -176,6 +176,12 @@ TEST(JcampReader, DataLinesInEveryForm) {
          {"100A0J0J0", "102C0"},
          {{" 100", " 10"}, {" 101", " 20"}, {" 102", " 30"}},
          {"100 10 20", "102 30"}},
+        // compressed values may stand apart by blanks
+        {"DIF apart by blanks",
+         3,
+         {"100 A0 J0 J0", "102 C0"},
+         {{" 100", " 10"}, {" 101", " 20"}, {" 102", " 30"}},
+         {"100 10 20", "102 30"}},
         {"DUP at the end", 2, {"100A0T"}, {{" 100", " 10"}, {" 101", " 10"}}, {"100 10 10"}},
         {"negative SQZ", 1, {"100a5"}, {{" 100", "-15"}}, {"100 -15"}},
         {"DUP of a difference",
