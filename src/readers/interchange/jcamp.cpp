@@ -454,7 +454,7 @@ void readTable(TextReader& in, Header h, Table table, const std::string& dataLin
     if (h.DELTAX == 0 && (!pairs || h.NPOINTS > 1)) {
         const double span = h.LASTX - h.FIRSTX;
         if (h.NPOINTS == 1) fail(span == 0 ? err::Overflow : err::DivisionByZero);
-        h.DELTAX = span / (h.NPOINTS - 1);
+        h.DELTAX = span / (static_cast<double>(h.NPOINTS) - 1); // any 32-bit count
     }
     sp.meta.add("XFACTOR", h.XFACTOR)
         .add("YFACTOR", h.YFACTOR)
