@@ -181,7 +181,18 @@ Generated equidistant(Random& r, Form form) {
     const bool checkLineAtEnd = checks && r.chance(50);
     const bool blanks = r.chance(30); // compressed values apart by blanks
     const int fixWidth = static_cast<int>(r.between(10, 14));
-    auto xText = [&](std::size_t k) { return std::to_string(x0 + static_cast<long long>(k) * dx); };
+    // now and then every line's abscissa lies most of a step off (a writer's rounding): the
+    // declared axis, which the values follow, then wins
+    const bool offAxis = r.chance(8);
+    auto xText = [&](std::size_t k) {
+        const long long x = x0 + static_cast<long long>(k) * dx;
+        if (!offAxis) return std::to_string(x);
+        // x + 0.7 dx, written as a decimal
+        const long long tenths = 10 * x + 7 * dx;
+        const std::string d = digitsOf(tenths);
+        return std::string(tenths < 0 ? "-" : "") +
+               (d.size() > 1 ? d.substr(0, d.size() - 1) : "0") + "." + d.back();
+    };
     auto fixed = [&](const std::string& t) {
         return std::string(t.size() < static_cast<std::size_t>(fixWidth) ? fixWidth - t.size() : 1,
                            ' ') +
@@ -232,7 +243,7 @@ Generated equidistant(Random& r, Form form) {
     lines.push_back(label(r, "END", ""));
     for (const std::string& l : lines) g.text += l + eol;
     g.what = "form " + std::to_string(static_cast<int>(form)) + ", " + std::to_string(n) +
-             " points, " + std::to_string(width) + " a line";
+             " points, " + std::to_string(width) + " a line" + (offAxis ? ", off the axis" : "");
     return g;
 }
 
