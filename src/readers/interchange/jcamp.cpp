@@ -154,10 +154,10 @@ std::string listOf(std::string_view value) {
 // label, and for a peak table or point list of other variables. A data table of pairs is a
 // table of pairs whatever its label.
 Table tableOf(const std::string& key, std::string_view value) {
-    const bool pairs = listOf(value) == kPairList;
-    if (key == kDataLabel) return pairs ? Table::Pairs : Table::Equidistant;
+    if (key == kDataLabel) return listOf(value) == kPairList ? Table::Pairs : Table::Equidistant;
     if (key == "##DATATABLE=") return Table::Page;
-    if ((key == "##PEAKTABLE=" || key == "##XYPOINTS=") && pairs) return Table::Pairs;
+    if ((key == "##PEAKTABLE=" || key == "##XYPOINTS=") && listOf(value) == kPairList)
+        return Table::Pairs;
     return Table::None;
 }
 
