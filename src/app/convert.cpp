@@ -72,10 +72,14 @@ class ScriptHost : public Host {
         ConvertMessage m{given_[entry], icon, oneLine(text)};
         report_.messages.push_back(m);
         if (onMessage_) onMessage_(m);
-        // Session::reject counts a rejection before it shows it
+        // Session::reject counts a rejection before it shows it, and reportPartFailure the
+        // failure of a part whose input's other outputs were written
         if (session->rejections > rejectionsSeen_) {
             rejectionsSeen_ = session->rejections;
             failed_.insert(entry);
+            report_.failures.push_back(failureOf(given_[entry], m.text));
+        } else if (session->partsFailed > partsFailedSeen_) {
+            partsFailedSeen_ = session->partsFailed;
             report_.failures.push_back(failureOf(given_[entry], m.text));
         }
         if (buttons == Buttons::OK) return Answer::OK;
@@ -93,7 +97,7 @@ class ScriptHost : public Host {
     ConvertReport& report_;
     std::set<std::size_t>& failed_;
     const std::function<void(const ConvertMessage&)>& onMessage_;
-    int rejectionsSeen_ = 0;
+    int rejectionsSeen_ = 0, partsFailedSeen_ = 0;
 };
 
 std::string absolutePath(const std::string& path) {

@@ -52,6 +52,12 @@ void Session::reject(const std::string& text, Icon icon, const std::string& titl
     host.messageBox(text, icon, Buttons::OK, title);
 }
 
+void Session::reportPartFailure(const std::string& text, Icon icon) {
+    settleOutputsBehind();
+    ++partsFailed;
+    host.messageBox(text, icon, Buttons::OK, "");
+}
+
 std::string Session::outputPath(std::string_view formed) const {
     return inFolder(outputFolder, formed);
 }

@@ -68,6 +68,11 @@ class Session {
     void reject(const std::string& text, Icon icon = Icon::Information,
                 const std::string& title = "");
     int rejections = 0;
+    // A message that reports the failure of a part of an input whose other outputs stand (a
+    // block of a linked file): counted in `partsFailed`, it fails the batch's report while the
+    // input's outputs take their names.
+    void reportPartFailure(const std::string& text, Icon icon = Icon::Information);
+    int partsFailed = 0;
     void beep() { host.beep(); }
 
     // Where outputs go: empty, next to their input; otherwise this folder, with the same names.

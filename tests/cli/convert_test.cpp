@@ -480,6 +480,42 @@ TEST(TrelvoConvert, TheGamlCopyGoesIntoTheOutputFolderAndNotTheWorkingFolder) {
 namespace trelvo {
 namespace {
 
+// A linked JCAMP-DX file whose third block fails keeps the outputs of the blocks before it and
+// the batch goes on, but the failure is reported: exit 1, the file not named as unconverted.
+TEST(TrelvoConvert, AFailedBlockOfALinkedFileIsExit1) {
+    test::TempDir dir;
+    auto block = [](const std::string& title, const std::string& data) {
+        return "##TITLE= " + title +
+               "\r\n##JCAMP-DX= 5.01\r\n##XFACTOR= 1\r\n##YFACTOR= 1\r\n##DELTAX= 1\r\n"
+               "##NPOINTS= 2\r\n##XYDATA= (X++(Y..Y))\r\n" +
+               data + "\r\n##END=\r\n";
+    };
+    const std::string good = "##TITLE= link\r\n##JCAMP-DX= 5.01\r\n##BLOCKS= 3\r\n" +
+                             block("first", "10 1 2") + block("second", "5 3 4");
+    test::writeBytes(dir.file("ok.jdx"), good + block("third", "0A0J0") + "##END=\r\n");
+    test::writeBytes(dir.file("link.jdx"), good + block("third", "0 x1") + "##END=\r\n");
+    test::writeBytes(dir.file("c.dat"), "3 4");
+    Outcome r = convert("ok.jdx", dir);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    r = convert("link.jdx c.dat", dir);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "Finished 2 files\n");
+    EXPECT_EQ(r.err, "link.jdx: [information] Not converted: block 3: W#1: not AFFN or ASDF: "
+                     "unkonwn coding scheme. No further processing!\n");
+    for (const char* name : {"ok", "link"}) {
+        EXPECT_EQ(test::readBytes(dir.file(std::string(name) + ".odf")),
+                  test::readBytes(dir.file("ok.odf")));
+        EXPECT_EQ(test::readBytes(dir.file(std::string(name) + "_2.odf")),
+                  " 5                       3\r\n 6                       4\r\n");
+    }
+    EXPECT_TRUE(std::filesystem::exists(dir.file("link.hdrx")));
+    EXPECT_TRUE(std::filesystem::exists(dir.file("link_2.hdrx")));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("link_3.odf")));
+    EXPECT_TRUE(std::filesystem::exists(dir.file("ok_3.odf")));
+    EXPECT_EQ(test::readBytes(dir.file("c.odf")), " 0  3\r\n 1  4\r\n");
+}
+
 TEST(TrelvoConvert, InfoPrintsTheModelAndWritesNothing) {
     test::TempDir dir;
     // a CHN file: times of 950 and 1000 ticks of 20 ms, started 1-Jan-2099 12:00:07, 3 channels

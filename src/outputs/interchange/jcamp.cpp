@@ -2,7 +2,8 @@
 // scales, the data label and every data line as read (its abscissa and the ordinates it
 // stored, in regional number text); the two-column file holds the points the data lines
 // filled, the ordinate at column 25: all of them where there are more than NPOINTS (with a
-// notice), none for the points at the end that no line filled.
+// notice), none for the points at the end that no line filled. The decoder's notices about how
+// a table was read (a factor taken as 1, the declared axis used) follow its two-column file.
 #include "outputs/interchange/interchange.h"
 
 #include "runtime/failure.h"
@@ -241,6 +242,8 @@ bool writeHeader(Session& s, const std::string& path, const std::vector<const Sp
 void writeTwoColumnOf(Session& s, const std::string& path, const Spectrum& sp,
                       const ListedTexts& listed) {
     writeTwoColumn(path, sp, sp.size(), listed, s.regional.decimalSeparator);
+    for (const Field& f : sp.meta.items)
+        if (f.key == "notice") s.message(f.text, Icon::Information);
     if (sp.meta.has("points found"))
         s.message("The data hold " + sp.meta.text("points found") +
                       " points, more than ##NPOINTS= " + sp.meta.text("NPOINTS") +
@@ -282,8 +285,9 @@ void renderJcamp(RenderCall& c) {
     for (std::size_t b = 0; b < blocks.size(); ++b)
         writeTwoColumnOf(s, base + "_" + blocks[b]->meta.text("block") + ".odf", *blocks[b],
                          blockListed[b].front());
+    // the blocks before it stand, but the input did not convert whole
     if (const Field* f = d.fileMeta.find("blocks not read"))
-        s.message("Not converted: " + f->text, Icon::Information);
+        s.reportPartFailure("Not converted: " + f->text, Icon::Information);
 }
 
 } // namespace trelvo

@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <string_view>
 #include <utility>
 
 namespace trelvo {
@@ -119,25 +120,90 @@ std::string tokenise(std::string line) {
 }
 
 namespace {
+// Whether a token is a number without an exponent yet: a sign, digits, at most one point.
+bool plainNumber(std::string_view token) {
+    if (!token.empty() && token.front() == '-') token.remove_prefix(1);
+    bool digits = false, point = false;
+    for (const char c : token) {
+        if (c >= '0' && c <= '9')
+            digits = true;
+        else if (c == '.' && !point)
+            point = true;
+        else
+            return false;
+    }
+    return digits;
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+} // namespace
+
+std::string tokeniseAffn(std::string line) {
+    if (line.find_first_of("Ee") == std::string::npos) return tokenise(std::move(line));
+    std::string out;
+    out.reserve(line.size() + 8);
+    std::size_t token = 0; // where the token being written begins in `out`
+    bool exponent = false; // the token has its exponent: a letter after it is no second one
+    auto blank = [&] {
+        if (!out.empty() && out.back() != ' ') out += ' ';
+        token = out.size();
+        exponent = false;
+    };
+    for (std::size_t k = 0; k < line.size(); ++k) {
+        const char c = line[k];
+        if (c == ' ' || c == ',' || c == '+') {
+            blank();
+        } else if (c == '-') {
+            blank();
+            out += '-';
+        } else if ((c == 'E' || c == 'e') && !exponent &&
+                   plainNumber(std::string_view(out).substr(token)) && k + 1 < line.size() &&
+                   (isDigit(line[k + 1]) || ((line[k + 1] == '+' || line[k + 1] == '-') &&
+                                             k + 2 < line.size() && isDigit(line[k + 2])))) {
+            out += c;
+            if (!isDigit(line[k + 1])) out += line[++k]; // the exponent's sign
+            for (; k + 1 < line.size() && isDigit(line[k + 1]); ++k) out += line[k + 1];
+            exponent = true;
+        } else {
+            out += c;
+        }
+    }
+    if (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+
+namespace {
+// The letters that begin a compressed value (SQZ, DIF, and DUP's "S" and "s").
+bool compressedLetter(char c) {
+    return c == '@' || (c >= 'A' && c <= 'S') || c == '%' || (c >= 'a' && c <= 's');
+}
+
 Form formOfSecond(char c) {
-    if (c == '@' || (c >= 'A' && c <= 'S') || c == '%' || (c >= 'a' && c <= 's')) return Form::ASDF;
+    if (compressedLetter(c)) return Form::ASDF;
     if (c == '-' || (c >= '0' && c <= '9')) return Form::AFFN;
     return Form::Unknown;
 }
 } // namespace
 
+// More than two tokens are plain numbers unless the first ordinate begins with a letter of the
+// compressed forms, which may stand apart by blanks ("100 A5 J2"): read as plain numbers those
+// would all be 0.
 Form chooseForm(const std::vector<std::string>& tokens) {
-    if (tokens.size() > 2) return Form::AFFN;
     if (tokens.size() < 2) return Form::ASDF;
-    return formOfSecond(tokens[1].empty() ? '\0' : tokens[1][0]);
+    const char c = tokens[1].empty() ? '\0' : tokens[1][0];
+    if (tokens.size() > 2) return compressedLetter(c) ? Form::ASDF : Form::AFFN;
+    return formOfSecond(c);
 }
 
 Form chooseForm(const std::string& text) {
     const std::size_t first = text.find(' ');
     if (first == std::string::npos) return Form::ASDF; // one token or none
-    const std::size_t second = text.find(' ', first + 1);
-    if (second != std::string::npos) return Form::AFFN;
-    return formOfSecond(first + 1 < text.size() ? text[first + 1] : '\0');
+    const char c = first + 1 < text.size() ? text[first + 1] : '\0';
+    if (text.find(' ', first + 1) != std::string::npos)
+        return compressedLetter(c) ? Form::ASDF : Form::AFFN;
+    return formOfSecond(c);
 }
 
 // The ASDF tokens with their repeats expanded. A line can hold no more tokens than the points

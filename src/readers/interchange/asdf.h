@@ -12,12 +12,17 @@ namespace trelvo {
 // Blanks, commas and plus signs separate tokens, and every minus sign starts one; the result
 // holds single blanks between tokens and none at its ends.
 std::string tokenise(std::string line);
+// The same for a line of plain numbers (AFFN, or the pairs of a peak table): an "E" or "e"
+// after a number's digits, followed by digits or by a sign and digits, is its exponent and
+// stays in its token ("3.01749e+006"). In the compressed forms "E" and "e" are SQZ letters.
+std::string tokeniseAffn(std::string line);
 // Split at every blank (an empty text gives no token).
 std::vector<std::string> splitAtBlanks(const std::string& s);
 
 enum class Form { AFFN, ASDF, Unknown };
-// The form of a tokenised line: more than two tokens are AFFN, fewer than two ASDF; with two
-// the first character of the second decides.
+// The form of a tokenised line: fewer than two tokens are ASDF; with two the first character
+// of the second decides; more than two are AFFN unless the second begins with a letter of the
+// compressed forms.
 Form chooseForm(const std::vector<std::string>& tokens);
 // The same from the tokenised text, without splitting it.
 Form chooseForm(const std::string& text);

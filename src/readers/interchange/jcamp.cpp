@@ -37,8 +37,9 @@ constexpr char kVariableList[] = "(X++(Y..Y))";
 
 struct Header {
     double XFACTOR = 0, YFACTOR = 0, FIRSTX = 0, FIRSTY = 0, LASTX = 0, DELTAX = 0;
-    std::int16_t NPOINTS = 0;
-    bool firstX = false, lastX = false; // FIRSTX and LASTX were declared
+    std::int32_t NPOINTS = 0;
+    // which labels were declared
+    bool firstX = false, lastX = false, xFactor = false, yFactor = false;
 };
 
 // The header labels, tested in this order; the first one found in a line decides.
@@ -57,37 +58,13 @@ constexpr std::array<Label, 7> kLabels{{
 }};
 constexpr char kDataLabel[] = "##XYDATA=";
 
+// The points a table keeps beyond those its text can write out one by one (a repeat count can
+// stand for many): a count declared beyond the input's bytes and these is not taken on trust.
+constexpr std::size_t kRepeatedPoints = std::size_t{1} << 20;
+
 bool contains(const std::string& s, const char* what) {
     return s.find(what) != std::string::npos;
 }
-
-// Where a text holds "##": a label, which begins so, can stand nowhere else, so that the labels
-// looked for in a line are compared there alone (a text of many marks is searched whole).
-class LabelMarks {
-  public:
-    explicit LabelMarks(std::string_view text) : text_(text) {
-        for (std::size_t p = text.find("##"); p != std::string_view::npos;
-             p = text.find("##", p + 1)) {
-            if (count_ == at_.size()) {
-                count_ = kMany;
-                return;
-            }
-            at_[count_++] = p;
-        }
-    }
-    bool has(std::string_view label) const {
-        if (count_ == kMany) return text_.find(label) != std::string_view::npos;
-        for (std::size_t k = 0; k < count_; ++k)
-            if (text_.substr(at_[k]).starts_with(label)) return true;
-        return false;
-    }
-
-  private:
-    static constexpr std::size_t kMany = static_cast<std::size_t>(-1);
-    std::string_view text_;
-    std::array<std::size_t, 8> at_{};
-    std::size_t count_ = 0;
-};
 
 // A line without its "$$" comment.
 std::string_view withoutComment(std::string_view line) {
@@ -112,7 +89,7 @@ std::string normalised(std::string_view label) {
 // line that begins with no "##...=".
 bool labelOf(std::string_view line, std::string_view& label, std::string_view& value) {
     line = withoutComment(line);
-    const std::size_t from = line.find_first_not_of(' ');
+    const std::size_t from = line.find_first_not_of(" \t");
     if (from == std::string_view::npos || line.substr(from, 2) != "##") return false;
     const std::size_t eq = line.find('=', from + 2);
     if (eq == std::string_view::npos) return false;
@@ -147,10 +124,19 @@ void addLabel(Fields& labels, const std::string& line) {
 void setLabel(Header& h, const Label& label, std::string_view value) {
     if (label.value == &Header::FIRSTX) h.firstX = true;
     if (label.value == &Header::LASTX) h.lastX = true;
+    if (label.value == &Header::XFACTOR) h.xFactor = true;
+    if (label.value == &Header::YFACTOR) h.yFactor = true;
     if (label.value)
         h.*label.value = leadingNumber(value);
     else
-        h.NPOINTS = toInteger(leadingNumber(value)); // above 32767: failure 6
+        h.NPOINTS = toLong(leadingNumber(value)); // beyond 32 bits: failure 6
+}
+
+// A value without the blanks and tabs around it.
+std::string trimBlanksAndTabs(std::string_view s) {
+    const std::size_t from = s.find_first_not_of(" \t");
+    if (from == std::string_view::npos) return {};
+    return std::string(s.substr(from, s.find_last_not_of(" \t") - from + 1));
 }
 
 // The data tables: equidistant ordinates ("##XYDATA="), pairs of a peak table or a point list
@@ -159,19 +145,26 @@ enum class Table { None, Equidistant, Pairs, Page };
 
 constexpr char kPairList[] = "(XY..XY)";
 
+// The variable list of a label's value: the value up to a comma, without blanks and tabs.
+std::string listOf(std::string_view value) {
+    return trimBlanksAndTabs(value.substr(0, std::min(value.size(), value.find(','))));
+}
+
 // The table a label (as the standard compares it) opens with the value given; None for another
-// label, and for a peak table or point list of other variables.
+// label, and for a peak table or point list of other variables. A data table of pairs is a
+// table of pairs whatever its label.
 Table tableOf(const std::string& key, std::string_view value) {
-    if (key == kDataLabel) return Table::Equidistant;
+    if (key == kDataLabel) return listOf(value) == kPairList ? Table::Pairs : Table::Equidistant;
     if (key == "##DATATABLE=") return Table::Page;
-    if ((key == "##PEAKTABLE=" || key == "##XYPOINTS=") && trimBlanks(value) == kPairList)
+    if ((key == "##PEAKTABLE=" || key == "##XYPOINTS=") && listOf(value) == kPairList)
         return Table::Pairs;
     return Table::None;
 }
 
 // The header up to the data label line, counting lines; None when the input ends first. A
-// label is first looked for as it is written, anywhere in the line without its comment; in a
-// line where none is found the leading label is compared as the standard compares labels.
+// label is the one that begins its line (after blanks and tabs), compared as the standard
+// compares labels; a label's value ends at its comment, and a label written inside the value of
+// another is none.
 Table readHeader(TextReader& in, Header& h, long& lineCount, std::string& dataLine, Fields& labels,
                  std::string* jcampLine = nullptr) {
     while (!in.eof()) {
@@ -181,23 +174,8 @@ Table readHeader(TextReader& in, Header& h, long& lineCount, std::string& dataLi
         if (jcampLine && jcampLine->empty() &&
             (contains(line, "##JCAMP") || normalisedLabel(line).rfind("JCAMP", 0) == 0))
             *jcampLine = line;
-        const std::string text(withoutComment(line));
-        const LabelMarks marks(text);
-        if (marks.has(kDataLabel)) {
-            dataLine = line;
-            return Table::Equidistant;
-        }
-        const Label* found = nullptr;
-        for (const Label& label : kLabels) {
-            if (!marks.has(label.text)) continue;
-            setLabel(h, label,
-                     std::string_view(text).substr(
-                         std::min(text.size(), std::char_traits<char>::length(label.text))));
-            found = &label;
-            break;
-        }
         std::string_view name, value;
-        if (found || !labelOf(text, name, value)) continue;
+        if (!labelOf(line, name, value)) continue;
         const std::string key = "##" + normalised(name) + "=";
         if (const Table table = tableOf(key, value); table != Table::None) {
             dataLine = line;
@@ -209,21 +187,24 @@ Table readHeader(TextReader& in, Header& h, long& lineCount, std::string& dataLi
     return Table::None;
 }
 
-// The variable list of the data label line: its value without the comment and the blanks.
+// The variable list of the data label line: its value without the comment, the blanks and tabs.
 std::string variableList(const std::string& dataLine) {
     std::string_view label, value;
-    return labelOf(dataLine, label, value) ? trimBlanks(value) : std::string();
+    return labelOf(dataLine, label, value) ? trimBlanksAndTabs(value) : std::string();
 }
 
 double numberAfterMark(const std::string& token) {
     return leadingNumber(std::string_view(token).substr(1));
 }
 
-// The points of the data table: NPOINTS of them to begin with, more where the data hold more.
+// The points of the data table: NPOINTS of them to begin with (as many as the text of `bytes`
+// can hold), more where the data hold more.
 class Points {
   public:
-    explicit Points(std::int16_t n)
-        : X(static_cast<std::size_t>(n), 0.0), Y(X), declared(X.size()) {}
+    Points(std::int32_t n, std::size_t bytes)
+        : X(std::min(static_cast<std::size_t>(n), bytes + 1), 0.0), Y(X),
+          declared(static_cast<std::size_t>(n)),
+          bound(std::min(declared, bytes + kRepeatedPoints)) {}
     void set(std::size_t k, double x, double y) {
         if (k >= X.size()) grow(k + 1);
         X[k] = x;
@@ -237,9 +218,10 @@ class Points {
     }
     std::vector<double> X, Y;
     std::size_t declared;   // NPOINTS
+    std::size_t bound;      // NPOINTS, as far as the input can hold them
     std::size_t filled = 0; // points up to here were set by the data
     // the points that no line can have been filled beyond: its text bounds what it holds
-    std::size_t free(std::size_t i) const { return i < declared ? declared - i : 0; }
+    std::size_t free(std::size_t i) const { return i < bound ? bound - i : 0; }
 };
 
 struct Pending { // a last difference that no following line has repeated yet
@@ -301,10 +283,10 @@ std::size_t storeLine(const Tokens& t, Form form, const Header& h, Points& pts, 
 }
 
 // The abscissas the header declares: FIRSTX and LASTX bound NPOINTS points. Where DELTAX runs
-// the other way or at another pace, or a data line's abscissa lies elsewhere than its first
-// point, the declared first and last abscissa win (some writers count points in the line
-// abscissas, or give the step with the wrong sign). A line abscissa may lie a step and one
-// unit of its own text off: writers round it.
+// the other way or at another pace, or a data line's abscissa lies more than half a step off
+// the point it begins, the declared axis wins (some writers count points in the line
+// abscissas, round them to fewer digits than a step needs, or give the step with the wrong
+// sign); the first line so found is named.
 struct Abscissas {
     explicit Abscissas(const Header& h) : h(h) {
         declared = h.firstX && h.lastX && h.NPOINTS >= 2 && h.LASTX != h.FIRSTX;
@@ -313,14 +295,20 @@ struct Abscissas {
         contradicted =
             (h.DELTAX < 0) != (step < 0) || std::abs(h.DELTAX - step) > 1e-3 * std::abs(step);
     }
-    void line(std::size_t first, double x0) {
+    void line(std::size_t first, double x0, long lineNumber) {
         if (!declared || contradicted) return;
         const double expected = h.FIRSTX + static_cast<double>(first) * step;
-        if (!(std::abs(x0 - expected) <= std::abs(step) + std::abs(h.XFACTOR))) contradicted = true;
+        if (std::abs(x0 - expected) <= 0.5 * std::abs(step) * (1 + 1e-9)) return;
+        contradicted = true;
+        offLine = lineNumber;
+        offX = x0;
+        offExpected = expected;
     }
     const Header& h;
     bool declared = false, contradicted = false;
     double step = 0;
+    long offLine = 0; // the first line off the declared axis
+    double offX = 0, offExpected = 0;
 };
 
 std::string roundTrip(double v) {
@@ -339,6 +327,11 @@ void noteLine(std::string& lines, std::size_t stored, double x0) {
 
 void reject(Spectrum& sp, const char* message) {
     sp.meta.add("rejected", std::string(message));
+}
+
+// A notice about how the table was read, shown when it is converted.
+void notice(Spectrum& sp, std::string text) {
+    sp.meta.add("notice", std::move(text));
 }
 
 const Field* findLabel(const Fields& labels, std::string_view key) {
@@ -382,7 +375,7 @@ bool cutComment(std::string& line, Spectrum& sp, std::size_t noted) {
 // The pairs of a peak table or point list, any number to a line, parted by commas, semicolons
 // or blanks.
 void readPairs(TextReader& in, const Header& h, Spectrum& sp, long& lineCount) {
-    Points pts(h.NPOINTS > 0 ? h.NPOINTS : 0);
+    Points pts(h.NPOINTS > 0 ? h.NPOINTS : 0, in.length());
     std::string lines;
     std::size_t noted = 0, n = 0;
     bool half = false; // an abscissa waits for its ordinate
@@ -398,7 +391,7 @@ void readPairs(TextReader& in, const Header& h, Spectrum& sp, long& lineCount) {
         if (cutComment(line, sp, noted)) continue;
         std::replace(line.begin(), line.end(), ';', ' ');
         std::size_t stored = 0;
-        for (const std::string& token : splitAtBlanks(tokenise(line))) {
+        for (const std::string& token : splitAtBlanks(tokeniseAffn(std::move(line)))) {
             const double v = leadingNumber(token);
             if (!half) {
                 x = v * h.XFACTOR;
@@ -417,10 +410,21 @@ void readPairs(TextReader& in, const Header& h, Spectrum& sp, long& lineCount) {
     finish(sp, pts);
 }
 
+// The symbols of a page's variable list of pairs, "(XY..XY)" or another two: false for
+// another list.
+bool pairSymbols(std::string_view list, std::string& x, std::string& y) {
+    const std::string t = listOf(list);
+    if (t.size() != 8 || t[0] != '(' || t.substr(3, 2) != ".." || t.back() != ')' ||
+        t.substr(1, 2) != t.substr(5, 2))
+        return false;
+    x = t.substr(1, 1);
+    y = t.substr(2, 1);
+    return true;
+}
+
 // The symbols of a page's variable list "(X++(R..R))": false for another list.
 bool pageSymbols(std::string_view list, std::string& x, std::string& y) {
-    list = list.substr(0, std::min(list.size(), list.find(',')));
-    const std::string t = trimBlanks(list);
+    const std::string t = listOf(list);
     const std::size_t plus = t.find("++(");
     if (t.size() < 8 || t[0] != '(' || plus == std::string::npos) return false;
     x = t.substr(1, plus - 1);
@@ -434,10 +438,23 @@ bool pageSymbols(std::string_view list, std::string& x, std::string& y) {
 // the format turns away gets the message in "rejected".
 void readTable(TextReader& in, Header h, Table table, const std::string& dataLine, long& lineCount,
                Spectrum& sp, bool endAtLabel) {
-    if (h.DELTAX == 0 && (table != Table::Pairs || h.NPOINTS > 1)) {
+    // a factor not declared is 1
+    if (!h.xFactor) {
+        h.XFACTOR = 1;
+        notice(sp, "##XFACTOR missing: 1 used");
+    }
+    if (!h.yFactor) {
+        h.YFACTOR = 1;
+        notice(sp, "##YFACTOR missing: 1 used");
+    }
+    std::string xSymbol, ySymbol;
+    const bool pairs =
+        table == Table::Pairs ||
+        (table == Table::Page && pairSymbols(variableList(dataLine), xSymbol, ySymbol));
+    if (h.DELTAX == 0 && (!pairs || h.NPOINTS > 1)) {
         const double span = h.LASTX - h.FIRSTX;
         if (h.NPOINTS == 1) fail(span == 0 ? err::Overflow : err::DivisionByZero);
-        h.DELTAX = span / (h.NPOINTS - 1);
+        h.DELTAX = span / (static_cast<double>(h.NPOINTS) - 1); // any 32-bit count
     }
     sp.meta.add("XFACTOR", h.XFACTOR)
         .add("YFACTOR", h.YFACTOR)
@@ -448,11 +465,10 @@ void readTable(TextReader& in, Header h, Table table, const std::string& dataLin
         .addInteger("NPOINTS", h.NPOINTS)
         .addInteger("data line number", lineCount + 1)
         .add("data label line", dataLine);
-    if (table == Table::Pairs) {
+    if (pairs) {
         readPairs(in, h, sp, lineCount);
         return;
     }
-    std::string xSymbol, ySymbol;
     if (table == Table::Page ? !pageSymbols(variableList(dataLine), xSymbol, ySymbol)
                              : variableList(dataLine) != kVariableList) {
         reject(sp, "Data is not single measurement bivariate {X,Y}, automatic extraction not "
@@ -460,7 +476,7 @@ void readTable(TextReader& in, Header h, Table table, const std::string& dataLin
         return;
     }
     if (h.NPOINTS < 1) fail(err::Subscript);
-    Points pts(h.NPOINTS);
+    Points pts(h.NPOINTS, in.length());
     std::size_t i = 0;
 
     Abscissas abscissas(h);
@@ -468,6 +484,15 @@ void readTable(TextReader& in, Header h, Table table, const std::string& dataLin
     std::vector<AsdfValue> values;
     std::string lines;
     std::size_t noted = 0; // data lines noted so far
+    // the last line when it held one ordinate alone after a last difference: the Y check of the
+    // line before, which the table's end leaves without a point of its own
+    struct CheckLine {
+        bool held = false;
+        Pending before;
+        std::size_t at = 0, noteAt = 0;
+        double x0 = 0;
+        long number = 0;
+    } check;
     for (;;) {
         const std::size_t at = in.position();
         std::string line = in.readLine(); // no "##END=" line: failure 62
@@ -477,6 +502,9 @@ void readTable(TextReader& in, Header h, Table table, const std::string& dataLin
         }
         ++lineCount;
         if (cutComment(line, sp, noted)) continue; // a line of a comment alone
+        // a line of plain numbers may hold exponents, which the compressed forms do not know
+        std::string plain;
+        if (line.find_first_of("Ee") != std::string::npos) plain = line;
         const std::string text = tokenise(std::move(line));
         const Form form = chooseForm(text);
         if (form == Form::Unknown) {
@@ -487,21 +515,42 @@ void readTable(TextReader& in, Header h, Table table, const std::string& dataLin
         }
         const std::size_t limit = pts.free(i) + 2 + text.size();
         const std::size_t first = i;
+        const Pending before = pending;
+        const std::size_t noteAt = lines.size();
         std::size_t stored = 0;
         double x0 = 0;
-        if (form == Form::AFFN)
-            stored = storeLine(TextTokens{splitAtBlanks(text)}, form, h, pts, i, pending, x0);
-        else if (asdfValues(text, limit, values))
+        if (form == Form::AFFN) {
+            std::vector<std::string> tokens;
+            if (!plain.empty()) tokens = splitAtBlanks(tokeniseAffn(std::move(plain)));
+            if (tokens.size() < 2) tokens = splitAtBlanks(text);
+            stored = storeLine(TextTokens{tokens}, form, h, pts, i, pending, x0);
+        } else if (asdfValues(text, limit, values))
             stored = storeLine(ValueTokens{values}, form, h, pts, i, pending, x0);
         else
             stored = storeLine(TextTokens{asdfTokens(text, limit)}, form, h, pts, i, pending, x0);
         noteLine(lines, stored, x0);
-        if (stored > 0) abscissas.line(first, x0);
+        if (stored > 0) abscissas.line(first, x0, lineCount);
+        check = {before.held && !pending.held && stored == 1, before, first, noteAt, x0, lineCount};
         ++noted;
     }
     // A last difference on the last data line has no next line to repeat it: it is a point.
     if (pending.held && i < pts.declared) pts.set(i, pending.x, pending.y);
+    // A last line of a Y check alone that disagrees: the point is the line before's
+    if (check.held && std::abs(pts.Y[check.at] - check.before.y) > 0.5 * std::abs(h.YFACTOR)) {
+        notice(sp, "The Y check " + regionalText(pts.Y[check.at]) +
+                       " of the last data line (line " + std::to_string(check.number) +
+                       ") differs from " + regionalText(check.before.y) +
+                       " of the line before: " + regionalText(check.before.y) + " is used");
+        pts.Y[check.at] = check.before.y;
+        lines.resize(check.noteAt);
+        noteLine(lines, 0, check.x0);
+    }
     if (abscissas.contradicted) {
+        if (abscissas.offLine)
+            notice(sp, "The abscissa " + regionalText(abscissas.offX) + " of line " +
+                           std::to_string(abscissas.offLine) + " lies off " +
+                           regionalText(abscissas.offExpected) +
+                           " of ##FIRSTX=, ##LASTX= and ##NPOINTS=: their axis is used");
         for (std::size_t k = 0; k < pts.filled; ++k)
             pts.X[k] = h.FIRSTX + static_cast<double>(k) * abscissas.step;
         for (Field& f : sp.meta.items)
@@ -531,8 +580,11 @@ std::vector<std::string> columns(const Fields& labels, std::string_view key) {
 Header pageHeader(const Fields& labels, const std::string& dataLine, const Header& own,
                   std::string& xUnit, std::string& yUnit) {
     Header h;
+    h.xFactor = h.yFactor = true; // a factor not given is 1
     std::string xs, ys;
-    if (!pageSymbols(variableList(dataLine), xs, ys)) return h;
+    if (!pageSymbols(variableList(dataLine), xs, ys) &&
+        !pairSymbols(variableList(dataLine), xs, ys))
+        return h;
     const std::vector<std::string> symbols = columns(labels, "SYMBOL");
     auto index = [&](const std::string& s) {
         for (std::size_t k = 0; k < symbols.size(); ++k)
@@ -554,7 +606,7 @@ Header pageHeader(const Fields& labels, const std::string& dataLine, const Heade
     h.LASTX = value("LAST", xi, h.lastX);
     h.FIRSTY = value("FIRST", yi, given);
     const double dim = value("VARDIM", xi, given);
-    h.NPOINTS = own.NPOINTS ? own.NPOINTS : toInteger(dim);
+    h.NPOINTS = own.NPOINTS ? own.NPOINTS : toLong(dim);
     const std::vector<std::string> units = columns(labels, "UNITS");
     if (xi < units.size()) xUnit = units[xi];
     if (yi < units.size()) yUnit = units[yi];

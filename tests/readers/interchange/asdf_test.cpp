@@ -156,5 +156,25 @@ TEST(AsdfValues, RandomLinesAgreeWithTheGeneralPath) {
     EXPECT_GT(fast, 20000);
 }
 
+// An exponent belongs to the number whose digits it follows, in plain numbers only: elsewhere
+// "E" and "e" stay letters, and a sign after them starts a token as before.
+TEST(AsdfTokens, ExponentsStayInTheirNumberInPlainLines) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"31, 3.01749e+006 32, 79299.5", "31 3.01749e+006 32 79299.5"},
+        {"100 0.5 4.6e-05 0.25", "100 0.5 4.6e-05 0.25"},
+        {"103 1.5E+02 2", "103 1.5E+02 2"},
+        {"7 -2E3-4e1", "7 -2E3 -4e1"},
+        {"1 .5e2+3", "1 .5e2 3"},
+        {"1 2e", "1 2e"},
+        {"1 2e+", "1 2e"},
+        {"1 2e-x", "1 2e -x"},
+        {"1 A1e-5", "1 A1e -5"},   // a letter before: no number, no exponent
+        {"1 1e5e-2", "1 1e5e -2"}, // one exponent to a number
+        {"no letters 1-2", "no letters 1 -2"},
+    };
+    for (const auto& [line, want] : cases) EXPECT_EQ(tokeniseAffn(line), want) << line;
+    EXPECT_EQ(tokenise("100 0.5 4.6e-05"), "100 0.5 4.6e -05"); // the compressed forms' reading
+}
+
 } // namespace
 } // namespace trelvo

@@ -43,7 +43,7 @@ std::vector<std::string> fileLines(const std::vector<std::string>& header,
 
 const std::vector<std::string> kUnitHeader = {"##XFACTOR= 1", "##YFACTOR= 1", "##DELTAX= 1"};
 
-std::vector<std::string> withPoints(int n, std::vector<std::string> header = kUnitHeader) {
+std::vector<std::string> withPoints(long long n, std::vector<std::string> header = kUnitHeader) {
     header.push_back("##NPOINTS= " + std::to_string(n));
     return header;
 }
@@ -108,7 +108,7 @@ TEST(JcampReader, AffnFileGivesHeaderListingAndTwoColumnFile) {
 }
 
 TEST(JcampReader, MissingStepAndFactorsUseTheirDefaults) {
-    // no DELTAX: (LASTX - FIRSTX) / (NPOINTS - 1); no YFACTOR: every ordinate is 0
+    // no DELTAX: (LASTX - FIRSTX) / (NPOINTS - 1); no YFACTOR: 1, with a notice
     JcampRun r(join(fileLines({"##XFACTOR= 0.5", "##FIRSTX= -1", "##LASTX= 3.5", "##NPOINTS= 3.5"},
                               {"-2 1 2 3 4"}),
                     "\n"));
@@ -116,15 +116,49 @@ TEST(JcampReader, MissingStepAndFactorsUseTheirDefaults) {
     r.convert();
     EXPECT_EQ(readBytes(r.hdrx), "##JCAMP-DX= 4.24 $$ hand-made\r\n"
                                  "##Xscale = 0,5\r\n"
-                                 "##Yscale = 0\r\n"
+                                 "##Yscale = 1\r\n"
                                  "##start_X = -1\tstop_X = 3,5\t delta_X = 1,5\r\n"
                                  "##start_Y = 0\r\n"
                                  "##Data points: 4; data found at line 8\r\n"
                                  "##XYDATA= (X++(Y..Y))\r\n"
                                  "## Data segment:\r\n"
-                                 "-1 0 0 0 0\r\n");
+                                 "-1 1 2 3 4\r\n");
     EXPECT_EQ(readBytes(r.odf),
-              row("-1", " 0") + row(" .5", " 0") + row(" 2", " 0") + row(" 3.5", " 0"));
+              row("-1", " 1") + row(" .5", " 2") + row(" 2", " 3") + row(" 3.5", " 4"));
+    ASSERT_EQ(r.b.host.messages.size(), 1u);
+    EXPECT_EQ(r.b.host.messages[0].text, "##YFACTOR missing: 1 used");
+    EXPECT_EQ(r.b.host.messages[0].icon, Icon::Information);
+    EXPECT_EQ(r.b.s.rejections, 0);
+}
+
+// A table of any kind without its factors takes 1 for each, with a notice for each.
+TEST(JcampReader, TablesWithoutFactorsTakeOne) {
+    struct Case {
+        std::string label;
+        std::vector<std::string> data;
+        std::string odf;
+    };
+    const std::vector<Case> cases = {
+        {"##PEAK TABLE= (XY..XY)",
+         {"50, 5.84", "51, 9.55"},
+         row(" 50", " 5.84") + row(" 51", " 9.55")},
+        {"##XYPOINTS= (XY..XY)", {"50, 5.84; 51, 9.55"}, row(" 50", " 5.84") + row(" 51", " 9.55")},
+        {"##XYDATA= (X++(Y..Y))", {"50 5.84 9.55"}, row(" 50", " 5.84") + row(" 51", " 9.55")},
+    };
+    for (const Case& c : cases) {
+        JcampRun r(
+            join({"##TITLE= no factors", "##JCAMP-DX= 5", "##DELTAX= 1", "##NPOINTS= 2", c.label},
+                 "\r\n") +
+            join(c.data, "\r\n") + "##END=\r\n");
+        r.convert();
+        EXPECT_EQ(readBytes(r.odf), c.odf) << c.label;
+        std::vector<std::string> messages;
+        for (const auto& m : r.b.host.messages) messages.push_back(m.text);
+        EXPECT_EQ(messages, (std::vector<std::string>{"##XFACTOR missing: 1 used",
+                                                      "##YFACTOR missing: 1 used"}))
+            << c.label;
+        EXPECT_EQ(r.b.s.rejections, 0);
+    }
 }
 
 struct DataCase {
@@ -140,6 +174,12 @@ TEST(JcampReader, DataLinesInEveryForm) {
         {"DIF with check value",
          3,
          {"100A0J0J0", "102C0"},
+         {{" 100", " 10"}, {" 101", " 20"}, {" 102", " 30"}},
+         {"100 10 20", "102 30"}},
+        // compressed values may stand apart by blanks
+        {"DIF apart by blanks",
+         3,
+         {"100 A0 J0 J0", "102 C0"},
          {{" 100", " 10"}, {" 101", " 20"}, {" 102", " 30"}},
          {"100 10 20", "102 30"}},
         {"DUP at the end", 2, {"100A0T"}, {{" 100", " 10"}, {" 101", " 10"}}, {"100 10 10"}},
@@ -243,7 +283,7 @@ TEST(JcampReader, DeclaredAbscissasWinOverContradictingLines) {
     struct Case {
         std::string what;
         std::vector<std::string> header, data;
-        std::string odf, deltaX;
+        std::string odf, deltaX, notice = {};
     };
     const std::vector<Case> cases = {
         {"line abscissas count points",
@@ -252,7 +292,25 @@ TEST(JcampReader, DeclaredAbscissasWinOverContradictingLines) {
          {"0 1 2 3", "3 4 5"},
          row(" 1", " 1") + row(" .75", " 2") + row(" .5", " 3") + row(" .25", " 4") +
              row(" 0", " 5"),
-         "-0.25"},
+         "-0.25",
+         "The abscissa 0 of line 10 lies off 1 of ##FIRSTX=, ##LASTX= and ##NPOINTS=: their axis "
+         "is used"},
+        // rounded to fewer digits than a step needs: the axis would run backwards
+        {"line abscissas rounded beyond half a step",
+         {"##XFACTOR= 1", "##YFACTOR= 1", "##FIRSTX= 0", "##LASTX= 0.35", "##NPOINTS= 8"},
+         {"0 1 2 3", "0.2 4 5 6", "0.3 7 8"},
+         row(" 0", " 1") + row(" .05", " 2") + row(" .1", " 3") + row(" .15", " 4") +
+             row(" .2", " 5") + row(" .25", " 6") + row(" .3", " 7") + row(" .35", " 8"),
+         "0.05",
+         "The abscissa 0.2 of line 10 lies off 0.15 of ##FIRSTX=, ##LASTX= and ##NPOINTS=: their "
+         "axis is used"},
+        // a line just within half a step keeps its abscissas, as before
+        {"line abscissas within half a step",
+         {"##XFACTOR= 1", "##YFACTOR= 1", "##FIRSTX= 0", "##LASTX= 4", "##NPOINTS= 5"},
+         {"0 1 2", "2.4 3 4 5"},
+         row(" 0", " 1") + row(" 1", " 2") + row(" 2.4", " 3") + row(" 3.4", " 4") +
+             row(" 4.4", " 5"),
+         "1"},
         {"step of the wrong sign",
          {"##XFACTOR= 1", "##YFACTOR= 1", "##FIRSTX= 10", "##LASTX= 6", "##DELTAX= 2",
           "##NPOINTS= 3"},
@@ -275,7 +333,14 @@ TEST(JcampReader, DeclaredAbscissasWinOverContradictingLines) {
     for (const Case& c : cases) {
         JcampRun r(join(fileLines(c.header, c.data), "\r\n"));
         r.convert();
-        EXPECT_TRUE(r.b.host.messages.empty()) << c.what;
+        if (c.notice.empty()) {
+            EXPECT_TRUE(r.b.host.messages.empty()) << c.what;
+        } else {
+            ASSERT_EQ(r.b.host.messages.size(), 1u) << c.what;
+            EXPECT_EQ(r.b.host.messages[0].text, c.notice);
+            EXPECT_EQ(r.b.host.messages[0].icon, Icon::Information);
+        }
+        EXPECT_EQ(r.b.s.rejections, 0);
         EXPECT_EQ(readBytes(r.odf), c.odf) << c.what;
         const std::string hdrx = readBytes(r.hdrx);
         EXPECT_NE(hdrx.find(" delta_X = " + c.deltaX + "\r\n"), std::string::npos)
@@ -526,11 +591,11 @@ TEST(JcampReader, NoDataBlockSwitchesTheGraphOff) {
 }
 
 TEST(JcampReader, OtherVariableListsAreRejected) {
-    JcampRun r(join(fileLines(withPoints(2), {"1 2 3"}, "##XYDATA= (XY..XY)"), "\r\n"));
+    JcampRun r(join(fileLines(withPoints(2), {"1 2 3"}, "##XYDATA= (XYW..XYW)"), "\r\n"));
     r.b.s.DsGr = true;
     r.convert();
     ASSERT_EQ(r.b.host.messages.size(), 2u);
-    EXPECT_EQ(r.b.host.messages[0].text, "##XYDATA= (XY..XY)");
+    EXPECT_EQ(r.b.host.messages[0].text, "##XYDATA= (XYW..XYW)");
     EXPECT_EQ(r.b.host.messages[0].icon, Icon::Information);
     EXPECT_EQ(r.b.host.messages[1].text,
               "Data is not single measurement bivariate {X,Y}, automatic extraction not possible!");
@@ -542,7 +607,7 @@ TEST(JcampReader, OtherVariableListsAreRejected) {
                                  "##start_X = 0\tstop_X = 0\t delta_X = 1\r\n"
                                  "##start_Y = 0\r\n"
                                  "##Data points: 2; data found at line 8\r\n"
-                                 "##XYDATA= (XY..XY)\r\n");
+                                 "##XYDATA= (XYW..XYW)\r\n");
     EXPECT_FALSE(fs::exists(r.odf));
 }
 
@@ -574,7 +639,7 @@ TEST(JcampReader, BrokenFilesAreRunTimeFailures) {
         {"no JCAMP line and no title", "##ORIGIN= x\r\n##XYDATA= (X++(Y..Y))\r\n1 2\r\n##END=\r\n",
          62},
         {"no END line", noEnd, 62},
-        {"too many points", file(withPoints(40000), {"1 2"}), 6},
+        {"a count beyond 32 bits", file(withPoints(2147483648), {"1 2"}), 6},
         {"no points", file(withPoints(0), {"1 2"}), 9},
         {"negative points", file(withPoints(-3), {"1 2"}), 9},
         {"empty data line", file(withPoints(2), {"1 2", ""}), 9},
@@ -665,6 +730,162 @@ TEST(JcampReader, BatchPlotsTheTwoColumnFile) {
     ASSERT_EQ(b.host.plots.size(), 1u);
     EXPECT_EQ(b.host.plots[0].labels, (std::vector<std::string>{" 100", " 101", " 102"}));
     EXPECT_EQ(b.host.plots[0].values, (std::vector<double>{10, 20, 30}));
+}
+
+// Plain numbers keep their exponents, in pairs and in equidistant lines; in the compressed forms
+// "E" and "e" stay SQZ letters.
+TEST(JcampReader, ExponentsBelongToTheirNumbers) {
+    struct Case {
+        std::string what, label;
+        std::vector<std::string> header, data;
+        std::string odf;
+    };
+    const std::vector<Case> cases = {
+        {"pairs",
+         "##PEAK TABLE= (XY..XY)",
+         {"##XFACTOR= 1", "##YFACTOR= 1", "##NPOINTS= 3"},
+         {"31, 3.01749e+006 32, 79299.5", "33, 35043.2"},
+         row(" 31", " 3017490") + row(" 32", " 79299.5") + row(" 33", " 35043.2")},
+        {"equidistant",
+         "##XYDATA= (X++(Y..Y))",
+         {"##XFACTOR= 1", "##YFACTOR= 1", "##FIRSTX= 100", "##LASTX= 104", "##NPOINTS= 5"},
+         {"100 0.5 4.6e-05 0.25", "103 1.5E+02 2"},
+         row(" 100", " .5") + row(" 101", " 4.6E-05") + row(" 102", " .25") + row(" 103", " 150") +
+             row(" 104", " 2")},
+        {"SQZ letters",
+         "##XYDATA= (X++(Y..Y))",
+         {"##XFACTOR= 1", "##YFACTOR= 1", "##DELTAX= 1", "##NPOINTS= 2"},
+         {"100E5e3"},
+         row(" 100", " 55") + row(" 101", "-53")},
+    };
+    for (const Case& c : cases) {
+        JcampRun r(join(fileLines(c.header, c.data, c.label), "\r\n"));
+        r.convert();
+        EXPECT_TRUE(r.b.host.messages.empty()) << c.what;
+        EXPECT_EQ(readBytes(r.odf), c.odf) << c.what;
+    }
+}
+
+// A last line of a Y check alone keeps the point of the line before when it disagrees, with a
+// notice; one that agrees is the point, as before.
+TEST(JcampReader, LastLineOfAYCheckAlone) {
+    for (const bool agrees : {false, true}) {
+        JcampRun r(
+            join(fileLines(withPoints(7), {"1A0JJJ", "4A3JJJ", agrees ? "7A6" : "7@"}), "\r\n"));
+        r.convert();
+        std::string odf;
+        for (int k = 0; k < 7; ++k)
+            odf += row(" " + std::to_string(k + 1), " " + std::to_string(10 + k));
+        EXPECT_EQ(readBytes(r.odf), odf) << agrees;
+        if (agrees) {
+            EXPECT_TRUE(r.b.host.messages.empty());
+            EXPECT_EQ(r.listing(), (std::vector<std::string>{"1 10 11 12", "4 13 14 15", "7 16"}));
+        } else {
+            ASSERT_EQ(r.b.host.messages.size(), 1u);
+            EXPECT_EQ(r.b.host.messages[0].text, "The Y check 0 of the last data line (line 10) "
+                                                 "differs from 16 of the line before: 16 is used");
+            EXPECT_EQ(r.listing(), (std::vector<std::string>{"1 10 11 12", "4 13 14 15", "7"}));
+        }
+        EXPECT_EQ(r.b.s.rejections, 0);
+    }
+}
+
+// Labels indented by blanks or tabs are labels; a label inside another label's value is none.
+TEST(JcampReader, IndentedLabelsAndLabelsInsideValues) {
+    for (const std::string indent : {"  ", "\t"}) {
+        std::vector<std::string> lines = {"##TITLE= t",    "##JCAMP-DX= 4.24",      "##XFACTOR= 1",
+                                          "##YFACTOR=0.5", "##FIRSTX= 1",           "##LASTX= 3",
+                                          "##NPOINTS= 3",  "##XYDATA= (X++(Y..Y))", "1 2 4 6",
+                                          "##END="};
+        for (std::string& l : lines) l = indent + l;
+        JcampRun r(join(lines, "\r\n"));
+        r.convert();
+        EXPECT_TRUE(r.b.host.messages.empty());
+        EXPECT_EQ(readBytes(r.odf), row(" 1", " 1") + row(" 2", " 2") + row(" 3", " 3"));
+    }
+    JcampRun r(join({"##TITLE= t", "##JCAMP-DX= 5", "##DATA CLASS= ##XYDATA= (X++(Y..Y))",
+                     "##XFACTOR= 2", "##YFACTOR= 3 ##XFACTOR= 5", "##DELTAX= 1", "##NPOINTS= 2",
+                     "##XYDATA= (X++(Y..Y))", "1 1 2", "##END="},
+                    "\r\n"));
+    r.convert();
+    EXPECT_TRUE(r.b.host.messages.empty());
+    EXPECT_EQ(readBytes(r.odf), row(" 2", " 3") + row(" 3", " 6"));
+}
+
+// An NTUPLES block of pair pages (a mass spectrum a scan) gives one spectrum a page; a page's
+// own ##NPOINTS wins over the variable's dimension, and a factor not given is 1.
+TEST(JcampReader, NtuplesPagesOfPairsAndThePagesOwnCount) {
+    JcampRun r(join({"##TITLE= gc-ms", "##JCAMP-DX= 5.01", "##DATA CLASS= NTUPLES",
+                     "##NTUPLES= MASS SPECTRUM", "##VAR_NAME= MASS, INTENSITY, RETENTION TIME",
+                     "##SYMBOL= X, Y, T", "##VAR_DIM= , , 2",
+                     "##UNITS= M/Z, RELATIVE ABUNDANCE, SECONDS", "##PAGE= T= 1.5", "##NPOINTS= 3",
+                     "##DATA TABLE= (XY..XY), PEAKS", "50, 10; 51, 2.5e+01", "52, 7",
+                     "##PAGE= T= 3", "##NPOINTS= 2", "##DATA TABLE= (XY..XY), PEAKS", "60 1 61 2",
+                     "##END NTUPLES= MASS SPECTRUM", "##END="},
+                    "\r\n"));
+    r.convert();
+    EXPECT_TRUE(r.b.host.messages.empty());
+    const std::string dir = fs::path(r.input).parent_path().string();
+    EXPECT_EQ(readBytes(dir + "/sample_1.odf"),
+              row(" 50", " 10") + row(" 51", " 25") + row(" 52", " 7"));
+    EXPECT_EQ(readBytes(dir + "/sample_2.odf"), row(" 60", " 1") + row(" 61", " 2"));
+    const Decoded d = decodeJcamp(Source::file(r.input));
+    ASSERT_EQ(d.spectra.size(), 2u);
+    EXPECT_EQ(d.spectra[1].xUnit, "M/Z");
+    EXPECT_EQ(d.spectra[1].meta.text("page"), "T= 3");
+    EXPECT_EQ(d.spectra[1].meta.text("NPOINTS"), "2");
+
+    // equidistant pages: the page's count sets the step
+    JcampRun e(
+        join({"##TITLE= nmr", "##JCAMP-DX= 5.01", "##DATA CLASS= NTUPLES",
+              "##NTUPLES= NMR SPECTRUM", "##VAR_NAME= FREQUENCY, SPECTRUM/REAL, PAGE NUMBER",
+              "##SYMBOL= X, R, N", "##VAR_DIM= 5, 5, 1", "##FIRST= 10, 1, 1", "##LAST= 6, 3, 1",
+              "##PAGE= N=1", "##NPOINTS= 3", "##DATA TABLE= (X++(R..R)), XYDATA", "10 1 2 3",
+              "##END NTUPLES= NMR SPECTRUM", "##END="},
+             "\r\n"));
+    e.convert();
+    EXPECT_TRUE(e.b.host.messages.empty());
+    EXPECT_EQ(readBytes(fs::path(e.input).parent_path().string() + "/sample.odf"),
+              row(" 10", " 1") + row(" 8", " 2") + row(" 6", " 3"));
+    EXPECT_NE(readBytes(e.hdrx).find("##Xscale = 1\r\n##Yscale = 1\r\n##start_X = 10\tstop_X = "
+                                     "6\t delta_X = -2\r\n##start_Y = 1\r\n##Data points: 3;"),
+              std::string::npos)
+        << readBytes(e.hdrx);
+}
+
+// More than 32,767 points are all read; a count beyond what the input can hold is not taken on
+// trust for memory, and a pair table may stand under ##XYDATA=.
+TEST(JcampReader, LargeCountsAndXydataPairs) {
+    std::vector<std::string> data;
+    std::string odf;
+    for (int k = 0; k < 40000; k += 8) {
+        std::string line = std::to_string(k);
+        for (int j = 0; j < 8; ++j) {
+            const int y = (k + j) % 1009 - 500;
+            line += " " + std::to_string(y);
+            odf += row(" " + std::to_string(k + j), (y < 0 ? "" : " ") + std::to_string(y));
+        }
+        data.push_back(line);
+    }
+    JcampRun r(join(fileLines(withPoints(40000), data), "\n"));
+    r.convert();
+    EXPECT_TRUE(r.b.host.messages.empty());
+    EXPECT_TRUE(readBytes(r.odf) == odf);
+    EXPECT_EQ(r.listing().size(), 5000u);
+
+    JcampRun huge(join(fileLines(withPoints(2000000000), {"1 2 3", "3A0T9"}), "\r\n"));
+    huge.convert();
+    std::string many = row(" 1", " 2") + row(" 2", " 3");
+    for (int k = 3; k <= 31; ++k) many += row(" " + std::to_string(k), " 10"); // T9: 29 times
+    EXPECT_EQ(readBytes(huge.odf), many);
+    // a repeat far beyond the input's bytes is failure 9, before its points are made
+    JcampRun repeat(join(fileLines(withPoints(2000000000), {"3A0T99999999"}), "\r\n"));
+    EXPECT_EQ(repeat.failure(), 9);
+
+    JcampRun pairs(join(fileLines(withPoints(2), {"1,2 3,4"}, "##XYDATA= (XY..XY)"), "\r\n"));
+    pairs.convert();
+    EXPECT_TRUE(pairs.b.host.messages.empty());
+    EXPECT_EQ(readBytes(pairs.odf), row(" 1", " 2") + row(" 3", " 4"));
 }
 
 } // namespace
