@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <exception>
 #include <filesystem>
 #include <mutex>
 #include <new>
@@ -72,78 +74,98 @@ std::string absoluteName(const std::string& path) {
     return ec ? path : nameOf(p.lexically_normal());
 }
 
-// The outputs this process wrote last, kept open: a file written in steps (created, then
-// appended to) goes on from what this process wrote, even when another process converting the
-// same input has put its own copy under the name in between.
-struct KeptOutputs {
-    static constexpr std::size_t kMost = 64;
-    std::mutex lock;
-    std::vector<std::pair<std::string, std::shared_ptr<KeptFile>>> files; // the newest last
+// The temporary files being written or waiting for the end of their input, in a table that a
+// signal handler may walk: each name copied once and freed only once its file is gone or has
+// its name, with the folder it was made in (held open, so that the file is removed where it is
+// even after that folder was renamed).
+struct Unfinished {
+    std::atomic<char*> path{nullptr};
+    std::atomic<int> folder{-1};
+};
+constexpr int kUnfinished = 1024;
+Unfinished unfinished[kUnfinished];
 
-    std::shared_ptr<KeptFile> find(const std::string& path) {
-        const std::lock_guard<std::mutex> hold(lock);
-        for (auto& [name, file] : files)
-            if (name == path) return file;
-        return nullptr;
+// The steps that make, name or remove the files of outputs (and note them in the table above).
+// When the process is told to end, removeUnfinishedOutputs lets the steps under way end and
+// lets no other begin: a thread that would begin one waits for the end of the process. The
+// interruptions wait on a thread while it takes a step, so that the handler never runs inside
+// a step that it would wait for; a step within a step is part of it.
+std::atomic<int> stepsUnderWay{0};
+std::atomic<bool> ending{false};
+thread_local int stepDepth = 0;
+
+class FileStep {
+  public:
+    FileStep() {
+        if (stepDepth++ > 0) return;
+        ++stepsUnderWay;
+        if (!ending.load()) return;
+        --stepsUnderWay;
+        for (;;) std::this_thread::sleep_for(std::chrono::hours(1)); // the process is ending
     }
-    void put(const std::string& path, std::shared_ptr<KeptFile> file) {
-        const std::lock_guard<std::mutex> hold(lock);
-        std::erase_if(files, [&](const auto& e) { return e.first == path; });
-        if (files.size() >= kMost) files.erase(files.begin());
-        files.emplace_back(path, std::move(file));
+    ~FileStep() {
+        if (--stepDepth == 0) --stepsUnderWay;
     }
-    void drop(const std::string& path) {
-        const std::lock_guard<std::mutex> hold(lock);
-        std::erase_if(files, [&](const auto& e) { return e.first == path; });
-    }
-    void clear() {
-        const std::lock_guard<std::mutex> hold(lock);
-        files.clear();
-    }
+    FileStep(const FileStep&) = delete;
+    FileStep& operator=(const FileStep&) = delete;
+
+  private:
+    const InterruptionsHeld held_;
 };
 
-KeptOutputs& keptOutputs() {
-    static KeptOutputs k;
-    return k;
+} // namespace
+
+std::atomic<void (*)(PlacingMoment, const std::string&)> placingHook{nullptr};
+
+namespace {
+
+void placingMoment(PlacingMoment moment, const std::string& path) {
+    if (void (*const hook)(PlacingMoment, const std::string&) = placingHook.load())
+        hook(moment, path);
 }
 
-// The temporary files being written or waiting for the end of their input, in a table that a
-// signal handler may walk: names copied once, never freed while they stand there.
-constexpr int kUnfinished = 1024;
-std::atomic<char*> unfinished[kUnfinished];
-
-int noteUnfinished(const std::string& path) {
-    char* name = new char[path.size() + 1];
-    std::memcpy(name, path.c_str(), path.size() + 1);
+// Notes a temporary file just made (within the step that made it): its place in the table,
+// which then holds its folder; -1 when the table is full (it is then removed by its path, and
+// not when a signal ends the process).
+int noteUnfinished(TemporaryFile& t) {
+    char* name = new char[t.path.size() + 1];
+    std::memcpy(name, t.path.c_str(), t.path.size() + 1);
+    const int folder = std::exchange(t.folder, -1);
     for (int i = 0; i < kUnfinished; ++i) {
         char* none = nullptr;
-        if (unfinished[i].compare_exchange_strong(none, name)) return i;
+        if (!unfinished[i].path.compare_exchange_strong(none, name)) continue;
+        unfinished[i].folder.store(folder);
+        return i;
     }
-    delete[] name; // too many at once: this one is not removed when a signal ends the process
+    delete[] name;
+    releaseFolder(folder);
     return -1;
 }
 
+// Forgets a temporary file that took its name (within the step that named it).
 void forgetUnfinished(int& slot) {
     if (slot < 0) return;
-    delete[] unfinished[slot].exchange(nullptr);
+    releaseFolder(unfinished[slot].folder.exchange(-1));
+    delete[] unfinished[slot].path.exchange(nullptr);
     slot = -1;
+}
+
+// Removes a temporary file where it is now, and forgets it.
+void removeUnfinished(const std::string& path, int& slot) {
+    const FileStep step;
+    removeTemporary(path.c_str(), slot < 0 ? -1 : unfinished[slot].folder.load());
+    forgetUnfinished(slot);
 }
 
 int writeFailure(FileProblem p) {
     return p == FileProblem::NotFound ? err::PathNotFound : err::PathAccess;
 }
 
-// Temporary files being made by the writing thread, whose names are not noted yet: a signal
-// handler waits for them (it runs on another thread, where the interruptions are not held).
-std::atomic<int> makingBehind{0};
-
 // Makes a temporary file beside `path` and notes it for removal; `slot` gets its place.
 FileProblem makeTemporary(const std::string& path, int mode, TemporaryFile& out, int& slot) {
-    const InterruptionsHeld held;
-    ++makingBehind;
+    const FileStep step;
     const FileProblem made = createTemporaryBeside(path, mode, out);
-    if (made == FileProblem::None) slot = noteUnfinished(out.path);
-    --makingBehind;
+    if (made == FileProblem::None) slot = noteUnfinished(out);
     return made;
 }
 
@@ -166,8 +188,7 @@ std::optional<Failure> writeHeld(PendingOutputs::Waiting& w, bool unnamed = fals
                          std::fflush(t.file) == 0;
     const bool closed = std::fclose(t.file) == 0;
     if (!written || !closed) {
-        removeFile(t.path);
-        forgetUnfinished(slot);
+        removeUnfinished(t.path, slot);
         return Failure(57, FileCause::Writing, w.path);
     }
     w.temp = std::move(t.path);
@@ -184,9 +205,8 @@ std::optional<Failure> placeOutputs(std::vector<PendingOutputs::Waiting>& waitin
 
 // Removes what an output waits in: its temporary file, its file of no name, its bytes.
 void clearWaiting(PendingOutputs::Waiting& w) {
-    if (!w.temp.empty()) removeFile(w.temp);
+    if (!w.temp.empty()) removeUnfinished(w.temp, w.slot);
     w.temp.clear();
-    forgetUnfinished(w.slot);
     dropUnnamed(w.unnamed);
     w.bytes.reset();
 }
@@ -277,10 +297,14 @@ std::optional<Failure> placeOutputs(std::vector<PendingOutputs::Waiting>& waitin
             return f;
         }
     }
+    if (!waiting.empty()) placingMoment(PlacingMoment::AllMade, waiting.front().path);
+    // once the first has its name the others follow, also when the process is told to end
+    const FileStep step;
     for (std::size_t k = 0; k < waiting.size(); ++k) {
         PendingOutputs::Waiting& w = waiting[k];
         FileProblem done = FileProblem::NotRegular;
         if (w.unnamed.handle >= 0) {
+            placingMoment(PlacingMoment::UnnamedMade, w.path);
             done = nameUnnamed(w.unnamed, w.path);
             dropUnnamed(w.unnamed);
             // a file took the name meanwhile: this one replaces it, as any other does
@@ -293,14 +317,16 @@ std::optional<Failure> placeOutputs(std::vector<PendingOutputs::Waiting>& waitin
         }
         if (!w.temp.empty()) {
             done = replaceFile(w.temp, w.path);
-            if (done != FileProblem::None) removeFile(w.temp);
+            if (done == FileProblem::None)
+                forgetUnfinished(w.slot);
+            else
+                removeUnfinished(w.temp, w.slot);
             w.temp.clear();
-            forgetUnfinished(w.slot);
         }
         w.bytes.reset();
-        keptOutputs().drop(w.path);
         if (done == FileProblem::None) {
             placed.push_back(w.path);
+            placingMoment(PlacingMoment::NameTaken, w.path);
             continue;
         }
         removeWaiting(waiting, k + 1);
@@ -525,6 +551,7 @@ void discardOutput(const std::string& path) {
         p->byName_.erase(it);
         return;
     }
+    const FileStep step;
     removeFile(path);
 }
 
@@ -595,15 +622,13 @@ void refuseProtectedInput(const std::string& path) {
 }
 
 void removeUnfinishedOutputs() {
-    // a file the writing thread is making now is noted as soon as it is made
-    for (long spins = 0; makingBehind.load() > 0 && spins < 100000000; ++spins) {
-    }
-    for (std::atomic<char*>& name : unfinished)
-        if (char* p = name.load()) removeFile(p);
-}
-
-void forgetWrittenOutputs() {
-    keptOutputs().clear();
+    ending.store(true);
+    // the steps under way end (an input's outputs that have begun to take their names take
+    // them all); a step that never ends (a file system that stopped answering) is waited for
+    // ten seconds
+    for (int waited = 0; stepsUnderWay.load() > 0 && waited < 10000; ++waited) pauseBriefly();
+    for (Unfinished& u : unfinished)
+        if (const char* p = u.path.load()) removeTemporary(p, u.folder.load());
 }
 
 void openInputOrFail(const std::string& path, std::size_t mapFrom, InputBytes& out) {
@@ -691,12 +716,12 @@ struct OutputFile::Held {
         if (!file.file) return;
         std::fclose(file.file);
         file.file = nullptr;
-        removeFile(file.path);
-        forgetUnfinished(slot);
+        removeUnfinished(file.path, slot);
     }
 };
 
-OutputFile::OutputFile(const std::string& path, bool append) : path_(path) {
+OutputFile::OutputFile(const std::string& path, bool append)
+    : path_(path), unwinding_(std::uncaught_exceptions()) {
     // a name the writing behind has yet to write: what stands there is seen once it has; an
     // output that takes its name at once (a log) comes after every output written before it
     if (behindHere) {
@@ -721,13 +746,8 @@ OutputFile::OutputFile(const std::string& path, bool append) : path_(path) {
             return;
         }
     }
-    {
-        // a stop between making the temporary file and noting it would leave it behind
-        const InterruptionsHeld held;
-        const FileProblem made = createTemporaryBeside(path, info.mode, temp_);
-        if (made != FileProblem::None) fail(writeFailure(made), FileCause::Writing, path);
-        unfinished_ = noteUnfinished(temp_.path);
-    }
+    const FileProblem made = makeTemporary(path, info.mode, temp_, unfinished_);
+    if (made != FileProblem::None) fail(writeFailure(made), FileCause::Writing, path);
     // an output of the input being converted waits for its end; so does an append to one,
     // which starts with what that one holds
     const PendingOutputs::Waiting* waiting = nullptr;
@@ -748,13 +768,9 @@ OutputFile::OutputFile(const std::string& path, bool append) : path_(path) {
         }
         return;
     }
-    const std::shared_ptr<KeptFile> own = append ? keptOutputs().find(path) : nullptr;
-    keep_ = !append || own;
-    if (append && !own) keptOutputs().drop(path);
-    if (!append || (!own && kind == PathKind::Missing)) return;
-    // the new file starts with what the old one holds (through a link: the file it names), or
-    // with what this process wrote there last
-    const FileProblem copied = own ? own->copyTo(temp_.file) : copyFileTo(path, temp_.file);
+    if (!append || kind == PathKind::Missing) return;
+    // the new file starts with what the old one holds (through a link: the file it names)
+    const FileProblem copied = copyFileTo(path, temp_.file);
     if (copied == FileProblem::NotFound) return; // a link that leads nowhere
     if (copied != FileProblem::None) {
         abandon();
@@ -763,6 +779,11 @@ OutputFile::OutputFile(const std::string& path, bool append) : path_(path) {
 }
 
 OutputFile::~OutputFile() {
+    // ended by a failure that passes through its writer: what was written is a part
+    if (std::uncaught_exceptions() > unwinding_) {
+        abandon();
+        return;
+    }
     try {
         commit();
     } catch (const Failure&) {
@@ -815,18 +836,12 @@ void OutputFile::commit() {
         return;
     }
     if (!temp_.file) return;
-    std::shared_ptr<KeptFile> kept;
     PendingOutputs* const waitIn = pending_ ? pendingOf(pending_) : nullptr;
-    if (keep_ && !waitIn) {
-        kept = std::make_shared<KeptFile>();
-        if (!kept->keep(temp_.file)) kept.reset();
-    }
     const bool written = std::ferror(temp_.file) == 0;
     const bool closed = std::fclose(temp_.file) == 0;
     temp_.file = nullptr;
     if (!written || !closed) {
-        removeFile(temp_.path);
-        forgetUnfinished(unfinished_);
+        removeUnfinished(temp_.path, unfinished_);
         fail(57, FileCause::Writing, path_);
     }
     if (waitIn) {
@@ -834,14 +849,14 @@ void OutputFile::commit() {
         unfinished_ = -1; // the slot is the waiting output's now
         return;
     }
+    const FileStep step;
     const FileProblem placed = replaceFile(temp_.path, path_);
-    if (placed != FileProblem::None) removeFile(temp_.path);
-    forgetUnfinished(unfinished_);
-    if (placed != FileProblem::None) fail(writeFailure(placed), FileCause::Writing, path_);
-    if (kept)
-        keptOutputs().put(path_, std::move(kept));
-    else
-        keptOutputs().drop(path_);
+    if (placed == FileProblem::None) {
+        forgetUnfinished(unfinished_);
+        return;
+    }
+    removeUnfinished(temp_.path, unfinished_);
+    fail(writeFailure(placed), FileCause::Writing, path_);
 }
 
 void OutputFile::abandon() {
@@ -854,8 +869,7 @@ void OutputFile::abandon() {
     if (!temp_.file) return;
     std::fclose(temp_.file);
     temp_.file = nullptr;
-    removeFile(temp_.path);
-    forgetUnfinished(unfinished_);
+    removeUnfinished(temp_.path, unfinished_);
 }
 
 } // namespace trelvo

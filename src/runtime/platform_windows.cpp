@@ -252,19 +252,6 @@ FileProblem openInput(const std::string& path, std::size_t mapFrom, InputBytes& 
     return FileProblem::None;
 }
 
-// Windows replaces no file that is open, not even with every sharing granted: a file kept
-// open here would stop the next output of that name, and any other program's. So nothing is
-// kept, and a file written in steps goes on from what its name holds at the next step.
-KeptFile::~KeptFile() = default;
-
-bool KeptFile::keep(std::FILE*) {
-    return false;
-}
-
-FileProblem KeptFile::copyTo(std::FILE*) const {
-    return FileProblem::NotFound;
-}
-
 FileProblem copyFileTo(const std::string& path, std::FILE* to) {
     const HANDLE h = CreateFileW(wide(path).c_str(), GENERIC_READ, kShareAll, nullptr,
                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -308,6 +295,7 @@ FileProblem createTemporaryBeside(const std::string& target, int, TemporaryFile&
         }
         out.file = f;
         out.path = path;
+        out.folder = -1;
         return FileProblem::None;
     }
 }
@@ -344,9 +332,16 @@ void removeFile(const std::string& path) {
     DeleteFileW(wide(path).c_str());
 }
 
-void removeFile(const char* path) {
+// Here a temporary file is found by its path alone: its folder is not held.
+void removeTemporary(const char* path, int) {
     // the console's interrupt handler runs on a thread of its own: any call may be made there
     DeleteFileW(wide(path).c_str());
+}
+
+void releaseFolder(int) {}
+
+void pauseBriefly() {
+    Sleep(1);
 }
 
 bool mayWriteOver(const std::string& path) {
