@@ -621,6 +621,10 @@ void refuseProtectedInput(const std::string& path) {
     refuse(path, inspectPath(path));
 }
 
+bool outputsEnding() {
+    return ending.load();
+}
+
 void removeUnfinishedOutputs() {
     ending.store(true);
     // the steps under way end (an input's outputs that have begun to take their names take

@@ -197,6 +197,8 @@ enum class PlacingMoment {
     NameTaken,   // an output took its name; those after it follow
 };
 extern std::atomic<void (*)(PlacingMoment, const std::string& path)> placingHook;
+// Whether removeUnfinishedOutputs has begun: the process is ending.
+bool outputsEnding();
 
 // An output file being written under a temporary name.
 class OutputFile {
