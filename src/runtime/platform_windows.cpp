@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <io.h>
+#include <mutex>
 #include <shellapi.h>
 
 namespace trelvo {
@@ -259,6 +260,86 @@ FileProblem copyFileTo(const std::string& path, std::FILE* to) {
     return copyAll(h, to);
 }
 
+namespace {
+// The folders that temporary files were made in, held open while those files stand (one entry
+// a folder, counted) with every sharing granted, so that other programs may still rename them:
+// a file is removed where its folder is now.
+struct HeldFolder {
+    std::atomic<HANDLE> handle{INVALID_HANDLE_VALUE};
+    FileId id;
+    int uses = 0;
+};
+constexpr int kHeldFolders = 64;
+HeldFolder heldFolders[kHeldFolders];
+std::mutex heldFoldersLock;
+
+// The entry of the folder `folder` ("" for the working folder); -1 when it cannot be held.
+int holdFolder(std::string folder) {
+    // a folder's name without its last separator, but for a drive's root ("c:\")
+    if (folder.size() > 1 && (folder.back() == '\\' || folder.back() == '/') &&
+        folder[folder.size() - 2] != ':')
+        folder.pop_back();
+    const HANDLE h = openExisting(folder.empty() ? "." : folder, FILE_READ_ATTRIBUTES);
+    if (h == INVALID_HANDLE_VALUE) return -1;
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!GetFileInformationByHandle(h, &info)) {
+        CloseHandle(h);
+        return -1;
+    }
+    const FileId id = idOf(info);
+    const std::lock_guard<std::mutex> hold(heldFoldersLock);
+    int unused = -1;
+    for (int i = 0; i < kHeldFolders; ++i) {
+        HeldFolder& held = heldFolders[i];
+        if (held.uses == 0) {
+            if (unused < 0) unused = i;
+            continue;
+        }
+        if (!(held.id == id)) continue;
+        ++held.uses;
+        CloseHandle(h);
+        return i;
+    }
+    if (unused < 0) {
+        CloseHandle(h);
+        return -1;
+    }
+    HeldFolder& held = heldFolders[unused];
+    held.id = id;
+    held.uses = 1;
+    held.handle.store(h);
+    return unused;
+}
+} // namespace
+
+void releaseFolder(int folder) {
+    if (folder < 0 || folder >= kHeldFolders) return;
+    const std::lock_guard<std::mutex> hold(heldFoldersLock);
+    HeldFolder& h = heldFolders[folder];
+    if (h.uses == 0 || --h.uses > 0) return;
+    CloseHandle(h.handle.exchange(INVALID_HANDLE_VALUE));
+}
+
+void removeTemporary(const char* path, int folder) {
+    // the console's interrupt handler runs on a thread of its own: any call may be made there
+    const HANDLE h = folder >= 0 && folder < kHeldFolders ? heldFolders[folder].handle.load()
+                                                          : INVALID_HANDLE_VALUE;
+    if (h != INVALID_HANDLE_VALUE) {
+        const DWORD n = GetFinalPathNameByHandleW(h, nullptr, 0, FILE_NAME_NORMALIZED);
+        std::wstring now(n, L'\0');
+        const DWORD got = n ? GetFinalPathNameByHandleW(h, now.data(), n, FILE_NAME_NORMALIZED) : 0;
+        if (got > 0 && got < n) {
+            now.resize(got);
+            const std::string name(path);
+            const std::size_t cut = name.find_last_of("\\/");
+            if (now.back() != L'\\') now += L'\\';
+            now += wide(cut == std::string::npos ? name : name.substr(cut + 1));
+            if (DeleteFileW(now.c_str())) return;
+        }
+    }
+    DeleteFileW(wide(path).c_str());
+}
+
 FileProblem createTemporaryBeside(const std::string& target, int, TemporaryFile& out) {
     // a hidden name that no pattern of the file panel lists (the attribute "hidden" would go
     // with the file to its final name); the file name is cut so that the temporary name stays
@@ -267,6 +348,7 @@ FileProblem createTemporaryBeside(const std::string& target, int, TemporaryFile&
     const std::size_t folder = folderLength(target);
     const std::string stem =
         target.substr(0, folder) + "." + target.substr(folder).substr(0, 200) + ".";
+    const int held = holdFolder(target.substr(0, folder));
     for (int attempt = 0;; ++attempt) {
         // unique within the process by the counter, among processes by the process number
         const unsigned n = made.fetch_add(1);
@@ -281,6 +363,7 @@ FileProblem createTemporaryBeside(const std::string& target, int, TemporaryFile&
         if (h == INVALID_HANDLE_VALUE) {
             const DWORD e = GetLastError();
             if ((e == ERROR_FILE_EXISTS || e == ERROR_ALREADY_EXISTS) && attempt < 100) continue;
+            releaseFolder(held);
             return problemOf(e);
         }
         const int fd = _open_osfhandle(reinterpret_cast<std::intptr_t>(h), _O_BINARY);
@@ -291,11 +374,12 @@ FileProblem createTemporaryBeside(const std::string& target, int, TemporaryFile&
             else
                 CloseHandle(h);
             DeleteFileW(wide(path).c_str());
+            releaseFolder(held);
             return FileProblem::Failed;
         }
         out.file = f;
         out.path = path;
-        out.folder = -1;
+        out.folder = held;
         return FileProblem::None;
     }
 }
@@ -331,14 +415,6 @@ FileProblem replaceFile(const std::string& from, const std::string& target) {
 void removeFile(const std::string& path) {
     DeleteFileW(wide(path).c_str());
 }
-
-// Here a temporary file is found by its path alone: its folder is not held.
-void removeTemporary(const char* path, int) {
-    // the console's interrupt handler runs on a thread of its own: any call may be made there
-    DeleteFileW(wide(path).c_str());
-}
-
-void releaseFolder(int) {}
 
 void pauseBriefly() {
     Sleep(1);

@@ -199,9 +199,6 @@ struct Hooked {
 };
 
 TEST(Interrupted, AFolderRenamedUnderABatchKeepsNoTemporaryFile) {
-#ifdef _WIN32
-    GTEST_SKIP() << "Windows renames no folder that holds an open file";
-#else
     for (const bool behind : {true, false}) {
         if (behind && !WritingBehind::available()) continue;
         SCOPED_TRACE(behind ? "written behind" : "written at once");
@@ -221,7 +218,6 @@ TEST(Interrupted, AFolderRenamedUnderABatchKeepsNoTemporaryFile) {
         EXPECT_EQ(readBytes(b.file("moved/a.odf")), kOld);
         EXPECT_FALSE(fs::exists(filePath(b.file("out"))));
     }
-#endif
 }
 
 // A new output waits in a file of no name and takes its name only where none stands: when
