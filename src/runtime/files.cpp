@@ -215,16 +215,21 @@ void removeWaiting(std::vector<PendingOutputs::Waiting>& waiting, std::size_t fr
     for (std::size_t j = from; j < waiting.size(); ++j) clearWaiting(waiting[j]);
 }
 
-// The outputs of the input this thread converts (the innermost when they nest).
+// The outputs of the input this thread converts: every output made on the thread while they
+// live joins them (the readers and writers of the formats never see them).
 thread_local PendingOutputs* pendingHere = nullptr;
 // The writing behind of the batch this thread runs.
 thread_local WritingBehind::State* behindHere = nullptr;
 std::atomic<std::uint64_t> pendingMade{0};
 
+// The outputs of the input `id`, while that input is being converted.
 PendingOutputs* pendingOf(std::uint64_t id) {
-    for (PendingOutputs* p = pendingHere; p; p = p->outer())
-        if (p->id() == id) return p;
-    return nullptr;
+    return pendingHere && pendingHere->id() == id ? pendingHere : nullptr;
+}
+
+// The output of this input that waits at `path`, if one does.
+PendingOutputs::Waiting* waitingAt(const std::string& path) {
+    return pendingHere ? pendingHere->find(path) : nullptr;
 }
 
 } // namespace
@@ -240,14 +245,13 @@ struct PendingOutputs::Watched {
     }
 };
 
-PendingOutputs::PendingOutputs(std::uint64_t tag)
-    : outer_(pendingHere), id_(++pendingMade), tag_(tag) {
+PendingOutputs::PendingOutputs(std::uint64_t tag) : id_(++pendingMade), tag_(tag) {
     pendingHere = this;
 }
 
 PendingOutputs::~PendingOutputs() {
     abandon();
-    pendingHere = outer_;
+    pendingHere = nullptr;
 }
 
 PendingOutputs::Waiting* PendingOutputs::find(const std::string& path) {
@@ -474,13 +478,9 @@ void settleIfBehind(const std::string& path) {
 }
 
 // The output of this input that waits at `path` held in memory, if there is one.
-PendingOutputs::Waiting* heldAt(const std::string& path, PendingOutputs** owner = nullptr) {
-    for (PendingOutputs* p = pendingHere; p; p = p->outer())
-        if (PendingOutputs::Waiting* w = p->find(path)) {
-            if (owner) *owner = p;
-            return w->bytes ? w : nullptr;
-        }
-    return nullptr;
+PendingOutputs::Waiting* heldAt(const std::string& path) {
+    PendingOutputs::Waiting* const w = waitingAt(path);
+    return w && w->bytes ? w : nullptr;
 }
 
 // Writes an output of this input held in memory into its temporary file now, for a step that
@@ -503,7 +503,7 @@ void PendingOutputs::commit() {
     waiting_.clear();
     byName_.clear();
     std::erase_if(waiting, [](const Waiting& w) { return w.gone; });
-    if (behindHere && outer_ == nullptr) {
+    if (behindHere) {
         WritingBehind::State::Job job{tag_, std::move(waiting)};
         for (const Waiting& w : job.waiting)
             if (w.bytes) job.bytes += w.bytes->size();
@@ -523,32 +523,24 @@ void PendingOutputs::abandon() {
 
 std::string readablePath(const std::string& path) {
     settleIfBehind(path);
-    for (PendingOutputs* p = pendingHere; p; p = p->outer_)
-        if (PendingOutputs::Waiting* w = p->find(path)) {
-            putInFile(*w);
-            return w->temp;
-        }
-    return path;
+    PendingOutputs::Waiting* const w = waitingAt(path);
+    if (!w) return path;
+    putInFile(*w);
+    return w->temp;
 }
 
 bool outputExists(const std::string& path) {
     settleIfBehind(path);
-    for (PendingOutputs* p = pendingHere; p; p = p->outer_)
-        if (p->find(path)) return true;
-    return inspectPath(path).names;
+    return waitingAt(path) || inspectPath(path).names;
 }
 
 void discardOutput(const std::string& path) {
     settleIfBehind(path);
-    for (PendingOutputs* p = pendingHere; p; p = p->outer_) {
-        if (p->waiting_.empty()) continue;
-        const auto it = p->byName_.find(absoluteName(path));
-        if (it == p->byName_.end()) continue;
+    if (PendingOutputs::Waiting* const w = waitingAt(path)) {
         // the entry stays, empty, so that the indexes of the others hold
-        PendingOutputs::Waiting& w = p->waiting_[it->second];
-        clearWaiting(w);
-        w.gone = true;
-        p->byName_.erase(it);
+        clearWaiting(*w);
+        w->gone = true;
+        pendingHere->byName_.erase(w->absolute);
         return;
     }
     const FileStep step;
@@ -661,10 +653,9 @@ std::uint64_t inputSize(const std::string& path) {
 
 std::FILE* openInputStreamOrFail(const std::string& path) {
     settleIfBehind(path);
-    PendingOutputs* owner = nullptr;
-    if (PendingOutputs::Waiting* w = heldAt(path, &owner))
+    if (PendingOutputs::Waiting* w = heldAt(path))
         if (std::FILE* f = openMemoryStream(w->bytes->data(), w->bytes->size())) {
-            owner->lent_.push_back(w->bytes); // kept while the input is converted
+            pendingHere->lent_.push_back(w->bytes); // kept while the input is converted
             return f;
         }
     const std::string at = readablePath(path);
@@ -754,10 +745,8 @@ OutputFile::OutputFile(const std::string& path, bool append)
     if (made != FileProblem::None) fail(writeFailure(made), FileCause::Writing, path);
     // an output of the input being converted waits for its end; so does an append to one,
     // which starts with what that one holds
-    const PendingOutputs::Waiting* waiting = nullptr;
-    for (PendingOutputs* p = pendingHere; p && !waiting; p = p->outer_)
-        if ((waiting = p->find(path))) pending_ = p->id();
-    if (pendingHere && !waiting && !append) pending_ = pendingHere->id();
+    const PendingOutputs::Waiting* const waiting = waitingAt(path);
+    if (pendingHere && (waiting || !append)) pending_ = pendingHere->id();
     if (pending_) {
         if (!waiting || !append) return;
         if (waiting->bytes) {

@@ -54,11 +54,12 @@ bool isProtectedInput(const std::string& path);
 void refuseProtectedInput(const std::string& path);
 
 // One input's outputs, made by the driver for each file of its batch on the thread that
-// converts it. While it lives, every output that this thread creates (and every append to one
-// of them) is closed under its temporary name and waits there; appends to other files (the
-// logs "Test.txt" and "TrelvoErr.log") take their place at once, as outside. commit() gives
-// the waiting outputs their names; a failure, or the end of the object without commit(),
-// removes them and leaves the files of those names as they were.
+// converts it (one at a time on a thread). While it lives, every output that this thread
+// creates (and every append to one of them) joins it: it is closed under its temporary name and
+// waits there, so that the readers and writers of the formats never pass it along. Appends to
+// other files (the logs "Test.txt" and "TrelvoErr.log") take their place at once, as outside.
+// commit() gives the waiting outputs their names; a failure, or the end of the object without
+// commit(), removes them and leaves the files of those names as they were.
 class PendingOutputs {
   public:
     // `tag` names the input for the outputs written behind (see WritingBehind).
@@ -79,7 +80,6 @@ class PendingOutputs {
     // The outputs that commit() put in their places, in that order.
     const std::vector<std::string>& placed() const { return placed_; }
     bool queued() const { return queued_; }
-    PendingOutputs* outer() const { return outer_; }
 
     struct Waiting {
         std::string path;                   // the final name
@@ -111,7 +111,6 @@ class PendingOutputs {
     std::vector<std::string> placed_;
     std::vector<std::shared_ptr<std::string>> lent_; // held bytes that a stream reads
     friend std::FILE* openInputStreamOrFail(const std::string& path);
-    PendingOutputs* outer_ = nullptr;
     std::uint64_t id_;
     std::uint64_t tag_;
     bool queued_ = false;
