@@ -212,6 +212,7 @@ TEST(Interrupted, AFolderRenamedUnderABatchKeepsNoTemporaryFile) {
         ASSERT_EQ(b.host.messages.size(), 1u);
         EXPECT_NE(b.host.messages[0].text.find("Error 76"), std::string::npos)
             << b.host.messages[0].text;
+        EXPECT_FALSE(hidesATemporary(b.file("moved")));
         EXPECT_EQ(namesIn(b.file("moved")),
                   (std::set<std::string>{"a.dat", "a.odf", "b.dat", "b.odf"}));
         EXPECT_EQ(readBytes(b.file("moved/a.dat")), kOld);
