@@ -5,6 +5,7 @@
 #include "runtime/paths.h"
 
 #include <windows.h>
+#include <winternl.h>
 
 #include <atomic>
 #include <cstdio>
@@ -279,7 +280,8 @@ int holdFolder(std::string folder) {
     if (folder.size() > 1 && (folder.back() == '\\' || folder.back() == '/') &&
         folder[folder.size() - 2] != ':')
         folder.pop_back();
-    const HANDLE h = openExisting(folder.empty() ? "." : folder, FILE_READ_ATTRIBUTES);
+    const HANDLE h =
+        openExisting(folder.empty() ? "." : folder, FILE_TRAVERSE | FILE_READ_ATTRIBUTES);
     if (h == INVALID_HANDLE_VALUE) return -1;
     BY_HANDLE_FILE_INFORMATION info;
     if (!GetFileInformationByHandle(h, &info)) {
@@ -322,22 +324,31 @@ void releaseFolder(int folder) {
 
 void removeTemporary(const char* path, int folder) {
     // the console's interrupt handler runs on a thread of its own: any call may be made there
-    const HANDLE h = folder >= 0 && folder < kHeldFolders ? heldFolders[folder].handle.load()
-                                                          : INVALID_HANDLE_VALUE;
-    if (h != INVALID_HANDLE_VALUE) {
-        const DWORD n = GetFinalPathNameByHandleW(h, nullptr, 0, FILE_NAME_NORMALIZED);
-        std::wstring now(n, L'\0');
-        const DWORD got = n ? GetFinalPathNameByHandleW(h, now.data(), n, FILE_NAME_NORMALIZED) : 0;
-        if (got > 0 && got < n) {
-            now.resize(got);
-            const std::string name(path);
-            const std::size_t cut = name.find_last_of("\\/");
-            if (now.back() != L'\\') now += L'\\';
-            now += wide(cut == std::string::npos ? name : name.substr(cut + 1));
-            if (DeleteFileW(now.c_str())) return;
-        }
+    const HANDLE at = folder >= 0 && folder < kHeldFolders ? heldFolders[folder].handle.load()
+                                                           : INVALID_HANDLE_VALUE;
+    using OpenFn = NTSTATUS(NTAPI*)(PHANDLE, ACCESS_MASK, POBJECT_ATTRIBUTES, PIO_STATUS_BLOCK,
+                                    PLARGE_INTEGER, ULONG, ULONG, ULONG, ULONG, PVOID, ULONG);
+    static const auto open = reinterpret_cast<OpenFn>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtCreateFile")));
+    if (at != INVALID_HANDLE_VALUE && open) {
+        // opened by its name in the folder held, and removed when it is closed
+        const std::string whole(path);
+        const std::size_t cut = whole.find_last_of("\\/");
+        std::wstring name = wide(cut == std::string::npos ? whole : whole.substr(cut + 1));
+        UNICODE_STRING text;
+        text.Buffer = name.data();
+        text.Length = text.MaximumLength = static_cast<USHORT>(name.size() * sizeof(wchar_t));
+        OBJECT_ATTRIBUTES where;
+        InitializeObjectAttributes(&where, &text, OBJ_CASE_INSENSITIVE, at, nullptr);
+        IO_STATUS_BLOCK io;
+        HANDLE file = INVALID_HANDLE_VALUE;
+        if (open(&file, DELETE | SYNCHRONIZE, &where, &io, nullptr, 0, kShareAll, FILE_OPEN,
+                 FILE_NON_DIRECTORY_FILE | FILE_DELETE_ON_CLOSE | FILE_OPEN_REPARSE_POINT |
+                     FILE_SYNCHRONOUS_IO_NONALERT,
+                 nullptr, 0) >= 0)
+            CloseHandle(file);
     }
-    DeleteFileW(wide(path).c_str());
+    DeleteFileW(wide(path).c_str()); // where the folder was not held, or was not renamed
 }
 
 FileProblem createTemporaryBeside(const std::string& target, int, TemporaryFile& out) {

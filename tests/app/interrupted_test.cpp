@@ -21,7 +21,9 @@
 #include <string>
 #include <thread>
 #include <vector>
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <csignal>
 #include <poll.h>
 #include <sys/wait.h>
@@ -199,6 +201,10 @@ struct Hooked {
 };
 
 TEST(Interrupted, AFolderRenamedUnderABatchKeepsNoTemporaryFile) {
+#ifdef _WIN32
+    if (GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version"))
+        GTEST_SKIP() << "Wine removes a file by the name its folder had when it was opened";
+#endif
     for (const bool behind : {true, false}) {
         if (behind && !WritingBehind::available()) continue;
         SCOPED_TRACE(behind ? "written behind" : "written at once");
