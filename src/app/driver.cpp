@@ -315,9 +315,6 @@ void RunBatch(Session& s) {
         const std::string input = path,
                           inputName = fileNameOf(path); // a reader may empty the lists
         Outcome outcome;
-        const struct AfterTheFile {
-            ~AfterTheFile() { forgetWrittenOutputs(); }
-        } after;
         try {
             // the input's outputs take their names only when it ends without a failure
             PendingOutputs outputs(i);

@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <exception>
 #include <filesystem>
 #include <mutex>
 #include <new>
@@ -72,78 +74,98 @@ std::string absoluteName(const std::string& path) {
     return ec ? path : nameOf(p.lexically_normal());
 }
 
-// The outputs this process wrote last, kept open: a file written in steps (created, then
-// appended to) goes on from what this process wrote, even when another process converting the
-// same input has put its own copy under the name in between.
-struct KeptOutputs {
-    static constexpr std::size_t kMost = 64;
-    std::mutex lock;
-    std::vector<std::pair<std::string, std::shared_ptr<KeptFile>>> files; // the newest last
+// The temporary files being written or waiting for the end of their input, in a table that a
+// signal handler may walk: each name copied once and freed only once its file is gone or has
+// its name, with the folder it was made in (held open, so that the file is removed where it is
+// even after that folder was renamed).
+struct Unfinished {
+    std::atomic<char*> path{nullptr};
+    std::atomic<int> folder{-1};
+};
+constexpr int kUnfinished = 1024;
+Unfinished unfinished[kUnfinished];
 
-    std::shared_ptr<KeptFile> find(const std::string& path) {
-        const std::lock_guard<std::mutex> hold(lock);
-        for (auto& [name, file] : files)
-            if (name == path) return file;
-        return nullptr;
+// The steps that make, name or remove the files of outputs (and note them in the table above).
+// When the process is told to end, removeUnfinishedOutputs lets the steps under way end and
+// lets no other begin: a thread that would begin one waits for the end of the process. The
+// interruptions wait on a thread while it takes a step, so that the handler never runs inside
+// a step that it would wait for; a step within a step is part of it.
+std::atomic<int> stepsUnderWay{0};
+std::atomic<bool> ending{false};
+thread_local int stepDepth = 0;
+
+class FileStep {
+  public:
+    FileStep() {
+        if (stepDepth++ > 0) return;
+        ++stepsUnderWay;
+        if (!ending.load()) return;
+        --stepsUnderWay;
+        for (;;) std::this_thread::sleep_for(std::chrono::hours(1)); // the process is ending
     }
-    void put(const std::string& path, std::shared_ptr<KeptFile> file) {
-        const std::lock_guard<std::mutex> hold(lock);
-        std::erase_if(files, [&](const auto& e) { return e.first == path; });
-        if (files.size() >= kMost) files.erase(files.begin());
-        files.emplace_back(path, std::move(file));
+    ~FileStep() {
+        if (--stepDepth == 0) --stepsUnderWay;
     }
-    void drop(const std::string& path) {
-        const std::lock_guard<std::mutex> hold(lock);
-        std::erase_if(files, [&](const auto& e) { return e.first == path; });
-    }
-    void clear() {
-        const std::lock_guard<std::mutex> hold(lock);
-        files.clear();
-    }
+    FileStep(const FileStep&) = delete;
+    FileStep& operator=(const FileStep&) = delete;
+
+  private:
+    const InterruptionsHeld held_;
 };
 
-KeptOutputs& keptOutputs() {
-    static KeptOutputs k;
-    return k;
+} // namespace
+
+std::atomic<void (*)(PlacingMoment, const std::string&)> placingHook{nullptr};
+
+namespace {
+
+void placingMoment(PlacingMoment moment, const std::string& path) {
+    if (void (*const hook)(PlacingMoment, const std::string&) = placingHook.load())
+        hook(moment, path);
 }
 
-// The temporary files being written or waiting for the end of their input, in a table that a
-// signal handler may walk: names copied once, never freed while they stand there.
-constexpr int kUnfinished = 1024;
-std::atomic<char*> unfinished[kUnfinished];
-
-int noteUnfinished(const std::string& path) {
-    char* name = new char[path.size() + 1];
-    std::memcpy(name, path.c_str(), path.size() + 1);
+// Notes a temporary file just made (within the step that made it): its place in the table,
+// which then holds its folder; -1 when the table is full (it is then removed by its path, and
+// not when a signal ends the process).
+int noteUnfinished(TemporaryFile& t) {
+    char* name = new char[t.path.size() + 1];
+    std::memcpy(name, t.path.c_str(), t.path.size() + 1);
+    const int folder = std::exchange(t.folder, -1);
     for (int i = 0; i < kUnfinished; ++i) {
         char* none = nullptr;
-        if (unfinished[i].compare_exchange_strong(none, name)) return i;
+        if (!unfinished[i].path.compare_exchange_strong(none, name)) continue;
+        unfinished[i].folder.store(folder);
+        return i;
     }
-    delete[] name; // too many at once: this one is not removed when a signal ends the process
+    delete[] name;
+    releaseFolder(folder);
     return -1;
 }
 
+// Forgets a temporary file that took its name (within the step that named it).
 void forgetUnfinished(int& slot) {
     if (slot < 0) return;
-    delete[] unfinished[slot].exchange(nullptr);
+    releaseFolder(unfinished[slot].folder.exchange(-1));
+    delete[] unfinished[slot].path.exchange(nullptr);
     slot = -1;
+}
+
+// Removes a temporary file where it is now, and forgets it.
+void removeUnfinished(const std::string& path, int& slot) {
+    const FileStep step;
+    removeTemporary(path.c_str(), slot < 0 ? -1 : unfinished[slot].folder.load());
+    forgetUnfinished(slot);
 }
 
 int writeFailure(FileProblem p) {
     return p == FileProblem::NotFound ? err::PathNotFound : err::PathAccess;
 }
 
-// Temporary files being made by the writing thread, whose names are not noted yet: a signal
-// handler waits for them (it runs on another thread, where the interruptions are not held).
-std::atomic<int> makingBehind{0};
-
 // Makes a temporary file beside `path` and notes it for removal; `slot` gets its place.
 FileProblem makeTemporary(const std::string& path, int mode, TemporaryFile& out, int& slot) {
-    const InterruptionsHeld held;
-    ++makingBehind;
+    const FileStep step;
     const FileProblem made = createTemporaryBeside(path, mode, out);
-    if (made == FileProblem::None) slot = noteUnfinished(out.path);
-    --makingBehind;
+    if (made == FileProblem::None) slot = noteUnfinished(out);
     return made;
 }
 
@@ -166,8 +188,7 @@ std::optional<Failure> writeHeld(PendingOutputs::Waiting& w, bool unnamed = fals
                          std::fflush(t.file) == 0;
     const bool closed = std::fclose(t.file) == 0;
     if (!written || !closed) {
-        removeFile(t.path);
-        forgetUnfinished(slot);
+        removeUnfinished(t.path, slot);
         return Failure(57, FileCause::Writing, w.path);
     }
     w.temp = std::move(t.path);
@@ -184,9 +205,8 @@ std::optional<Failure> placeOutputs(std::vector<PendingOutputs::Waiting>& waitin
 
 // Removes what an output waits in: its temporary file, its file of no name, its bytes.
 void clearWaiting(PendingOutputs::Waiting& w) {
-    if (!w.temp.empty()) removeFile(w.temp);
+    if (!w.temp.empty()) removeUnfinished(w.temp, w.slot);
     w.temp.clear();
-    forgetUnfinished(w.slot);
     dropUnnamed(w.unnamed);
     w.bytes.reset();
 }
@@ -195,16 +215,21 @@ void removeWaiting(std::vector<PendingOutputs::Waiting>& waiting, std::size_t fr
     for (std::size_t j = from; j < waiting.size(); ++j) clearWaiting(waiting[j]);
 }
 
-// The outputs of the input this thread converts (the innermost when they nest).
+// The outputs of the input this thread converts: every output made on the thread while they
+// live joins them (the readers and writers of the formats never see them).
 thread_local PendingOutputs* pendingHere = nullptr;
 // The writing behind of the batch this thread runs.
 thread_local WritingBehind::State* behindHere = nullptr;
 std::atomic<std::uint64_t> pendingMade{0};
 
+// The outputs of the input `id`, while that input is being converted.
 PendingOutputs* pendingOf(std::uint64_t id) {
-    for (PendingOutputs* p = pendingHere; p; p = p->outer())
-        if (p->id() == id) return p;
-    return nullptr;
+    return pendingHere && pendingHere->id() == id ? pendingHere : nullptr;
+}
+
+// The output of this input that waits at `path`, if one does.
+PendingOutputs::Waiting* waitingAt(const std::string& path) {
+    return pendingHere ? pendingHere->find(path) : nullptr;
 }
 
 } // namespace
@@ -220,14 +245,13 @@ struct PendingOutputs::Watched {
     }
 };
 
-PendingOutputs::PendingOutputs(std::uint64_t tag)
-    : outer_(pendingHere), id_(++pendingMade), tag_(tag) {
+PendingOutputs::PendingOutputs(std::uint64_t tag) : id_(++pendingMade), tag_(tag) {
     pendingHere = this;
 }
 
 PendingOutputs::~PendingOutputs() {
     abandon();
-    pendingHere = outer_;
+    pendingHere = nullptr;
 }
 
 PendingOutputs::Waiting* PendingOutputs::find(const std::string& path) {
@@ -277,10 +301,14 @@ std::optional<Failure> placeOutputs(std::vector<PendingOutputs::Waiting>& waitin
             return f;
         }
     }
+    if (!waiting.empty()) placingMoment(PlacingMoment::AllMade, waiting.front().path);
+    // once the first has its name the others follow, also when the process is told to end
+    const FileStep step;
     for (std::size_t k = 0; k < waiting.size(); ++k) {
         PendingOutputs::Waiting& w = waiting[k];
         FileProblem done = FileProblem::NotRegular;
         if (w.unnamed.handle >= 0) {
+            placingMoment(PlacingMoment::UnnamedMade, w.path);
             done = nameUnnamed(w.unnamed, w.path);
             dropUnnamed(w.unnamed);
             // a file took the name meanwhile: this one replaces it, as any other does
@@ -293,14 +321,16 @@ std::optional<Failure> placeOutputs(std::vector<PendingOutputs::Waiting>& waitin
         }
         if (!w.temp.empty()) {
             done = replaceFile(w.temp, w.path);
-            if (done != FileProblem::None) removeFile(w.temp);
+            if (done == FileProblem::None)
+                forgetUnfinished(w.slot);
+            else
+                removeUnfinished(w.temp, w.slot);
             w.temp.clear();
-            forgetUnfinished(w.slot);
         }
         w.bytes.reset();
-        keptOutputs().drop(w.path);
         if (done == FileProblem::None) {
             placed.push_back(w.path);
+            placingMoment(PlacingMoment::NameTaken, w.path);
             continue;
         }
         removeWaiting(waiting, k + 1);
@@ -448,13 +478,9 @@ void settleIfBehind(const std::string& path) {
 }
 
 // The output of this input that waits at `path` held in memory, if there is one.
-PendingOutputs::Waiting* heldAt(const std::string& path, PendingOutputs** owner = nullptr) {
-    for (PendingOutputs* p = pendingHere; p; p = p->outer())
-        if (PendingOutputs::Waiting* w = p->find(path)) {
-            if (owner) *owner = p;
-            return w->bytes ? w : nullptr;
-        }
-    return nullptr;
+PendingOutputs::Waiting* heldAt(const std::string& path) {
+    PendingOutputs::Waiting* const w = waitingAt(path);
+    return w && w->bytes ? w : nullptr;
 }
 
 // Writes an output of this input held in memory into its temporary file now, for a step that
@@ -477,7 +503,7 @@ void PendingOutputs::commit() {
     waiting_.clear();
     byName_.clear();
     std::erase_if(waiting, [](const Waiting& w) { return w.gone; });
-    if (behindHere && outer_ == nullptr) {
+    if (behindHere) {
         WritingBehind::State::Job job{tag_, std::move(waiting)};
         for (const Waiting& w : job.waiting)
             if (w.bytes) job.bytes += w.bytes->size();
@@ -497,34 +523,27 @@ void PendingOutputs::abandon() {
 
 std::string readablePath(const std::string& path) {
     settleIfBehind(path);
-    for (PendingOutputs* p = pendingHere; p; p = p->outer_)
-        if (PendingOutputs::Waiting* w = p->find(path)) {
-            putInFile(*w);
-            return w->temp;
-        }
-    return path;
+    PendingOutputs::Waiting* const w = waitingAt(path);
+    if (!w) return path;
+    putInFile(*w);
+    return w->temp;
 }
 
 bool outputExists(const std::string& path) {
     settleIfBehind(path);
-    for (PendingOutputs* p = pendingHere; p; p = p->outer_)
-        if (p->find(path)) return true;
-    return inspectPath(path).names;
+    return waitingAt(path) || inspectPath(path).names;
 }
 
 void discardOutput(const std::string& path) {
     settleIfBehind(path);
-    for (PendingOutputs* p = pendingHere; p; p = p->outer_) {
-        if (p->waiting_.empty()) continue;
-        const auto it = p->byName_.find(absoluteName(path));
-        if (it == p->byName_.end()) continue;
+    if (PendingOutputs::Waiting* const w = waitingAt(path)) {
         // the entry stays, empty, so that the indexes of the others hold
-        PendingOutputs::Waiting& w = p->waiting_[it->second];
-        clearWaiting(w);
-        w.gone = true;
-        p->byName_.erase(it);
+        clearWaiting(*w);
+        w->gone = true;
+        pendingHere->byName_.erase(w->absolute);
         return;
     }
+    const FileStep step;
     removeFile(path);
 }
 
@@ -594,16 +613,18 @@ void refuseProtectedInput(const std::string& path) {
     refuse(path, inspectPath(path));
 }
 
-void removeUnfinishedOutputs() {
-    // a file the writing thread is making now is noted as soon as it is made
-    for (long spins = 0; makingBehind.load() > 0 && spins < 100000000; ++spins) {
-    }
-    for (std::atomic<char*>& name : unfinished)
-        if (char* p = name.load()) removeFile(p);
+bool outputsEnding() {
+    return ending.load();
 }
 
-void forgetWrittenOutputs() {
-    keptOutputs().clear();
+void removeUnfinishedOutputs() {
+    ending.store(true);
+    // the steps under way end (an input's outputs that have begun to take their names take
+    // them all); a step that never ends (a file system that stopped answering) is waited for
+    // ten seconds
+    for (int waited = 0; stepsUnderWay.load() > 0 && waited < 10000; ++waited) pauseBriefly();
+    for (Unfinished& u : unfinished)
+        if (const char* p = u.path.load()) removeTemporary(p, u.folder.load());
 }
 
 void openInputOrFail(const std::string& path, std::size_t mapFrom, InputBytes& out) {
@@ -632,10 +653,9 @@ std::uint64_t inputSize(const std::string& path) {
 
 std::FILE* openInputStreamOrFail(const std::string& path) {
     settleIfBehind(path);
-    PendingOutputs* owner = nullptr;
-    if (PendingOutputs::Waiting* w = heldAt(path, &owner))
+    if (PendingOutputs::Waiting* w = heldAt(path))
         if (std::FILE* f = openMemoryStream(w->bytes->data(), w->bytes->size())) {
-            owner->lent_.push_back(w->bytes); // kept while the input is converted
+            pendingHere->lent_.push_back(w->bytes); // kept while the input is converted
             return f;
         }
     const std::string at = readablePath(path);
@@ -691,12 +711,12 @@ struct OutputFile::Held {
         if (!file.file) return;
         std::fclose(file.file);
         file.file = nullptr;
-        removeFile(file.path);
-        forgetUnfinished(slot);
+        removeUnfinished(file.path, slot);
     }
 };
 
-OutputFile::OutputFile(const std::string& path, bool append) : path_(path) {
+OutputFile::OutputFile(const std::string& path, bool append)
+    : path_(path), unwinding_(std::uncaught_exceptions()) {
     // a name the writing behind has yet to write: what stands there is seen once it has; an
     // output that takes its name at once (a log) comes after every output written before it
     if (behindHere) {
@@ -721,19 +741,12 @@ OutputFile::OutputFile(const std::string& path, bool append) : path_(path) {
             return;
         }
     }
-    {
-        // a stop between making the temporary file and noting it would leave it behind
-        const InterruptionsHeld held;
-        const FileProblem made = createTemporaryBeside(path, info.mode, temp_);
-        if (made != FileProblem::None) fail(writeFailure(made), FileCause::Writing, path);
-        unfinished_ = noteUnfinished(temp_.path);
-    }
+    const FileProblem made = makeTemporary(path, info.mode, temp_, unfinished_);
+    if (made != FileProblem::None) fail(writeFailure(made), FileCause::Writing, path);
     // an output of the input being converted waits for its end; so does an append to one,
     // which starts with what that one holds
-    const PendingOutputs::Waiting* waiting = nullptr;
-    for (PendingOutputs* p = pendingHere; p && !waiting; p = p->outer_)
-        if ((waiting = p->find(path))) pending_ = p->id();
-    if (pendingHere && !waiting && !append) pending_ = pendingHere->id();
+    const PendingOutputs::Waiting* const waiting = waitingAt(path);
+    if (pendingHere && (waiting || !append)) pending_ = pendingHere->id();
     if (pending_) {
         if (!waiting || !append) return;
         if (waiting->bytes) {
@@ -748,13 +761,9 @@ OutputFile::OutputFile(const std::string& path, bool append) : path_(path) {
         }
         return;
     }
-    const std::shared_ptr<KeptFile> own = append ? keptOutputs().find(path) : nullptr;
-    keep_ = !append || own;
-    if (append && !own) keptOutputs().drop(path);
-    if (!append || (!own && kind == PathKind::Missing)) return;
-    // the new file starts with what the old one holds (through a link: the file it names), or
-    // with what this process wrote there last
-    const FileProblem copied = own ? own->copyTo(temp_.file) : copyFileTo(path, temp_.file);
+    if (!append || kind == PathKind::Missing) return;
+    // the new file starts with what the old one holds (through a link: the file it names)
+    const FileProblem copied = copyFileTo(path, temp_.file);
     if (copied == FileProblem::NotFound) return; // a link that leads nowhere
     if (copied != FileProblem::None) {
         abandon();
@@ -763,6 +772,11 @@ OutputFile::OutputFile(const std::string& path, bool append) : path_(path) {
 }
 
 OutputFile::~OutputFile() {
+    // ended by a failure that passes through its writer: what was written is a part
+    if (std::uncaught_exceptions() > unwinding_) {
+        abandon();
+        return;
+    }
     try {
         commit();
     } catch (const Failure&) {
@@ -815,18 +829,12 @@ void OutputFile::commit() {
         return;
     }
     if (!temp_.file) return;
-    std::shared_ptr<KeptFile> kept;
     PendingOutputs* const waitIn = pending_ ? pendingOf(pending_) : nullptr;
-    if (keep_ && !waitIn) {
-        kept = std::make_shared<KeptFile>();
-        if (!kept->keep(temp_.file)) kept.reset();
-    }
     const bool written = std::ferror(temp_.file) == 0;
     const bool closed = std::fclose(temp_.file) == 0;
     temp_.file = nullptr;
     if (!written || !closed) {
-        removeFile(temp_.path);
-        forgetUnfinished(unfinished_);
+        removeUnfinished(temp_.path, unfinished_);
         fail(57, FileCause::Writing, path_);
     }
     if (waitIn) {
@@ -834,14 +842,14 @@ void OutputFile::commit() {
         unfinished_ = -1; // the slot is the waiting output's now
         return;
     }
+    const FileStep step;
     const FileProblem placed = replaceFile(temp_.path, path_);
-    if (placed != FileProblem::None) removeFile(temp_.path);
-    forgetUnfinished(unfinished_);
-    if (placed != FileProblem::None) fail(writeFailure(placed), FileCause::Writing, path_);
-    if (kept)
-        keptOutputs().put(path_, std::move(kept));
-    else
-        keptOutputs().drop(path_);
+    if (placed == FileProblem::None) {
+        forgetUnfinished(unfinished_);
+        return;
+    }
+    removeUnfinished(temp_.path, unfinished_);
+    fail(writeFailure(placed), FileCause::Writing, path_);
 }
 
 void OutputFile::abandon() {
@@ -854,8 +862,7 @@ void OutputFile::abandon() {
     if (!temp_.file) return;
     std::fclose(temp_.file);
     temp_.file = nullptr;
-    removeFile(temp_.path);
-    forgetUnfinished(unfinished_);
+    removeUnfinished(temp_.path, unfinished_);
 }
 
 } // namespace trelvo

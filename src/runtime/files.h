@@ -6,9 +6,15 @@
 // other process ever reads a part of it. While the driver converts one input (PendingOutputs)
 // its outputs stay under their temporary names until the input ends: all take their names if
 // it ended without a failure, none if it failed, so that a failed conversion leaves every
-// older file as it was.
+// older file as it was. A process told to end (removeUnfinishedOutputs) first lets an input
+// whose outputs have begun to take their names give them all their names, then removes every
+// temporary file: each input's outputs are all old or all new. A process killed outright
+// leaves its temporary files, and an input's outputs may then be part old, part new; the
+// files are never forced to the disk, so that after a power loss a name may hold the old
+// file, the new one, or an empty one.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -48,11 +54,12 @@ bool isProtectedInput(const std::string& path);
 void refuseProtectedInput(const std::string& path);
 
 // One input's outputs, made by the driver for each file of its batch on the thread that
-// converts it. While it lives, every output that this thread creates (and every append to one
-// of them) is closed under its temporary name and waits there; appends to other files (the
-// logs "Test.txt" and "TrelvoErr.log") take their place at once, as outside. commit() gives
-// the waiting outputs their names; a failure, or the end of the object without commit(),
-// removes them and leaves the files of those names as they were.
+// converts it (one at a time on a thread). While it lives, every output that this thread
+// creates (and every append to one of them) joins it: it is closed under its temporary name and
+// waits there, so that the readers and writers of the formats never pass it along. Appends to
+// other files (the logs "Test.txt" and "TrelvoErr.log") take their place at once, as outside.
+// commit() gives the waiting outputs their names; a failure, or the end of the object without
+// commit(), removes them and leaves the files of those names as they were.
 class PendingOutputs {
   public:
     // `tag` names the input for the outputs written behind (see WritingBehind).
@@ -73,7 +80,6 @@ class PendingOutputs {
     // The outputs that commit() put in their places, in that order.
     const std::vector<std::string>& placed() const { return placed_; }
     bool queued() const { return queued_; }
-    PendingOutputs* outer() const { return outer_; }
 
     struct Waiting {
         std::string path;                   // the final name
@@ -105,7 +111,6 @@ class PendingOutputs {
     std::vector<std::string> placed_;
     std::vector<std::shared_ptr<std::string>> lent_; // held bytes that a stream reads
     friend std::FILE* openInputStreamOrFail(const std::string& path);
-    PendingOutputs* outer_ = nullptr;
     std::uint64_t id_;
     std::uint64_t tag_;
     bool queued_ = false;
@@ -176,26 +181,36 @@ std::FILE* openInputStreamOrFail(const std::string& path);
 // The bytes an input holds now (0 when it cannot be told), for a stream of it.
 std::uint64_t inputSize(const std::string& path);
 
-// Closes the outputs kept open for a file written in steps (see OutputFile): the driver calls
-// it after each file of a batch, so that no file stays open longer than its conversion.
-void forgetWrittenOutputs();
-
-// Removes the temporary files of the outputs being written: for a handler of the signals that
-// end the process (it only walks a fixed table and removes files).
+// For a handler of the signals that end the process (it waits, reads fixed tables and removes
+// files): lets the steps that make, name or remove outputs' files end, so that an input whose
+// outputs have begun to take their names gives them all their names, stops every thread that
+// would begin another such step (it waits until the process ends), and removes the temporary
+// files where they are now. The process must end after it.
 void removeUnfinishedOutputs();
+
+// A seam for tests, inert unless one sets it: called on the thread that gives an input's
+// outputs their names, at each of these moments, with the name of the output concerned.
+enum class PlacingMoment {
+    AllMade,     // every output is in its file, none has its name yet (the first's name)
+    UnnamedMade, // a new output waits in its file of no name, about to take its name
+    NameTaken,   // an output took its name; those after it follow
+};
+extern std::atomic<void (*)(PlacingMoment, const std::string& path)> placingHook;
+// Whether removeUnfinishedOutputs has begun: the process is ending.
+bool outputsEnding();
 
 // An output file being written under a temporary name.
 class OutputFile {
   public:
     // Failure 75 when `path` is a protected input, a folder or a locked file, or its folder
     // cannot be written; 76 when the folder does not exist. `append` starts the new file with
-    // what the old one holds, or, for a file this process wrote there itself, with what it
-    // wrote (another process may have replaced it meanwhile).
+    // what the old one holds, or, for an output of the input being converted, with what that
+    // output holds (another process may have put its own file under the name meanwhile).
     OutputFile(const std::string& path, bool append);
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
-    // An output that was neither committed nor abandoned still takes its place: a failure
-    // that ends the writing leaves what was written, whole.
+    // An output that was neither committed nor abandoned takes its place, whole, unless a
+    // failure that passes through it ends it: then it is abandoned and the old file stays.
     ~OutputFile();
 
     std::FILE* file() const { return temp_.file; }
@@ -212,7 +227,7 @@ class OutputFile {
     std::string path_;
     TemporaryFile temp_;
     std::uint64_t pending_ = 0; // the PendingOutputs it waits in, 0 when it takes its name
-    bool keep_ = false;         // kept open after it is placed, for an append that follows
+    int unwinding_;             // the failures passing through when it was made
     int unfinished_ = -1;       // its place in the table of temporary files
     struct Held;                // its bytes in memory, while writing behind
     std::unique_ptr<Held> held_;

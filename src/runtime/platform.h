@@ -78,23 +78,6 @@ class InputBytes {
 // `out.text`. A pipe or a device is refused at once, never waited on.
 FileProblem openInput(const std::string& path, std::size_t mapFrom, InputBytes& out);
 
-// A file this process wrote, kept open so that it can read what it wrote even after another
-// process has put a file of its own under the same name.
-class KeptFile {
-  public:
-    KeptFile() = default;
-    KeptFile(const KeptFile&) = delete;
-    KeptFile& operator=(const KeptFile&) = delete;
-    ~KeptFile();
-    // Keeps the file that `f` writes (call it before `f` is closed).
-    bool keep(std::FILE* f);
-    // Copies its bytes as they are now to the end of `to`.
-    FileProblem copyTo(std::FILE* to) const;
-
-  private:
-    std::intptr_t handle_ = -1;
-};
-
 // Copies the regular file at `path` (links followed) to the end of `to`, in the system where
 // it can (no copy passes through the process's memory).
 FileProblem copyFileTo(const std::string& path, std::FILE* to);
@@ -103,11 +86,18 @@ FileProblem copyFileTo(const std::string& path, std::FILE* to);
 struct TemporaryFile {
     std::FILE* file = nullptr; // open for writing in binary mode
     std::string path;
+    int folder = -1; // the folder it was made in, held open (see removeTemporary), or -1
 };
 // Creates a temporary file in the folder of `target`, private to this process, with the
 // permissions `mode` (those of the file it replaces), or those a new file there would get
-// when `mode` is -1.
+// when `mode` is -1. Where the system can, the folder is held open while the file stands, so
+// that the file is found in it even after the folder was renamed or moved.
 FileProblem createTemporaryBeside(const std::string& target, int mode, TemporaryFile& out);
+// Removes the temporary file at `path` that was made in `folder` (-1: found by its path alone)
+// where that folder is now; also from a signal handler. The folder stays held.
+void removeTemporary(const char* path, int folder);
+// Lets go of the folder of a temporary file that is gone or has taken its name.
+void releaseFolder(int folder);
 // A file of no name in the folder of an output's final name, where the system and the file
 // system have such files: it takes its name in one step, and leaves nothing behind when the
 // process ends before.
@@ -131,7 +121,6 @@ std::FILE* openCallbackStream(bool (*write)(void*, const char*, std::size_t), vo
 // the old file or the new one, never a part. A link at `target` is replaced, not followed.
 FileProblem replaceFile(const std::string& from, const std::string& target);
 void removeFile(const std::string& path);
-void removeFile(const char* path); // also from a signal handler
 // False when the regular file at the path is refused to this process for writing (a
 // write-protected or locked file).
 bool mayWriteOver(const std::string& path);
@@ -162,6 +151,9 @@ std::vector<std::string> programArguments(int argc, char** argv);
 // have: SIGINT and SIGTERM on POSIX; Ctrl-C, Ctrl-Break and the closing of the console on
 // Windows. `action` may do only what a signal handler may.
 void whenInterrupted(void (*action)());
+
+// Waits about a millisecond; also in a signal handler.
+void pauseBriefly();
 
 // While one lives, the interruptions above wait (and come when it ends): for steps that must
 // not be cut between them, such as making a temporary file and noting it for removal.

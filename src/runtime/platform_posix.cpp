@@ -6,11 +6,13 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <mutex>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace trelvo {
@@ -221,16 +223,6 @@ FileProblem openInput(const std::string& path, std::size_t mapFrom, InputBytes& 
     return load(fd, mapFrom, out.data_, out.size_, out.map_, out.text, out.cut_);
 }
 
-KeptFile::~KeptFile() {
-    if (handle_ >= 0) ::close(static_cast<int>(handle_));
-}
-
-bool KeptFile::keep(std::FILE* f) {
-    if (handle_ >= 0) ::close(static_cast<int>(handle_));
-    handle_ = ::fcntl(::fileno(f), F_DUPFD_CLOEXEC, 0);
-    return handle_ >= 0;
-}
-
 namespace {
 // Copies the regular file open at `from` (which it closes) to the end of `to`.
 FileProblem copyAll(int from, std::FILE* to) {
@@ -283,47 +275,122 @@ FileProblem copyAll(int from, std::FILE* to) {
 }
 } // namespace
 
-FileProblem KeptFile::copyTo(std::FILE* to) const {
-    if (handle_ < 0) return FileProblem::NotFound;
-    const int fd = ::fcntl(static_cast<int>(handle_), F_DUPFD_CLOEXEC, 0);
-    if (fd < 0) return problemOf(errno);
-    return copyAll(fd, to);
-}
-
 FileProblem copyFileTo(const std::string& path, std::FILE* to) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) return problemOf(errno);
     return copyAll(fd, to);
 }
 
+namespace {
+// The folders that temporary files were made in, held open while those files stand (one entry
+// a folder, counted): a file is removed where its folder is now, also after another program
+// renamed or moved that folder. A signal handler reads the descriptors.
+struct HeldFolder {
+    std::atomic<int> fd{-1};
+    dev_t device = 0;
+    ino_t node = 0;
+    int uses = 0;
+};
+constexpr int kHeldFolders = 64;
+HeldFolder heldFolders[kHeldFolders];
+std::mutex heldFoldersLock;
+
+// The entry of the folder `folder` ("" for the working folder); -1 when it cannot be held.
+int holdFolder(const std::string& folder) {
+#if defined(O_PATH)
+    const int flags = O_PATH | O_DIRECTORY | O_CLOEXEC;
+#else
+    const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+#endif
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), flags);
+    if (fd < 0) return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    const std::lock_guard<std::mutex> hold(heldFoldersLock);
+    int unused = -1;
+    for (int i = 0; i < kHeldFolders; ++i) {
+        HeldFolder& h = heldFolders[i];
+        if (h.uses == 0) {
+            if (unused < 0) unused = i;
+            continue;
+        }
+        if (h.device != st.st_dev || h.node != st.st_ino) continue;
+        ++h.uses;
+        ::close(fd);
+        return i;
+    }
+    if (unused < 0) {
+        ::close(fd);
+        return -1;
+    }
+    HeldFolder& h = heldFolders[unused];
+    h.device = st.st_dev;
+    h.node = st.st_ino;
+    h.uses = 1;
+    h.fd.store(fd);
+    return unused;
+}
+} // namespace
+
+void releaseFolder(int folder) {
+    if (folder < 0 || folder >= kHeldFolders) return;
+    const std::lock_guard<std::mutex> hold(heldFoldersLock);
+    HeldFolder& h = heldFolders[folder];
+    if (h.uses == 0 || --h.uses > 0) return;
+    ::close(h.fd.exchange(-1));
+}
+
+void removeTemporary(const char* path, int folder) {
+    const int fd = folder >= 0 && folder < kHeldFolders ? heldFolders[folder].fd.load() : -1;
+    if (fd < 0) {
+        ::unlink(path);
+        return;
+    }
+    const char* const slash = std::strrchr(path, '/');
+    ::unlinkat(fd, slash ? slash + 1 : path, 0);
+}
+
 FileProblem createTemporaryBeside(const std::string& target, int mode, TemporaryFile& out) {
     // a hidden name that no pattern of the file panel lists; the file name is cut so that the
     // temporary name stays within the system's limit of a name
     static std::atomic<unsigned> made{0};
-    const std::string stem = folderPart(target) + "." + namePart(target).substr(0, 200) + ".";
+    const std::string folder = folderPart(target);
+    const std::string stem = "." + namePart(target).substr(0, 200) + ".";
+    // made in the folder held, so that it is removed from there
+    const int held = holdFolder(folder);
+    const int at = held >= 0 ? heldFolders[held].fd.load() : AT_FDCWD;
     int fd = -1;
-    std::string path;
+    std::string name;
     for (int attempt = 0; fd < 0; ++attempt) {
         // unique within the process by the counter, among processes by the process number
         const unsigned n = made.fetch_add(1);
         char tail[32];
         std::snprintf(tail, sizeof tail, "%lx%x", static_cast<unsigned long>(::getpid()), n);
-        path = stem + tail;
+        name = (held >= 0 ? std::string() : folder) + stem + tail;
         // the permissions of a new file here (the umask applies), those of a replaced file
-        fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
-                    mode >= 0 ? static_cast<mode_t>(mode & 0777) : 0666);
-        if (fd < 0 && (errno != EEXIST || attempt > 100)) return problemOf(errno);
+        fd = ::openat(at, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
+                      mode >= 0 ? static_cast<mode_t>(mode & 0777) : 0666);
+        if (fd < 0 && (errno != EEXIST || attempt > 100)) {
+            const int e = errno;
+            releaseFolder(held);
+            return problemOf(e);
+        }
     }
     if (mode >= 0) ::fchmod(fd, static_cast<mode_t>(mode)); // the umask may have taken some
     std::FILE* f = ::fdopen(fd, "wb");
     if (!f) {
         const int e = errno;
         ::close(fd);
-        ::unlink(path.c_str());
+        ::unlinkat(at, name.c_str(), 0);
+        releaseFolder(held);
         return problemOf(e);
     }
     out.file = f;
-    out.path = std::move(path);
+    out.path = held >= 0 ? folder + name : std::move(name);
+    out.folder = held;
     return FileProblem::None;
 }
 
@@ -414,10 +481,6 @@ void removeFile(const std::string& path) {
     ::unlink(path.c_str());
 }
 
-void removeFile(const char* path) {
-    ::unlink(path);
-}
-
 bool mayWriteOver(const std::string& path) {
     return ::access(path.c_str(), W_OK) == 0 || errno == ENOENT;
 }
@@ -445,6 +508,11 @@ std::FILE* openForReading(const std::string& path) {
 
 std::vector<std::string> programArguments(int argc, char** argv) {
     return std::vector<std::string>(argv, argv + argc);
+}
+
+void pauseBriefly() {
+    const timespec millisecond{0, 1000000};
+    ::nanosleep(&millisecond, nullptr);
 }
 
 namespace {

@@ -5,11 +5,13 @@
 #include "runtime/paths.h"
 
 #include <windows.h>
+#include <winternl.h>
 
 #include <atomic>
 #include <cstdio>
 #include <fcntl.h>
 #include <io.h>
+#include <mutex>
 #include <shellapi.h>
 
 namespace trelvo {
@@ -252,24 +254,101 @@ FileProblem openInput(const std::string& path, std::size_t mapFrom, InputBytes& 
     return FileProblem::None;
 }
 
-// Windows replaces no file that is open, not even with every sharing granted: a file kept
-// open here would stop the next output of that name, and any other program's. So nothing is
-// kept, and a file written in steps goes on from what its name holds at the next step.
-KeptFile::~KeptFile() = default;
-
-bool KeptFile::keep(std::FILE*) {
-    return false;
-}
-
-FileProblem KeptFile::copyTo(std::FILE*) const {
-    return FileProblem::NotFound;
-}
-
 FileProblem copyFileTo(const std::string& path, std::FILE* to) {
     const HANDLE h = CreateFileW(wide(path).c_str(), GENERIC_READ, kShareAll, nullptr,
                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) return problemOf(GetLastError());
     return copyAll(h, to);
+}
+
+namespace {
+// The folders that temporary files were made in, held open while those files stand (one entry
+// a folder, counted) with every sharing granted, so that other programs may still rename them:
+// a file is removed where its folder is now.
+struct HeldFolder {
+    std::atomic<HANDLE> handle{INVALID_HANDLE_VALUE};
+    FileId id;
+    int uses = 0;
+};
+constexpr int kHeldFolders = 64;
+HeldFolder heldFolders[kHeldFolders];
+std::mutex heldFoldersLock;
+
+// The entry of the folder `folder` ("" for the working folder); -1 when it cannot be held.
+int holdFolder(std::string folder) {
+    // a folder's name without its last separator, but for a drive's root ("c:\")
+    if (folder.size() > 1 && (folder.back() == '\\' || folder.back() == '/') &&
+        folder[folder.size() - 2] != ':')
+        folder.pop_back();
+    const HANDLE h =
+        openExisting(folder.empty() ? "." : folder, FILE_TRAVERSE | FILE_READ_ATTRIBUTES);
+    if (h == INVALID_HANDLE_VALUE) return -1;
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!GetFileInformationByHandle(h, &info)) {
+        CloseHandle(h);
+        return -1;
+    }
+    const FileId id = idOf(info);
+    const std::lock_guard<std::mutex> hold(heldFoldersLock);
+    int unused = -1;
+    for (int i = 0; i < kHeldFolders; ++i) {
+        HeldFolder& held = heldFolders[i];
+        if (held.uses == 0) {
+            if (unused < 0) unused = i;
+            continue;
+        }
+        if (!(held.id == id)) continue;
+        ++held.uses;
+        CloseHandle(h);
+        return i;
+    }
+    if (unused < 0) {
+        CloseHandle(h);
+        return -1;
+    }
+    HeldFolder& held = heldFolders[unused];
+    held.id = id;
+    held.uses = 1;
+    held.handle.store(h);
+    return unused;
+}
+} // namespace
+
+void releaseFolder(int folder) {
+    if (folder < 0 || folder >= kHeldFolders) return;
+    const std::lock_guard<std::mutex> hold(heldFoldersLock);
+    HeldFolder& h = heldFolders[folder];
+    if (h.uses == 0 || --h.uses > 0) return;
+    CloseHandle(h.handle.exchange(INVALID_HANDLE_VALUE));
+}
+
+void removeTemporary(const char* path, int folder) {
+    // the console's interrupt handler runs on a thread of its own: any call may be made there
+    const HANDLE at = folder >= 0 && folder < kHeldFolders ? heldFolders[folder].handle.load()
+                                                           : INVALID_HANDLE_VALUE;
+    using OpenFn = NTSTATUS(NTAPI*)(PHANDLE, ACCESS_MASK, POBJECT_ATTRIBUTES, PIO_STATUS_BLOCK,
+                                    PLARGE_INTEGER, ULONG, ULONG, ULONG, ULONG, PVOID, ULONG);
+    static const auto open = reinterpret_cast<OpenFn>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtCreateFile")));
+    if (at != INVALID_HANDLE_VALUE && open) {
+        // opened by its name in the folder held, and removed when it is closed
+        const std::string whole(path);
+        const std::size_t cut = whole.find_last_of("\\/");
+        std::wstring name = wide(cut == std::string::npos ? whole : whole.substr(cut + 1));
+        UNICODE_STRING text;
+        text.Buffer = name.data();
+        text.Length = text.MaximumLength = static_cast<USHORT>(name.size() * sizeof(wchar_t));
+        OBJECT_ATTRIBUTES where;
+        InitializeObjectAttributes(&where, &text, OBJ_CASE_INSENSITIVE, at, nullptr);
+        IO_STATUS_BLOCK io;
+        HANDLE file = INVALID_HANDLE_VALUE;
+        if (open(&file, DELETE | SYNCHRONIZE, &where, &io, nullptr, 0, kShareAll, FILE_OPEN,
+                 FILE_NON_DIRECTORY_FILE | FILE_DELETE_ON_CLOSE | FILE_OPEN_REPARSE_POINT |
+                     FILE_SYNCHRONOUS_IO_NONALERT,
+                 nullptr, 0) >= 0)
+            CloseHandle(file);
+    }
+    DeleteFileW(wide(path).c_str()); // where the folder was not held, or was not renamed
 }
 
 FileProblem createTemporaryBeside(const std::string& target, int, TemporaryFile& out) {
@@ -280,6 +359,7 @@ FileProblem createTemporaryBeside(const std::string& target, int, TemporaryFile&
     const std::size_t folder = folderLength(target);
     const std::string stem =
         target.substr(0, folder) + "." + target.substr(folder).substr(0, 200) + ".";
+    const int held = holdFolder(target.substr(0, folder));
     for (int attempt = 0;; ++attempt) {
         // unique within the process by the counter, among processes by the process number
         const unsigned n = made.fetch_add(1);
@@ -294,6 +374,7 @@ FileProblem createTemporaryBeside(const std::string& target, int, TemporaryFile&
         if (h == INVALID_HANDLE_VALUE) {
             const DWORD e = GetLastError();
             if ((e == ERROR_FILE_EXISTS || e == ERROR_ALREADY_EXISTS) && attempt < 100) continue;
+            releaseFolder(held);
             return problemOf(e);
         }
         const int fd = _open_osfhandle(reinterpret_cast<std::intptr_t>(h), _O_BINARY);
@@ -304,10 +385,12 @@ FileProblem createTemporaryBeside(const std::string& target, int, TemporaryFile&
             else
                 CloseHandle(h);
             DeleteFileW(wide(path).c_str());
+            releaseFolder(held);
             return FileProblem::Failed;
         }
         out.file = f;
         out.path = path;
+        out.folder = held;
         return FileProblem::None;
     }
 }
@@ -344,9 +427,8 @@ void removeFile(const std::string& path) {
     DeleteFileW(wide(path).c_str());
 }
 
-void removeFile(const char* path) {
-    // the console's interrupt handler runs on a thread of its own: any call may be made there
-    DeleteFileW(wide(path).c_str());
+void pauseBriefly() {
+    Sleep(1);
 }
 
 bool mayWriteOver(const std::string& path) {

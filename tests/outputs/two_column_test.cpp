@@ -259,8 +259,9 @@ TEST(Conv2SPE, LineWithoutOrdinateFails) {
     Bench b;
     const std::string odf = b.file("x.odf");
     writeBytes(odf, "1 2\r\n\r\n3 4\r\n");
+    writeBytes(b.file("x.dat"), "older");
     EXPECT_EQ(test::failureOf([&] { Conv2SPE(b.s, odf, b.file("x.dat")); }), err::Subscript);
-    EXPECT_EQ(readBytes(b.file("x.dat")), "       2");
+    EXPECT_EQ(readBytes(b.file("x.dat")), "older"); // never the part written before the failure
 }
 
 // The count of a two-column line as the conversion has always taken it: the second field after

@@ -130,7 +130,7 @@ TEST(Outputs, ALinkAtTheNameIsReplacedAndItsTargetLeftAlone) {
     EXPECT_TRUE(fs::is_empty(elsewhere.path())); // nothing was made outside the folder
 }
 
-TEST(Outputs, AppearWholeWhenClosedOrWhenAFailureEndsTheWriting) {
+TEST(Outputs, AppearWholeWhenClosedAndNeverAsThePartBeforeAFailure) {
     test::TempDir dir;
     const std::string path = dir.file("a.odf");
     writeBytes(path, "old\r\n");
@@ -153,13 +153,24 @@ TEST(Outputs, AppearWholeWhenClosedOrWhenAFailureEndsTheWriting) {
         fail(err::PastEnd);
     } catch (const Failure&) {
     }
-    EXPECT_EQ(readBytes(path), "written before the failure\r\n");
+    const std::string whole = std::string(100000, 'x') + "\r\n";
+    EXPECT_EQ(readBytes(path), whole);
+    {
+        // a failure caught within the writer's life ends nothing of it
+        TextWriter w(path);
+        try {
+            fail(err::PastEnd);
+        } catch (const Failure&) {
+            w.line("written after a failure");
+        }
+    }
+    EXPECT_EQ(readBytes(path), "written after a failure\r\n");
     {
         TextWriter a(path, TextWriter::Mode::Append);
         a.line("appended");
-        EXPECT_EQ(readBytes(path), "written before the failure\r\n");
+        EXPECT_EQ(readBytes(path), "written after a failure\r\n");
     }
-    EXPECT_EQ(readBytes(path), "written before the failure\r\nappended\r\n");
+    EXPECT_EQ(readBytes(path), "written after a failure\r\nappended\r\n");
     {
         TextWriter fresh(dir.file("new.dat"), TextWriter::Mode::Append);
         fresh.line("first");
@@ -168,22 +179,22 @@ TEST(Outputs, AppearWholeWhenClosedOrWhenAFailureEndsTheWriting) {
     EXPECT_EQ(namesIn(dir), (Names{"a.odf", "new.dat"}));
 }
 
-TEST(Outputs, AFileWrittenInStepsGoesOnFromWhatThisProcessWrote) {
-#ifdef _WIN32
-    GTEST_SKIP() << "Windows replaces no file that is open: a written file is not kept open";
-#endif
+// A file of an input written in steps (created, then appended to) goes on from what the input
+// wrote, even when another process converting the same input has put its copy under the name
+// meanwhile; a file that the input did not write (a log) is appended to as it stands.
+TEST(Outputs, AFileWrittenInStepsGoesOnFromWhatItsInputWrote) {
     test::TempDir dir;
     const std::string column = dir.file("run7-1.dat"), log = dir.file("Test.txt");
-    TextWriter(column).line("mine");
-    // another process converting the same table puts its own copy in place meanwhile
-    writeBytes(dir.file("theirs"), "theirs\r\n");
-    fs::rename(dir.file("theirs"), column);
     {
-        TextWriter a(column, TextWriter::Mode::Append);
-        a.line("more of mine");
+        PendingOutputs outputs;
+        TextWriter(column).line("mine");
+        writeBytes(dir.file("theirs"), "theirs\r\n");
+        fs::rename(dir.file("theirs"), column);
+        TextWriter(column, TextWriter::Mode::Append).line("more of mine");
+        EXPECT_EQ(readBytes(column), "theirs\r\n");
+        outputs.commit();
     }
     EXPECT_EQ(readBytes(column), "mine\r\nmore of mine\r\n");
-    // a file this process never created is appended to as it stands
     writeBytes(log, "earlier\r\n");
     TextWriter(log, TextWriter::Mode::Append).line("one");
     writeBytes(dir.file("other"), "earlier\r\none\r\nanother process\r\n");
