@@ -12,15 +12,17 @@
 //   8 Double first X, 16 Double last X, 24 Long number of subfiles
 //  32 Long  date and time: minutes bits 0-5, hours 6-10, day 11-15, month 16-19, year 20-30
 // Subheader: 1 signed Byte the subfile's Y exponent, 4 Single its Z value, 16 Long its point
-// count where each subfile has its own X values. The directory holds 12 bytes per subfile: a Long
-// with the offset of its subheader, its size and its Z. LabCalc files: 2 Integer exponent, 4 Single
-// n, 8 Single first X, 12 Single last X, 18 Integer year (the top four bits are not), 20..23 Bytes
-// month, day, hours, minutes; the first subheader at 224, the values at 256, each Long stored high
-// word first; the subfiles follow one another to the end of the file. X, Y and Z units: a code each
-// (28, 29, 30; LabCalc: 16, 17), or with flag 32 the labels at 218 (LabCalc: 194), three texts
-// ended by NUL. The layout is Galactic's published description of the format. Each subfile of a
-// multifile, in either format, scales by its own exponent, 0 as well: GRAMS writes them so. Each
-// subfile decodes into one spectrum.
+// count where each subfile has its own X values. The directory holds 12 bytes per subfile: a
+// Long with the offset of its subheader, its size and its Z.
+// LabCalc files: 2 Integer exponent, 4 Single n, 8 Single first X, 12 Single last X, 18 Integer
+// year (the top four bits are not), 20..23 Bytes month, day, hours, minutes; the first
+// subheader at 224, the values at 256, each Long stored high word first; the subfiles follow
+// one another to the end of the file.
+// X, Y and Z units: a code each (28, 29, 30; LabCalc: 16, 17), or with flag 32 the labels at
+// 218 (LabCalc: 194), three texts ended by NUL.
+// The layout is Galactic's published description of the format. Each subfile of a multifile,
+// in either format, scales by its own exponent, 0 as well: GRAMS writes them so.
+// Each subfile decodes into one spectrum.
 #include "readers/optical/optical.h"
 
 #include "runtime/bytefile.h"
