@@ -22,11 +22,20 @@ Decoded decodeDicom(const Source& src); // DICOM *.dcm and the sub-format DICOM
 // holds it (its characters are those of the stretch without carriage returns and line feeds),
 // and the bytes the texts decode to. The stretches point into the input that `source` holds,
 // so that a large file is never copied: the conversion writes them where they stand.
+// How a block stores its values, from the "format" and "byteorder" attributes of its values
+// tag: FLOAT64 values are 8 bytes, all others 32-bit floats; MOTOROLA is big endian.
+struct GamlCoding {
+    std::size_t width = 4;
+    bool bigEndian = false;
+    std::size_t count(const std::string& bytes) const { return bytes.size() / width; }
+    double value(const std::string& bytes, std::size_t k) const;
+};
 struct GamlRead {
     Source source;
     Decoded d;
     std::string_view xCode, yCode;
     std::string xBytes, yBytes;
+    GamlCoding xCoding, yCoding;
 };
 // The text of a stretch without its line ends.
 std::string withoutLineEnds(std::string_view stretch);
