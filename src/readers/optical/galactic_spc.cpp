@@ -223,7 +223,8 @@ std::vector<Subfile> locateSubfiles(const ByteFile& in, const Generation& g, con
             throw Failure(err::PastEnd,
                           "it ends before the " + std::to_string(count) + " subfiles it declares");
     }
-    const bool directory = shape.ownX && n > 0;
+    // the one subfile of a single spectrum follows the header, whatever a directory says
+    const bool directory = shape.ownX && shape.multi && n > 0;
     if (directory && (n > lof || count > (lof - n) / kDirectoryEntry))
         throw Failure(err::PastEnd, "it ends before its subfile directory");
 

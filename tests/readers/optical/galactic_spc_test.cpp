@@ -255,6 +255,9 @@ TEST(SpcReader, SingleSpectrumWithItsOwnXValues) {
          withDirectory + longs({512, static_cast<std::int32_t>(withDirectory.size()), 0}), "32-bit",
          "128", std::to_string(512 + withDirectory.size()),
          crlf({row(" 42", " 1.5"), row(" 43.5", "-2"), row(" 413", " 1E-09")})},
+        // a point count where the directory would be: the subfile follows the header all the same
+        {0xC0, 128, 3, withDirectory, "32-bit", "128", "3",
+         crlf({row(" 42", " 1.5"), row(" 43.5", "-2"), row(" 413", " 1E-09")})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.flags));
