@@ -1,9 +1,9 @@
-// The conversion of a GAML file: the header file lists the lines found and the decoded
-// lengths (and the point counts, 8 bytes a point for FLOAT64 values, 4 for others); the
-// two-column file holds "x,y" lines, one per ordinate. An input without carriage
-// returns is also left, with CR LF line ends, as "std_crlf.gaml" in the working folder, or in
-// the output folder when there is one (not written when that name is an input of the batch). A
-// missing element ends the conversion without a header file.
+// The conversion of a GAML file: the header file lists the lines found, the decoded lengths
+// and the point counts (8 bytes a point for FLOAT64 values, 4 for others); the two-column file
+// holds "x,y" lines, one per ordinate. An input without carriage returns is also left, with CR
+// LF line ends, as "std_crlf.gaml" in the working folder, or in the output folder when there
+// is one (not written when that name is an input of the batch). A missing element ends the
+// conversion without a header file.
 #include "outputs/interchange/interchange.h"
 
 #include "readers/interchange/interchange.h"

@@ -46,7 +46,10 @@ void writeOrtecChannelFile(RenderCall& c, const std::string& inputPath, const De
     }
     const bool times = !s.SPE && !s.SPO;
     CountBlock block(out);
-    if (times) block.addInteger(liveSeconds), block.addInteger(realSeconds);
+    if (times) {
+        block.addInteger(liveSeconds);
+        block.addInteger(realSeconds);
+    }
     if (!sp.counts.empty()) {
         for (std::size_t k = times ? 2 : 0; k < sp.counts.size(); ++k)
             block.addInteger(sp.counts[k]);
