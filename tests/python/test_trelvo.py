@@ -200,9 +200,10 @@ def info(path, *options):
 
 
 def test_read_and_info_show_the_model_alike(tmp_path):
-    # a spectrum without a name takes the file's title (a CHN file's sample description)
+    # a spectrum without a name takes the file's title (a CHN file's sample description),
+    # without the line end that closes it
     trailer = bytearray(struct.pack("<hh3f", -102, 0, -0.5, 0.25, 0.125).ljust(512, b"\0"))
-    trailer[320:328] = b"\x07pottery"
+    trailer[320:330] = b"\x09pottery\r\n"
     (tmp_path / "named.chn").write_bytes(chn([1, 2, 3]) + bytes(trailer))
     # binary values in upper-case hex pairs, as in the .hdr listing
     binary = b"\x00\x0a\xbc\xff"
@@ -213,8 +214,10 @@ def test_read_and_info_show_the_model_alike(tmp_path):
     (tmp_path / "repeats.jdx").write_bytes(JCAMP.replace("##XUNITS", "##$A= 1\r\n##$A= 2\r\n"
                                                          "##$A= 3\r\n##XUNITS").encode())
     (c,) = trelvo.read(tmp_path / "named.chn")
-    assert c.name == c.title == "pottery"
-    assert info(tmp_path / "named.chn")["spectra"][0]["name"] == "pottery"
+    assert c.name == c.title == c.file_meta["sample"] == "pottery"
+    shown = info(tmp_path / "named.chn")
+    assert shown["title"] == shown["spectra"][0]["name"] == shown["file_meta"]["sample"] == \
+        "pottery"
 
     (d,) = trelvo.read(tmp_path / "slice.dcm")
     assert d.meta["FileMetaInformationVersion"] == "00 0A BC FF"
