@@ -392,7 +392,10 @@ PYBIND11_MODULE(trelvo, m) {
                       "the energy of each channel from energy_calibration (numpy float64), "
                       "or None")
         .def_readonly("meta", &PySpectrum::meta,
-                      "the fields of this spectrum (dict of str to str, in the file's order)")
+                      "the fields of this spectrum (dict of str to str, in the file's order; "
+                      "a repeated key as 'key#2', ...; at most 100,000, the last then "
+                      "'fields left out'; a value past 64 KiB cut to its first 4 KiB and "
+                      "'... (N bytes)')")
         .def_readonly("file_meta", &PySpectrum::fileMeta,
                       "the fields of the file as a whole (dict of str to str)")
         .def_readonly("name", &PySpectrum::name,
