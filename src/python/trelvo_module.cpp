@@ -233,8 +233,11 @@ py::dict fieldDict(const Fields& fields) {
     return d;
 }
 
-// The spectrum's values move into the arrays; the rest of the model is read as it is.
-PySpectrum pySpectrum(const Decoded& d, Spectrum& sp, const py::object& source) {
+// The spectrum's values move into the arrays; the rest of the model is read as it is. The
+// file's fields are one dict that every spectrum of the file shares: a file of thousands of
+// pages holds them once.
+PySpectrum pySpectrum(const Decoded& d, Spectrum& sp, const py::object& fileMeta,
+                      const py::object& source) {
     PySpectrum p;
     const std::size_t n = sp.y.size();
     if (sp.x.empty()) {
@@ -273,7 +276,7 @@ PySpectrum pySpectrum(const Decoded& d, Spectrum& sp, const py::object& source) 
     }
     p.y = numbers(std::move(sp.y));
     p.meta = fieldDict(sp.meta);
-    p.fileMeta = fieldDict(d.fileMeta);
+    p.fileMeta = fileMeta;
     p.title = optionalText(d.title);
     p.name = optionalText(!sp.name.empty() ? sp.name : d.title);
     p.source = source;
@@ -397,7 +400,8 @@ PYBIND11_MODULE(trelvo, m) {
                       "'fields left out'; a value past 64 KiB cut to its first 4 KiB and "
                       "'... (N bytes)')")
         .def_readonly("file_meta", &PySpectrum::fileMeta,
-                      "the fields of the file as a whole (dict of str to str)")
+                      "the fields of the file as a whole (dict of str to str, the same dict "
+                      "for every spectrum of one read)")
         .def_readonly("name", &PySpectrum::name,
                       "the spectrum's name (ADC, range, subfile, page) or the file's title, "
                       "or None")
@@ -529,8 +533,9 @@ trelvo-convert prints them), .not_converted and .ok.)");
             if (failed) raiseRead(*failed, file);
             if (!rejected.empty()) raiseFailure({file, 0, "", rejected}, py::none());
             py::list spectra;
+            const py::object fileMeta = fieldDict(d.fileMeta);
             for (Spectrum& sp : d.spectra) {
-                spectra.append(py::cast(pySpectrum(d, sp, sourceObject)));
+                spectra.append(py::cast(pySpectrum(d, sp, fileMeta, sourceObject)));
                 sp = Spectrum{}; // what the arrays do not hold goes at once
             }
             return spectra;

@@ -266,6 +266,8 @@ def test_several_spectra_come_as_a_list(tmp_path):
     spectra = trelvo.read(tmp_path / "two.mpa")
     assert isinstance(spectra, list) and len(spectra) == 2
     numpy.testing.assert_array_equal(spectra[1].y, [5, 6, 7, 8])
+    assert spectra[0].file_meta is spectra[1].file_meta  # the file's fields held once
+    assert spectra[0].file_meta["mpafmt"] == "asc"
     assert files_of(tmp_path) == ["two.mpa"]
 
 
