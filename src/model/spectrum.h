@@ -24,7 +24,8 @@ struct Field {
     std::optional<double> number;
     bool binary = false; // `text` holds the value's bytes as stored (DICOM OB, OW, UN, ...)
 
-    // The value as a text to show: a binary value as hex pairs ("0A 1B"), otherwise the text.
+    // The value as a text to show: a binary value as hex pairs ("0A 1B"), otherwise the text
+    // without the line ends that close it.
     std::string shown() const;
 };
 
@@ -83,5 +84,24 @@ struct Decoded {
     Fields fileMeta;    // the fields of the file as a whole, in the file's order
     std::vector<Spectrum> spectra;
 };
+
+// The model as `trelvo.read` and `--info` show it. A file may hold millions of fields or a
+// value of hundreds of megabytes (GAML's base64 texts): what is shown keeps the first
+// `kShownFields` of each `Fields` (the last of them then says how many were left out) and
+// of a value longer than `kShownValueBytes` its first `kShortenedValueBytes` and the note
+// "... (N bytes)". The conversions render the model as decoded, every field in full.
+inline constexpr std::size_t kShownFields = 100000;
+inline constexpr std::size_t kShownValueBytes = 64 << 10;
+inline constexpr std::size_t kShortenedValueBytes = 4 << 10;
+void limitForDisplay(Fields& fields);
+void limitForDisplay(Decoded& d);
+
+// A text of the model as it is shown: without the line ends (CR, LF) that close it.
+std::string_view shownText(std::string_view text);
+
+// The keys of the fields as they are shown, in UTF-8 and each once: a key the file repeats
+// comes again as "key#2", "key#3", ... (a number the file itself gives that key is passed
+// over). Linear in the number of fields.
+std::vector<std::string> shownKeys(const Fields& fields);
 
 } // namespace trelvo
