@@ -88,6 +88,33 @@ TEST(Model, WhatIsShownKeepsTheFirstFieldsAndTheStartOfLongValues) {
     EXPECT_EQ(m.find("few bytes")->shown(), "0A BC"); // upper-case hex, as in the listings
 }
 
+// A format's values come back as the type its decoder stored; asking for another type is the
+// program's fault (failure 5), as is asking where the decoder stored none.
+TEST(Model, FormatValuesAreTyped) {
+    struct Ticks : FormatValues {
+        double live = 0;
+    };
+    struct Other : FormatValues {};
+    Decoded d;
+    EXPECT_THROW(
+        {
+            try {
+                d.formatValues<Ticks>();
+            } catch (const Failure& f) {
+                EXPECT_EQ(f.number(), err::InvalidCall);
+                throw;
+            }
+        },
+        Failure);
+    auto ticks = std::make_shared<Ticks>();
+    ticks->live = 8005000000.0;
+    d.values = ticks;
+    d.spectra.emplace_back().values = ticks;
+    EXPECT_EQ(d.formatValues<Ticks>().live, 8005000000.0);
+    EXPECT_EQ(d.spectra[0].formatValues<Ticks>().live, 8005000000.0);
+    EXPECT_THROW(d.formatValues<Other>(), Failure);
+}
+
 TEST(Model, StartsAreCalendarDatesAfterTheirEpoch) {
     const struct {
         DateTime epoch;
