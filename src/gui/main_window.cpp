@@ -94,6 +94,21 @@ class FolderDelegate : public QStyledItemDelegate {
     int indent_, rowHeight_;
 };
 
+// The file and batch lists: an entry no wider than the list, so that a name too long for it
+// is elided (in its middle) rather than cut by the list's edge.
+class FittingDelegate : public QStyledItemDelegate {
+  public:
+    explicit FittingDelegate(QAbstractItemView* view) : QStyledItemDelegate(view), view_(view) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const QSize hint = QStyledItemDelegate::sizeHint(option, index);
+        return QSize(std::min(hint.width(), std::max(1, view_->viewport()->width())),
+                     hint.height());
+    }
+
+  private:
+    QAbstractItemView* view_;
+};
+
 // The window's title names the chosen format: the entry last chosen while its pattern and
 // sub-format are in force, else the first entry that sets them, else the pattern itself.
 QString formatName(const FormatOptions& o, const Session& s) {
@@ -362,6 +377,11 @@ void MainWindow::buildFilePanel() {
         // a name too long for the list keeps its start and its end (files sharing a stem
         // stay apart); the tooltip shows it whole
         l->setTextElideMode(Qt::ElideMiddle);
+        if (l != Dir1_) {
+            l->setItemDelegate(new FittingDelegate(l));
+            l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            l->setResizeMode(QListView::Adjust); // the entries follow the list's width
+        }
         l->setMouseTracking(true);
         l->viewport()->installEventFilter(this);
         l->installEventFilter(this); // Enter in the file list, Delete in the batch list
@@ -778,8 +798,11 @@ void MainWindow::showLists() {
     }
     for (const std::string& path : s_.List2) List2_->addItem(fromBytes(path));
     if (running_ && states_.size() == s_.List1.size()) {
-        if (blankIcon_.isNull()) {
-            QPixmap blank(List1_->iconSize());
+        // the marks no higher than a line of text, so that the rows keep their height
+        const int side = std::max(8, List1_->fontMetrics().height() - 3);
+        if (List1_->iconSize() != QSize(side, side) || blankIcon_.isNull()) {
+            List1_->setIconSize(QSize(side, side));
+            QPixmap blank(side, side);
             blank.fill(Qt::transparent);
             blankIcon_ = QIcon(blank);
         }
@@ -819,7 +842,8 @@ void MainWindow::showTitle() {
 
 void MainWindow::showPlot(const PlotView& view) {
     if (!plot_) plot_ = new SpecPlotWindow(this);
-    plot_->plot(view, frameGeometry(), controlsOnScreen(), keptInSight());
+    const QRect batchList = List1_->geometry().translated(mapToGlobal(QPoint(0, 0)));
+    plot_->plot(view, frameGeometry(), controlsOnScreen(), keptInSight(), {batchList});
 }
 
 void MainWindow::listTooltip(QListWidget* list, const QPoint& pos) {

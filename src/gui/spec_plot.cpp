@@ -42,7 +42,7 @@ void bare(QValueAxis* axis) {
 
 QRect plotPlace(const QRect& mainFrame, const QSize& wanted, const QSize& smallest,
                 const QRect& available, const QList<QRect>& keepClear,
-                const QList<QRect>& mustClear) {
+                const QList<QRect>& mustClear, const QList<QRect>& avoid) {
     QPoint at(mainFrame.left() + qRound(1.05 * mainFrame.width()), qRound(1.05 * mainFrame.top()));
     if (available.isEmpty()) return QRect(at, wanted);
     // 1. the layout's place: narrower and lower first, down to the smallest size; then moved
@@ -113,8 +113,8 @@ QRect plotPlace(const QRect& mainFrame, const QSize& wanted, const QSize& smalle
         return sum;
     };
     // the largest frame from `wanted` down to `least` clear of `clear`, then the one over the
-    // least of `keepClear`, then the one least over the main window, then the one nearest the
-    // layout's place
+    // least of `keepClear` and `avoid`, then the one least over the main window, then the one
+    // nearest the layout's place
     const auto search = [&](const QList<QRect>& clear, const QSize& least) -> QRect {
         for (int step = 0; step <= 10; ++step) {
             const double f = 1.0 - step * 0.05 * 2; // 1, 0.9 ... 0
@@ -133,7 +133,7 @@ QRect plotPlace(const QRect& mainFrame, const QSize& wanted, const QSize& smalle
                         if (std::any_of(clear.begin(), clear.end(),
                                         [&](const QRect& k) { return k.intersects(c); }))
                             continue;
-                        const long long covered = overlap(c, keepClear);
+                        const long long covered = overlap(c, keepClear) + overlap(c, avoid);
                         const long long over = area(c.intersected(mainFrame));
                         const long long far = (c.center() - layoutPlace.center()).manhattanLength();
                         if (found.isNull() || covered < foundCovered ||
@@ -256,7 +256,8 @@ void SpecPlotWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void SpecPlotWindow::plot(const PlotView& view, const QRect& mainFrame,
-                          const QList<QRect>& keepClear, const QList<QRect>& mustClear) {
+                          const QList<QRect>& keepClear, const QList<QRect>& mustClear,
+                          const QList<QRect>& avoid) {
     // the frame around the client area; before the first show it is not known yet: take it as
     // thick as the main window's
     QSize frame = frameGeometry().size() - size();
@@ -270,7 +271,7 @@ void SpecPlotWindow::plot(const PlotView& view, const QRect& mainFrame,
     if (!screen) screen = QGuiApplication::primaryScreen();
     const QRect place = plotPlace(
         mainFrame, (userSize_.isValid() ? userSize_ : kPlotSize) + frame, kSmallestPlot + frame,
-        screen ? screen->availableGeometry() : QRect(), keepClear, mustClear);
+        screen ? screen->availableGeometry() : QRect(), keepClear, mustClear, avoid);
     placedSize_ = place.size() - frame;
     resize(placedSize_);
     move(place.topLeft());

@@ -35,10 +35,12 @@ inline const QSize kSmallestPlot(400, 280);
 //    it covers only the far side of a list; else at least `smallest` over no place of
 //    `mustClear` (Go, End, the status line and the caption) and over as little of
 //    `keepClear` as it can; else down to half of `smallest` over no place of `keepClear`;
+//    among frames alike, the one over the least of `avoid` (the batch list, whose entries
+//    show how the batch goes);
 // 4. else (a screen too small for any of these) moved inside the screen as in 1.
 QRect plotPlace(const QRect& mainFrame, const QSize& wanted, const QSize& smallest,
                 const QRect& available, const QList<QRect>& keepClear = {},
-                const QList<QRect>& mustClear = {});
+                const QList<QRect>& mustClear = {}, const QList<QRect>& avoid = {});
 
 // The horizontal range after `notches` wheel steps (positive: in) around `at`, kept within
 // [lo, hi] and at least one point wide; zooming out ends at [lo, hi].
@@ -55,10 +57,11 @@ class SpecPlotWindow : public QWidget {
     explicit SpecPlotWindow(QWidget* parent = nullptr);
 
     // Shows the view, placed by plotPlace beside the main window (`mainFrame`, its controls
-    // `keepClear` and those that stay in sight `mustClear`, screen coordinates), and raises
-    // it, over the main window too, without taking the keyboard focus from it.
+    // `keepClear`, those that stay in sight `mustClear` and the batch list `avoid`, screen
+    // coordinates), and raises it, over the main window too, without taking the keyboard
+    // focus from it.
     void plot(const PlotView& view, const QRect& mainFrame, const QList<QRect>& keepClear = {},
-              const QList<QRect>& mustClear = {});
+              const QList<QRect>& mustClear = {}, const QList<QRect>& avoid = {});
     // How often a plot raised the window (each new plot does).
     int raises() const { return raises_; }
 
