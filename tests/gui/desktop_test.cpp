@@ -4,11 +4,13 @@
 // plot below 1 says so, and the folder tree notices new folders.
 #include "gui_support.h"
 
+#include "app/convert.h"
 #include "gui/manual_window.h"
 #include "gui/qt_text.h"
 #include "gui/spec_plot.h"
 #include "gui/status_line.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -174,6 +176,52 @@ TEST(Desktop, TheBatchListShowsEachEntrysStateAndTheStatusWhatWasNotConverted) {
     t.get<QListWidget>("File1")->selectAll();
     t.get<QPushButton>("addfile")->click();
     EXPECT_EQ(t.get<QLineEdit>("Text2")->toolTip(), "");
+}
+
+// Every file of a folder, by name, with its bytes.
+std::map<std::string, std::string> filesOf(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        if (e.is_regular_file())
+            out[e.path().filename().string()] = trelvo::test::readBytes(e.path().string());
+    return out;
+}
+
+TEST(Desktop, AWindowBatchWritesTheBytesOfTheTerminalConverter) {
+    const std::map<std::string, std::string> inputs = {
+        {"a.cnf", test::cnfFile({0, 0, 5, 10, 200, 1500, 30, 7})},
+        {"b.dat", "       5      10     200      30\r\n       1       0       2       9\r\n"},
+        {"c.spe", "$SPEC_ID:\r\nx\r\n$DATA:\r\n0 3\r\n4\r\n5\r\n6\r\n7\r\n"},
+        {"d.odf", " 1  2.5\r\n 2  3\r\n 3  .25\r\n"},
+    };
+    for (const char* box : {"SPE", "SPO", ""}) {
+        Window t;
+        for (const auto& [name, bytes] : inputs) trelvo::test::writeBytes(t.file(name), bytes);
+        // the window: every file of the folder, with the plot in the log mode
+        t.get<QLineEdit>("Text1")->setText("*.cnf;*.dat;*.spe");
+        t.w->setFolder(QString::fromStdString(t.dir.path().string()));
+        t.w->show();
+        if (*box) t.get<QCheckBox>(box)->click();
+        t.get<QCheckBox>("DsGr")->click();
+        t.get<QCheckBox>("LogScale")->click();
+        t.get<QListWidget>("File1")->selectAll();
+        t.get<QPushButton>("addfile")->click();
+        t.get<QPushButton>("RunCode")->click();
+        for (const auto& m : t.messages) ADD_FAILURE() << box << ": " << m.text;
+        const std::map<std::string, std::string> byWindow = filesOf(t.dir.path());
+        EXPECT_GT(byWindow.size(), inputs.size() + 2) << box;
+
+        // the terminal converter on the same inputs, in the same place
+        for (const auto& [name, bytes] : byWindow)
+            if (!inputs.count(name)) std::filesystem::remove(t.file(name));
+        ConvertOptions o;
+        o.spe = std::string(box) == "SPE";
+        o.spo = std::string(box) == "SPO";
+        std::vector<std::string> files;
+        for (const char* name : {"a.cnf", "b.dat", "c.spe"}) files.push_back(t.file(name));
+        EXPECT_TRUE(convertFiles(files, o).ok()) << box;
+        EXPECT_EQ(filesOf(t.dir.path()), byWindow) << box;
+    }
 }
 
 void key(QWidget* w, Qt::Key k) {
