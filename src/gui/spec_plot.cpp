@@ -157,6 +157,8 @@ QRect plotPlace(const QRect& mainFrame, const QSize& wanted, const QSize& smalle
         if (const QRect r = search(mustClear, smallest); !r.isNull()) return r;
     if (!keepClear.isEmpty())
         if (const QRect r = search(keepClear, half); !r.isNull()) return r;
+    if (!mustClear.isEmpty())
+        if (const QRect r = search(mustClear, half); !r.isNull()) return r;
     // 4. nowhere clear: as the layout says, inside the screen
     return layoutPlace;
 }

@@ -34,7 +34,8 @@ inline const QSize kSmallestPlot(400, 280);
 //    `keepClear` (the main window's controls other than its lists, and its caption), so that
 //    it covers only the far side of a list; else at least `smallest` over no place of
 //    `mustClear` (Go, End, the status line and the caption) and over as little of
-//    `keepClear` as it can; else down to half of `smallest` over no place of `keepClear`;
+//    `keepClear` as it can; else down to half of `smallest` over no place of `keepClear`,
+//    else of `mustClear`;
 //    among frames alike, the one over the least of `avoid` (the batch list, whose entries
 //    show how the batch goes);
 // 4. else (a screen too small for any of these) moved inside the screen as in 1.

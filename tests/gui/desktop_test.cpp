@@ -123,9 +123,26 @@ TEST(Desktop, NamesAreElidedInTheirMiddleKeepingTheEndAndDone) {
         EXPECT_EQ(text2->text(), QString::fromStdString(status)); // the text itself whole
         EXPECT_EQ(text2->toolTip(), QString::fromStdString(status));
     }
-    // the lists keep a name's start and end
+    // the lists keep a name's start and end: their entries are no wider than the list (no
+    // scrolling sideways), and follow it when the window grows
     for (const char* list : {"File1", "List1", "Dir1"})
         EXPECT_EQ(t.get<QListWidget>(list)->textElideMode(), Qt::ElideMiddle) << list;
+    const std::string longName = "000_1110C_background_of_the_long_run_with_the_new_shield.cnf";
+    trelvo::test::writeBytes(t.file(longName), "x");
+    t.w->setFolder(QString::fromStdString(t.dir.path().string()));
+    auto* file1 = t.get<QListWidget>("File1");
+    QCoreApplication::processEvents();
+    const auto entryWidth = [&] {
+        file1->doItemsLayout();
+        return file1->visualItemRect(file1->item(0)).width();
+    };
+    const int narrow = entryWidth();
+    EXPECT_LE(narrow, file1->viewport()->width());
+    EXPECT_EQ(file1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    t.w->resize(t.w->size() + QSize(600, 0));
+    QCoreApplication::processEvents();
+    EXPECT_GT(entryWidth(), narrow + 150);
+    EXPECT_LE(entryWidth(), file1->viewport()->width());
 }
 
 // A text file of counts, converted by the driver without a reader.
