@@ -279,9 +279,15 @@ bool BatchStates::reportStop(Session& s, std::size_t stoppedAt, std::string& tip
     // the batch that ended as if complete says so itself
     if (s.statusText.rfind("Finished ", 0) == 0) return false;
     const std::size_t at = std::min(stoppedAt, states_.size() - 1);
+    // as many as a tooltip shows on a screen; the count of the others after them
+    constexpr std::size_t kShown = 40;
     tip = "Not converted:";
-    for (std::size_t i = 0; i < states_.size(); ++i)
-        if (states_[i] != EntryState::Done) tip += "\r\n" + paths_[i];
+    std::size_t listed = 0;
+    for (std::size_t i = 0; i < states_.size(); ++i) {
+        if (states_[i] == EntryState::Done) continue;
+        if (listed++ < kShown) tip += "\r\n" + paths_[i];
+    }
+    if (listed > kShown) tip += "\r\nand " + std::to_string(listed - kShown) + " more";
     s.setStatus("Stopped at " + names_[at] + ": " + std::to_string(converted) + " converted, " +
                     std::to_string(states_.size() - converted) + " not converted",
                 kRed);

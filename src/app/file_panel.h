@@ -88,7 +88,8 @@ class BatchStates {
 
     // After the batch: when it ended with the lists emptied before every entry was converted
     // (a failure, or a question answered No), the status reads "Stopped at x.cnf: n converted,
-    // m not converted" and `tip` lists the files not converted; returns whether it did so.
+    // m not converted" and `tip` lists the files not converted (the first 40, then "and n
+    // more"); returns whether it did so.
     // `stoppedAt` is the entry the batch ended at.
     bool reportStop(Session& s, std::size_t stoppedAt, std::string& tip) const;
 

@@ -3,6 +3,7 @@
 
 #include "support/fixtures.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -206,6 +207,18 @@ TEST(FilePanel, BatchStatesAndTheStatusAfterAFailure) {
     EXPECT_EQ(b.s.statusText, "Stopped at c.cnf: 1 converted, 3 not converted");
     EXPECT_EQ(b.s.statusColour, kRed);
     EXPECT_EQ(tip, "Not converted:\r\n/d/b.cnf\r\n/d/c.cnf\r\n/d/d.cnf");
+
+    // a long list: the first 40, then how many more
+    BatchStates many;
+    b.s.List1.assign(45, "x.cnf");
+    b.s.List2.assign(45, "/d/x.cnf");
+    many.start(b.s);
+    many.converted(0);
+    b.s.clearLists();
+    ASSERT_TRUE(many.reportStop(b.s, 1, tip));
+    EXPECT_EQ(b.s.statusText, "Stopped at x.cnf: 1 converted, 44 not converted");
+    EXPECT_EQ(std::count(tip.begin(), tip.end(), '\n'), 41);
+    EXPECT_TRUE(tip.ends_with("\r\n/d/x.cnf\r\nand 4 more")) << tip;
 
     // a batch that ended as if complete, or converted every file, says so itself
     b.s.setStatus("Finished 4 files");

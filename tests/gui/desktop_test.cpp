@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -167,6 +168,12 @@ TEST(Desktop, TheBatchListShowsEachEntrysStateAndTheStatusWhatWasNotConverted) {
             seen << list1->item(i)->text() + "=" +
                         QString::number(list1->item(i)->data(kEntryStateRole).toInt());
         seen << bar->text();
+        // the failed entry's tooltip: its path, and the message
+        const QPointF at = list1->visualItemRect(list1->item(1)).center();
+        QMouseEvent move(QEvent::MouseMove, at, list1->viewport()->mapToGlobal(at), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(list1->viewport(), &move);
+        seen << list1->toolTip().section('\n', 0, 2);
         return Answer::OK;
     };
     std::vector<QString> progressTexts;
@@ -175,7 +182,11 @@ TEST(Desktop, TheBatchListShowsEachEntrysStateAndTheStatusWhatWasNotConverted) {
     t.get<QPushButton>("RunCode")->click();
 
     ASSERT_EQ(t.messages.size(), 1u);
-    EXPECT_EQ(seen, (QStringList{"a-one.dat=1", "b-two.dat=2", "c-three.dat=0", "1 of 3"}));
+    ASSERT_EQ(seen.size(), 5);
+    EXPECT_EQ(seen.mid(0, 4),
+              (QStringList{"a-one.dat=1", "b-two.dat=2", "c-three.dat=0", "1 of 3"}));
+    EXPECT_EQ(seen[4], QString::fromStdString(t.file("b-two.dat")) + " (not converted)\n\n" +
+                           QString::fromStdString(t.messages[0].text).section("\r\n", 0, 0));
     ASSERT_FALSE(progressTexts.empty());
     EXPECT_EQ(progressTexts.front(), "1 of 3");
     // the lists emptied, as ever; the status says where the batch stopped, its tooltip which
