@@ -1031,11 +1031,22 @@ void MainWindow::fitInto(const QRect& available) {
         setProperty("layoutScale", k);
         relayout();
     }
+    // a window made larger than the area (on a larger screen) is made smaller, down to the
+    // layout's size
+    bool shrunk = false;
+    if (isVisible() && !isMaximized() && !isFullScreen() && !available.isEmpty()) {
+        const QSize room = available.size() - (frameGeometry().size() - size());
+        const QSize fitting = size().boundedTo(room).expandedTo(minimumSize());
+        if (fitting != size()) {
+            resize(fitting);
+            shrunk = true;
+        }
+    }
     // a window that the window system placed, or that the new scale left, partly off the area
     // is moved into it; one the user moved there stays
     const bool firstShown = isVisible() && !placedOnScreen_;
     if (isVisible()) placedOnScreen_ = true;
-    if ((rescaled || firstShown) && isVisible() && !available.isEmpty() &&
+    if ((rescaled || shrunk || firstShown) && isVisible() && !available.isEmpty() &&
         !available.contains(frameGeometry())) {
         const QRect f = frameGeometry();
         move(std::clamp(f.left(), available.left(),

@@ -67,6 +67,10 @@ TEST(Desktop, TheWindowGrowsFromTheLayoutAndItsControlsFollowTheirEdges) {
                   QRect(was.x() + c.dx, was.y() + c.dy, was.width() + c.dw, was.height() + c.dh))
             << c.name;
     }
+    // on a screen smaller than the window: made smaller, not below the layout's size
+    t.w->fitInto(QRect(0, 0, least.width() + 100, 2000));
+    EXPECT_LE(t.w->frameGeometry().width(), least.width() + 100);
+    EXPECT_EQ(t.w->height(), least.height() + 200);
     // shrunk back: every control at its layout place again
     t.w->resize(least);
     QCoreApplication::processEvents();
