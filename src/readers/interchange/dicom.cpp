@@ -39,8 +39,7 @@
 // "rejected".
 #include "readers/interchange/interchange.h"
 
-#include "readers/interchange/dicom_names.h"
-#include "readers/interchange/dicom_vrs.h"
+#include "readers/interchange/dicom_dictionary.h"
 #include "runtime/bytefile.h"
 #include "runtime/failure.h"
 #include "runtime/numtext.h"
