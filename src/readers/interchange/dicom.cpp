@@ -591,24 +591,21 @@ Ended readElements(ByteFile& in, Listing& out, const Encoding& e, bool metaGroup
 }
 
 // The encoding of a data set told from its first element at `at`: explicit VR when it names a
-// VR, with the byte order in which its group reads as the smaller number (00 08 is group 0008
-// high byte first) unless only the other order gives a length that the file holds; else
-// implicit VR little endian when its 4-byte length fits the file. nullptr for neither.
+// VR, big endian where the group's first byte is 0 and its second is not (00 08: group 0008
+// high byte first) and the length read so fits the file, else little endian; implicit VR
+// little endian when it names no VR and its 4-byte length fits the file. nullptr for neither.
 const Encoding* encodingOfFirstElement(const ByteFile& in, std::int64_t at) {
     if (at + 8 > in.length()) return ruleFor(in.text(at + 4, 2)) ? &kExplicitLittle : nullptr;
     const auto fits = [&](std::uint32_t n, std::int64_t header) {
         return n == kUndefinedLength || n <= in.length() - at - header;
     };
     if (const VrRule* rule = ruleFor(in.text(at + 4, 2))) {
-        const std::uint16_t little = in.u16(at);
-        const std::uint16_t big = byteSwapped(little);
         const auto lengthFits = [&](const Encoding& e) {
             if (!rule->longLength) return fits(valueAt<std::uint16_t>(in, at + 6, e), 8);
             return at + 12 <= in.length() && fits(valueAt<std::uint32_t>(in, at + 8, e), 12);
         };
-        const Encoding& first = big < little ? kExplicitBig : kExplicitLittle;
-        const Encoding& second = big < little ? kExplicitLittle : kExplicitBig;
-        return !lengthFits(first) && lengthFits(second) ? &second : &first;
+        const bool big = in.u8(at) == 0 && in.u8(at + 1) != 0 && lengthFits(kExplicitBig);
+        return big ? &kExplicitBig : &kExplicitLittle;
     }
     if (fits(in.u32(at + 4), 8)) return &kImplicitLittle;
     return nullptr;
