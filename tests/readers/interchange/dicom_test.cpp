@@ -1017,3 +1017,102 @@ TEST(DicomReader, HighlyCompressedDeflatedDataSetsAreInflated) {
 
 } // namespace
 } // namespace trelvo
+
+namespace trelvo {
+namespace {
+
+// Random data sets in each syntax, of every element form a sequence can hold: sequences and
+// items of defined and of undefined length nested a few deep, UN values of undefined length
+// holding implicit-VR sequences, encapsulated fragments, and values holding the bytes of
+// delimiters in either byte order.
+struct DataSetWriter {
+    std::mt19937& rng;
+
+    std::string value() {
+        static const std::string pieces[] = {"AB", std::string("\xFE\xFF\xDD\xE0", 4),
+                                             std::string("\xFF\xFE\xE0\xDD", 4),
+                                             std::string("\xFE\xFF\x0D\xE0", 4), "\xFF\xFF"};
+        std::string v;
+        for (unsigned k = rng() % 4; k > 0; --k) v += pieces[rng() % 5];
+        return v;
+    }
+    // the items of a sequence, each of defined or undefined length
+    std::string items(const Syntax& x, int depth) {
+        std::string b;
+        for (unsigned k = rng() % 3; k > 0; --k) {
+            const std::string inner = dataSet(x, depth - 1, 1 + rng() % 3);
+            if (rng() % 2)
+                b += x.item(0xE000, kUndefined) + inner + x.item(0xE00D, 0);
+            else
+                b += x.item(0xE000, static_cast<std::uint32_t>(inner.size())) + inner;
+        }
+        return b;
+    }
+    // one element; its tag in `tag`
+    std::string element(const Syntax& x, int depth, std::string& tag) {
+        static const Syntax implicitLittle{kImplicit, false, false};
+        switch (depth > 0 ? rng() % 7 : rng() % 3) {
+        case 0:
+            tag = "(0010,0020)";
+            return x.el(0x0010, 0x0020, "LO", "ID");
+        case 1:
+            tag = "(0043,1029)";
+            return x.el(0x0043, 0x1029, x.explicitVr ? "OB" : "UN", value());
+        case 2:
+            tag = "(0008,0060)";
+            return x.el(0x0008, 0x0060, "CS", "CT");
+        case 3: {
+            tag = "(0008,1115)";
+            const std::string v = items(x, depth);
+            if (rng() % 2) return x.el(0x0008, 0x1115, "SQ", v);
+            return x.el(0x0008, 0x1115, "SQ", v, kUndefined) + x.item(0xE0DD, 0);
+        }
+        case 4:
+            tag = "(0009,1010)"; // private: UN, a sequence in implicit VR little endian
+            return x.el(0x0009, 0x1010, "UN", items(implicitLittle, depth), kUndefined) +
+                   implicitLittle.item(0xE0DD, 0);
+        case 5: {
+            tag = "(0042,0011)";
+            std::string fragments = x.item(0xE000, 0);
+            for (unsigned k = rng() % 3; k > 0; --k) {
+                const std::string v = value();
+                fragments += x.item(0xE000, static_cast<std::uint32_t>(v.size())) + v;
+            }
+            return x.el(0x0042, 0x0011, "OB", fragments, kUndefined) + x.item(0xE0DD, 0);
+        }
+        default:
+            tag = "(0040,0275)";
+            return x.el(0x0040, 0x0275, "SQ", items(x, depth), kUndefined) + x.item(0xE0DD, 0);
+        }
+    }
+    std::string dataSet(const Syntax& x, int depth, unsigned n,
+                        std::vector<std::string>* tags = nullptr) {
+        std::string b, tag;
+        for (unsigned k = 0; k < n; ++k) {
+            b += element(x, depth, tag);
+            if (tags) tags->push_back(tag);
+        }
+        return b;
+    }
+};
+
+TEST(DicomDecoder, RandomNestedDataSetsAreListedElementByElementInEverySyntax) {
+    std::mt19937 rng(246);
+    DataSetWriter w{rng};
+    for (int round = 0; round < 1500; ++round) {
+        const Syntax& x = kSyntaxes[round % 3];
+        std::vector<std::string> tags = {"(0002,0000)", "(0002,0010)"};
+        std::string f = preamble() + metaGroup(x.uid) + w.dataSet(x, 3, 1 + rng() % 6, &tags);
+        f += x.el(0x0010, 0x0010, "PN", "END ");
+        tags.push_back("(0010,0010)");
+        const Decoded d = decodeDicom(Source::memory(f, "x.dcm"));
+        std::vector<std::string> listed;
+        for (const Field& e : d.fileMeta.items)
+            if (!e.key.empty() && e.key[0] == '(') listed.push_back(e.key);
+        ASSERT_EQ(listed, tags) << round;
+        EXPECT_EQ(d.spectra.at(0).meta.items.back().text, "END ") << round;
+    }
+}
+
+} // namespace
+} // namespace trelvo
