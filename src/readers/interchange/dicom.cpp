@@ -282,9 +282,11 @@ Value getUDlenSQdata(ByteFile& in, const Encoding& e) {
 // Where a sequence of undefined length whose value starts at `pos` ends: the offset of its own
 // sequence delimitation item, found by walking its items and the elements of those of
 // undefined length, with the sequences of undefined length nested in them; -1 when its bytes
-// are not such items or the file ends first. A UN value of undefined length is a sequence in
+// are not such items, the file ends first or `steps` (decreased by one for each item,
+// delimiter and element walked over) runs out. A UN value of undefined length is a sequence in
 // implicit VR little endian, whatever the data set's syntax.
-std::int64_t sequenceEnd(std::string_view b, std::int64_t pos, const Encoding& e) {
+std::int64_t sequenceEnd(std::string_view b, std::int64_t pos, const Encoding& e,
+                         std::int64_t& steps) {
     const Encoding* const encodings[] = {&kExplicitLittle, &kImplicitLittle, &kExplicitBig};
     const auto indexOf = [&](const Encoding& x) {
         return static_cast<char>(&x == &kImplicitLittle ? 1 : &x == &kExplicitBig ? 2 : 0);
@@ -304,7 +306,7 @@ std::int64_t sequenceEnd(std::string_view b, std::int64_t pos, const Encoding& e
         const std::uint32_t first = u16(at, x), second = u16(at + 2, x);
         return x.bigEndian ? first << 16 | second : second << 16 | first;
     };
-    while (pos + 8 <= size) {
+    while (pos + 8 <= size && --steps >= 0) {
         const bool inItem = (open.back() & kInItem) != 0;
         const Encoding& x = *encodings[open.back() & 3];
         const std::uint16_t group = u16(pos, x), element = u16(pos + 2, x);
@@ -361,10 +363,10 @@ std::int64_t sequenceEnd(std::string_view b, std::int64_t pos, const Encoding& e
 // item's tag and length. The items are read in the syntax the value holds (for UN implicit VR
 // little endian, or else the data set's); where they do not read as items, the value runs to
 // the first sequence delimitation item, or to the end of the file when there is none.
-Value undefinedLengthValue(ByteFile& in, const Encoding& e, bool un) {
+Value undefinedLengthValue(ByteFile& in, const Encoding& e, bool un, std::int64_t& steps) {
     const std::int64_t from = in.position();
-    std::int64_t end = un ? sequenceEnd(in.view(), from, kImplicitLittle) : -1;
-    if (end < 0) end = sequenceEnd(in.view(), from, e);
+    std::int64_t end = un ? sequenceEnd(in.view(), from, kImplicitLittle, steps) : -1;
+    if (end < 0) end = sequenceEnd(in.view(), from, e, steps);
     if (end < 0) return getUDlenSQdata(in, e);
     Value v;
     v.isHex = true;
@@ -398,11 +400,12 @@ bool hasControl(std::string_view text) {
 
 // The value of an element whose length has been read; the input is left after the value.
 // Only the bytes that are in the file are read, whatever the length claims.
-Value readValue(ByteFile& in, Form form, std::int64_t& rl, char sep, const Encoding& e, bool un) {
+Value readValue(ByteFile& in, Form form, std::int64_t& rl, char sep, const Encoding& e, bool un,
+                std::int64_t& steps) {
     if (rl == kUndefinedLength) {
         // only a sequence (or a UN value holding one, or encapsulated data) has no length
         rl = 0;
-        return undefinedLengthValue(in, e, un);
+        return undefinedLengthValue(in, e, un, steps);
     }
     const std::int64_t pos = in.position();
     const std::int64_t n = std::min(rl, std::max<std::int64_t>(0, in.length() - pos));
@@ -518,6 +521,10 @@ Ended readElements(ByteFile& in, Listing& out, const Encoding& e, bool metaGroup
                    std::string& transferSyntax) {
     const std::int64_t length = in.length();
     bool signedPixels = false;
+    // the elements that the walks through sequences of undefined length may step over, some
+    // passes over the whole file: where values that do not read as items would make them
+    // walk the rest of the file again and again, the first delimiter ends each such sequence
+    std::int64_t steps = length / 2 + 65536;
     while (in.position() < length) {
         if (metaGroup && in.u16(in.position()) != kMetaGroup) return Ended::MetaGroup;
         try {
@@ -569,7 +576,7 @@ Ended readElements(ByteFile& in, Listing& out, const Encoding& e, bool metaGroup
                     return Ended::PixelData;
                 }
                 // an unknown VR (or implicit-VR data) has no length or value to read
-                if (rule) value = readValue(in, rule->form, rl, '.', e, vr == "UN");
+                if (rule) value = readValue(in, rule->form, rl, '.', e, vr == "UN", steps);
                 if (group == kMetaGroup && element == kTransferSyntaxElement)
                     transferSyntax = value.isHex ? hexText(in, value.hex) : value.text;
                 if (group == kImageGroup && element == kPixelRepresentation)
