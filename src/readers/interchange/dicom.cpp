@@ -291,8 +291,8 @@ std::int64_t sequenceEnd(std::string_view b, std::int64_t pos, const Encoding& e
     const auto indexOf = [&](const Encoding& x) {
         return static_cast<char>(&x == &kImplicitLittle ? 1 : &x == &kExplicitBig ? 2 : 0);
     };
-    constexpr char kInItem =
-        4; // a frame of the elements of an item, not of the items of a sequence
+    // a frame of the elements of an item, not of the items of a sequence
+    constexpr char kInItem = 4;
     // the open sequences and items, innermost last: one byte each, so that even a file made
     // of nothing but nested openings needs less memory than its own bytes
     std::string open(1, indexOf(e));
@@ -366,7 +366,7 @@ std::int64_t sequenceEnd(std::string_view b, std::int64_t pos, const Encoding& e
 Value undefinedLengthValue(ByteFile& in, const Encoding& e, bool un, std::int64_t& steps) {
     const std::int64_t from = in.position();
     std::int64_t end = un ? sequenceEnd(in.view(), from, kImplicitLittle, steps) : -1;
-    if (end < 0) end = sequenceEnd(in.view(), from, e, steps);
+    if (end < 0 && !(un && &e == &kImplicitLittle)) end = sequenceEnd(in.view(), from, e, steps);
     if (end < 0) return getUDlenSQdata(in, e);
     Value v;
     v.isHex = true;
