@@ -1,6 +1,8 @@
 // Trelvo's measured speed: number texts, each reader on a large fixture (and on one ten times
-// smaller, for linearity), the peak memory of trelvo-convert, and a batch of 1000 CNF files
+// smaller, for linearity), files that repeat a field name 100,000 times, the peak memory of
+// trelvo-convert (and of --info on files of millions of fields), and a batch of 1000 CNF files
 // through trelvo-convert against the floor of plain buffered I/O.
+#include "app/decode.h"
 #include "app/driver.h"
 #include "fixtures.h"
 #include "runtime/clock.h"
@@ -108,6 +110,40 @@ void BM_NumberText(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
 }
 BENCHMARK(BM_NumberText)->ArgName("form")->DenseRange(0, 6);
+
+// Files that repeat one field name: a JCAMP-DX file of `labels` "##$A=1" lines (of `width`
+// characters each, "##$A=" and digits) before its table, and an IAEA SPE file of as many
+// "$SPEC_REM:" keys.
+std::string manyLabelsJcamp(std::size_t labels, std::size_t width = 6) {
+    std::string text = "##TITLE=many labels\n##JCAMP-DX=4.24\n##DATA TYPE=INFRARED SPECTRUM\n"
+                       "##XUNITS=1/CM\n##YUNITS=ABSORBANCE\n##XFACTOR=1\n##YFACTOR=1\n"
+                       "##FIRSTX=0\n##LASTX=3\n##NPOINTS=4\n";
+    std::string line = "##$A=" + std::string(width > 5 ? width - 5 : 1, '1') + "\n";
+    text.reserve(text.size() + labels * line.size() + 64);
+    for (std::size_t k = 0; k < labels; ++k) text += line;
+    return text + "##XYDATA=(X++(Y..Y))\n0 1 2 3 4\n##END=\n";
+}
+
+std::string manyRemarksSpe(std::size_t remarks) {
+    std::string text = "$SPEC_ID:\r\nremarks\r\n";
+    for (std::size_t k = 0; k < remarks; ++k) text += "$SPEC_REM:\r\nremark\r\n";
+    return text + "$DATA:\r\n0 3\r\n1\r\n2\r\n3\r\n4\r\n";
+}
+
+constexpr std::size_t kRepeatedLabels = 100000;
+
+// The model of such a file as trelvo.read and --info take it, keys numbered as they show them.
+void BM_RepeatedLabels(benchmark::State& state) {
+    const bool spe = state.range(0) == 1;
+    const std::string bytes =
+        spe ? manyRemarksSpe(kRepeatedLabels) : manyLabelsJcamp(kRepeatedLabels);
+    for (auto _ : state) {
+        const Decoded d = decodeFile(Source::memory(bytes, spe ? "many.spe" : "many.jdx"));
+        benchmark::DoNotOptimize(shownKeys(d.fileMeta));
+    }
+    state.SetLabel(spe ? "IAEA SPE, 100,000 $SPEC_REM:" : "JCAMP-DX, 100,000 ##$A=");
+}
+BENCHMARK(BM_RepeatedLabels)->ArgName("spe")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 // One conversion of a fixture, as "Go" does it; false when a failure or rejection was reported.
 bool convert(const bench::Fixture& f, const fs::path& input) {
@@ -440,6 +476,72 @@ bool largeInputMemory() {
     return ok;
 }
 
+// trelvo-convert --info on files that repeat a field name 100,000 times (once cubic in it).
+bool repeatedLabelsInfo() {
+    std::printf("\ntrelvo-convert --info, 100,000 repeated field names (target: well under a "
+                "second):\n");
+    const fs::path dir = workDir() / "repeated";
+    fs::create_directories(dir);
+    writeFile(dir / "many.jdx", manyLabelsJcamp(kRepeatedLabels));
+    writeFile(dir / "many.spe", manyRemarksSpe(kRepeatedLabels));
+    bool ok = true;
+    for (const char* name : {"many.jdx", "many.spe"}) {
+        double best = 1e9;
+        for (int round = 0; round < 3; ++round) {
+            long peak = 0;
+            int exitCode = 0;
+            best = std::min(best, runChild({TRELVO_CONVERT, "--info", name}, dir, peak, exitCode));
+            if (exitCode != 0) ok = false;
+        }
+        ok &= report(name, best, "s", 0.25, true);
+    }
+    fs::remove_all(dir);
+    return ok;
+}
+
+// The peak memory of a conversion and of --info of JCAMP-DX files of millions of labels:
+// the model of the fields, not the outputs, is what grows.
+bool manyLabelsMemory() {
+    std::printf("\npeak memory on JCAMP-DX files of many labels (targets: twice the input plus "
+                "16 MiB converted, plus 64 MiB for --info):\n");
+    const fs::path dir = workDir() / "labels";
+    const struct {
+        const char* what;
+        std::size_t labels, width;
+    } inputs[] = {{"1.25 M ##$A=1", 1250000, 6},
+                  {"12.5 M ##$A=1", 12500000, 6},
+                  {"1 M labels of 100 characters", 1000000, 100}};
+    bool ok = true;
+    for (const auto& in : inputs) {
+        fs::remove_all(dir);
+        fs::create_directories(dir / "out");
+        const fs::path input = dir / "labels.jdx";
+        writeFile(input, manyLabelsJcamp(in.labels, in.width));
+        const double inMiB = static_cast<double>(fs::file_size(input)) / (1 << 20);
+        for (const bool info : {false, true}) {
+            std::vector<std::string> args{TRELVO_CONVERT};
+            if (info)
+                args.push_back("--info");
+            else
+                args.insert(args.end(), {"-o", (dir / "out").string()});
+            args.push_back(input.string());
+            long peak = 0;
+            int exitCode = 0;
+            runChild(args, dir, peak, exitCode);
+            char what[96];
+            std::snprintf(what, sizeof what, "%s %s, %.0f MiB", info ? "--info" : "convert",
+                          in.what, inMiB);
+            ok &= report(what, peak / 1024.0, "MiB", 2 * inMiB + (info ? 64 : 16), true);
+            if (exitCode != 0) {
+                std::printf("  trelvo-convert exited with %d\n", exitCode);
+                ok = false;
+            }
+        }
+    }
+    fs::remove_all(dir);
+    return ok;
+}
+
 int main(int argc, char** argv) {
     keepFreedBlocksForTheBatch(); // as the programs do
     if (argc == 3 && std::string(argv[1]) == "--write-fixtures") return writeFixtures(argv[2]);
@@ -512,6 +614,8 @@ int main(int argc, char** argv) {
         }
     }
     ok &= largeInputMemory();
+    ok &= repeatedLabelsInfo();
+    ok &= manyLabelsMemory();
     ok &= batchAgainstFloor();
     fs::remove_all(workDir());
     benchmark::Shutdown();

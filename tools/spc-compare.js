@@ -105,6 +105,15 @@ function makeCases(dir) {
   const xs = spectrum(n, 3).map((v, k) => k * 1.25 + 0.5);
   write('s_xy16.spc', [header512(129, 12, n, 0, 0, 1), floats(xs), subheader(12, 0, 0),
     integers(spectrum(n, 3).map((v) => v / 2), 12, 2)]);
+  // one spectrum as a subfile of its own X values (flags 64 and 128 without 4): Singles,
+  // 32-bit and, with axis labels, 16-bit Y values
+  const ownX = Array.from({ length: 7 }, (_, k) => 42 + k * k);
+  write('s_xyxy_float.spc', [header512(0xc0, -128, 0, 42, 78, 1), subheader(-128, 0, 7),
+    floats(ownX), floats(spectrum(7, 6))]);
+  write('s_xyxy32.spc', [header512(0xc0, 14, 0, 42, 78, 1), subheader(14, 0, 7),
+    floats(ownX), integers(spectrum(7, 7), 14, 4)]);
+  write('s_xyxy16.spc', [header512(0xe1, 15, 0, 42, 78, 1), subheader(15, 0, 7),
+    floats(ownX), integers(spectrum(7, 8).map((v) => v / 4), 15, 2)]);
   // multifiles: even X with Z in order, random and uneven; one X array; an X array each
   for (const [name, flags] of [['m_yy.spc', 4], ['m_yy_random.spc', 12],
     ['m_yy_uneven.spc', 20], ['m_yy16.spc', 5]]) {

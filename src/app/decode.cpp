@@ -61,6 +61,7 @@ Decoded decodeFile(const Source& src) {
     if (const Field* f = d.fileMeta.find("rejected")) throw Rejected(f->text);
     for (const Spectrum& sp : d.spectra)
         if (const Field* f = sp.meta.find("rejected")) throw Rejected(f->text);
+    limitForDisplay(d);
     return d;
 }
 

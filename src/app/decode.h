@@ -44,7 +44,7 @@ DecodeFn decoderFor(const Source& src);
 
 // The model of a file (or of bytes standing for a file of that name). Failures of the file
 // are `Failure`s, as in a conversion; a file its format turns away (a "rejected" field in its
-// model) is `Rejected`.
+// model) is `Rejected`. The fields are those shown (`limitForDisplay`).
 Decoded decodeFile(const Source& src);
 
 } // namespace trelvo

@@ -147,6 +147,32 @@ void addDroppedFiles(Session& s, const std::vector<std::string>& paths) {
     s.setProgress(0);
 }
 
+DroppedInputs droppedInputs(const std::vector<std::string>& dropped,
+                            const std::string& patternList) {
+    DroppedInputs out;
+    std::vector<std::string> emptyFolders;
+    for (const std::string& p : dropped) {
+        std::error_code ec;
+        const fs::file_status st = fs::status(filePath(p), ec);
+        if (!ec && fs::is_directory(st)) {
+            const std::vector<std::string> names = listFiles(p, patternList);
+            if (names.empty()) emptyFolders.push_back(p);
+            for (const std::string& name : names) out.paths.push_back(pathIn(p, name));
+        } else if (!ec && fs::is_regular_file(st) && !fileNameOf(p).empty()) {
+            out.paths.push_back(p);
+        }
+    }
+    if (!out.paths.empty()) return out;
+    const std::string pattern = patternList.empty() ? std::string("*.*") : patternList;
+    if (emptyFolders.size() == 1)
+        out.why = "Nothing added: no file of " + emptyFolders.front() + " matches " + pattern;
+    else if (!emptyFolders.empty())
+        out.why = "Nothing added: no file of the dropped folders matches " + pattern;
+    else
+        out.why = "Nothing added: only files and folders of this computer can be added";
+    return out;
+}
+
 void removeSelected(Session& s, std::vector<bool>& selected) {
     selected.resize(s.List1.size(), false);
     const long count = static_cast<long>(s.List1.size());
@@ -201,11 +227,12 @@ std::string changeDrive(Session& s, std::string& drive,
 }
 
 void openManual(Session& s, const std::function<bool(const std::string&)>& open,
-                const std::vector<std::string>& others) {
+                const std::vector<std::string>& others, const std::function<bool()>& instead) {
     std::string manual = s.workPath(kManual);
     std::error_code ec;
     for (auto other = others.begin(); !fs::is_regular_file(filePath(manual), ec); ++other) {
         if (other == others.end()) {
+            if (instead && instead()) return;
             s.message("The manual " + std::string(kManual) + " is not in the folder " +
                           folderOf(s.workPath(kManual)) + " and is not installed",
                       Icon::Exclamation);
@@ -214,6 +241,62 @@ void openManual(Session& s, const std::function<bool(const std::string&)>& open,
         manual = *other;
     }
     if (!open(manual)) s.message("No viewer could open the manual " + manual, Icon::Exclamation);
+}
+
+void BatchStates::start(const Session& s) {
+    names_ = s.List1;
+    paths_ = s.List2;
+    paths_.resize(names_.size());
+    states_.assign(names_.size(), EntryState::Waiting);
+    messages_.assign(names_.size(), std::string());
+    passed_ = 0;
+}
+
+void BatchStates::converted(std::size_t entry) {
+    if (entry >= states_.size()) return;
+    if (states_[entry] == EntryState::Waiting) states_[entry] = EntryState::Done;
+    passed_ = std::max(passed_, entry + 1);
+}
+
+void BatchStates::failed(std::size_t entry, const std::string& message) {
+    if (entry >= states_.size()) return;
+    states_[entry] = EntryState::Failed;
+    // the first message of the entry says why; what follows it adds to it
+    messages_[entry] += messages_[entry].empty() ? message : "\r\n\r\n" + message;
+}
+
+std::size_t BatchStates::convertedCount() const {
+    return static_cast<std::size_t>(std::count(states_.begin(), states_.end(), EntryState::Done));
+}
+
+std::string BatchStates::progressText() const {
+    return std::to_string(passed_) + " of " + std::to_string(states_.size());
+}
+
+bool BatchStates::reportStop(Session& s, std::size_t stoppedAt, std::string& tip) const {
+    const std::size_t converted = convertedCount();
+    if (!s.List1.empty() || states_.empty() || converted == states_.size()) return false;
+    // the batch that ended as if complete says so itself
+    if (s.statusText.rfind("Finished ", 0) == 0) return false;
+    const std::size_t at = std::min(stoppedAt, states_.size() - 1);
+    // as many as a tooltip shows on a screen; the count of the others after them
+    constexpr std::size_t kShown = 40;
+    tip = "Not converted:";
+    std::size_t listed = 0;
+    for (std::size_t i = 0; i < states_.size(); ++i) {
+        if (states_[i] == EntryState::Done) continue;
+        if (listed++ < kShown) tip += "\r\n" + paths_[i];
+    }
+    if (listed > kShown) tip += "\r\nand " + std::to_string(listed - kShown) + " more";
+    s.setStatus("Stopped at " + names_[at] + ": " + std::to_string(converted) + " converted, " +
+                    std::to_string(states_.size() - converted) + " not converted",
+                kRed);
+    return true;
+}
+
+std::string logPlotNotice(const PlotView& view) {
+    if (!view.logScale || view.values.empty() || view.yMax > 0) return {};
+    return "All values are below 1: on the LOG scale none lies above 0";
 }
 
 } // namespace trelvo

@@ -3,6 +3,7 @@
 // drive change with its failure messages, and the manual behind "Help".
 #pragma once
 
+#include "runtime/host.h"
 #include "runtime/paths.h"
 
 #include <functional>
@@ -34,6 +35,15 @@ std::string pathIn(const std::string& folder, const std::string& name);
 void addFiles(Session& s, const std::string& folder, const std::vector<std::string>& selected);
 // Files dropped onto the batch list, full paths, added as "Add files" adds them.
 void addDroppedFiles(Session& s, const std::vector<std::string>& paths);
+// What a drop onto the batch list adds: each dropped file as it is, and for each dropped
+// folder its files that match one of the ";"-separated patterns, in name order (as the file
+// list orders them; not those of its subfolders). `why` says why nothing is added, when so.
+struct DroppedInputs {
+    std::vector<std::string> paths;
+    std::string why;
+};
+DroppedInputs droppedInputs(const std::vector<std::string>& dropped,
+                            const std::string& patternList);
 // "Remove": every entry of List1 whose flag is set leaves List1 and, at the same position,
 // List2. `selected` runs parallel to List1 and is kept in step with it.
 void removeSelected(Session& s, std::vector<bool>& selected);
@@ -58,11 +68,48 @@ std::string driveFailure(const std::string& drive);
 std::string changeDrive(Session& s, std::string& drive,
                         const std::function<std::string(const std::string&)>& failure);
 
+// The states of the batch list's entries as a batch goes, and what the window says of them.
+enum class EntryState { Waiting, Done, Failed };
+class BatchStates {
+  public:
+    // The batch starts with the entries of the lists, all waiting.
+    void start(const Session& s);
+    // The entry was converted (one that failed stays failed).
+    void converted(std::size_t entry);
+    // The entry was not converted: `message` says why.
+    void failed(std::size_t entry, const std::string& message);
+
+    std::size_t size() const { return states_.size(); }
+    EntryState state(std::size_t entry) const { return states_.at(entry); }
+    const std::string& message(std::size_t entry) const { return messages_.at(entry); }
+    std::size_t convertedCount() const;
+    // "n of m": the entries that the batch has gone past, of all of them.
+    std::string progressText() const;
+
+    // After the batch: when it ended with the lists emptied before every entry was converted
+    // (a failure, or a question answered No), the status reads "Stopped at x.cnf: n converted,
+    // m not converted" and `tip` lists the files not converted (the first 40, then "and n
+    // more"); returns whether it did so.
+    // `stoppedAt` is the entry the batch ended at.
+    bool reportStop(Session& s, std::size_t stoppedAt, std::string& tip) const;
+
+  private:
+    std::vector<EntryState> states_;
+    std::vector<std::string> messages_, names_, paths_;
+    std::size_t passed_ = 0;
+};
+
+// The notice of a plot in the log mode whose intensities are all below 1: nothing of it lies
+// above 0 on the chart. Empty for any other plot.
+std::string logPlotNotice(const PlotView& view);
+
 inline constexpr const char* kManual = "Trelvo.pdf";
 // "Help": opens the manual of the current folder with `open` (the desktop's viewer), or else
-// the first of `others` that exists (the manual beside the program, the installed one). A
-// missing manual, or a viewer that cannot be started, is reported in a message.
+// the first of `others` that exists (the manual beside the program, the installed one). Where
+// none exists, `instead` shows the manual another way (the one built into the window); a
+// manual found nowhere, or a viewer that cannot be started, is reported in a message.
 void openManual(Session& s, const std::function<bool(const std::string&)>& open,
-                const std::vector<std::string>& others = {});
+                const std::vector<std::string>& others = {},
+                const std::function<bool()>& instead = {});
 
 } // namespace trelvo

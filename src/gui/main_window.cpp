@@ -28,12 +28,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
-#include <QWindow>
 #include <QStorageInfo>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QToolTip>
 #include <QUrl>
+#include <QWindow>
 #include <algorithm>
 #include <clocale>
 #include <cmath>
@@ -94,6 +94,21 @@ class FolderDelegate : public QStyledItemDelegate {
     int indent_, rowHeight_;
 };
 
+// The file and batch lists: an entry no wider than the list, so that a name too long for it
+// is elided (in its middle) rather than cut by the list's edge.
+class FittingDelegate : public QStyledItemDelegate {
+  public:
+    explicit FittingDelegate(QAbstractItemView* view) : QStyledItemDelegate(view), view_(view) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const QSize hint = QStyledItemDelegate::sizeHint(option, index);
+        return QSize(std::min(hint.width(), std::max(1, view_->viewport()->width())),
+                     hint.height());
+    }
+
+  private:
+    QAbstractItemView* view_;
+};
+
 // The window's title names the chosen format: the entry last chosen while its pattern and
 // sub-format are in force, else the first entry that sets them, else the pattern itself.
 QString formatName(const FormatOptions& o, const Session& s) {
@@ -110,28 +125,56 @@ QString formatName(const FormatOptions& o, const Session& s) {
     return fromBytes(o.filePattern());
 }
 
-// Notes when the user brings the main window to the front (a click in it, or its activation)
-// while the plot window is up; a click in the plot window forgets it.
-class FrontWatch : public QObject {
-  public:
-    FrontWatch(QWidget* main, bool& mainInFront) : QObject(main), main_(main), flag_(mainInFront) {}
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::WindowActivate)
-            return false;
-        const auto* w = qobject_cast<QWidget*>(watched);
-        if (!w || (event->type() == QEvent::WindowActivate && !w->isWindow())) return false;
-        const QWidget* window = w->window();
-        const auto* plot = main_->findChild<SpecPlotWindow*>(QString(), Qt::FindDirectChildrenOnly);
-        if (!plot || !plot->isVisible()) return false;
-        if (window == main_) flag_ = true;
-        else if (window == plot) flag_ = false;
-        return false;
-    }
-
-  private:
-    QWidget* main_;
-    bool& flag_;
+// How a control follows a window larger than the layout: the width it gains is shared by
+// the three columns (File Names with the format list, Folders with the drive list, the batch
+// list with the status line); the lists take the height it gains; the buttons keep to the
+// right edge and the options, Go and End to the bottom.
+struct Anchor {
+    const char* name;
+    int moveColumns; // the gained width of this many columns moves it right (3: all of it)
+    int growColumns; // it widens by the gained width of this many columns
+    bool moveDown, growDown;
 };
+constexpr Anchor kAnchors[] = {
+    {"Combo1", 0, 1, false, false},      {"Text1", 0, 1, false, false},
+    {"File1", 0, 1, false, true},        {"Label1", 1, 0, false, false},
+    {"Drive1", 1, 1, false, false},      {"Dir1", 1, 1, false, true},
+    {"List1", 2, 1, false, true},        {"List2", 2, 1, false, true},
+    {"Text2", 2, 1, true, false},        {"ProgressBar1", 0, 3, true, false},
+    {"addfile", 3, 0, false, false},     {"remove", 3, 0, false, false},
+    {"Help", 3, 0, false, false},        {"About", 3, 0, false, false},
+    {"RunCode", 3, 0, true, false},      {"End", 3, 0, true, false},
+    {"SPE", 0, 0, true, false},          {"SPO", 0, 0, true, false},
+    {"DsGr", 0, 0, true, false},         {"LogScale", 0, 0, true, false},
+    {"cOMDAQ", 0, 0, true, false},       {"cDXP", 0, 0, true, false},
+    {"MakeSPE", 0, 0, true, false},      {"MakeSPO", 0, 0, true, false},
+    {"displayGraph", 0, 0, true, false}, {"linlogLabel", 0, 0, true, false},
+    {"rOMDAQ", 0, 0, true, false},       {"rDXP", 0, 0, true, false},
+};
+
+// The place of a control of layout place `r` in a window `gained` pixels larger than the
+// layout.
+QRect anchored(const QString& name, QRect r, const QSize& gained) {
+    if (gained.width() <= 0 && gained.height() <= 0) return r;
+    const int dx = std::max(0, gained.width()), dy = std::max(0, gained.height());
+    // the columns' shares: the first two a third each, the last what is left
+    const int share[3] = {dx / 3, dx / 3, dx - 2 * (dx / 3)};
+    for (const Anchor& a : kAnchors) {
+        if (name != QLatin1String(a.name)) continue;
+        int moved = 0;
+        for (int c = 0; c < std::min(a.moveColumns, 3); ++c) moved += share[c];
+        int grown = 0;
+        if (a.growColumns == 3)
+            grown = dx;
+        else if (a.growColumns == 1)
+            grown = share[std::min(a.moveColumns, 2)];
+        r.translate(moved, a.moveDown ? dy : 0);
+        r.setWidth(r.width() + grown);
+        if (a.growDown) r.setHeight(r.height() + dy);
+        return r;
+    }
+    return r;
+}
 
 } // namespace
 
@@ -153,7 +196,8 @@ MainWindow::MainWindow(Clock* clock, QWidget* parent)
         qEnvironmentVariable("TRELVO_MANUAL_MARKDOWN"), program + "/../docs/manual.md",
         program + "/manual.md",
         QFileInfo(program + "/" + QString::fromUtf8(TRELVO_MANUAL_FROM_PROGRAM)).absolutePath() +
-            "/manual.md"};
+            "/manual.md",
+        QString::fromLatin1(kBuiltInManual)};
 
     buildOptions();
     buildFilePanel();
@@ -176,7 +220,6 @@ MainWindow::MainWindow(Clock* clock, QWidget* parent)
     showStatus();
     showProgress();
     orderTabs();
-    qApp->installEventFilter(new FrontWatch(this, mainInFront_));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         fitInto(screen->availableGeometry());
 }
@@ -266,14 +309,10 @@ void MainWindow::buildOptions() {
         showOptions();
     });
 
-    SPE_ = box("SPE", 1320, 4680,
-               label("MakeSPE", "&SPE [AIEA]", 120, 4680, 1215, 255));
-    SPO_ =
-        box("SPO", 1320, 5100, label("MakeSPO", "SP&O [Gpx]", 120, 5100, 1215, 255));
-    DsGr_ = box("DsGr", 3120, 4680,
-                label("displayGraph", "GRA&PH", 2160, 4680, 1215, 255));
-    LogScale_ = box("LogScale", 3120, 5100,
-                    label("linlogLabel", "&LOG", 2160, 5100, 855, 255));
+    SPE_ = box("SPE", 1320, 4680, label("MakeSPE", "&SPE [AIEA]", 120, 4680, 1215, 255));
+    SPO_ = box("SPO", 1320, 5100, label("MakeSPO", "SP&O [Gpx]", 120, 5100, 1215, 255));
+    DsGr_ = box("DsGr", 3120, 4680, label("displayGraph", "GRA&PH", 2160, 4680, 1215, 255));
+    LogScale_ = box("LogScale", 3120, 5100, label("linlogLabel", "&LOG", 2160, 5100, 855, 255));
     rOMDAQ_ = label("rOMDAQ", "O&MDAQ", 120, 5520, 1215, 255);
     cOMDAQ_ = box("cOMDAQ", 1320, 5520, rOMDAQ_);
     rDXP_ = label("rDXP", "&DXPout", 120, 5880, 1215, 255);
@@ -335,6 +374,14 @@ void MainWindow::buildFilePanel() {
 
     for (QListWidget* l : {Dir1_, File1_, List1_}) {
         l->setUniformItemSizes(l != Dir1_); // the folder rows differ in width only
+        // a name too long for the list keeps its start and its end (files sharing a stem
+        // stay apart); the tooltip shows it whole
+        l->setTextElideMode(Qt::ElideMiddle);
+        if (l != Dir1_) {
+            l->setItemDelegate(new FittingDelegate(l));
+            l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            l->setResizeMode(QListView::Adjust); // the entries follow the list's width
+        }
         l->setMouseTracking(true);
         l->viewport()->installEventFilter(this);
         l->installEventFilter(this); // Enter in the file list, Delete in the batch list
@@ -428,15 +475,72 @@ void MainWindow::fillFolders() {
         add(fromPath(sub), pathIn(folder, sub), closed, chain.size());
 }
 
+// The files of the folder. A refill of the same folder keeps the selection of the files still
+// there, and the current entry follows it, so that the first key acts from there; the list
+// shows its top.
 void MainWindow::fillFiles() {
     shownPattern_ = fromBytes(options_.filePattern());
+    std::vector<std::string> selected;
+    if (folder_ == filesFolder_)
+        for (const QListWidgetItem* item : File1_->selectedItems())
+            selected.push_back(itemBytes(item));
+    std::sort(selected.begin(), selected.end());
+    filesFolder_ = folder_;
     File1_->clear();
-    for (const std::string& name : listFiles(pathBytes(folder_), options_.filePattern()))
-        File1_->addItem(pathItem(fromPath(name), name));
+    int current = -1;
+    for (const std::string& name : listFiles(pathBytes(folder_), options_.filePattern())) {
+        QListWidgetItem* item = pathItem(fromPath(name), name);
+        File1_->addItem(item);
+        if (std::binary_search(selected.begin(), selected.end(), name)) {
+            item->setSelected(true);
+            if (current < 0) current = File1_->count() - 1;
+        }
+    }
+    if (current >= 0)
+        File1_->selectionModel()->setCurrentIndex(File1_->model()->index(current, 0),
+                                                  QItemSelectionModel::NoUpdate);
+    else
+        File1_->setCurrentItem(nullptr);
+    File1_->scrollToTop();
 }
 
+// A navigation key in a list with nothing selected: from before the first entry (End and
+// PageDown from after the last), so that Down selects the first entry and End the last.
+bool MainWindow::navigateFromNothing(QListWidget* list, const QKeyEvent* key) {
+    if (list->count() == 0 || !list->selectedItems().isEmpty() ||
+        (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    int row;
+    switch (key->key()) {
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+        row = 0;
+        break;
+    case Qt::Key_Up:
+    case Qt::Key_End:
+        row = list->count() - 1;
+        break;
+    default:
+        return false;
+    }
+    list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    list->scrollToItem(list->item(row));
+    return true;
+}
+
+// The layout's size is the window's smallest. A window at its smallest follows a change of
+// it (the taller window of the two-column format, a new scale); one the user made larger
+// keeps its size where it can.
 void MainWindow::applyHeight() {
-    setFixedSize(px(this, kWindowWidth), px(this, options_.windowHeight() - kFrameHeight));
+    const QSize least = layoutSize();
+    const QSize was = minimumSize();
+    if (least == was) return;
+    const bool atSmallest = size() == was || was.isEmpty();
+    setMinimumSize(least);
+    if (atSmallest || !isVisible())
+        resize(least);
+    else
+        resize(size().expandedTo(least));
 }
 
 void MainWindow::addSelectedFiles() {
@@ -481,8 +585,13 @@ void MainWindow::runBatch() {
     running_ = true;
     quitAfterBatch_ = false;
     notConverted_.clear();
+    states_.start(s_);
+    rejectionsSeen_ = s_.rejections;
+    stoppedTip_.clear();
     showLists();
     const std::size_t entries = s_.List1.size();
+    ProgressBar1_->setFormat(fromBytes(states_.progressText()));
+    ProgressBar1_->setTextVisible(entries > 0);
     const QPointer<QWidget> focus = QApplication::focusWidget();
     setBatchControlsEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -498,14 +607,24 @@ void MainWindow::runBatch() {
     QApplication::restoreOverrideCursor();
     setBatchControlsEnabled(true);
     running_ = false;
+    ProgressBar1_->setTextVisible(false);
+    // ended with the lists emptied before every file was converted: the status says where,
+    // and its tooltip which files were not converted
+    std::string tip;
+    if (states_.reportStop(s_, s_.batchEntry, tip)) {
+        stoppedTip_ = fromBytes(tip);
+        stoppedTip_.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        stoppedStatus_ = s_.statusText;
+        showStatus();
+    }
     if (focus) focus->setFocus();
     if (s_.stopRequested && !quitAfterBatch_ && !s_.List1.empty()) {
         // stopped: what is left on the batch list is marked, and the status says how much
         notConverted_.assign(s_.List1.size(), true);
         showLists();
         const std::size_t left = s_.List1.size();
-        s_.setStatus("Stopped: " + std::to_string(entries - std::min(left, entries)) +
-                     " done, " + std::to_string(left) + (left == 1 ? " waits" : " wait"));
+        s_.setStatus("Stopped: " + std::to_string(entries - std::min(left, entries)) + " done, " +
+                     std::to_string(left) + (left == 1 ? " waits" : " wait"));
     }
     showOptions();
     fillFiles(); // the outputs of the batch are files of the folder too
@@ -582,12 +701,12 @@ void MainWindow::showHelp() {
     const std::string besideProgram = pathBytes(program + "/Trelvo.pdf");
     const std::string installed =
         pathBytes(QDir::cleanPath(program + "/" + QString::fromUtf8(TRELVO_MANUAL_FROM_PROGRAM)));
-    openManual(s_,
-               [showMarkdown](const std::string& path) {
-                   return QDesktopServices::openUrl(QUrl::fromLocalFile(fromPath(path))) ||
-                          showMarkdown();
-               },
-               {besideProgram, installed});
+    openManual(
+        s_,
+        [showMarkdown](const std::string& path) {
+            return QDesktopServices::openUrl(QUrl::fromLocalFile(fromPath(path))) || showMarkdown();
+        },
+        {besideProgram, installed}, showMarkdown);
 }
 
 void MainWindow::showAbout() {
@@ -599,7 +718,10 @@ void MainWindow::showAbout() {
 
 void MainWindow::showStatus() {
     Text2_->setText(fromBytes(s_.statusText));
-    Text2_->setToolTip(Text2_->text());      // the whole text, when the line is too short for it
+    // the whole text, when the line is too short for it; after a batch stopped by a failure,
+    // the files it did not convert
+    if (s_.statusText != stoppedStatus_) stoppedTip_.clear();
+    Text2_->setToolTip(stoppedTip_.isEmpty() ? Text2_->text() : stoppedTip_);
     const std::uint32_t c = s_.statusColour; // blue-green-red
     QPalette pal = Text2_->palette();
     pal.setColor(QPalette::Text,
@@ -614,8 +736,49 @@ void MainWindow::showStatus() {
 
 void MainWindow::showProgress() {
     const double v = s_.progress;
+    // the driver advances the bar as each file is done
+    if (running_ && v > 0 && s_.batchEntry < states_.size()) {
+        states_.converted(s_.batchEntry);
+        showEntryState(s_.batchEntry);
+        ProgressBar1_->setFormat(fromBytes(states_.progressText()));
+    }
     ProgressBar1_->setValue(
         std::isfinite(v) ? static_cast<int>(std::lround(std::clamp(v, 0.0, 100.0))) : 0);
+}
+
+void MainWindow::noteMessage(const std::string& text) {
+    // a message that rejects the input being converted: it is not converted
+    if (!running_ || s_.rejections == rejectionsSeen_) return;
+    rejectionsSeen_ = s_.rejections;
+    if (s_.batchEntry >= states_.size()) return;
+    states_.failed(s_.batchEntry, text);
+    showEntryState(s_.batchEntry);
+}
+
+// A batch entry drawn as its state: waiting as it is, converted with a tick and greyed,
+// failed with the error sign in red.
+void MainWindow::showEntryState(std::size_t entry) {
+    if (!running_ || states_.size() != s_.List1.size() ||
+        entry >= static_cast<std::size_t>(List1_->count()))
+        return;
+    QListWidgetItem* item = List1_->item(static_cast<int>(entry));
+    const EntryState state = states_.state(entry);
+    item->setData(kEntryStateRole, static_cast<int>(state));
+    const QPalette& pal = List1_->palette();
+    switch (state) {
+    case EntryState::Waiting:
+        item->setIcon(blankIcon_);
+        item->setForeground(pal.color(QPalette::Text));
+        break;
+    case EntryState::Done:
+        item->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+        item->setForeground(pal.color(QPalette::Disabled, QPalette::Text));
+        break;
+    case EntryState::Failed:
+        item->setIcon(style()->standardIcon(QStyle::SP_MessageBoxCritical));
+        item->setForeground(QColor(192, 0, 0));
+        break;
+    }
 }
 
 void MainWindow::showLists() {
@@ -634,6 +797,17 @@ void MainWindow::showLists() {
         List1_->addItem(item);
     }
     for (const std::string& path : s_.List2) List2_->addItem(fromBytes(path));
+    if (running_ && states_.size() == s_.List1.size()) {
+        // the marks no higher than a line of text, so that the rows keep their height
+        const int side = std::max(8, List1_->fontMetrics().height() - 3);
+        if (List1_->iconSize() != QSize(side, side) || blankIcon_.isNull()) {
+            List1_->setIconSize(QSize(side, side));
+            QPixmap blank(side, side);
+            blank.fill(Qt::transparent);
+            blankIcon_ = QIcon(blank);
+        }
+        for (std::size_t i = 0; i < states_.size(); ++i) showEntryState(i);
+    }
 }
 
 void MainWindow::showOptions() {
@@ -668,7 +842,8 @@ void MainWindow::showTitle() {
 
 void MainWindow::showPlot(const PlotView& view) {
     if (!plot_) plot_ = new SpecPlotWindow(this);
-    plot_->plot(view, frameGeometry(), controlsOnScreen(), mainInFront_);
+    const QRect batchList = List1_->geometry().translated(mapToGlobal(QPoint(0, 0)));
+    plot_->plot(view, frameGeometry(), controlsOnScreen(), keptInSight(), {batchList});
 }
 
 void MainWindow::listTooltip(QListWidget* list, const QPoint& pos) {
@@ -682,9 +857,22 @@ void MainWindow::listTooltip(QListWidget* list, const QPoint& pos) {
     if (at >= 0 && list == List1_) {
         // the batch list names the entry's whole path, and whether a stopped batch left it
         if (at < List2_->count()) tip = List2_->item(static_cast<int>(at))->text();
-        if (static_cast<std::size_t>(at) < notConverted_.size() &&
-            notConverted_[static_cast<std::size_t>(at)])
+        const auto entry = static_cast<std::size_t>(at);
+        if (entry < notConverted_.size() && notConverted_[entry])
             tip += QStringLiteral(" (not converted)");
+        if (running_ && states_.size() == s_.List1.size() && entry < states_.size()) {
+            switch (states_.state(entry)) {
+            case EntryState::Waiting:
+                tip += QStringLiteral(" (waiting)");
+                break;
+            case EntryState::Done:
+                tip += QStringLiteral(" (converted)");
+                break;
+            case EntryState::Failed:
+                tip += QStringLiteral(" (not converted)\n\n") + messageText(states_.message(entry));
+                break;
+            }
+        }
     }
     if (list->toolTip() == tip) return;
     list->setToolTip(tip);
@@ -736,7 +924,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     if (event->type() == QEvent::KeyPress && !running_) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
+        const auto* keyEvent = static_cast<QKeyEvent*>(event);
+        const int key = keyEvent->key();
+        for (QListWidget* list : {File1_, List1_})
+            if (watched == list && navigateFromNothing(list, keyEvent)) return true;
         if (watched == File1_ && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
             addSelectedFiles();
             return true;
@@ -766,14 +957,18 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             }
         } else if (event->type() == QEvent::Drop) {
             auto* drop = static_cast<QDropEvent*>(event);
-            std::vector<std::string> paths;
+            std::vector<std::string> dropped;
             for (const QUrl& u : drop->mimeData()->urls())
-                if (u.isLocalFile() && QFileInfo(u.toLocalFile()).isFile())
-                    paths.push_back(pathBytes(QFileInfo(u.toLocalFile()).absoluteFilePath()));
-            if (!paths.empty()) {
+                if (u.isLocalFile())
+                    dropped.push_back(
+                        pathBytes(QDir::cleanPath(QFileInfo(u.toLocalFile()).absoluteFilePath())));
+            const DroppedInputs inputs = droppedInputs(dropped, options_.filePattern());
+            if (!inputs.paths.empty()) {
                 const int before = List1_->count();
-                addDroppedFiles(s_, paths);
+                addDroppedFiles(s_, inputs.paths);
                 scrollToAdded(before);
+            } else {
+                s_.setStatus(inputs.why, kRed);
             }
             drop->acceptProposedAction();
             return true;
@@ -795,11 +990,24 @@ std::string MainWindow::messageSubject() const {
 
 void MainWindow::orderTabs() {
     // the workflow: format, folder, files, Add files, batch list, options, Go
-    const QList<QWidget*> order = {
-        Text1_, Drive1_, Dir1_, File1_, findChild<QWidget*>("addfile"), List1_,
-        findChild<QWidget*>("remove"), SPE_, SPO_, DsGr_, LogScale_, cOMDAQ_, cDXP_,
-        findChild<QWidget*>("RunCode"), findChild<QWidget*>("End"), findChild<QWidget*>("Help"),
-        findChild<QWidget*>("About"), Text2_};
+    const QList<QWidget*> order = {Text1_,
+                                   Drive1_,
+                                   Dir1_,
+                                   File1_,
+                                   findChild<QWidget*>("addfile"),
+                                   List1_,
+                                   findChild<QWidget*>("remove"),
+                                   SPE_,
+                                   SPO_,
+                                   DsGr_,
+                                   LogScale_,
+                                   cOMDAQ_,
+                                   cDXP_,
+                                   findChild<QWidget*>("RunCode"),
+                                   findChild<QWidget*>("End"),
+                                   findChild<QWidget*>("Help"),
+                                   findChild<QWidget*>("About"),
+                                   Text2_};
     for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
@@ -823,11 +1031,22 @@ void MainWindow::fitInto(const QRect& available) {
         setProperty("layoutScale", k);
         relayout();
     }
+    // a window made larger than the area (on a larger screen) is made smaller, down to the
+    // layout's size
+    bool shrunk = false;
+    if (isVisible() && !isMaximized() && !isFullScreen() && !available.isEmpty()) {
+        const QSize room = available.size() - (frameGeometry().size() - size());
+        const QSize fitting = size().boundedTo(room).expandedTo(minimumSize());
+        if (fitting != size()) {
+            resize(fitting);
+            shrunk = true;
+        }
+    }
     // a window that the window system placed, or that the new scale left, partly off the area
     // is moved into it; one the user moved there stays
     const bool firstShown = isVisible() && !placedOnScreen_;
     if (isVisible()) placedOnScreen_ = true;
-    if ((rescaled || firstShown) && isVisible() && !available.isEmpty() &&
+    if ((rescaled || shrunk || firstShown) && isVisible() && !available.isEmpty() &&
         !available.contains(frameGeometry())) {
         const QRect f = frameGeometry();
         move(std::clamp(f.left(), available.left(),
@@ -843,30 +1062,60 @@ void MainWindow::relayout() {
     QFont f = layoutFont();
     f.setPointSizeF(f.pointSizeF() * k);
     setFont(f);
+    applyHeight();
+    layoutControls();
+    const int iconSide =
+        std::max(8, qRound(Dir1_->style()->pixelMetric(QStyle::PM_SmallIconSize) * k));
+    Dir1_->setIconSize(QSize(iconSide, iconSide));
+    static_cast<FolderDelegate*>(folderDelegate_)
+        ->setMeasures(px(this, kLevelIndent), std::max(QFontMetrics(f).height(), iconSide) + 2);
+    Dir1_->doItemsLayout();
+    showStatus();
+}
+
+QSize MainWindow::layoutSize() const {
+    return QSize(px(this, kWindowWidth), px(this, options_.windowHeight() - kFrameHeight));
+}
+
+// Every control at its layout place, moved and widened by what the window gained over the
+// layout's size.
+void MainWindow::layoutControls() {
+    const QSize gained = size() - layoutSize();
     for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         const QVariant units = w->property("units");
         if (!units.isValid()) continue;
         const QRect u = units.toRect();
-        w->setGeometry(unitRect(this, u.left(), u.top(), u.width(), u.height()));
+        w->setGeometry(anchored(w->objectName(),
+                                unitRect(this, u.left(), u.top(), u.width(), u.height()), gained));
     }
-    const int iconSide = std::max(8, qRound(Dir1_->style()->pixelMetric(QStyle::PM_SmallIconSize) * k));
-    Dir1_->setIconSize(QSize(iconSide, iconSide));
-    static_cast<FolderDelegate*>(folderDelegate_)
-        ->setMeasures(px(this, kLevelIndent),
-                      std::max(QFontMetrics(f).height(), iconSide) + 2);
-    Dir1_->doItemsLayout();
-    applyHeight();
-    showStatus();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    layoutControls();
 }
 
 QList<QRect> MainWindow::controlsOnScreen() const {
     QList<QRect> out;
     const QPoint origin = mapToGlobal(QPoint(0, 0));
     for (const QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (w->isWindow() || w->isHidden() || w == Dir1_ || w == File1_ || w == List1_ || w == List2_) continue;
+        if (w->isWindow() || w->isHidden() || w == Dir1_ || w == File1_ || w == List1_ ||
+            w == List2_)
+            continue;
         out << w->geometry().translated(origin);
     }
     // the caption: the window is moved and raised by it
+    const QRect frame = frameGeometry();
+    if (origin.y() > frame.top())
+        out << QRect(frame.left(), frame.top(), frame.width(), origin.y() - frame.top());
+    return out;
+}
+
+QList<QRect> MainWindow::keptInSight() const {
+    QList<QRect> out;
+    const QPoint origin = mapToGlobal(QPoint(0, 0));
+    for (const char* name : {"RunCode", "End", "Text2"})
+        if (const QWidget* w = findChild<QWidget*>(name)) out << w->geometry().translated(origin);
     const QRect frame = frameGeometry();
     if (origin.y() > frame.top())
         out << QRect(frame.left(), frame.top(), frame.width(), origin.y() - frame.top());

@@ -5,10 +5,12 @@
 #pragma once
 
 #include "app/catalog.h"
+#include "app/file_panel.h"
 #include "gui/qt_host.h"
 #include "runtime/clock.h"
 #include "runtime/session.h"
 
+#include <QIcon>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
@@ -18,6 +20,7 @@
 class QCheckBox;
 class QCloseEvent;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -29,6 +32,9 @@ class QStyledItemDelegate;
 namespace trelvo::gui {
 
 inline constexpr const char* kProgramName = "Trelvo";
+// The role of a batch list entry's state (an EntryState) while a batch runs.
+inline constexpr int kEntryStateRole = Qt::UserRole + 2;
+inline constexpr const char* kBuiltInManual = ":/manual/manual.md";
 inline constexpr const char* kStopAndQuit =
     "A batch is running. Stop it after the file being converted and quit?";
 
@@ -47,10 +53,11 @@ class MainWindow : public QWidget {
     FormatOptions& options() { return options_; }
     SpecPlotWindow* plotWindow() const { return plot_; } // nullptr until the first plot
     AboutBox* aboutBox() const { return about_; }        // nullptr until "About" is pressed
-    QWidget* manualWindow() const { return manual_; }     // nullptr until Help shows it
+    QWidget* manualWindow() const { return manual_; }    // nullptr until Help shows it
 
     // Help's ways to the manual: whether the desktop has a PDF viewer, and where the manual's
-    // Markdown may lie (the first that exists is shown where no viewer is).
+    // Markdown may lie (the first that exists is shown where no viewer or no PDF manual is;
+    // the last is the one built into the program).
     std::function<bool()> pdfViewerInstalled;
     QStringList manualMarkdown;
 
@@ -86,7 +93,15 @@ class MainWindow : public QWidget {
     // Where the main window's controls other than its lists lie on the screen: the plot
     // window keeps clear of them.
     QList<QRect> controlsOnScreen() const;
+    // What the plot window never covers: Go, End, the status line and the caption.
+    QList<QRect> keptInSight() const;
     QList<QRect> listsOnScreen() const;
+
+    // What the host calls before it shows a message: one that rejects the input being
+    // converted marks its entry as not converted.
+    void noteMessage(const std::string& text);
+    // The state of each entry of the batch list during the batch, and what it says after.
+    const BatchStates& batchStates() const { return states_; }
 
     // What the host calls when the session changed.
     void showStatus();
@@ -99,6 +114,7 @@ class MainWindow : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void place(QWidget* w, int left, int top, int width, int height);
@@ -107,6 +123,8 @@ class MainWindow : public QWidget {
     QPushButton* button(const char* name, const char* text, int left, int top, int width,
                         int height);
     void relayout();
+    QSize layoutSize() const;
+    void layoutControls();
     void fitScreen();
     void orderTabs();
     void scrollToAdded(int before);
@@ -125,6 +143,8 @@ class MainWindow : public QWidget {
     bool filterBatchInput(QObject* watched, QEvent* event);
     bool askToStop();
     void after(void (FormatOptions::*rule)(bool), bool ticked);
+    void showEntryState(std::size_t entry);
+    bool navigateFromNothing(QListWidget* list, const QKeyEvent* key);
 
     QtHost host_;
     std::unique_ptr<SystemClock> systemClock_;
@@ -140,8 +160,12 @@ class MainWindow : public QWidget {
     QList<QWidget*> batchControls_; // disabled while a batch runs
     QStyledItemDelegate* folderDelegate_ = nullptr;
     std::vector<bool> notConverted_; // parallel to List1
-    bool ownQuestion_ = false;       // the window asks, not a reader
-    bool mainInFront_ = false;       // the user brought the main window over the plot
+    BatchStates states_;             // of the batch running or last run
+    int rejectionsSeen_ = 0;
+    std::string stoppedStatus_; // the status after a failure
+    QString stoppedTip_;        // and its tooltip
+    QIcon blankIcon_;           // a waiting entry's, as wide as the others' marks
+    bool ownQuestion_ = false;  // the window asks, not a reader
     bool screenWatched_ = false;
     bool placedOnScreen_ = false; // fitted once shown
 
@@ -149,6 +173,7 @@ class MainWindow : public QWidget {
     AboutBox* about_ = nullptr;
     QWidget* manual_ = nullptr;
     QString folder_, shownPattern_;
+    QString filesFolder_; // the folder the file list was last filled from
     int lastChoice_ = -1;
     bool refreshing_ = false, running_ = false, quitAfterBatch_ = false;
 };

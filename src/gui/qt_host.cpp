@@ -23,6 +23,7 @@ ShownMessage shownMessage(const std::string& text, const std::string& title,
 
 Answer QtHost::messageBox(const std::string& text, Icon icon, Buttons buttons,
                           const std::string& title) {
+    window_.noteMessage(text);
     if (answerer) return answerer(text, icon, buttons, title);
     // a message during the batch is answered with the normal cursor, not the wait cursor
     struct NormalCursor {

@@ -1,11 +1,13 @@
 #include "gui/spec_plot.h"
 
+#include "app/file_panel.h"
 #include "gui/qt_text.h"
 #include "gui/status_line.h"
 #include "plot/plot.h"
 
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsSimpleTextItem>
 #include <QGuiApplication>
 #include <QLineSeries>
 #include <QMouseEvent>
@@ -39,7 +41,8 @@ void bare(QValueAxis* axis) {
 } // namespace
 
 QRect plotPlace(const QRect& mainFrame, const QSize& wanted, const QSize& smallest,
-                const QRect& available, const QList<QRect>& keepClear) {
+                const QRect& available, const QList<QRect>& keepClear,
+                const QList<QRect>& mustClear, const QList<QRect>& avoid) {
     QPoint at(mainFrame.left() + qRound(1.05 * mainFrame.width()), qRound(1.05 * mainFrame.top()));
     if (available.isEmpty()) return QRect(at, wanted);
     // 1. the layout's place: narrower and lower first, down to the smallest size; then moved
@@ -58,8 +61,10 @@ QRect plotPlace(const QRect& mainFrame, const QSize& wanted, const QSize& smalle
     if (!layoutPlace.intersects(mainFrame)) return layoutPlace;
 
     const auto inside = [&](QRect r) {
-        r.moveLeft(std::max(std::min(r.left(), available.right() + 1 - r.width()), available.left()));
-        r.moveTop(std::max(std::min(r.top(), available.bottom() + 1 - r.height()), available.top()));
+        r.moveLeft(
+            std::max(std::min(r.left(), available.right() + 1 - r.width()), available.left()));
+        r.moveTop(
+            std::max(std::min(r.top(), available.bottom() + 1 - r.height()), available.top()));
         return r;
     };
     const auto area = [](const QRect& r) { return static_cast<long long>(r.width()) * r.height(); };
@@ -76,10 +81,15 @@ QRect plotPlace(const QRect& mainFrame, const QSize& wanted, const QSize& smalle
     for (int side = 0; side < 4; ++side) {
         const QRect r = room[side].intersected(available);
         if (r.width() < smallest.width() || r.height() < smallest.height()) continue;
-        const QSize size(std::min(wanted.width(), r.width()), std::min(wanted.height(), r.height()));
+        const QSize size(std::min(wanted.width(), r.width()),
+                         std::min(wanted.height(), r.height()));
         // along the main window: its top beside it, its left edge below or above it
-        QRect c(side == 0 ? r.left() : side == 2 ? r.right() + 1 - size.width() : mainFrame.left(),
-                side == 1 ? r.top() : side == 3 ? r.bottom() + 1 - size.height() : mainFrame.top(),
+        QRect c(side == 0   ? r.left()
+                : side == 2 ? r.right() + 1 - size.width()
+                            : mainFrame.left(),
+                side == 1   ? r.top()
+                : side == 3 ? r.bottom() + 1 - size.height()
+                            : mainFrame.top(),
                 size.width(), size.height());
         c.moveLeft(std::clamp(c.left(), r.left(), r.right() + 1 - c.width()));
         c.moveTop(std::clamp(c.top(), r.top(), r.bottom() + 1 - c.height()));
@@ -87,39 +97,50 @@ QRect plotPlace(const QRect& mainFrame, const QSize& wanted, const QSize& smalle
     }
     if (!best.isNull()) return best;
 
-    // 3. over the lists' far side only: the largest frame clear of the controls, then the one
-    // least over the main window, then the one nearest the layout's place
-    if (!keepClear.isEmpty()) {
-        QList<int> xs{available.left(), mainFrame.left(), mainFrame.right() + 1, at.x()};
-        QList<int> ys{available.top(), mainFrame.top(), mainFrame.bottom() + 1, at.y()};
-        for (const QRect& k : keepClear) {
+    // 3. over the main window: at least `smallest` over the lists' far side only; else at
+    // least `smallest` clear of what must stay in sight, over as little of the other controls
+    // as it can; else down to half of `smallest` over the lists' far side only
+    QList<int> xs{available.left(), mainFrame.left(), mainFrame.right() + 1, at.x()};
+    QList<int> ys{available.top(), mainFrame.top(), mainFrame.bottom() + 1, at.y()};
+    for (const QList<QRect>* rects : {&keepClear, &mustClear})
+        for (const QRect& k : *rects) {
             xs << k.left() << k.right() + 1;
             ys << k.top() << k.bottom() + 1;
         }
-        const QSize least(std::max(1, smallest.width() / 2), std::max(1, smallest.height() / 2));
+    const auto overlap = [&](const QRect& c, const QList<QRect>& rects) {
+        long long sum = 0;
+        for (const QRect& k : rects) sum += area(c.intersected(k));
+        return sum;
+    };
+    // the largest frame from `wanted` down to `least` clear of `clear`, then the one over the
+    // least of `keepClear` and `avoid`, then the one least over the main window, then the one
+    // nearest the layout's place
+    const auto search = [&](const QList<QRect>& clear, const QSize& least) -> QRect {
         for (int step = 0; step <= 10; ++step) {
             const double f = 1.0 - step * 0.05 * 2; // 1, 0.9 ... 0
             const QSize size(std::max(least.width(), qRound(wanted.width() * f)),
                              std::max(least.height(), qRound(wanted.height() * f)));
             if (size.width() > available.width() || size.height() > available.height()) continue;
             QRect found;
-            long long foundOver = 0, foundFar = 0;
+            long long foundCovered = 0, foundOver = 0, foundFar = 0;
             for (int x : xs)
                 for (int y : ys)
                     for (int corner = 0; corner < 4; ++corner) {
                         // the candidate with this point as one of its corners
-                        const QRect c = inside(QRect(
-                            QPoint(corner & 1 ? x - size.width() : x,
-                                   corner & 2 ? y - size.height() : y),
-                            size));
-                        if (std::any_of(keepClear.begin(), keepClear.end(),
+                        const QRect c = inside(QRect(QPoint(corner & 1 ? x - size.width() : x,
+                                                            corner & 2 ? y - size.height() : y),
+                                                     size));
+                        if (std::any_of(clear.begin(), clear.end(),
                                         [&](const QRect& k) { return k.intersects(c); }))
                             continue;
+                        const long long covered = overlap(c, keepClear) + overlap(c, avoid);
                         const long long over = area(c.intersected(mainFrame));
                         const long long far = (c.center() - layoutPlace.center()).manhattanLength();
-                        if (found.isNull() || over < foundOver ||
-                            (over == foundOver && far < foundFar)) {
+                        if (found.isNull() || covered < foundCovered ||
+                            (covered == foundCovered &&
+                             (over < foundOver || (over == foundOver && far < foundFar)))) {
                             found = c;
+                            foundCovered = covered;
                             foundOver = over;
                             foundFar = far;
                         }
@@ -127,7 +148,17 @@ QRect plotPlace(const QRect& mainFrame, const QSize& wanted, const QSize& smalle
             if (!found.isNull()) return found;
             if (size == least) break;
         }
-    }
+        return {};
+    };
+    const QSize half(std::max(1, smallest.width() / 2), std::max(1, smallest.height() / 2));
+    if (!keepClear.isEmpty())
+        if (const QRect r = search(keepClear, smallest); !r.isNull()) return r;
+    if (!mustClear.isEmpty())
+        if (const QRect r = search(mustClear, smallest); !r.isNull()) return r;
+    if (!keepClear.isEmpty())
+        if (const QRect r = search(keepClear, half); !r.isNull()) return r;
+    if (!mustClear.isEmpty())
+        if (const QRect r = search(mustClear, half); !r.isNull()) return r;
     // 4. nowhere clear: as the layout says, inside the screen
     return layoutPlace;
 }
@@ -200,15 +231,23 @@ SpecPlotWindow::SpecPlotWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_);
+
+    // a word on the wall where the plot shows nothing of its points
+    notice_ = new QGraphicsSimpleTextItem(chart_);
+    notice_->setBrush(Qt::white);
+    notice_->setFont(font());
+    notice_->setZValue(10);
+    notice_->hide();
+    connect(chart_, &QChart::plotAreaChanged, this, [this] { placeNotice(); });
     resize(kPlotSize);
 }
 
 // The path in the title elided in its middle, so that the file's name stays in sight.
 void SpecPlotWindow::showTitle() {
-    chart_->setTitle(elidePath(fullTitle_, QFontMetrics(chart_->titleFont()),
-                               std::max(40, chart_->plotArea().width() > 0
-                                                ? qRound(chart_->plotArea().width())
-                                                : view_->width() - 80)));
+    chart_->setTitle(
+        elidePath(fullTitle_, QFontMetrics(chart_->titleFont()),
+                  std::max(40, chart_->plotArea().width() > 0 ? qRound(chart_->plotArea().width())
+                                                              : view_->width() - 80)));
 }
 
 void SpecPlotWindow::resizeEvent(QResizeEvent* event) {
@@ -219,7 +258,8 @@ void SpecPlotWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void SpecPlotWindow::plot(const PlotView& view, const QRect& mainFrame,
-                          const QList<QRect>& keepClear, bool mainInFront) {
+                          const QList<QRect>& keepClear, const QList<QRect>& mustClear,
+                          const QList<QRect>& avoid) {
     // the frame around the client area; before the first show it is not known yet: take it as
     // thick as the main window's
     QSize frame = frameGeometry().size() - size();
@@ -231,9 +271,9 @@ void SpecPlotWindow::plot(const PlotView& view, const QRect& mainFrame,
     const QScreen* screen = QGuiApplication::screenAt(wanted);
     if (!screen && parentWidget()) screen = parentWidget()->screen();
     if (!screen) screen = QGuiApplication::primaryScreen();
-    const QRect place =
-        plotPlace(mainFrame, (userSize_.isValid() ? userSize_ : kPlotSize) + frame,
-                  kSmallestPlot + frame, screen ? screen->availableGeometry() : QRect(), keepClear);
+    const QRect place = plotPlace(
+        mainFrame, (userSize_.isValid() ? userSize_ : kPlotSize) + frame, kSmallestPlot + frame,
+        screen ? screen->availableGeometry() : QRect(), keepClear, mustClear, avoid);
     placedSize_ = place.size() - frame;
     resize(placedSize_);
     move(place.topLeft());
@@ -256,14 +296,26 @@ void SpecPlotWindow::plot(const PlotView& view, const QRect& mainFrame,
     const PlotRange r = plotAxisRange(view);
     axisY_->setRange(r.min, r.max);
     axisY2_->setRange(r.min, r.max);
+    notice_->setText(fromBytes(logPlotNotice(view)));
+    notice_->setVisible(!notice_->text().isEmpty());
+    placeNotice();
 
-    // over the main window it is raised only when it first appears, and not even then once the
-    // user has brought the main window to the front (a click on the window's frame is not seen
-    // here, so a plot already up is never raised over it)
-    const bool wasVisible = isVisible();
+    // every new plot comes to the front, over the main window too, without taking the keyboard
+    // focus from it (the window is shown without activating)
     show();
-    if (!place.intersects(mainFrame) || (!wasVisible && !mainInFront)) raise();
+    raise();
+    ++raises_;
     repaint();
+}
+
+QString SpecPlotWindow::notice() const {
+    return notice_->isVisible() ? notice_->text() : QString();
+}
+
+void SpecPlotWindow::placeNotice() {
+    const QRectF area = chart_->plotArea();
+    const QRectF text = notice_->boundingRect();
+    notice_->setPos(area.center().x() - text.width() / 2, area.center().y() - text.height() / 2);
 }
 
 void SpecPlotWindow::showAllPoints() {

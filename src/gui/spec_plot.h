@@ -13,6 +13,7 @@
 #include <utility>
 
 class QChart;
+class QGraphicsSimpleTextItem;
 class QChartView;
 class QLineSeries;
 class QValueAxis;
@@ -29,12 +30,18 @@ inline const QSize kSmallestPlot(400, 280);
 //    `smallest` where the screen ends, as long as it stays clear of the main window;
 // 2. else beside (right or left of) or below or above the main window, wherever the largest
 //    frame of at least `smallest` fits clear of it;
-// 3. else as large as it gets, and down to half of `smallest`, over no place of `keepClear`
-//    (the main window's controls other than its lists, and its caption): it then covers only
-//    the far side of a list;
+// 3. else over the main window, as large as it gets: at least `smallest` over no place of
+//    `keepClear` (the main window's controls other than its lists, and its caption), so that
+//    it covers only the far side of a list; else at least `smallest` over no place of
+//    `mustClear` (Go, End, the status line and the caption) and over as little of
+//    `keepClear` as it can; else down to half of `smallest` over no place of `keepClear`,
+//    else of `mustClear`;
+//    among frames alike, the one over the least of `avoid` (the batch list, whose entries
+//    show how the batch goes);
 // 4. else (a screen too small for any of these) moved inside the screen as in 1.
 QRect plotPlace(const QRect& mainFrame, const QSize& wanted, const QSize& smallest,
-                const QRect& available, const QList<QRect>& keepClear = {});
+                const QRect& available, const QList<QRect>& keepClear = {},
+                const QList<QRect>& mustClear = {}, const QList<QRect>& avoid = {});
 
 // The horizontal range after `notches` wheel steps (positive: in) around `at`, kept within
 // [lo, hi] and at least one point wide; zooming out ends at [lo, hi].
@@ -50,12 +57,14 @@ class SpecPlotWindow : public QWidget {
   public:
     explicit SpecPlotWindow(QWidget* parent = nullptr);
 
-    // Shows the view, placed by plotPlace beside the main window (`mainFrame` and its
-    // controls `keepClear`, screen coordinates), without taking the keyboard focus from it.
-    // It is raised unless it lies over the main window: there only when it first appears and
-    // the user has not brought the main window to the front (`mainInFront`).
+    // Shows the view, placed by plotPlace beside the main window (`mainFrame`, its controls
+    // `keepClear`, those that stay in sight `mustClear` and the batch list `avoid`, screen
+    // coordinates), and raises it, over the main window too, without taking the keyboard
+    // focus from it.
     void plot(const PlotView& view, const QRect& mainFrame, const QList<QRect>& keepClear = {},
-              bool mainInFront = false);
+              const QList<QRect>& mustClear = {}, const QList<QRect>& avoid = {});
+    // How often a plot raised the window (each new plot does).
+    int raises() const { return raises_; }
 
     // The text shown for the point under `pos` (viewport coordinates of the chart view): its
     // label and intensity (in the log mode the count, not its logarithm); empty off the
@@ -70,6 +79,8 @@ class SpecPlotWindow : public QWidget {
     QValueAxis* axisY2() const { return axisY2_; }
     const std::vector<std::string>& labels() const { return labels_; }
     QString title() const { return fullTitle_; }
+    // The word shown on the wall (a LOG plot whose values are all below 1); empty for none.
+    QString notice() const;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -79,6 +90,7 @@ class SpecPlotWindow : public QWidget {
     double valueAt(const QPoint& pos) const; // the horizontal value under a viewport point
     void showAllPoints();
     void showTitle();
+    void placeNotice();
 
     QChartView* view_;
     QChart* chart_;
@@ -88,8 +100,10 @@ class SpecPlotWindow : public QWidget {
     double xLo_ = 1, xHi_ = 2; // the horizontal range of all points
     bool logScale_ = false;
     QString fullTitle_; // the path; the chart shows it elided in its middle
-    QSize userSize_;           // the size the user gave the window
-    QSize placedSize_;         // the size the last plot gave it
+    QSize userSize_;    // the size the user gave the window
+    QSize placedSize_;  // the size the last plot gave it
+    int raises_ = 0;
+    QGraphicsSimpleTextItem* notice_;
 };
 
 } // namespace trelvo::gui

@@ -9,6 +9,7 @@ namespace trelvo::gui {
 
 QString elidePath(const QString& text, const QFontMetrics& metrics, int room) {
     if (metrics.horizontalAdvance(text) <= room) return text;
+    const QString ellipsis = QStringLiteral("\u2026");
     const qsizetype slash =
         std::max(text.lastIndexOf(QLatin1Char('/')), text.lastIndexOf(QLatin1Char('\\')));
     if (slash > 0) {
@@ -17,9 +18,21 @@ QString elidePath(const QString& text, const QFontMetrics& metrics, int room) {
         const int left = room - metrics.horizontalAdvance(tail);
         const QString head =
             metrics.elidedText(text.left(slash), Qt::ElideMiddle, std::max(left, 0));
-        if (left > metrics.horizontalAdvance(QStringLiteral("\u2026")) && !head.isEmpty())
-            return head + tail;
-        return metrics.elidedText(QStringLiteral("\u2026") + tail, Qt::ElideRight, room);
+        if (left > metrics.horizontalAdvance(ellipsis) && !head.isEmpty()) return head + tail;
+        // "…/name…end.odf done": the name elided in its middle, keeping its end and what
+        // follows it (" done")
+        static const QString kDone = QStringLiteral(" done");
+        const QString after = tail.endsWith(kDone) ? kDone : QString();
+        const QString name = tail.mid(1, tail.size() - 1 - after.size());
+        QString lead = ellipsis + tail.left(1);
+        int nameRoom = room - metrics.horizontalAdvance(lead + after);
+        if (nameRoom < metrics.horizontalAdvance(name.left(2) + ellipsis + name.right(4))) {
+            lead.clear(); // too tight for the folder's mark
+            nameRoom = room - metrics.horizontalAdvance(after);
+        }
+        if (nameRoom > metrics.horizontalAdvance(ellipsis))
+            return lead + metrics.elidedText(name, Qt::ElideMiddle, nameRoom) + after;
+        return metrics.elidedText(name + after, Qt::ElideMiddle, room);
     }
     return metrics.elidedText(text, Qt::ElideMiddle, room);
 }

@@ -8,7 +8,8 @@ namespace trelvo::gui {
 
 // `text` as it fits into `room` pixels in the font of `metrics`: whole when it fits;
 // otherwise, when it holds a path, the folders are elided in their middle and the file name
-// with what follows it is kept; what still does not fit is elided in its middle.
+// with what follows it is kept; where the name itself does not fit, it is elided in its
+// middle, keeping its end and a " done" after it.
 QString elidePath(const QString& text, const QFontMetrics& metrics, int room);
 
 class StatusLine : public QLineEdit {

@@ -1,8 +1,11 @@
 #include "model/spectrum.h"
 
+#include "runtime/encoding.h"
 #include "runtime/failure.h"
 
 #include <charconv>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace trelvo {
 namespace {
@@ -15,7 +18,7 @@ std::string roundTripText(T v) {
 } // namespace
 
 std::string Field::shown() const {
-    if (!binary) return text;
+    if (!binary) return std::string(shownText(text));
     static const char kDigits[] = "0123456789ABCDEF";
     std::string hex;
     hex.reserve(3 * text.size());
@@ -64,6 +67,73 @@ double Fields::number(std::string_view key) const {
     if (!f || !f->number)
         throw Failure(err::InvalidCall, "no number " + std::string(key) + " was decoded");
     return *f->number;
+}
+
+std::string_view shownText(std::string_view text) {
+    while (!text.empty() && (text.back() == '\r' || text.back() == '\n')) text.remove_suffix(1);
+    return text;
+}
+
+namespace {
+
+// A value longer than can be shown: its first bytes (whole characters of a UTF-8 text, whole
+// hex pairs of a binary value) and how long it is.
+void shorten(Field& f) {
+    const std::size_t shown =
+        f.binary ? 3 * f.text.size() - (f.text.empty() ? 0 : 1) : shownText(f.text).size();
+    if (shown <= kShownValueBytes) return;
+    std::string kept;
+    if (f.binary) {
+        kept = Field{"", f.text.substr(0, kShortenedValueBytes / 3), std::nullopt, true}.shown();
+    } else {
+        std::size_t cut = kShortenedValueBytes;
+        while (cut > kShortenedValueBytes - 3 &&
+               (static_cast<unsigned char>(f.text[cut]) & 0xC0) == 0x80)
+            --cut;
+        if (!isUtf8(std::string_view(f.text).substr(0, cut))) cut = kShortenedValueBytes;
+        kept = f.text.substr(0, cut);
+    }
+    kept += "... (" + std::to_string(f.text.size()) + " bytes)";
+    f = Field{std::move(f.key), std::move(kept), std::nullopt, false};
+}
+
+} // namespace
+
+void limitForDisplay(Fields& fields) {
+    std::vector<Field>& items = fields.items;
+    if (items.size() > kShownFields) {
+        const std::size_t left = items.size() - (kShownFields - 1);
+        std::vector<Field> kept(std::make_move_iterator(items.begin()),
+                                std::make_move_iterator(items.begin() + (kShownFields - 1)));
+        items = std::move(kept); // gives the rest's memory back
+        fields.addInteger("fields left out", static_cast<long long>(left));
+    }
+    for (Field& f : items) shorten(f);
+}
+
+void limitForDisplay(Decoded& d) {
+    limitForDisplay(d.fileMeta);
+    for (Spectrum& sp : d.spectra) limitForDisplay(sp.meta);
+}
+
+std::vector<std::string> shownKeys(const Fields& fields) {
+    std::vector<std::string> keys;
+    keys.reserve(fields.size());
+    std::unordered_set<std::string> used;
+    used.reserve(fields.size());
+    std::unordered_map<std::string, long long> next; // the number to try next for a key
+    for (const Field& f : fields.items) {
+        std::string key = asUtf8(f.key);
+        if (!used.insert(key).second) {
+            long long& n = next.try_emplace(key, 2).first->second;
+            std::string numbered;
+            do numbered = key + "#" + std::to_string(n++);
+            while (!used.insert(numbered).second);
+            key = std::move(numbered);
+        }
+        keys.push_back(std::move(key));
+    }
+    return keys;
 }
 
 void Spectrum::setCounts(std::vector<std::int64_t> values) {

@@ -6,12 +6,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "runtime/dates.h"
+#include "runtime/failure.h"
 
 namespace trelvo {
 
@@ -24,7 +26,8 @@ struct Field {
     std::optional<double> number;
     bool binary = false; // `text` holds the value's bytes as stored (DICOM OB, OW, UN, ...)
 
-    // The value as a text to show: a binary value as hex pairs ("0A 1B"), otherwise the text.
+    // The value as a text to show: a binary value as hex pairs ("0A 1B"), otherwise the text
+    // without the line ends that close it.
     std::string shown() const;
 };
 
@@ -54,6 +57,24 @@ struct StartTime {
     bool fromFile = true; // false: the input's last modification stands in for it
 };
 
+// What a format's rendering takes from a file beyond the common model (a tick count, a header
+// word, a signature's offset), typed: each format that needs such values declares a struct of
+// them deriving from this one in src/model/formats/<family>.h, its decoder fills it, and its
+// rendering reads it through `formatValues<T>()`. `meta` and `fileMeta` stay the file's own
+// fields for display: no rendering looks a value up there by its name.
+struct FormatValues {
+    virtual ~FormatValues() = default;
+};
+
+// The format's values of `held` as T; failure 5 when the decoder set none of that type (a
+// fault of the program, never of a file).
+template <class T>
+const T& formatValuesOf(const std::shared_ptr<const FormatValues>& held) {
+    const T* v = dynamic_cast<const T*>(held.get());
+    if (!v) throw Failure(err::InvalidCall, "no format values of this type were decoded");
+    return *v;
+}
+
 struct Spectrum {
     std::string name; // title, sample, scan range, subfile or ADC name; empty when none
 
@@ -71,6 +92,12 @@ struct Spectrum {
     std::vector<double> energyCalibration; // polynomial in the channel, lowest order first
 
     Fields meta; // the fields that belong to this spectrum
+    // the format's values that belong to this spectrum (see FormatValues); null when none
+    std::shared_ptr<const FormatValues> values;
+    template <class T>
+    const T& formatValues() const {
+        return formatValuesOf<T>(values);
+    }
 
     std::size_t size() const { return y.size(); }
     // Sets the values from whole counts.
@@ -82,6 +109,31 @@ struct Decoded {
     std::string title;  // the file's title or sample name; empty when none
     Fields fileMeta;    // the fields of the file as a whole, in the file's order
     std::vector<Spectrum> spectra;
+    // the format's values of the file as a whole (see FormatValues); null when none
+    std::shared_ptr<const FormatValues> values;
+    template <class T>
+    const T& formatValues() const {
+        return formatValuesOf<T>(values);
+    }
 };
+
+// The model as `trelvo.read` and `--info` show it. A file may hold millions of fields or a
+// value of hundreds of megabytes (GAML's base64 texts): what is shown keeps the first
+// `kShownFields` of each `Fields` (the last of them then says how many were left out) and
+// of a value longer than `kShownValueBytes` its first `kShortenedValueBytes` and the note
+// "... (N bytes)". The conversions render the model as decoded, every field in full.
+inline constexpr std::size_t kShownFields = 100000;
+inline constexpr std::size_t kShownValueBytes = 64 << 10;
+inline constexpr std::size_t kShortenedValueBytes = 4 << 10;
+void limitForDisplay(Fields& fields);
+void limitForDisplay(Decoded& d);
+
+// A text of the model as it is shown: without the line ends (CR, LF) that close it.
+std::string_view shownText(std::string_view text);
+
+// The keys of the fields as they are shown, in UTF-8 and each once: a key the file repeats
+// comes again as "key#2", "key#3", ... (a number the file itself gives that key is passed
+// over). Linear in the number of fields.
+std::vector<std::string> shownKeys(const Fields& fields);
 
 } // namespace trelvo

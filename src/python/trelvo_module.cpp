@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace py = pybind11;
@@ -204,13 +205,19 @@ void requireNumpy() {
     }
 }
 
+// The values as a numpy array that takes over the vector's memory: a large file's values are
+// never held twice.
 template <class T>
-py::array_t<T> numbers(const std::vector<T>& v) {
-    return py::array_t<T>(static_cast<py::ssize_t>(v.size()), v.data());
+py::array_t<T> numbers(std::vector<T>&& v) {
+    if (v.empty()) return py::array_t<T>(0);
+    auto* held = new std::vector<T>(std::move(v));
+    const py::capsule owner(held, [](void* p) { delete static_cast<std::vector<T>*>(p); });
+    return py::array_t<T>(static_cast<py::ssize_t>(held->size()), held->data(), owner);
 }
 
-py::object optionalText(const std::string& text) {
-    return text.empty() ? py::none() : py::object(textObject(text));
+py::object optionalText(std::string_view text) {
+    text = shownText(text);
+    return text.empty() ? py::none() : py::object(textObject(std::string(text)));
 }
 
 py::object optionalNumber(const std::optional<double>& v) {
@@ -220,23 +227,25 @@ py::object optionalNumber(const std::optional<double>& v) {
 // Fields as a dict of texts; a key the file repeats is kept as "key#2", "key#3", ...
 py::dict fieldDict(const Fields& fields) {
     py::dict d;
-    for (const Field& f : fields.items) {
-        py::str key = textObject(f.key);
-        for (int n = 2; d.contains(key); ++n) key = textObject(f.key + "#" + std::to_string(n));
-        d[key] = textObject(f.shown());
-    }
+    const std::vector<std::string> keys = shownKeys(fields);
+    for (std::size_t k = 0; k < keys.size(); ++k)
+        d[textObject(keys[k])] = textObject(fields.items[k].shown());
     return d;
 }
 
-PySpectrum pySpectrum(const Decoded& d, const Spectrum& sp, const py::object& source) {
+// The spectrum's values move into the arrays; the rest of the model is read as it is. The
+// file's fields are one dict that every spectrum of the file shares: a file of thousands of
+// pages holds them once.
+PySpectrum pySpectrum(const Decoded& d, Spectrum& sp, const py::object& fileMeta,
+                      const py::object& source) {
     PySpectrum p;
-    std::vector<double> x = sp.x;
-    if (x.empty())
-        for (std::size_t i = 0; i < sp.y.size(); ++i) x.push_back(static_cast<double>(i));
-    p.x = numbers(x);
-    p.y = numbers(sp.y);
-    p.counts = sp.counts.empty() && !sp.y.empty() ? py::none() : py::object(numbers(sp.counts));
-    if (sp.counts.empty() && sp.y.empty()) p.counts = py::none();
+    const std::size_t n = sp.y.size();
+    if (sp.x.empty()) {
+        sp.x.resize(n);
+        for (std::size_t i = 0; i < n; ++i) sp.x[i] = static_cast<double>(i);
+    }
+    p.x = numbers(std::move(sp.x));
+    p.counts = sp.counts.empty() ? py::none() : py::object(numbers(std::move(sp.counts)));
     p.xUnit = optionalText(sp.xUnit);
     p.yUnit = optionalText(sp.yUnit);
     p.liveTime = optionalNumber(sp.liveTime);
@@ -256,17 +265,18 @@ PySpectrum pySpectrum(const Decoded& d, const Spectrum& sp, const py::object& so
         for (std::size_t i = 0; i < sp.energyCalibration.size(); ++i)
             c[i] = py::float_(sp.energyCalibration[i]);
         p.energyCalibration = c;
-        std::vector<double> e(sp.y.size());
+        std::vector<double> e(n);
         for (std::size_t ch = 0; ch < e.size(); ++ch) {
             double v = 0;
             for (std::size_t k = sp.energyCalibration.size(); k-- > 0;)
                 v = v * static_cast<double>(ch) + sp.energyCalibration[k];
             e[ch] = v;
         }
-        p.energy = numbers(e);
+        p.energy = numbers(std::move(e));
     }
+    p.y = numbers(std::move(sp.y));
     p.meta = fieldDict(sp.meta);
-    p.fileMeta = fieldDict(d.fileMeta);
+    p.fileMeta = fileMeta;
     p.title = optionalText(d.title);
     p.name = optionalText(!sp.name.empty() ? sp.name : d.title);
     p.source = source;
@@ -385,9 +395,13 @@ PYBIND11_MODULE(trelvo, m) {
                       "the energy of each channel from energy_calibration (numpy float64), "
                       "or None")
         .def_readonly("meta", &PySpectrum::meta,
-                      "the fields of this spectrum (dict of str to str, in the file's order)")
+                      "the fields of this spectrum (dict of str to str, in the file's order; "
+                      "a repeated key as 'key#2', ...; at most 100,000, the last then "
+                      "'fields left out'; a value past 64 KiB cut to its first 4 KiB and "
+                      "'... (N bytes)')")
         .def_readonly("file_meta", &PySpectrum::fileMeta,
-                      "the fields of the file as a whole (dict of str to str)")
+                      "the fields of the file as a whole (dict of str to str, the same dict "
+                      "for every spectrum of one read)")
         .def_readonly("name", &PySpectrum::name,
                       "the spectrum's name (ADC, range, subfile, page) or the file's title, "
                       "or None")
@@ -519,8 +533,11 @@ trelvo-convert prints them), .not_converted and .ok.)");
             if (failed) raiseRead(*failed, file);
             if (!rejected.empty()) raiseFailure({file, 0, "", rejected}, py::none());
             py::list spectra;
-            for (const Spectrum& sp : d.spectra)
-                spectra.append(py::cast(pySpectrum(d, sp, sourceObject)));
+            const py::object fileMeta = fieldDict(d.fileMeta);
+            for (Spectrum& sp : d.spectra) {
+                spectra.append(py::cast(pySpectrum(d, sp, fileMeta, sourceObject)));
+                sp = Spectrum{}; // what the arrays do not hold goes at once
+            }
             return spectra;
         },
         py::arg("source"), py::arg("subtype") = py::none(), py::kw_only(),

@@ -1,7 +1,9 @@
 #include "app/file_panel.h"
+#include "plot/plot.h"
 
 #include "support/fixtures.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -161,6 +163,90 @@ TEST(FilePanel, HelpOpensTheManualOfTheWorkingFolder) {
     openManual(b.s, open, {installed.file("Trelvo.pdf")});
     EXPECT_EQ(opened, (Names{b.file("Trelvo.pdf")}));
     EXPECT_EQ(b.host.messages.size(), 2u);
+}
+
+TEST(FilePanel, ADroppedFolderAddsItsFilesOfThePatternInNameOrder) {
+    Bench b;
+    const std::string folder = b.file("run");
+    std::filesystem::create_directories(folder + "/inner");
+    for (const char* name : {"z.cnf", "A.cnf", "m.chn", "x.txt", ".h.cnf", "inner/b.cnf"})
+        test::writeBytes(folder + "/" + name, "x");
+    const DroppedInputs in = droppedInputs({folder, b.file("run/x.txt")}, "*.cnf;*.chn");
+    EXPECT_EQ(in.paths, (Names{pathIn(folder, "A.cnf"), pathIn(folder, "m.chn"),
+                               pathIn(folder, "z.cnf"), b.file("run/x.txt")}));
+    EXPECT_EQ(in.why, "");
+    EXPECT_EQ(droppedInputs({folder}, "").paths.size(), 4u); // no pattern: every file
+    EXPECT_EQ(droppedInputs({folder + "/inner"}, "*.chn").why,
+              "Nothing added: no file of " + folder + "/inner matches *.chn");
+    EXPECT_EQ(droppedInputs({b.file("none.cnf")}, "*.cnf").why,
+              "Nothing added: only files and folders of this computer can be added");
+}
+
+TEST(FilePanel, BatchStatesAndTheStatusAfterAFailure) {
+    Bench b;
+    b.s.List1 = {"a.cnf", "b.cnf", "c.cnf", "d.cnf"};
+    b.s.List2 = {"/d/a.cnf", "/d/b.cnf", "/d/c.cnf", "/d/d.cnf"};
+    BatchStates st;
+    st.start(b.s);
+    EXPECT_EQ(st.progressText(), "0 of 4");
+    st.converted(0);
+    st.failed(1, "rejected");
+    st.converted(1); // the driver goes on past a rejected input: it stays failed
+    EXPECT_EQ(st.progressText(), "2 of 4");
+    st.failed(2, "Error 75");
+    EXPECT_EQ(st.state(0), EntryState::Done);
+    EXPECT_EQ(st.state(1), EntryState::Failed);
+    EXPECT_EQ(st.message(1), "rejected");
+    EXPECT_EQ(st.state(3), EntryState::Waiting);
+    EXPECT_EQ(st.convertedCount(), 1u);
+
+    std::string tip;
+    EXPECT_FALSE(st.reportStop(b.s, 2, tip)); // the lists are still there
+    b.s.clearLists();
+    ASSERT_TRUE(st.reportStop(b.s, 2, tip));
+    EXPECT_EQ(b.s.statusText, "Stopped at c.cnf: 1 converted, 3 not converted");
+    EXPECT_EQ(b.s.statusColour, kRed);
+    EXPECT_EQ(tip, "Not converted:\r\n/d/b.cnf\r\n/d/c.cnf\r\n/d/d.cnf");
+
+    // a long list: the first 40, then how many more
+    BatchStates many;
+    b.s.List1.assign(45, "x.cnf");
+    b.s.List2.assign(45, "/d/x.cnf");
+    many.start(b.s);
+    many.converted(0);
+    b.s.clearLists();
+    ASSERT_TRUE(many.reportStop(b.s, 1, tip));
+    EXPECT_EQ(b.s.statusText, "Stopped at x.cnf: 1 converted, 44 not converted");
+    EXPECT_EQ(std::count(tip.begin(), tip.end(), '\n'), 41);
+    EXPECT_TRUE(tip.ends_with("\r\n/d/x.cnf\r\nand 4 more")) << tip;
+
+    // a batch that ended as if complete, or converted every file, says so itself
+    b.s.setStatus("Finished 4 files");
+    EXPECT_FALSE(st.reportStop(b.s, 2, tip));
+    b.s.setStatus("");
+    BatchStates all;
+    b.s.List1 = {"a.cnf"};
+    b.s.List2 = {"/d/a.cnf"};
+    all.start(b.s);
+    all.converted(0);
+    b.s.clearLists();
+    EXPECT_FALSE(all.reportStop(b.s, 0, tip));
+}
+
+TEST(FilePanel, LogPlotNoticeWhenNoValueReachesOne) {
+    struct Case {
+        std::vector<double> raw;
+        bool log, notice;
+    } cases[] = {
+        {{0.5, 0.2}, true, true}, {{0, 0}, true, true},       {{-3, 0.99}, true, true},
+        {{0.5, 1}, true, false},  {{0.5, 0.2}, false, false}, {{}, true, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<TwoColumnRow> rows;
+        for (double v : c.raw) rows.push_back({"1", v});
+        const PlotView v = plotView(rows, "t", c.log);
+        EXPECT_EQ(logPlotNotice(v).empty(), !c.notice) << c.raw.size();
+    }
 }
 
 } // namespace

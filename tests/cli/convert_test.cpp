@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <set>
 #ifdef _WIN32
 #include <windows.h>
@@ -559,6 +560,37 @@ TEST(TrelvoConvert, InfoPrintsTheModelAndWritesNothing) {
     EXPECT_NE(r.out.find("extensions: asc bin chn cnf"), std::string::npos);
     EXPECT_NE(r.out.find("sub-formats: S100 S35F OMD ATA DICOM Shim_SPC Shim_PHO"),
               std::string::npos);
+}
+
+// JSON has no number for them: NaN and the infinities are texts, each its own, so that they stay
+// apart as in the two-column file.
+TEST(TrelvoConvert, InfoWritesNaNAndInfinitiesAsTexts) {
+    test::TempDir dir;
+    // a Bruker RAW1.01 file of one range of four steps from 10 degrees, 0.02 apart
+    std::string raw(1056, '\0');
+    raw.replace(0, 7, "RAW1.01");
+    test::putAt<std::int32_t>(raw, 712, 304);
+    test::putAt<std::int32_t>(raw, 716, 4);
+    test::putAt<double>(raw, 728, 10.0);
+    test::putAt<double>(raw, 888, 0.02);
+    test::putAt<std::int32_t>(raw, 968, 40);
+    for (const float v :
+         {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+          -std::numeric_limits<float>::infinity(), 1.5f})
+        test::putF32(raw, v);
+    test::writeBytes(dir.file("scan.raw"), raw);
+    const Outcome r = convert("--info --values scan.raw", dir);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, R"({"source":"scan.raw","format":"raw","title":null,"file_meta":{)"
+                     R"("signature":"RAW1.01","tag":"\u0000\u0000\u0000\u0000\u0000",)"
+                     R"("layout":"RAW1.01","ranges":"0","steps":"4"},"spectra":[{"name":null,)"
+                     R"("points":4,"counts":false,"x_unit":null,"y_unit":null,"live_time":null,)"
+                     R"("real_time":null,"start_time":null,"start_from_file":null,)"
+                     R"("energy_calibration":null,"meta":{"steps":"4","start angle":"10",)"
+                     R"("step width":"0.02","range header length":"304",)"
+                     R"("supplementary header length":"40","data at":"1056"},)"
+                     R"("x":[10.0,10.02,10.04,10.06],"y":["NaN","Infinity","-Infinity",1.5]}]})"
+                     "\n");
 }
 
 } // namespace

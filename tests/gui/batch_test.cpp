@@ -18,27 +18,8 @@
 namespace trelvo::gui {
 namespace {
 
+using test::cnfFile;
 using test::Window;
-using trelvo::test::putI32;
-using trelvo::test::putU64;
-using trelvo::test::putU8;
-
-// A small Genie2K file: the channel count after D0 01, the time record (real 100 s and live
-// 90 s, stored complemented), and the counts as the last 4 x N bytes.
-std::string cnfFile(const std::vector<std::int32_t>& counts) {
-    std::string b(4, '\0');
-    b += "\xD0\x01";
-    putU8(b, static_cast<std::uint8_t>(counts.size()));
-    putU8(b, 0);
-    b.resize(40, '\0');
-    putU8(b, 1);
-    putU64(b, 160ULL * 365 * 86400 * 10'000'000); // early 2018
-    putU64(b, ~(100ULL * 10'000'000));
-    putU64(b, ~(90ULL * 10'000'000));
-    b.resize(96, '\0');
-    for (std::int32_t c : counts) putI32(b, c);
-    return b;
-}
 
 const std::vector<std::int32_t> kCounts{0, 0, 5, 10, 200, 1500, 30, 7};
 

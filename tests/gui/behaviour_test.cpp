@@ -225,7 +225,7 @@ TEST(Behaviour, PlotPlacedInsideTheScreen) {
         {{100, 100, 500, 420}, {625, 105, 660, 480}},   // fits: as the layout says
         {{700, 300, 500, 420}, {1225, 315, 660, 480}},  // just fits
         {{900, 300, 500, 420}, {1425, 315, 495, 480}},  // narrower, clear of the main window
-        {{1300, 300, 500, 420}, {636, 300, 660, 480}}, // no room right: left of it instead
+        {{1300, 300, 500, 420}, {636, 300, 660, 480}},  // no room right: left of it instead
         {{1300, 100, 500, 420}, {1260, 524, 660, 480}}, // below, where it fits whole
         {{1000, 0, 600, 800}, {336, 0, 660, 480}},      // tall: left, where the room is
         {{100, 680, 500, 420}, {625, 714, 660, 336}},   // lower: against the bottom

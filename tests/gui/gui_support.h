@@ -25,6 +25,23 @@ namespace trelvo::gui::test {
 // static one would outlive Qt's own globals at exit).
 QApplication& app();
 
+// A small Genie2K file: the channel count after D0 01, the time record (real 100 s and live
+// 90 s, stored complemented), and the counts as the last 4 x N bytes.
+inline std::string cnfFile(const std::vector<std::int32_t>& counts) {
+    std::string b(4, '\0');
+    b += "\xD0\x01";
+    trelvo::test::putU8(b, static_cast<std::uint8_t>(counts.size()));
+    trelvo::test::putU8(b, 0);
+    b.resize(40, '\0');
+    trelvo::test::putU8(b, 1);
+    trelvo::test::putU64(b, 160ULL * 365 * 86400 * 10'000'000); // early 2018
+    trelvo::test::putU64(b, ~(100ULL * 10'000'000));
+    trelvo::test::putU64(b, ~(90ULL * 10'000'000));
+    b.resize(96, '\0');
+    for (std::int32_t c : counts) trelvo::test::putI32(b, c);
+    return b;
+}
+
 struct Window {
     trelvo::test::SteppingClock clock;
     trelvo::test::TempDir dir;

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QUrl>
 #include <QValueAxis>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace trelvo::gui {
@@ -211,21 +212,55 @@ TEST(MainWindow, AddAndRemoveFiles) {
     EXPECT_TRUE(t.texts("List2").isEmpty());
 }
 
-TEST(MainWindow, DroppedFilesJoinTheBatchList) {
+TEST(MainWindow, DroppedFilesAndFoldersJoinTheBatchList) {
     Window t;
     trelvo::test::writeBytes(t.file("drop.cnf"), "x");
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(t.file("drop.cnf"))),
-                  QUrl::fromLocalFile(
-                      QString::fromStdString(t.dir.path().string()))}); // a folder is left out
-    auto* viewport = t.get<QListWidget>("List1")->viewport();
-    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(viewport, &enter);
-    EXPECT_TRUE(enter.isAccepted());
-    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(viewport, &drop);
-    EXPECT_EQ(t.texts("List1"), (QStringList{"drop.cnf"}));
-    EXPECT_EQ(t.texts("List2"), (QStringList{QString::fromStdString(t.file("drop.cnf"))}));
+    // a folder adds its files of the pattern, in name order, not those of its subfolders
+    const std::string folder = t.file("run");
+    std::filesystem::create_directories(folder + "/sub");
+    for (const char* name : {"c.cnf", "B.CNF", "a.cnf", "notes.txt", ".hidden.cnf", "sub/d.cnf"})
+        trelvo::test::writeBytes(folder + "/" + name, "x");
+    std::filesystem::create_directories(t.file("empty"));
+    const auto dropped = [&](const std::vector<std::string>& paths) {
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const std::string& p : paths) urls << QUrl::fromLocalFile(QString::fromStdString(p));
+        data.setUrls(urls);
+        auto* viewport = t.get<QListWidget>("List1")->viewport();
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &drop);
+    };
+    dropped({t.file("drop.cnf"), folder});
+    EXPECT_EQ(t.texts("List1"), (QStringList{"drop.cnf", "a.cnf", "B.CNF", "c.cnf"}));
+    EXPECT_EQ(t.texts("List2"), (QStringList{QString::fromStdString(t.file("drop.cnf")),
+                                             QString::fromStdString(folder + "/a.cnf"),
+                                             QString::fromStdString(folder + "/B.CNF"),
+                                             QString::fromStdString(folder + "/c.cnf")}));
+    EXPECT_EQ(t.w->session().statusText, "");
+
+    // nothing to add: the status line says why, and the lists stay
+    struct Case {
+        std::vector<std::string> dropped;
+        std::string why;
+    } cases[] = {
+        {{t.file("empty")}, "Nothing added: no file of " + t.file("empty") + " matches *.cnf"},
+        {{t.file("empty"), folder + "/sub/.."},
+         "Nothing added: no file of the dropped folders matches *.cnf"},
+        {{t.file("gone.cnf")},
+         "Nothing added: only files and folders of this computer can be added"},
+    };
+    std::filesystem::remove(folder + "/sub/d.cnf");
+    for (const char* name : {"a.cnf", "B.CNF", "c.cnf"})
+        std::filesystem::remove(folder + "/" + name);
+    for (const Case& c : cases) {
+        dropped(c.dropped);
+        EXPECT_EQ(t.w->session().statusText, c.why);
+        EXPECT_EQ(t.w->session().statusColour, kRed);
+        EXPECT_EQ(t.texts("List1").size(), 4);
+    }
 }
 
 TEST(MainWindow, TooltipsShowTheEntryUnderThePointer) {

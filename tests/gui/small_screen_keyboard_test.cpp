@@ -312,26 +312,34 @@ TEST(SmallScreen, ShownOnTheScreenAndLeftWhereTheUserPutsIt) {
     EXPECT_EQ(t.w->pos(), QPoint(screen.right() - 50, 10));
 }
 
-TEST(SmallScreen, ThePlotCoversNoControlOfTheMainWindow) {
+TEST(SmallScreen, ThePlotIsLargeEnoughAndLeavesGoEndAndTheStatusInSight) {
     Shown t;
     const QRect screen = t.w->screen()->availableGeometry();
     // the main window in the middle of the screen: no room beside it
     t.w->move(screen.center() - QPoint(t.w->width() / 2, t.w->height() / 2));
     QCoreApplication::processEvents();
+    QWidget* focus = t.get<QWidget>("File1");
+    focus->setFocus();
     PlotView view;
     view.title = "t";
     view.labels = {" 0", " 1"};
     view.values = {1, 2};
     view.yMax = 2;
-    t.w->showPlot(view);
-    const QRect plot = t.w->plotWindow()->frameGeometry();
-    EXPECT_TRUE(screen.contains(plot));
-    for (const QRect& c : t.w->controlsOnScreen())
-        EXPECT_FALSE(plot.intersects(c))
-            << plot.x() << "," << plot.y() << " " << plot.width() << "x" << plot.height()
-            << " over " << c.x() << "," << c.y() << " " << c.width() << "x" << c.height()
-            << " main " << t.w->frameGeometry().x() << "," << t.w->frameGeometry().y() << " screen "
-            << screen.width() << "x" << screen.height();
+    for (int plot = 1; plot <= 2; ++plot) {
+        t.w->showPlot(view);
+        SpecPlotWindow* p = t.w->plotWindow();
+        const QRect at = p->frameGeometry();
+        EXPECT_TRUE(screen.contains(at));
+        EXPECT_GE(p->width(), kSmallestPlot.width());
+        EXPECT_GE(p->height(), kSmallestPlot.height());
+        for (const QRect& c : t.w->keptInSight())
+            EXPECT_FALSE(at.intersects(c))
+                << at.x() << "," << at.y() << " " << at.width() << "x" << at.height() << " over "
+                << c.x() << "," << c.y() << " " << c.width() << "x" << c.height();
+        // raised for every new file, the keyboard left where it was
+        EXPECT_EQ(p->raises(), plot);
+        EXPECT_EQ(QApplication::focusWidget(), focus);
+    }
 }
 
 TEST(Plot, LogHoverShowsTheCount) {

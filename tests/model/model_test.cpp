@@ -29,6 +29,92 @@ TEST(Model, FieldsKeepTheirOrderTextAndExactNumber) {
     EXPECT_EQ(sp.y, (std::vector<double>{1, -2, 3}));
 }
 
+TEST(Model, ShownKeysNumberARepeatedKeyFromTwo) {
+    const struct {
+        std::vector<std::string> keys, want;
+    } cases[] = {
+        {{"a", "b", "a", "a"}, {"a", "b", "a#2", "a#3"}},
+        {{"a", "a#2", "a", "a"}, {"a", "a#2", "a#3", "a#4"}}, // the file's own a#2 stays
+        {{"a", "a", "a#2", "a#2"}, {"a", "a#2", "a#2#2", "a#2#3"}},
+        {{"\xE9", "\xC3\xA9"}, {"\xC3\xA9", "\xC3\xA9#2"}}, // the same key once in UTF-8
+    };
+    for (const auto& c : cases) {
+        Fields f;
+        for (const std::string& k : c.keys) f.add(k, "v");
+        EXPECT_EQ(shownKeys(f), c.want) << c.keys.size();
+    }
+    Fields many;
+    for (int k = 0; k < 200000; ++k) many.add("$A", "1");
+    const std::vector<std::string> keys = shownKeys(many);
+    EXPECT_EQ(keys[1], "$A#2");
+    EXPECT_EQ(keys.back(), "$A#200000");
+}
+
+TEST(Model, WhatIsShownKeepsTheFirstFieldsAndTheStartOfLongValues) {
+    Decoded d;
+    for (std::size_t k = 0; k < kShownFields + 5; ++k) d.fileMeta.add("k", "v");
+    Spectrum& sp = d.spectra.emplace_back();
+    const std::string accents(40000, '\xE9'); // 40,000 code page bytes
+    std::string utf8;
+    for (int k = 0; k < 30000; ++k) utf8 += "\xC3\xA9"; // 60,000 bytes of two-byte characters
+    sp.meta.add("short", "line\r\n")
+        .add("fits", std::string(kShownValueBytes, 'x'))
+        .add("long", std::string(kShownValueBytes + 1, 'x'))
+        .add("utf8", "a" + utf8 + utf8)
+        .add("code page", accents + accents)
+        .add("n", 2.5);
+    sp.meta.items.push_back({"bytes", std::string(30000, '\x0A'), std::nullopt, true});
+    sp.meta.items.push_back({"few bytes", "\x0A\xBC", std::nullopt, true});
+    limitForDisplay(d);
+
+    ASSERT_EQ(d.fileMeta.size(), kShownFields);
+    EXPECT_EQ(d.fileMeta.items[kShownFields - 2].key, "k");
+    EXPECT_EQ(d.fileMeta.items.back().key, "fields left out");
+    EXPECT_EQ(d.fileMeta.items.back().text, "6");
+
+    const Fields& m = sp.meta;
+    EXPECT_EQ(m.items[0].shown(), "line");
+    EXPECT_EQ(m.text("fits").size(), kShownValueBytes);
+    EXPECT_EQ(m.text("long"), std::string(kShortenedValueBytes, 'x') + "... (65537 bytes)");
+    // a character is never cut in two
+    EXPECT_EQ(m.text("utf8"),
+              "a" + utf8.substr(0, kShortenedValueBytes - 2) + "... (120001 bytes)");
+    EXPECT_EQ(m.text("code page"), std::string(kShortenedValueBytes, '\xE9') + "... (80000 bytes)");
+    EXPECT_EQ(m.number("n"), 2.5);
+    EXPECT_FALSE(m.find("bytes")->binary);
+    std::string pairs = "0A";
+    for (std::size_t k = 1; k < kShortenedValueBytes / 3; ++k) pairs += " 0A";
+    EXPECT_EQ(m.text("bytes"), pairs + "... (30000 bytes)");
+    EXPECT_EQ(m.find("few bytes")->shown(), "0A BC"); // upper-case hex, as in the listings
+}
+
+// A format's values come back as the type its decoder stored; asking for another type is the
+// program's fault (failure 5), as is asking where the decoder stored none.
+TEST(Model, FormatValuesAreTyped) {
+    struct Ticks : FormatValues {
+        double live = 0;
+    };
+    struct Other : FormatValues {};
+    Decoded d;
+    EXPECT_THROW(
+        {
+            try {
+                d.formatValues<Ticks>();
+            } catch (const Failure& f) {
+                EXPECT_EQ(f.number(), err::InvalidCall);
+                throw;
+            }
+        },
+        Failure);
+    auto ticks = std::make_shared<Ticks>();
+    ticks->live = 8005000000.0;
+    d.values = ticks;
+    d.spectra.emplace_back().values = ticks;
+    EXPECT_EQ(d.formatValues<Ticks>().live, 8005000000.0);
+    EXPECT_EQ(d.spectra[0].formatValues<Ticks>().live, 8005000000.0);
+    EXPECT_THROW(d.formatValues<Other>(), Failure);
+}
+
 TEST(Model, StartsAreCalendarDatesAfterTheirEpoch) {
     const struct {
         DateTime epoch;

@@ -193,6 +193,61 @@ def test_header_only_formats_give_their_fields(tmp_path):
     assert files_of(tmp_path) == ["slice.dcm"]
 
 
+def info(path, *options):
+    import json
+    r = subprocess.run([CONVERT, "--info", *options, str(path)], capture_output=True, text=True)
+    return json.loads(r.stdout)
+
+
+def test_read_and_info_show_the_model_alike(tmp_path):
+    # a spectrum without a name takes the file's title (a CHN file's sample description),
+    # without the line end that closes it
+    trailer = bytearray(struct.pack("<hh3f", -102, 0, -0.5, 0.25, 0.125).ljust(512, b"\0"))
+    trailer[320:330] = b"\x09pottery\r\n"
+    (tmp_path / "named.chn").write_bytes(chn([1, 2, 3]) + bytes(trailer))
+    # binary values in upper-case hex pairs, as in the .hdr listing
+    binary = b"\x00\x0a\xbc\xff"
+    ob = struct.pack("<HH", 0x0002, 0x0001) + b"OB\0\0" + struct.pack("<I", 4) + binary
+    syntax = dicom_element(0x0002, 0x0010, b"UI", b"1.2.840.10008.1.2.1")
+    (tmp_path / "slice.dcm").write_bytes(b"\0" * 128 + b"DICM" + ob + syntax)
+    # a key the file repeats comes again from key#2 on
+    (tmp_path / "repeats.jdx").write_bytes(JCAMP.replace("##XUNITS", "##$A= 1\r\n##$A= 2\r\n"
+                                                         "##$A= 3\r\n##XUNITS").encode())
+    (c,) = trelvo.read(tmp_path / "named.chn")
+    assert c.name == c.title == c.file_meta["sample"] == "pottery"
+    shown = info(tmp_path / "named.chn")
+    assert shown["title"] == shown["spectra"][0]["name"] == shown["file_meta"]["sample"] == \
+        "pottery"
+
+    (d,) = trelvo.read(tmp_path / "slice.dcm")
+    assert d.meta["FileMetaInformationVersion"] == "00 0A BC FF"
+    assert info(tmp_path / "slice.dcm")["spectra"][0]["meta"]["FileMetaInformationVersion"] == \
+        "00 0A BC FF"
+    assert run_convert(["slice.dcm"], tmp_path).returncode == 0
+    assert "00 0A BC FF" in (tmp_path / "slice.hdr").read_text()
+
+    (j,) = trelvo.read(tmp_path / "repeats.jdx")
+    want = [("$A", "1"), ("$A#2", "2"), ("$A#3", "3")]
+    assert [(k, v) for k, v in j.file_meta.items() if k.startswith("$A")] == want
+    fields = info(tmp_path / "repeats.jdx")["file_meta"]
+    assert [(k, v) for k, v in fields.items() if k.startswith("$A")] == want
+
+
+def test_what_is_shown_is_bounded_and_the_listings_stay_whole(tmp_path):
+    # a value of 70,000 bytes: read and --info keep its first 4 KiB, the .hdr lists it whole
+    binary = bytes(range(256)) * 273 + b"\x00" * 112
+    ob = struct.pack("<HH", 0x0009, 0x0010) + b"OB\0\0" + struct.pack("<I", len(binary)) + binary
+    syntax = dicom_element(0x0002, 0x0010, b"UI", b"1.2.840.10008.1.2.1")
+    (tmp_path / "long.dcm").write_bytes(b"\0" * 128 + b"DICM" + syntax + ob)
+    hexed = " ".join("%02X" % b for b in binary)
+    (s,) = trelvo.read(tmp_path / "long.dcm")
+    (shown,) = [v for v in s.meta.values() if v.startswith("00 01 02")]
+    assert shown == hexed[:4094] + "... (70000 bytes)"
+    assert shown in info(tmp_path / "long.dcm")["spectra"][0]["meta"].values()
+    assert run_convert(["long.dcm"], tmp_path).returncode == 0
+    assert hexed in (tmp_path / "long.hdr").read_text()
+
+
 def test_a_file_its_format_turns_away_raises_without_a_number(tmp_path):
     path = tmp_path / "nosignature.spa"
     path.write_bytes(b"\0" * 700)
@@ -211,6 +266,8 @@ def test_several_spectra_come_as_a_list(tmp_path):
     spectra = trelvo.read(tmp_path / "two.mpa")
     assert isinstance(spectra, list) and len(spectra) == 2
     numpy.testing.assert_array_equal(spectra[1].y, [5, 6, 7, 8])
+    assert spectra[0].file_meta is spectra[1].file_meta  # the file's fields held once
+    assert spectra[0].file_meta["mpafmt"] == "asc"
     assert files_of(tmp_path) == ["two.mpa"]
 
 

@@ -1,8 +1,9 @@
-// The conversion of a GAML file: the header file lists the lines found and the decoded
-// lengths; the two-column file holds "x,y" lines, one per ordinate. An input without carriage
-// returns is also left, with CR LF line ends, as "std_crlf.gaml" in the working folder, or in
-// the output folder when there is one (not written when that name is an input of the batch). A
-// missing element ends the conversion without a header file.
+// The conversion of a GAML file: the header file lists the lines found, the decoded lengths
+// and the point counts (8 bytes a point for FLOAT64 values, 4 for others); the two-column file
+// holds "x,y" lines, one per ordinate. An input without carriage returns is also left, with CR
+// LF line ends, as "std_crlf.gaml" in the working folder, or in the output folder when there
+// is one (not written when that name is an input of the batch). A missing element ends the
+// conversion without a header file.
 #include "outputs/interchange/interchange.h"
 
 #include "readers/interchange/interchange.h"
@@ -60,10 +61,12 @@ bool startsWith(const std::string& s, const char* prefix) {
     return s.rfind(prefix, 0) == 0;
 }
 
-void writeLength(TextWriter& hdr, double bytes, const char* axis) {
+void writeLength(TextWriter& hdr, double bytes, const char* axis, std::size_t width) {
     hdr.text("Length of decoded string " + std::to_string(static_cast<long long>(bytes)) +
              "; number of " + axis + " points ");
-    hdr.text(asNumber(bytes / 4, Precision::Double, hdr.decimalSeparator())).endLine();
+    hdr.text(
+           asNumber(bytes / static_cast<double>(width), Precision::Double, hdr.decimalSeparator()))
+        .endLine();
 }
 
 // A missing element ends the conversion without a header file.
@@ -76,7 +79,7 @@ void abandon(TextWriter& hdr, const std::string& hdrPath, Session& s, const std:
 // The lines of one block: the element, its values tag, the base64 text and the decoded length;
 // false where the conversion ends (the element or its values missing, nothing decoded).
 bool writeBlock(TextWriter& hdr, const std::string& hdrPath, Session& s, const Fields& m,
-                const char* element, const char* axis, std::string_view text) {
+                const char* element, const char* axis, std::string_view text, GamlCoding coding) {
     const std::string tag = std::string(axis) + " values tag";
     const std::string count = std::string(axis) + " bytes";
     if (!m.has(element)) {
@@ -92,7 +95,7 @@ bool writeBlock(TextWriter& hdr, const std::string& hdrPath, Session& s, const F
     writeText(hdr, text);
     // nothing decoded: an empty text, or one the base64 decoder turned away
     if (m.number(count) == 0 && m.has("rejected")) s.reject(m.text("rejected"), Icon::None);
-    writeLength(hdr, m.number(count), axis);
+    writeLength(hdr, m.number(count), axis, coding.width);
     hdr.close();
     return m.number(count) > 0;
 }
@@ -127,23 +130,24 @@ void renderGaml(RenderCall& c) {
             return;
         }
         hdr.line(second);
-        if (!writeBlock(hdr, hdrPath, s, m, "Xdata", "X", r.xCode)) return;
+        if (!writeBlock(hdr, hdrPath, s, m, "Xdata", "X", r.xCode, r.xCoding)) return;
     }
     {
         TextWriter hdr(hdrPath, TextWriter::Mode::Append, sep);
-        if (!writeBlock(hdr, hdrPath, s, m, "Ydata", "Y", r.yCode)) return;
+        if (!writeBlock(hdr, hdrPath, s, m, "Ydata", "Y", r.yCode, r.yCoding)) return;
     }
 
     TextWriter odf(base + ".odf", TextWriter::Mode::Create, sep);
-    const std::size_t n = r.yBytes.size() / 4;
+    const std::size_t n = r.yCoding.count(r.yBytes);
+    // each value as precise as it is stored: a 64-bit value in 15 digits, a 32-bit one in 7
+    const Precision px = r.xCoding.width == 8 ? Precision::Double : Precision::Single;
+    const Precision py = r.yCoding.width == 8 ? Precision::Double : Precision::Single;
     for (std::size_t k = 0; k < n; ++k) {
-        float x, y;
-        std::memcpy(&x, r.xBytes.data() + 4 * k, 4);
-        std::memcpy(&y, r.yBytes.data() + 4 * k, 4);
+        const double x = r.xCoding.value(r.xBytes, k), y = r.yCoding.value(r.yBytes, k);
         char* const line = odf.reserve(2 * kNumberTextMax + 3);
-        char* at = line + formatNumber(line, x, Precision::Single, '.', false, false);
+        char* at = line + formatNumber(line, x, px, '.', false, false);
         *at++ = ',';
-        at += formatNumber(at, y, Precision::Single, '.', false, false);
+        at += formatNumber(at, y, py, '.', false, false);
         *at++ = '\r';
         *at++ = '\n';
         odf.commit(static_cast<std::size_t>(at - line));

@@ -1,6 +1,8 @@
-// The conversion of ORTEC spectra, CHN and integer SPC files: a channel file. Without SPE and
-// SPO channels 1 and 2 carry the live and the real time in whole seconds; with either heading
-// every channel keeps its count, and the SPE heading names the input and the acquisition start.
+// The conversion of ORTEC spectra, CHN and SPC files: a channel file. Without SPE and SPO
+// channels 1 and 2 carry the live and the real time in whole seconds; with either heading every
+// channel keeps its count, and the SPE heading names the input and the acquisition start. The
+// values of a real spectrum that are not all whole numbers are written each as a count where it
+// is whole and otherwise as its short number text (single precision).
 #include "outputs/mca/mca.h"
 
 #include "outputs/channel_file.h"
@@ -11,6 +13,7 @@
 #include "runtime/session.h"
 #include "runtime/textfile.h"
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -25,7 +28,7 @@ void writeOrtecChannelFile(RenderCall& c, const std::string& inputPath, const De
     // does not is failure 6)
     const std::int32_t realSeconds = toLong(roundHalfEven(sp.realTime.value_or(0)));
     const std::int32_t liveSeconds = toLong(roundHalfEven(sp.liveTime.value_or(0)));
-    const long n = static_cast<long>(sp.counts.size());
+    const long n = static_cast<long>(sp.size());
     s.nCanais = n;
     if (n == 0) fail(err::Subscript, "the file declares 0 channels"); // no channel array to size
     if (!s.SPE && !s.SPO && n < 2)
@@ -34,19 +37,31 @@ void writeOrtecChannelFile(RenderCall& c, const std::string& inputPath, const De
                                                                      // real time
 
     TextWriter out(c.specinName, TextWriter::Mode::Create, s.regional.decimalSeparator);
-    std::vector<std::int64_t> counts = sp.counts;
     if (s.SPE) {
         const DateTime measured = sp.start ? sp.start->when : fileModified(inputPath);
         writeSpeHeading(out, inputPath, dateAndTime(measured),
                         speTimesLineAligned(integerText(liveSeconds), integerText(realSeconds)), n);
     } else if (s.SPO) {
         writeSpoHeading(out, n);
-    } else {
-        counts[0] = liveSeconds;
-        counts[1] = realSeconds;
     }
+    const bool times = !s.SPE && !s.SPO;
     CountBlock block(out);
-    for (const std::int64_t v : counts) block.addInteger(v);
+    if (times) {
+        block.addInteger(liveSeconds);
+        block.addInteger(realSeconds);
+    }
+    if (!sp.counts.empty()) {
+        for (std::size_t k = times ? 2 : 0; k < sp.counts.size(); ++k)
+            block.addInteger(sp.counts[k]);
+    } else {
+        for (std::size_t k = times ? 2 : 0; k < sp.y.size(); ++k) {
+            const double v = sp.y[k];
+            if (std::trunc(v) == v && std::fabs(v) < 9.2e18)
+                block.addInteger(static_cast<long long>(v));
+            else
+                block.add(v, Precision::Single);
+        }
+    }
     out.close();
 }
 

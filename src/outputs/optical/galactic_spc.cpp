@@ -70,6 +70,7 @@ void describe(TextWriter& hdr, std::uint8_t flags) {
 std::string kindText(const std::string& kind, std::uint8_t flags) {
     if (kind == kSpcYOnly) return "Y only data stored in " + yPrecision(flags);
     if (kind == kSpcXY) return "XY data";
+    if (kind == kSpcXYXY) return "XY data with its own X array";
     if (kind == kSpcMultiY) return "multifile, Y only data stored in " + yPrecision(flags);
     if (kind == kSpcMultiXY) return "multifile, XY data with one X array";
     return "multifile, XY data with an X array per subfile";
@@ -97,7 +98,7 @@ void renderGalactic(RenderCall& c) {
     const auto flags = static_cast<std::uint8_t>(f.number("flags"));
     const bool labCalc = f.text("generation") == kSpcLabCalc;
     const std::string& kind = f.text("file type");
-    const bool ownX = kind == kSpcMultiXYXY;
+    const bool ownX = kind == kSpcMultiXYXY || kind == kSpcXYXY;
     const bool multi = f.text("file type").rfind("multifile", 0) == 0;
     const Precision xPrecision = labCalc ? Precision::Single : Precision::Double;
 
@@ -116,6 +117,7 @@ void renderGalactic(RenderCall& c) {
     const std::string last = compactText(lastX, xPrecision);
     if (ownX) {
         hdr.line("Subfile directory at  : " + (n > 0 ? std::to_string(n) : std::string("none")));
+        if (!multi) hdr.line("Number of data points : " + std::to_string(d.spectra[0].size()));
         hdr.line("1st_X, last_X         : " + first + " " + last);
     } else {
         const double step = (lastX - firstX) / (static_cast<double>(n) - 1);

@@ -11,9 +11,14 @@
 // Explicit VR big endian stores tags, lengths and numbers with the high byte first. A deflated
 // data set (explicit VR little endian, deflated without a header) is inflated and read. A data
 // set of an unknown syntax that does not read as explicit VR little endian (the encoding of
-// every compressed-pixel syntax) cannot be read: the reading ends after the meta group. A file
-// without the preamble and "DICM" is read from byte 0 when its first element looks like one
-// of a data set: as implicit VR little endian unless it names a VR.
+// every compressed-pixel syntax) cannot be read: the reading ends after the meta group. A data
+// set without a transfer syntax (no meta group, or none in it) is read in the syntax its first
+// element shows: implicit VR little endian unless it names a VR, and then big endian where its
+// group reads so. A file without the preamble and "DICM" is read from byte 0 when its first
+// element looks like one of a data set.
+// Any element of undefined length is a sequence: its items, and the elements of those of
+// undefined length, are walked to find its own delimitation item, where the listing goes on;
+// a UN element of undefined length holds a sequence in implicit VR little endian.
 // Items and delimiters of sequences (group FFFE) carry no VR: their 4-byte length follows the
 // tag. The decoder reads every element up to the pixel data element (7FE0,0010). Text values
 // holding control characters (other than the tab) are kept as hex pairs, so that a listing
@@ -34,8 +39,7 @@
 // "rejected".
 #include "readers/interchange/interchange.h"
 
-#include "readers/interchange/dicom_names.h"
-#include "readers/interchange/dicom_vrs.h"
+#include "readers/interchange/dicom_dictionary.h"
 #include "runtime/bytefile.h"
 #include "runtime/failure.h"
 #include "runtime/numtext.h"
@@ -58,6 +62,8 @@ namespace {
 constexpr std::uint32_t kUndefinedLength = 0xFFFFFFFF;
 constexpr std::uint16_t kItemGroup = 0xFFFE;
 constexpr std::uint16_t kItem = 0xE000;
+constexpr std::uint16_t kItemDelimiter = 0xE00D;
+constexpr std::uint16_t kSequenceDelimiter = 0xE0DD;
 constexpr std::uint16_t kPixelGroup = 0x7FE0;
 constexpr std::uint16_t kPixelElement = 0x0010;
 constexpr std::uint16_t kMetaGroup = 0x0002;
@@ -273,6 +279,102 @@ Value getUDlenSQdata(ByteFile& in, const Encoding& e) {
     return v;
 }
 
+// Where a sequence of undefined length whose value starts at `pos` ends: the offset of its own
+// sequence delimitation item, found by walking its items and the elements of those of
+// undefined length, with the sequences of undefined length nested in them; -1 when its bytes
+// are not such items, the file ends first or `steps` (decreased by one for each item,
+// delimiter and element walked over) runs out. A UN value of undefined length is a sequence in
+// implicit VR little endian, whatever the data set's syntax.
+std::int64_t sequenceEnd(std::string_view b, std::int64_t pos, const Encoding& e,
+                         std::int64_t& steps) {
+    const Encoding* const encodings[] = {&kExplicitLittle, &kImplicitLittle, &kExplicitBig};
+    const auto indexOf = [&](const Encoding& x) {
+        return static_cast<char>(&x == &kImplicitLittle ? 1 : &x == &kExplicitBig ? 2 : 0);
+    };
+    // a frame of the elements of an item, not of the items of a sequence
+    constexpr char kInItem = 4;
+    // the open sequences and items, innermost last: one byte each, so that even a file made
+    // of nothing but nested openings needs less memory than its own bytes
+    std::string open(1, indexOf(e));
+    const auto size = static_cast<std::int64_t>(b.size());
+    const auto u16 = [&](std::int64_t at, const Encoding& x) {
+        const auto lo = static_cast<std::uint8_t>(b[static_cast<std::size_t>(at)]);
+        const auto hi = static_cast<std::uint8_t>(b[static_cast<std::size_t>(at + 1)]);
+        return static_cast<std::uint16_t>(x.bigEndian ? lo << 8 | hi : hi << 8 | lo);
+    };
+    const auto u32 = [&](std::int64_t at, const Encoding& x) {
+        const std::uint32_t first = u16(at, x), second = u16(at + 2, x);
+        return x.bigEndian ? first << 16 | second : second << 16 | first;
+    };
+    while (pos + 8 <= size && --steps >= 0) {
+        const bool inItem = (open.back() & kInItem) != 0;
+        const Encoding& x = *encodings[open.back() & 3];
+        const std::uint16_t group = u16(pos, x), element = u16(pos + 2, x);
+        if (group == kItemGroup) {
+            const std::uint32_t n = u32(pos + 4, x);
+            if (element == kSequenceDelimiter && !inItem) {
+                if (open.size() == 1) return pos;
+                open.pop_back();
+                pos += 8;
+            } else if (element == kItemDelimiter && inItem) {
+                open.pop_back();
+                pos += 8;
+            } else if (element == kItem && !inItem) {
+                pos += 8;
+                if (n == kUndefinedLength)
+                    open += static_cast<char>(indexOf(x) | kInItem);
+                else
+                    pos += n;
+            } else {
+                return -1;
+            }
+            continue;
+        }
+        if (!inItem) return -1; // a sequence holds nothing but items
+        std::uint32_t n = 0;
+        bool un = false;
+        if (x.explicitVr) {
+            const std::string_view vr = b.substr(static_cast<std::size_t>(pos + 4), 2);
+            const VrRule* rule = ruleFor(vr);
+            if (!rule) return -1;
+            un = vr == "UN";
+            if (rule->longLength) {
+                if (pos + 12 > size) return -1;
+                n = u32(pos + 8, x);
+                pos += 12;
+            } else {
+                n = u16(pos + 6, x);
+                pos += 8;
+            }
+        } else {
+            n = u32(pos + 4, x);
+            pos += 8;
+        }
+        if (n == kUndefinedLength)
+            open += un ? indexOf(kImplicitLittle) : indexOf(x);
+        else
+            pos += n;
+    }
+    return -1;
+}
+
+// The value of an element of undefined length: a sequence, shown as its bytes up to its own
+// sequence delimitation item, each as a hex pair and a blank; the input is left after that
+// item's tag and length. The items are read in the syntax the value holds (for UN implicit VR
+// little endian, or else the data set's); where they do not read as items, the value runs to
+// the first sequence delimitation item, or to the end of the file when there is none.
+Value undefinedLengthValue(ByteFile& in, const Encoding& e, bool un, std::int64_t& steps) {
+    const std::int64_t from = in.position();
+    std::int64_t end = un ? sequenceEnd(in.view(), from, kImplicitLittle, steps) : -1;
+    if (end < 0 && !(un && &e == &kImplicitLittle)) end = sequenceEnd(in.view(), from, e, steps);
+    if (end < 0) return getUDlenSQdata(in, e);
+    Value v;
+    v.isHex = true;
+    v.hex = {from, end - from, false, true};
+    in.seek(end + 8);
+    return v;
+}
+
 template <class T>
 std::string joinedNumbers(const ByteFile& in, std::int64_t pos, std::int64_t count, char sep,
                           const Encoding& e) {
@@ -298,7 +400,13 @@ bool hasControl(std::string_view text) {
 
 // The value of an element whose length has been read; the input is left after the value.
 // Only the bytes that are in the file are read, whatever the length claims.
-Value readValue(ByteFile& in, Form form, std::int64_t& rl, char sep, const Encoding& e) {
+Value readValue(ByteFile& in, Form form, std::int64_t& rl, char sep, const Encoding& e, bool un,
+                std::int64_t& steps) {
+    if (rl == kUndefinedLength) {
+        // only a sequence (or a UN value holding one, or encapsulated data) has no length
+        rl = 0;
+        return undefinedLengthValue(in, e, un, steps);
+    }
     const std::int64_t pos = in.position();
     const std::int64_t n = std::min(rl, std::max<std::int64_t>(0, in.length() - pos));
     Value result;
@@ -326,10 +434,6 @@ Value readValue(ByteFile& in, Form form, std::int64_t& rl, char sep, const Encod
         result = hexValue(pos, n, !e.bigEndian);
         break;
     case Form::Sequence:
-        if (rl == kUndefinedLength) {
-            rl = 0;
-            return getUDlenSQdata(in, e);
-        }
         result = hexValue(pos, n, false);
         break;
     case Form::U32:
@@ -417,6 +521,10 @@ Ended readElements(ByteFile& in, Listing& out, const Encoding& e, bool metaGroup
                    std::string& transferSyntax) {
     const std::int64_t length = in.length();
     bool signedPixels = false;
+    // the elements that the walks through sequences of undefined length may step over, some
+    // passes over the whole file: where values that do not read as items would make them
+    // walk the rest of the file again and again, the first delimiter ends each such sequence
+    std::int64_t steps = length / 2 + 65536;
     while (in.position() < length) {
         if (metaGroup && in.u16(in.position()) != kMetaGroup) return Ended::MetaGroup;
         try {
@@ -468,7 +576,7 @@ Ended readElements(ByteFile& in, Listing& out, const Encoding& e, bool metaGroup
                     return Ended::PixelData;
                 }
                 // an unknown VR (or implicit-VR data) has no length or value to read
-                if (rule) value = readValue(in, rule->form, rl, '.', e);
+                if (rule) value = readValue(in, rule->form, rl, '.', e, vr == "UN", steps);
                 if (group == kMetaGroup && element == kTransferSyntaxElement)
                     transferSyntax = value.isHex ? hexText(in, value.hex) : value.text;
                 if (group == kImageGroup && element == kPixelRepresentation)
@@ -489,13 +597,37 @@ Ended readElements(ByteFile& in, Listing& out, const Encoding& e, bool metaGroup
     return Ended::File;
 }
 
-// The encoding of the data set after the meta group; nullptr when it cannot be read. A syntax
-// not in the table (or none) is read as explicit VR little endian when its first element names
-// a VR, or when the file ends before that element's VR.
+// The encoding of a data set told from its first element at `at`: explicit VR when it names a
+// VR, big endian where the group's first byte is 0 and its second is not (00 08: group 0008
+// high byte first) and the length read so fits the file, else little endian; implicit VR
+// little endian when it names no VR and its 4-byte length fits the file. nullptr for neither.
+const Encoding* encodingOfFirstElement(const ByteFile& in, std::int64_t at) {
+    if (at + 8 > in.length()) return ruleFor(in.text(at + 4, 2)) ? &kExplicitLittle : nullptr;
+    const auto fits = [&](std::uint32_t n, std::int64_t header) {
+        return n == kUndefinedLength || n <= in.length() - at - header;
+    };
+    if (const VrRule* rule = ruleFor(in.text(at + 4, 2))) {
+        const auto lengthFits = [&](const Encoding& e) {
+            if (!rule->longLength) return fits(valueAt<std::uint16_t>(in, at + 6, e), 8);
+            return at + 12 <= in.length() && fits(valueAt<std::uint32_t>(in, at + 8, e), 12);
+        };
+        const bool big = in.u8(at) == 0 && in.u8(at + 1) != 0 && lengthFits(kExplicitBig);
+        return big ? &kExplicitBig : &kExplicitLittle;
+    }
+    if (fits(in.u32(at + 4), 8)) return &kImplicitLittle;
+    return nullptr;
+}
+
+// The encoding of the data set after the meta group; nullptr when it cannot be read. Without a
+// transfer syntax it is told from the first element. A syntax not in the table is read as
+// explicit VR little endian when its first element names a VR, or when the file ends before
+// that element's VR.
 const Encoding* dataSetEncoding(const ByteFile& in, std::string_view uid) {
     if (const Syntax* known = syntaxFor(uid)) return known->encoding;
     const std::int64_t at = in.position();
-    if (at + 6 > in.length() || ruleFor(in.text(at + 4, 2))) return &kExplicitLittle;
+    if (at + 6 > in.length()) return &kExplicitLittle;
+    if (uid.empty()) return encodingOfFirstElement(in, at);
+    if (ruleFor(in.text(at + 4, 2))) return &kExplicitLittle;
     return nullptr;
 }
 
@@ -525,12 +657,17 @@ std::string_view syntaxOf(const Encoding& e) {
 
 // A file without the preamble and the marker whose first element looks like the start of a data
 // set (or of a meta group): group 0002, 0004 or 0008, and a VR the table knows or, with implicit
-// VR, a length that the file holds. Its encoding; nullptr for any other file.
+// VR, a length that the file holds; or group 0004 or 0008 high byte first and a VR (explicit VR
+// big endian). Its encoding; nullptr for any other file.
 const Encoding* bareDataSet(const ByteFile& in) {
     if (in.length() < 8) return nullptr;
     const std::uint16_t group = in.u16(0);
-    if (group != kMetaGroup && group != 0x0004 && group != 0x0008) return nullptr;
-    if (ruleFor(in.text(4, 2))) return &kExplicitLittle;
+    const bool named = ruleFor(in.text(4, 2)) != nullptr;
+    if (group != kMetaGroup && group != 0x0004 && group != 0x0008) {
+        const std::uint16_t big = byteSwapped(group);
+        return named && (big == 0x0004 || big == 0x0008) ? &kExplicitBig : nullptr;
+    }
+    if (named) return &kExplicitLittle;
     if (group == kMetaGroup) return nullptr; // a meta group always names its VRs
     const std::uint32_t n = in.u32(4);
     if (n != kUndefinedLength && n > in.length() - 8) return nullptr;

@@ -5,8 +5,9 @@
 //     tag's ">" up to a line holding only "</values>";
 //   - the first "<Ydata" element after it and its "<values ...>" element: base64 text from
 //     after the tag's ">" up to the first "<".
-// Both blocks are taken as little-endian 32-bit floats, whatever the attributes say. An input
-// without carriage returns is read as if its line feeds were CR LF pairs.
+// A block's values are 64-bit floats where its values tag says format="FLOAT64", and 32-bit
+// floats otherwise; big endian where it says byteorder="MOTOROLA", little endian otherwise. An
+// input without carriage returns is read as if its line feeds were CR LF pairs.
 //
 // The model: one spectrum of the ordinates and as many abscissas, its units from the "units"
 // attributes of Xdata and Ydata, the title from the GAML element's "name". The file's fields
@@ -22,6 +23,9 @@
 #include "runtime/textfile.h"
 
 #include <algorithm>
+#include <bit>
+#include <cctype>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -79,15 +83,41 @@ std::string_view valuesStart(std::string_view line, Fields& meta, const char* ta
     return line.substr(close + 1);
 }
 
-// The value of an attribute `name="..."` of an element's line; empty when it has none.
-std::string attribute(std::string_view line, const char* name) {
-    const std::string key = std::string(" ") + name + "=\"";
-    const std::size_t at = line.find(key);
-    if (at == std::string_view::npos) return {};
-    const std::size_t from = at + key.size();
-    const std::size_t end = line.find('"', from);
-    return end == std::string_view::npos ? std::string()
-                                         : std::string(line.substr(from, end - from));
+bool xmlBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// The value of an attribute `name="..."` (or `name = '...'`) of an element's line; empty when
+// it has none.
+std::string attribute(std::string_view line, std::string_view name) {
+    for (std::size_t at = line.find(name); at != std::string_view::npos;
+         at = line.find(name, at + 1)) {
+        if (at == 0 || !xmlBlank(line[at - 1])) continue;
+        std::size_t k = at + name.size();
+        while (k < line.size() && xmlBlank(line[k])) ++k;
+        if (k >= line.size() || line[k] != '=') continue;
+        ++k;
+        while (k < line.size() && xmlBlank(line[k])) ++k;
+        if (k >= line.size() || (line[k] != '"' && line[k] != '\'')) continue;
+        const std::size_t end = line.find(line[k], k + 1);
+        if (end == std::string_view::npos) return {};
+        return std::string(line.substr(k + 1, end - k - 1));
+    }
+    return {};
+}
+
+bool sameLetters(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::toupper(static_cast<unsigned char>(x)) ==
+                      std::toupper(static_cast<unsigned char>(y));
+           });
+}
+
+GamlCoding codingOf(std::string_view valuesTag) {
+    GamlCoding c;
+    if (sameLetters(attribute(valuesTag, "format"), "FLOAT64")) c.width = 8;
+    c.bigEndian = sameLetters(attribute(valuesTag, "byteorder"), "MOTOROLA");
+    return c;
 }
 
 bool lineEnd(char c) {
@@ -106,14 +136,10 @@ bool decodeBlock(std::string_view code, Spectrum& sp, const char* codeKey, const
     return !decoded.empty();
 }
 
-// The decoded bytes as little-endian 32-bit floats, the first n of them.
-std::vector<double> valuesOf(const std::string& bytes, std::size_t n) {
+// The first n values of a block.
+std::vector<double> valuesOf(const std::string& bytes, GamlCoding coding, std::size_t n) {
     std::vector<double> values(n);
-    for (std::size_t k = 0; k < n; ++k) {
-        float v;
-        std::memcpy(&v, bytes.data() + 4 * k, 4);
-        values[k] = v;
-    }
+    for (std::size_t k = 0; k < n; ++k) values[k] = coding.value(bytes, k);
     return values;
 }
 
@@ -127,6 +153,18 @@ void setText(Fields& meta, std::string_view key, std::string text) {
 
 } // namespace
 
+double GamlCoding::value(const std::string& bytes, std::size_t k) const {
+    const char* at = bytes.data() + width * k;
+    if (width == 8) {
+        std::uint64_t u;
+        std::memcpy(&u, at, 8);
+        return std::bit_cast<double>(bigEndian ? __builtin_bswap64(u) : u);
+    }
+    std::uint32_t u;
+    std::memcpy(&u, at, 4);
+    return std::bit_cast<float>(bigEndian ? __builtin_bswap32(u) : u);
+}
+
 std::string withoutLineEnds(std::string_view stretch) {
     std::string text;
     text.reserve(stretch.size());
@@ -136,7 +174,7 @@ std::string withoutLineEnds(std::string_view stretch) {
 }
 
 GamlRead readGaml(const Source& src) {
-    GamlRead r{src, {}, {}, {}, {}, {}};
+    GamlRead r{src, {}, {}, {}, {}, {}, {}, {}};
     const std::string_view bytes = r.source.bytes().view();
     Decoded& d = r.d;
     d.format = "gaml";
@@ -163,6 +201,7 @@ GamlRead readGaml(const Source& src) {
     if (!findLine(in, "<values", line)) return rejected("No X values found. Conversion aborted!");
     // the text: the rest of the tag's line and the lines up to "</values>"
     const std::string_view xStart = valuesStart(line, meta, "X values tag");
+    r.xCoding = codingOf(meta.text("X values tag"));
     const std::size_t xFrom = static_cast<std::size_t>(xStart.data() - bytes.data());
     for (std::size_t xEnd = in.position();; xEnd = in.position()) {
         line = in.line(); // past the end without "</values>": failure 62
@@ -179,6 +218,7 @@ GamlRead readGaml(const Source& src) {
     if (!findLine(in, "<values", line)) return rejected("No Y values found. Conversion aborted!");
     // the ordinate text ends at the first "<", on the tag's own line or after it
     const std::string_view yStart = valuesStart(line, meta, "Y values tag");
+    r.yCoding = codingOf(meta.text("Y values tag"));
     const std::size_t yFrom = static_cast<std::size_t>(yStart.data() - bytes.data());
     const std::size_t onTagLine = yStart.find('<');
     std::size_t yEnd = yFrom + onTagLine;
@@ -195,9 +235,10 @@ GamlRead readGaml(const Source& src) {
     if (!decodeBlock(r.yCode, sp, "Y values", "Y bytes", r.yBytes)) return r;
 
     // an ordinate without its abscissa
-    if (r.xBytes.size() / 4 < r.yBytes.size() / 4)
-        fail(err::Subscript, "it holds " + std::to_string(r.yBytes.size() / 4) + " ordinates but " +
-                                 std::to_string(r.xBytes.size() / 4) + " abscissas");
+    const std::size_t nX = r.xCoding.count(r.xBytes), nY = r.yCoding.count(r.yBytes);
+    if (nX < nY)
+        fail(err::Subscript, "it holds " + std::to_string(nY) + " ordinates but " +
+                                 std::to_string(nX) + " abscissas");
     return r;
 }
 
@@ -207,9 +248,9 @@ Decoded decodeGaml(const Source& src) {
     if (sp.meta.has("X values")) setText(sp.meta, "X values", withoutLineEnds(r.xCode));
     if (sp.meta.has("Y values")) setText(sp.meta, "Y values", withoutLineEnds(r.yCode));
     if (sp.meta.has("Y bytes") && !r.yBytes.empty()) {
-        const std::size_t n = r.yBytes.size() / 4;
-        sp.x = valuesOf(r.xBytes, n);
-        sp.y = valuesOf(r.yBytes, n);
+        const std::size_t n = r.yCoding.count(r.yBytes);
+        sp.x = valuesOf(r.xBytes, r.xCoding, n);
+        sp.y = valuesOf(r.yBytes, r.yCoding, n);
     }
     return std::move(r.d);
 }

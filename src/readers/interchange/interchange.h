@@ -17,16 +17,27 @@ Decoded decodeJcamp(const Source& src); // JCAMP-DX *.jdx, *.dx
 Decoded decodeGaml(const Source& src);  // GAML *.gaml
 Decoded decodeDicom(const Source& src); // DICOM *.dcm and the sub-format DICOM
 
+// How a block stores its values, from the "format" and "byteorder" attributes of its values
+// tag: FLOAT64 values are 8 bytes, all others 32-bit floats; MOTOROLA is big endian.
+struct GamlCoding {
+    std::size_t width = 4;
+    bool bigEndian = false;
+    std::size_t count(const std::string& bytes) const { return bytes.size() / width; }
+    double value(const std::string& bytes, std::size_t k) const;
+};
+
 // A GAML file read for its conversion: the model without the base64 texts and the values (its
 // "X values" and "Y values" fields are empty), each text as the stretch of the input that
 // holds it (its characters are those of the stretch without carriage returns and line feeds),
-// and the bytes the texts decode to. The stretches point into the input that `source` holds,
-// so that a large file is never copied: the conversion writes them where they stand.
+// the bytes the texts decode to and how each block stores its values. The stretches point into
+// the input that `source` holds, so that a large file is never copied: the conversion writes
+// them where they stand.
 struct GamlRead {
     Source source;
     Decoded d;
     std::string_view xCode, yCode;
     std::string xBytes, yBytes;
+    GamlCoding xCoding, yCoding;
 };
 // The text of a stretch without its line ends.
 std::string withoutLineEnds(std::string_view stretch);

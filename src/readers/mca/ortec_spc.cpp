@@ -1,6 +1,6 @@
-// ORTEC integer SPC files (ORTEC's MCA programs, ".spc", not to be confused with Galactic SPC):
+// ORTEC SPC files (ORTEC's MCA programs, ".spc", not to be confused with Galactic SPC):
 // 128-byte records. The first record points at the others by their record numbers (from 1):
-//   0 Integer 1 (the file type), 2 Integer 1 (an integer spectrum)
+//   0 Integer 1 (the file type), 2 Integer 1 (an integer spectrum) or 5 (a real spectrum)
 //   8 Integer the acquisition record, 10 the sample description, 12 the detector description,
 //  32 the calibration description, 34 the calibration record
 //  60 Integer the first record of the counts, 62 the number of those records, 64 the channels
@@ -11,7 +11,8 @@
 // characters; the acquisition record begins with the default file name (16 characters), the
 // start date and time ("17-SEP-121" with the century character of ORTEC's dates, "  13:41:07")
 // and the live and real time in whole seconds, 10 characters each. The counts are signed
-// 32-bit integers, channel 1 first.
+// 32-bit integers, or Singles in a real spectrum, channel 1 first, in as many records either
+// way. The counts of a real spectrum whose values are all whole numbers are kept as counts.
 #include "readers/mca/mca.h"
 
 #include "model/source.h"
@@ -19,6 +20,7 @@
 #include "runtime/dates.h"
 #include "runtime/failure.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -45,6 +47,7 @@ struct Header {
     static constexpr std::int64_t realTime = 90;
     static constexpr std::int64_t liveTime = 94;
 };
+constexpr std::uint16_t kIntegerSpectrum = 1, kRealSpectrum = 5;
 constexpr std::int64_t kCoefficients = 20;
 
 // The offset of a record the header names by its number, -1 for none.
@@ -69,6 +72,31 @@ std::string recordText(const ByteFile& in, std::int64_t field) {
     return at < 0 || at + kRecord > in.length() ? std::string() : trimmed(in.text(at, kRecord));
 }
 
+void readIntegerCounts(const ByteFile& in, std::int64_t at, long n, Spectrum& sp) {
+    std::vector<std::int32_t> stored(static_cast<std::size_t>(n), 0);
+    in.getArray(at, stored.data(), stored.size());
+    sp.setCounts(std::vector<std::int64_t>(stored.begin(), stored.end()));
+}
+
+// Singles: counts where every value is a whole number (as a count a Single holds exactly),
+// otherwise the values as they are.
+void readRealCounts(const ByteFile& in, std::int64_t at, long n, Spectrum& sp) {
+    std::vector<float> stored(static_cast<std::size_t>(n), 0);
+    in.getArray(at, stored.data(), stored.size());
+    constexpr float kWholeLimit = 9.2e18f; // within a 64-bit count
+    const bool whole = std::all_of(stored.begin(), stored.end(), [](float v) {
+        return std::fabs(v) < kWholeLimit && std::trunc(v) == v;
+    });
+    if (!whole) {
+        sp.y.assign(stored.begin(), stored.end());
+        return;
+    }
+    std::vector<std::int64_t> counts(stored.size());
+    for (std::size_t k = 0; k < stored.size(); ++k)
+        counts[k] = static_cast<std::int64_t>(stored[k]);
+    sp.setCounts(std::move(counts));
+}
+
 } // namespace
 
 bool isOrtecSpc(std::string_view head) {
@@ -77,14 +105,16 @@ bool isOrtecSpc(std::string_view head) {
         if (head.size() >= static_cast<std::size_t>(at) + 2) std::memcpy(&v, head.data() + at, 2);
         return v;
     };
-    return head.size() >= 4 && word(Header::fileType) == 1 && word(Header::spectrumType) == 1;
+    const std::uint16_t type = word(Header::spectrumType);
+    return head.size() >= 4 && word(Header::fileType) == 1 &&
+           (type == kIntegerSpectrum || type == kRealSpectrum);
 }
 
 Decoded decodeOrtecSpc(const Source& src) {
     const ByteFile& in = src.bytes();
     in.require(0, kRecord, "the 128 bytes of its first record");
     if (!isOrtecSpc(in.view().substr(0, 4)))
-        throw Failure(err::BadRecord, "the file is not an ORTEC integer spectrum");
+        throw Failure(err::BadRecord, "the file is not an ORTEC spectrum");
     Decoded d;
     d.format = "spc";
     Spectrum& sp = d.spectra.emplace_back();
@@ -93,9 +123,10 @@ Decoded decodeOrtecSpc(const Source& src) {
     const std::int64_t counts = recordAt(in, Header::countsRecord);
     if (n == 0 || counts < 0) throw Failure(err::Subscript, "the file declares no channels");
     in.require(counts, 4LL * n, std::to_string(n) + " channels");
-    std::vector<std::int32_t> stored(static_cast<std::size_t>(n), 0);
-    in.getArray(counts, stored.data(), stored.size());
-    sp.setCounts(std::vector<std::int64_t>(stored.begin(), stored.end()));
+    if (in.u16(Header::spectrumType) == kRealSpectrum)
+        readRealCounts(in, counts, n, sp);
+    else
+        readIntegerCounts(in, counts, n, sp);
     d.fileMeta.addInteger("channels", n);
     d.fileMeta.addInteger("count records", in.u16(Header::countRecords));
 

@@ -2,18 +2,18 @@
 // Singles of X values; then one subfile or, in a multifile, several: each a 32-byte subheader,
 // for {XY} multifiles its own X array, then its Y values.
 //   0 Byte  flags: 1 Y in 16 bits, 4 multifile (8 and 16: Z in random or uneven order),
-//           32 axis labels in the header, 64 with 128 and 4: an X array per subfile,
-//           128 one X array stored in the file
+//           32 axis labels in the header, 64 with 128: an X array per subfile (also for the
+//           one subfile of a file without flag 4), 128 one X array stored in the file
 //   1 Byte  format version (77, "M", is the old LabCalc format, below)
 //   2 Byte  experiment type
 //   3 Byte  Y exponent: 128 for Y stored as Singles, otherwise the signed power of two that
 //           scales integers: Y = Long x 2^e / 2^32, or Integer x 2^e / 2^16 with flag 1
-//   4 Long  n (in an {XY} multifile: where its subfile directory is, 0 when there is none),
+//   4 Long  n (with flag 64: where its subfile directory is, 0 when there is none),
 //   8 Double first X, 16 Double last X, 24 Long number of subfiles
 //  32 Long  date and time: minutes bits 0-5, hours 6-10, day 11-15, month 16-19, year 20-30
 // Subheader: 1 signed Byte the subfile's Y exponent, 4 Single its Z value, 16 Long its point
-// count in an {XY} multifile. The directory holds 12 bytes per subfile: a Long with the offset
-// of its subheader, its size and its Z.
+// count where each subfile has its own X values. The directory holds 12 bytes per subfile: a
+// Long with the offset of its subheader, its size and its Z.
 // LabCalc files: 2 Integer exponent, 4 Single n, 8 Single first X, 12 Single last X, 18 Integer
 // year (the top four bits are not), 20..23 Bytes month, day, hours, minutes; the first
 // subheader at 224, the values at 256, each Long stored high word first; the subfiles follow
@@ -144,8 +144,8 @@ struct Shape {
     bool ownX;    // an X array after each subheader
 };
 constexpr Shape kYOnly{kSpcYOnly, false, false, false}, kXY{kSpcXY, false, true, false},
-    kMultiY{kSpcMultiY, true, false, false}, kMultiXY{kSpcMultiXY, true, true, false},
-    kMultiXYXY{kSpcMultiXYXY, true, false, true};
+    kXYXY{kSpcXYXY, false, false, true}, kMultiY{kSpcMultiY, true, false, false},
+    kMultiXY{kSpcMultiXY, true, true, false}, kMultiXYXY{kSpcMultiXYXY, true, false, true};
 
 // The shape of a file; an SpcRejection when it is not read.
 const Shape& shapeOf(std::uint8_t flags, bool labCalc) {
@@ -156,6 +156,10 @@ const Shape& shapeOf(std::uint8_t flags, bool labCalc) {
         if (!(flags & XArray)) return kMultiY;
         return flags & XPerMeasurement ? kMultiXYXY : kMultiXY;
     }
+    // one spectrum stored as a subfile of its own X values, its point count in the subheader
+    if ((flags & (XPerMeasurement | XArray)) == (XPerMeasurement | XArray) &&
+        !(flags & (ZRandom | ZUneven)))
+        return kXYXY;
     if (flags & (ZRandom | ZUneven | XPerMeasurement)) {
         const bool alone = flags == ZRandom || flags == ZUneven || flags == XPerMeasurement;
         throw SpcRejection(flags, type + (alone ? ": multifile. Conversion not yet possible!"
@@ -219,7 +223,8 @@ std::vector<Subfile> locateSubfiles(const ByteFile& in, const Generation& g, con
             throw Failure(err::PastEnd,
                           "it ends before the " + std::to_string(count) + " subfiles it declares");
     }
-    const bool directory = shape.ownX && n > 0;
+    // the one subfile of a single spectrum follows the header, whatever a directory says
+    const bool directory = shape.ownX && shape.multi && n > 0;
     if (directory && (n > lof || count > (lof - n) / kDirectoryEntry))
         throw Failure(err::PastEnd, "it ends before its subfile directory");
 

@@ -39,6 +39,7 @@ inline constexpr const char* kSpcGalactic = "Galactic";
 inline constexpr const char* kSpcLabCalc = "LabCalc";
 inline constexpr const char* kSpcYOnly = "Y only";
 inline constexpr const char* kSpcXY = "XY";
+inline constexpr const char* kSpcXYXY = "XY, its own X array";
 inline constexpr const char* kSpcMultiY = "multifile, Y only";
 inline constexpr const char* kSpcMultiXY = "multifile, one X array";
 inline constexpr const char* kSpcMultiXYXY = "multifile, an X array per subfile";

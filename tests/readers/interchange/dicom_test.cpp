@@ -207,8 +207,8 @@ TEST(DicomReader, PixelDataOfDefinedLengthShowsItsLength) {
               "Ended data extraction at byte 144!"}));
 }
 
-// A sequence of undefined length inside another ends the hex listing at its own delimiter;
-// the rest of the outer sequence is listed element by element, items and delimiters included.
+// A sequence of undefined length inside another does not end the outer one: its value runs to
+// its own delimiter, and what stands after that (here a stray item) is listed next.
 TEST(DicomReader, NestedSequencesStayInStep) {
     DicomBench b;
     b.dictionary();
@@ -216,20 +216,15 @@ TEST(DicomReader, NestedSequencesStayInStep) {
         itemTag(0xE000, kUndefined) + element(0x0010, 0x0020, "LO", "ID") + itemTag(0xE00D, 0);
     const std::string head =
         itemTag(0xE000, kUndefined) + element(0x0010, 0x1002, "SQ", "", kUndefined) + inner;
+    const std::string value =
+        head + itemTag(0xE0DD, 0) + element(0x0010, 0x0010, "PN", "AB") + itemTag(0xE00D, 0);
     std::string f =
-        preamble() + element(0x0010, 0x1002, "SQ", head, kUndefined) + itemTag(0xE0DD, 0);
-    f += element(0x0010, 0x0010, "PN", "AB") + itemTag(0xE00D, 0) + itemTag(0xE0DD, 0);
+        preamble() + element(0x0010, 0x1002, "SQ", value, kUndefined) + itemTag(0xE0DD, 0);
     f += itemTag(0xE000, 10) + element(0x0010, 0x0030, "DA", "19");
     b.convert(f);
-    const std::string delimiter = padTo("", 14) + "Sequence Delimitation Item";
     EXPECT_EQ(readBytes(b.header),
               crlf({markerLine(129), kHeading,
-                    row("(0010,1002)", "OtherPatientIDsSequence", "SQ", " 0 ", hexOf(head)),
-                    row("(0010,0010)", "PatientName", "PN", " 2 ", "AB"),
-                    "(FFFE,E00D)" + delimiter.substr(11),
-                    row("(FFFE,E00D)", "Sequence Delimitation Item", "", " 0 ", ""),
-                    "(FFFE,E0DD)" + delimiter.substr(11),
-                    row("(FFFE,E0DD)", "Sequence Delimitation Item", "", " 0 ", ""),
+                    row("(0010,1002)", "OtherPatientIDsSequence", "SQ", " 0 ", hexOf(value)),
                     row("(FFFE,E000)", "Item", "", " 10 ", ""),
                     row("(0010,0030)", "PatientBirthDate", "DA", " 2 ", "19")}));
 }
@@ -832,6 +827,291 @@ TEST(DicomReader, ControlCharactersAreShownAsHex) {
                     row("(0010,0030)", "PatientBirthDate", "DA", " 2 ", "1"),
                     row("(0010,4000)", "Not in Dictionary", "LT", " 4 ", "1B 24 42 00"),
                     row("(0010,0010)", "PatientName", "0D0A", " 0 ", "")}));
+}
+
+// The elements of one of the three syntaxes, for the cases that hold in each.
+struct Syntax {
+    std::string uid;
+    bool explicitVr = true;
+    bool big = false;
+
+    std::string u16(std::uint16_t v) const {
+        std::string b;
+        if (big)
+            putBig16(b, v);
+        else
+            putU16(b, v);
+        return b;
+    }
+    std::string u32(std::uint32_t v) const {
+        return big ? u16(static_cast<std::uint16_t>(v >> 16)) + u16(static_cast<std::uint16_t>(v))
+                   : u16(static_cast<std::uint16_t>(v)) + u16(static_cast<std::uint16_t>(v >> 16));
+    }
+    std::string el(std::uint16_t g, std::uint16_t e, const std::string& vr,
+                   const std::string& value, std::int64_t length = -1) const {
+        const auto n = static_cast<std::uint32_t>(
+            length < 0 ? static_cast<std::int64_t>(value.size()) : length);
+        if (!explicitVr) return u16(g) + u16(e) + u32(n) + value;
+        if (longLength(vr)) return u16(g) + u16(e) + vr + u16(0) + u32(n) + value;
+        return u16(g) + u16(e) + vr + u16(static_cast<std::uint16_t>(n)) + value;
+    }
+    std::string item(std::uint16_t e, std::uint32_t length) const {
+        return u16(0xFFFE) + u16(e) + u32(length);
+    }
+    // a sequence of undefined length: its items' bytes, then its delimiter
+    std::string sequence(std::uint16_t g, std::uint16_t e, const std::string& items) const {
+        return el(g, e, "SQ", items, kUndefined) + item(0xE0DD, 0);
+    }
+};
+
+const Syntax kSyntaxes[] = {
+    {"1.2.840.10008.1.2.1", true, false},
+    {kImplicit, false, false},
+    {kBig, true, true},
+};
+
+// Whatever the syntax, a sequence of undefined length runs to its own delimiter: past nested
+// sequences of undefined length, items of undefined and of defined length (one holding such a
+// sequence), encapsulated pixel data inside an item and value bytes that look like delimiters
+// in either byte order; any other element of undefined length (here an OB document) is such a
+// sequence too. The listing goes on with the element after each.
+TEST(DicomReader, SequencesOfUndefinedLengthEndAtTheirOwnDelimiterInEverySyntax) {
+    const std::string lookAlike("\xFE\xFF\xDD\xE0\xFF\xFE\xE0\xDD\x00\x00\x00\x00", 12);
+    for (const Syntax& x : kSyntaxes) {
+        const std::string x1 = x.el(0x0010, 0x0020, "LO", "X1");
+        const std::string nested = x.item(0xE000, static_cast<std::uint32_t>(x1.size())) + x1 +
+                                   x.item(0xE000, kUndefined) +
+                                   x.el(0x0043, 0x1029, "OB", lookAlike) + x.item(0xE00D, 0);
+        const std::string pixels = x.item(0xE000, 0) + x.item(0xE000, 4) + "\x01\x02\x03\x04";
+        const std::string definedItem = x.sequence(0x0010, 0x1002, x.item(0xE000, 0));
+        const std::string items =
+            x.item(0xE000, kUndefined) + x.el(0x0010, 0x0020, "LO", "ID") +
+            x.sequence(0x0010, 0x1002, nested) + x.el(0x7FE0, 0x0010, "OB", pixels, kUndefined) +
+            x.item(0xE0DD, 0) + x.item(0xE00D, 0) +
+            x.item(0xE000, static_cast<std::uint32_t>(definedItem.size())) + definedItem;
+        const std::string document = x.item(0xE000, 2) + "%P";
+        std::string f = preamble() + metaGroup(x.uid) + x.el(0x0010, 0x0010, "PN", "AB") +
+                        x.el(0x0010, 0x1002, "SQ", items, kUndefined) + x.item(0xE0DD, 0) +
+                        x.el(0x0010, 0x0030, "DA", "19") +
+                        x.el(0x0042, 0x0011, "OB", document, kUndefined) + x.item(0xE0DD, 0) +
+                        x.el(0x0010, 0x0040, "CS", "F ");
+        const std::size_t pixel = f.size() + (x.explicitVr ? 9 : 5);
+        f += x.el(0x7FE0, 0x0010, "OW", "\x01\x02");
+        DicomBench b;
+        b.dictionary(kDictionary + "(0042,0011)  EncapsulatedDocument\r\n");
+        b.convert(f);
+        EXPECT_TRUE(b.host.messages.empty()) << x.uid;
+        EXPECT_EQ(
+            readBytes(b.header),
+            crlf({markerLine(129), kHeading, metaRows(x.uid),
+                  row("(0010,0010)", "PatientName", "PN", " 2 ", "AB"),
+                  row("(0010,1002)", "OtherPatientIDsSequence", "SQ", " 0 ", hexOf(items)),
+                  row("(0010,0030)", "PatientBirthDate", "DA", " 2 ", "19"),
+                  row("(0042,0011)", "EncapsulatedDocument", "OB", " 0 ", hexOf(document)),
+                  row("(0010,0040)", "Not in Dictionary", "CS", " 2 ", "F "),
+                  row("(7FE0,0010)", "Image sequence start delimiter byte " + std::to_string(pixel),
+                      "OW", " 2 ", "", 71),
+                  "Ended data extraction at byte " + std::to_string(pixel + 3) + "!"}))
+            << x.uid;
+    }
+}
+
+// A UN element of undefined length holds a sequence in implicit VR little endian, whatever the
+// syntax around it (the file's own delimiters stand in that syntax); where its bytes are not
+// such items, the data set's syntax is tried, then the first delimiter, as for any sequence.
+TEST(DicomReader, UnknownValuesOfUndefinedLengthAreImplicitSequences) {
+    const Syntax implicitLittle{kImplicit, false, false};
+    for (const Syntax& x : {kSyntaxes[0], kSyntaxes[2]}) {
+        const std::string inner = implicitLittle.item(0xE000, kUndefined) +
+                                  implicitLittle.el(0x0010, 0x0020, "", "ID") +
+                                  implicitLittle.item(0xE00D, 0);
+        const std::string items = implicitLittle.item(0xE000, kUndefined) +
+                                  implicitLittle.el(0x0008, 0x1150, "", "1.2") +
+                                  implicitLittle.el(0x0011, 0x1010, "", inner, kUndefined) +
+                                  implicitLittle.item(0xE0DD, 0) + implicitLittle.item(0xE00D, 0);
+        const std::string own =
+            x.item(0xE000, kUndefined) + x.el(0x0010, 0x0020, "LO", "ID") + x.item(0xE00D, 0);
+        const std::string f =
+            preamble() + metaGroup(x.uid) + x.el(0x0008, 0x2112, "UN", items, kUndefined) +
+            implicitLittle.item(0xE0DD, 0) + x.el(0x0009, 0x1001, "UN", own, kUndefined) +
+            x.item(0xE0DD, 0) + x.el(0x0010, 0x0010, "PN", "AB");
+        DicomBench b;
+        b.convert(f);
+        EXPECT_TRUE(b.host.messages.empty()) << x.uid;
+        EXPECT_EQ(readBytes(b.header),
+                  crlf({markerLine(129), kHeading, metaRows(x.uid),
+                        row("(0008,2112)", "SourceImageSequence", "UN", " 0 ", hexOf(items)),
+                        row("(0009,1001)", "Not in Dictionary", "UN", " 0 ", hexOf(own)),
+                        row("(0010,0010)", "PatientName", "PN", " 2 ", "AB")}))
+            << x.uid;
+    }
+}
+
+// Without a transfer syntax (no meta group, or a meta group without (0002,0010)) the data set's
+// syntax is told from its first element: explicit VR little or big endian, or implicit VR; so
+// is a file without the preamble whose first element is big endian.
+TEST(DicomReader, TheSyntaxOfADataSetWithoutOneIsToldFromItsFirstElement) {
+    std::string version;
+    putU32(version, 10);
+    const std::string metaWithout =
+        element(0x0002, 0x0000, "UL", version) + element(0x0002, 0x0002, "UI", "1.2.3 ");
+    const std::string metaRowsWithout =
+        row("(0002,0000)", "FileMetaInformationGroupLength", "UL", " 4 ", "10") + "\r\n" +
+        row("(0002,0002)", "MediaStorageSOPClassUID", "UI", " 6 ", "1.2.3 ");
+    const std::string listed =
+        row("(0008,0005)", "SpecificCharacterSet", "CS", " 10 ", "ISO_IR 100") + "\r\n" +
+        row("(0010,0010)", "PatientName", "PN", " 2 ", "AB");
+    const std::string bare = "File is of type DICOM without preamble and ID: read from byte 1 as ";
+    struct Case {
+        std::string head, headLines;
+        const Syntax* x;
+    } cases[] = {
+        {preamble(), markerLine(129), &kSyntaxes[2]},
+        {preamble() + metaWithout, markerLine(129) + "\r\n" + kHeading + "\r\n" + metaRowsWithout,
+         &kSyntaxes[2]},
+        {preamble() + metaWithout, markerLine(129) + "\r\n" + kHeading + "\r\n" + metaRowsWithout,
+         &kSyntaxes[1]},
+        {preamble() + metaWithout, markerLine(129) + "\r\n" + kHeading + "\r\n" + metaRowsWithout,
+         &kSyntaxes[0]},
+        {"", bare + "explicit VR big endian", &kSyntaxes[2]},
+    };
+    for (const Case& c : cases) {
+        const Syntax& x = *c.x;
+        DicomBench b;
+        b.convert(c.head + x.el(0x0008, 0x0005, "CS", "ISO_IR 100") +
+                  x.el(0x0010, 0x0010, "PN", "AB"));
+        EXPECT_TRUE(b.host.messages.empty()) << x.uid;
+        const bool headed = c.headLines.find(kHeading) != std::string::npos;
+        EXPECT_EQ(readBytes(b.header),
+                  c.headLines + "\r\n" + (headed ? "" : kHeading + "\r\n") + listed + "\r\n")
+            << x.uid << " " << c.head.size();
+    }
+}
+
+// A deflated data set is inflated however far it inflates within what deflate can give: here
+// 61 times its size, and about a thousand times (more than a MiB from about a KiB).
+TEST(DicomReader, HighlyCompressedDeflatedDataSetsAreInflated) {
+    const std::string uid = "1.2.840.10008.1.2.1.99";
+    std::mt19937 rng(61);
+    std::string mixed; // random bytes, then zeros: it inflates 61-fold
+    for (int k = 0; k < 3000; ++k) putU8(mixed, static_cast<std::uint8_t>(rng()));
+    mixed.append(216000, '\0');
+    for (const std::string& value : {mixed, std::string(1200000, '\0')}) {
+        const std::string dataSet =
+            element(0x0009, 0x1010, "OB", value) + element(0x0010, 0x0020, "LO", "ID7 ");
+        const std::string deflated = deflateRaw(dataSet);
+        if (value.size() == mixed.size()) {
+            EXPECT_GE(dataSet.size(), 61 * deflated.size());
+            EXPECT_LT(dataSet.size(), 64 * deflated.size());
+        }
+        const Decoded d =
+            decodeDicom(Source::memory(preamble() + metaGroup(uid) + deflated, "x.dcm"));
+        EXPECT_EQ(d.fileMeta.number("inflated bytes"), static_cast<double>(dataSet.size()));
+        const Fields& m = d.spectra.at(0).meta;
+        ASSERT_EQ(m.items.size(), 4u) << value.size();
+        EXPECT_EQ(m.items[2].text, value);
+        EXPECT_EQ(m.items[3].text, "ID7 ");
+        EXPECT_FALSE(d.fileMeta.has("unreadable"));
+    }
+}
+
+} // namespace
+} // namespace trelvo
+
+namespace trelvo {
+namespace {
+
+// Random data sets in each syntax, of every element form a sequence can hold: sequences and
+// items of defined and of undefined length nested a few deep, UN values of undefined length
+// holding implicit-VR sequences, encapsulated fragments, and values holding the bytes of
+// delimiters in either byte order.
+struct DataSetWriter {
+    std::mt19937& rng;
+
+    std::string value() {
+        static const std::string pieces[] = {"AB", std::string("\xFE\xFF\xDD\xE0", 4),
+                                             std::string("\xFF\xFE\xE0\xDD", 4),
+                                             std::string("\xFE\xFF\x0D\xE0", 4), "\xFF\xFF"};
+        std::string v;
+        for (unsigned k = rng() % 4; k > 0; --k) v += pieces[rng() % 5];
+        return v;
+    }
+    // the items of a sequence, each of defined or undefined length
+    std::string items(const Syntax& x, int depth) {
+        std::string b;
+        for (unsigned k = rng() % 3; k > 0; --k) {
+            const std::string inner = dataSet(x, depth - 1, 1 + rng() % 3);
+            if (rng() % 2)
+                b += x.item(0xE000, kUndefined) + inner + x.item(0xE00D, 0);
+            else
+                b += x.item(0xE000, static_cast<std::uint32_t>(inner.size())) + inner;
+        }
+        return b;
+    }
+    // one element; its tag in `tag`
+    std::string element(const Syntax& x, int depth, std::string& tag) {
+        static const Syntax implicitLittle{kImplicit, false, false};
+        switch (depth > 0 ? rng() % 7 : rng() % 3) {
+        case 0:
+            tag = "(0010,0020)";
+            return x.el(0x0010, 0x0020, "LO", "ID");
+        case 1:
+            tag = "(0043,1029)";
+            return x.el(0x0043, 0x1029, x.explicitVr ? "OB" : "UN", value());
+        case 2:
+            tag = "(0008,0060)";
+            return x.el(0x0008, 0x0060, "CS", "CT");
+        case 3: {
+            tag = "(0008,1115)";
+            const std::string v = items(x, depth);
+            if (rng() % 2) return x.el(0x0008, 0x1115, "SQ", v);
+            return x.el(0x0008, 0x1115, "SQ", v, kUndefined) + x.item(0xE0DD, 0);
+        }
+        case 4:
+            tag = "(0009,1010)"; // private: UN, a sequence in implicit VR little endian
+            return x.el(0x0009, 0x1010, "UN", items(implicitLittle, depth), kUndefined) +
+                   implicitLittle.item(0xE0DD, 0);
+        case 5: {
+            tag = "(0042,0011)";
+            std::string fragments = x.item(0xE000, 0);
+            for (unsigned k = rng() % 3; k > 0; --k) {
+                const std::string v = value();
+                fragments += x.item(0xE000, static_cast<std::uint32_t>(v.size())) + v;
+            }
+            return x.el(0x0042, 0x0011, "OB", fragments, kUndefined) + x.item(0xE0DD, 0);
+        }
+        default:
+            tag = "(0040,0275)";
+            return x.el(0x0040, 0x0275, "SQ", items(x, depth), kUndefined) + x.item(0xE0DD, 0);
+        }
+    }
+    std::string dataSet(const Syntax& x, int depth, unsigned n,
+                        std::vector<std::string>* tags = nullptr) {
+        std::string b, tag;
+        for (unsigned k = 0; k < n; ++k) {
+            b += element(x, depth, tag);
+            if (tags) tags->push_back(tag);
+        }
+        return b;
+    }
+};
+
+TEST(DicomDecoder, RandomNestedDataSetsAreListedElementByElementInEverySyntax) {
+    std::mt19937 rng(246);
+    DataSetWriter w{rng};
+    for (int round = 0; round < 1500; ++round) {
+        const Syntax& x = kSyntaxes[round % 3];
+        std::vector<std::string> tags = {"(0002,0000)", "(0002,0010)"};
+        std::string f = preamble() + metaGroup(x.uid) + w.dataSet(x, 3, 1 + rng() % 6, &tags);
+        f += x.el(0x0010, 0x0010, "PN", "END ");
+        tags.push_back("(0010,0010)");
+        const Decoded d = decodeDicom(Source::memory(f, "x.dcm"));
+        std::vector<std::string> listed;
+        for (const Field& e : d.fileMeta.items)
+            if (!e.key.empty() && e.key[0] == '(') listed.push_back(e.key);
+        ASSERT_EQ(listed, tags) << round;
+        EXPECT_EQ(d.spectra.at(0).meta.items.back().text, "END ") << round;
+    }
 }
 
 } // namespace

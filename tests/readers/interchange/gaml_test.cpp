@@ -7,6 +7,8 @@
 #include "runtime/failure.h"
 #include "support/fixtures.h"
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -305,6 +307,128 @@ TEST(GamlDecoder, GivesBothAxesTheirUnitsAndWritesNothing) {
 
     const Decoded bytes = decodeGaml(Source::memory(content, "m.gaml"));
     EXPECT_EQ(bytes.spectra.at(0).y, sp.y);
+}
+
+std::string base64Of(const std::string& bytes) {
+    static const char kAlphabet[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    for (std::size_t k = 0; k < bytes.size(); k += 3) {
+        std::uint32_t n = static_cast<unsigned char>(bytes[k]) << 16;
+        if (k + 1 < bytes.size()) n |= static_cast<unsigned char>(bytes[k + 1]) << 8;
+        if (k + 2 < bytes.size()) n |= static_cast<unsigned char>(bytes[k + 2]);
+        out += kAlphabet[n >> 18 & 63];
+        out += kAlphabet[n >> 12 & 63];
+        out += k + 1 < bytes.size() ? kAlphabet[n >> 6 & 63] : '=';
+        out += k + 2 < bytes.size() ? kAlphabet[n & 63] : '=';
+    }
+    return out;
+}
+
+// Values as 4- or 8-byte floats, little or big endian.
+std::string packed(const std::vector<double>& values, int width, bool bigEndian) {
+    std::string b;
+    for (const double v : values) {
+        char bytes[8];
+        if (width == 8) {
+            std::memcpy(bytes, &v, 8);
+        } else {
+            const float f = static_cast<float>(v);
+            std::memcpy(bytes, &f, 4);
+        }
+        if (bigEndian) std::reverse(bytes, bytes + width);
+        b.append(bytes, static_cast<std::size_t>(width));
+    }
+    return b;
+}
+
+// The "format" and "byteorder" attributes of each values tag say how its values are stored:
+// FLOAT64 values are 64-bit (8 bytes a point in the header file, 15 digits in the two-column
+// file), MOTOROLA is big endian, and anything else 32-bit little-endian floats.
+TEST(GamlReader, ValuesOfEachFormatAndByteOrder) {
+    struct Block {
+        std::string attributes, bytes;
+    };
+    struct Case {
+        const char* what;
+        Block x, y;
+        std::string xPoints, yPoints, odf;
+    };
+    const double third = 1.0 / 3;
+    const Case cases[] = {
+        {"FLOAT64 abscissas, as a chromatography program writes them",
+         {"byteorder=\"INTEL\" format=\"FLOAT64\" numvalues=\"3\"",
+          packed({0, 0.04190999656475438, 122.00000000000087}, 8, false)},
+         {"byteorder=\"INTEL\" format=\"FLOAT32\" numvalues=\"3\"",
+          packed({6125, 6130, 10943}, 4, false)},
+         "3",
+         "3",
+         "0,6125\r\n.0419099965647544,6130\r\n122.000000000001,10943\r\n"},
+        {"big-endian FLOAT32 abscissas, big-endian FLOAT64 ordinates",
+         {"format=\"FLOAT32\" byteorder=\"MOTOROLA\"", packed({1.5, -2.25, 100}, 4, true)},
+         {"format=\"FLOAT64\" byteorder=\"MOTOROLA\"", packed({0.1, 1e300, -3}, 8, true)},
+         "3",
+         "3",
+         "1.5,.1\r\n-2.25,1E+300\r\n100,-3\r\n"},
+        {"single quotes, blanks around the signs, lower case",
+         {"numvalues='2'  format = 'float64'\tbyteorder= 'Motorola'", packed({third, -4}, 8, true)},
+         {"format='FLOAT64'", packed({third, 2.5e-5}, 8, false)},
+         "2",
+         "2",
+         ".333333333333333,.333333333333333\r\n-4,2.5E-05\r\n"},
+        {"no format: 32-bit floats, as before",
+         {"numvalues=\"2\" byteorder=\"INTEL\"", packed({third, 7}, 4, false)},
+         {"format=\"FLOAT16\"", packed({0.5, 3e10}, 4, false)},
+         "2",
+         "2",
+         ".3333333,.5\r\n7,3E+10\r\n"},
+        {"a FLOAT64 block of a length that is no multiple of 8",
+         {"format=\"FLOAT64\"", packed({1, 2, 3}, 8, false).substr(0, 20)},
+         {"format=\"FLOAT32\"", packed({8, 9}, 4, false)},
+         "2.5",
+         "2",
+         "1,8\r\n2,9\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string xTag = "<values " + c.x.attributes + ">";
+        const std::string yTag = "<values " + c.y.attributes + ">";
+        GamlRun r(
+            join(gamlLines({"<Xdata units=\"MINUTES\">", xTag + base64Of(c.x.bytes), "</values>"},
+                           {"<Ydata>", yTag + base64Of(c.y.bytes) + "</values>"}),
+                 "\r\n"));
+        r.convert();
+        EXPECT_TRUE(r.messages().empty());
+        EXPECT_EQ(readBytes(r.hdr),
+                  r.headerStart() + "<GAML version=\"1.20\">\r\n<Xdata units=\"MINUTES\">\r\n" +
+                      xTag + "\r\n" + base64Of(c.x.bytes) + "\r\nLength of decoded string " +
+                      std::to_string(c.x.bytes.size()) + "; number of X points  " + c.xPoints +
+                      " \r\n<Ydata>\r\n" + yTag + "\r\n" + base64Of(c.y.bytes) +
+                      "\r\nLength of decoded string " + std::to_string(c.y.bytes.size()) +
+                      "; number of Y points  " + c.yPoints + " \r\n");
+        EXPECT_EQ(readBytes(r.odf), c.odf);
+    }
+
+    // the model holds the values as stored
+    GamlRun r(join(gamlLines({"<Xdata>",
+                              "<values format=\"FLOAT64\" byteorder=\"MOTOROLA\">" +
+                                  base64Of(packed({0.1, third, 122.00000000000087}, 8, true)),
+                              "</values>"},
+                             {"<Ydata>", "<values format=\"FLOAT32\">" +
+                                             base64Of(packed({1, 2, 3}, 4, false)) + "</values>"}),
+                   "\r\n"));
+    const Decoded d = decodeGaml(Source::file(r.input));
+    EXPECT_EQ(d.spectra.at(0).x, (std::vector<double>{0.1, third, 122.00000000000087}));
+    EXPECT_EQ(d.spectra.at(0).y, (std::vector<double>{1, 2, 3}));
+
+    // fewer FLOAT64 abscissas than ordinates, though as many bytes as 32-bit ones would need
+    GamlRun few(join(
+        gamlLines({"<Xdata>", "<values format=\"FLOAT64\">" + base64Of(packed({1, 2}, 8, false)),
+                   "</values>"},
+                  {"<Ydata>", "<values>" + base64Of(packed({1, 2, 3}, 4, false)) + "</values>"}),
+        "\r\n"));
+    EXPECT_EQ(few.failure(), err::Subscript);
+    EXPECT_FALSE(fs::exists(few.odf));
 }
 
 TEST(GamlReader, AbscissaBlockWithoutAWholeValueFound) {

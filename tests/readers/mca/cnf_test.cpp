@@ -349,7 +349,15 @@ namespace {
 
 // A CNF file of blocks: the directory at 70 hex names the acquisition parameters (with the
 // time record and a calibration) and the spectrum, and a further block follows the spectrum.
-std::string blockFile(const std::vector<std::int32_t>& counts) {
+// `otherBlocks` entries of other blocks come first in the directory, as in Genie 2000's own
+// files. `notFF` (16 or 24), where set, makes that marker byte of the time record the
+// parameters place 00; a true record (20 s real, 19 s live) then starts the block after the
+// spectrum.
+struct BlockFileShape {
+    int otherBlocks = 0;
+    int notFF = 0;
+};
+std::string blockFile(const std::vector<std::int32_t>& counts, BlockFileShape shape = {}) {
     std::string b(0x70, '\0');
     b[0] = '\xD0'; // the channel count marker D0 01, then N
     b[1] = '\x01';
@@ -361,7 +369,12 @@ std::string blockFile(const std::vector<std::int32_t>& counts) {
         std::memcpy(e.data() + 10, &offset, 4);
         b += e;
     };
-    const std::uint32_t acq = 0x200, spectrum = 0x400;
+    // the first block after the directory, at a multiple of 512 bytes
+    const auto acq =
+        static_cast<std::uint32_t>((0x70 + 48 * (shape.otherBlocks + 4) + 511) / 512 * 512);
+    const std::uint32_t spectrum = acq + 0x200;
+    for (int i = 0; i < shape.otherBlocks; ++i)
+        entry(0x12010 + static_cast<std::uint32_t>(i), 0); // blocks the reader does not need
     entry(0x12000, acq);
     entry(0x12005, spectrum);
     entry(0x12001, spectrum + 512 + 4 * static_cast<std::uint32_t>(counts.size()));
@@ -384,11 +397,20 @@ std::string blockFile(const std::vector<std::int32_t>& counts) {
     test::putU64(block, startTicks());
     test::putU64(block, ~(std::uint64_t{8414200000}));
     test::putU64(block, ~(std::uint64_t{8000000000}));
+    if (shape.notFF) block[48 + times + shape.notFF] = '\0';
     b += block;
     b.resize(spectrum + 512, '\0');
     for (const std::int32_t c : counts) test::putI32(b, c);
-    b += std::string(300, '\x07'); // a block after the spectrum
-    return b;
+    std::string after(300, '\x07'); // a block after the spectrum
+    if (shape.notFF) {
+        std::string record;
+        test::putU8(record, 1);
+        test::putU64(record, startTicks());
+        test::putU64(record, ~(20 * kTicks));
+        test::putU64(record, ~(19 * kTicks));
+        after.replace(0, record.size(), record);
+    }
+    return b + after;
 }
 
 TEST(CnfReader, BlocksTheDirectoryNamesGiveCountsTimesAndCalibration) {
@@ -410,6 +432,56 @@ TEST(CnfReader, BlocksTheDirectoryNamesGiveCountsTimesAndCalibration) {
               "     800     841       3       4       5       6       7       8\r\n"
               "       9");
     EXPECT_TRUE(b.host.messages.empty());
+}
+
+// The directory is read to its end: Genie 2000 files name ten blocks and more, the spectrum
+// among the last.
+TEST(CnfReader, BlocksNamedAfterManyOthersAreFound) {
+    for (const int others : {4, 8, 30}) {
+        SCOPED_TRACE(others);
+        Bench b;
+        std::string path = b.file("many.cnf");
+        writeBytes(path, blockFile({1, 2, 3, 4, 5, 6, 7, 8, 9}, {others, 0}));
+        const Decoded d = decodeCnf(Source::file(path));
+        const Spectrum& sp = d.spectra.at(0);
+        EXPECT_EQ(sp.counts, (std::vector<std::int64_t>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+        EXPECT_EQ(sp.realTime, 841.42);
+        EXPECT_EQ(sp.energyCalibration, (std::vector<double>{0.5, 0.25}));
+        renderFile(renderCnf, decodeCnf, path, b.s);
+        EXPECT_EQ(readBytes(path),
+                  "     800     841       3       4       5       6       7       8\r\n"
+                  "       9");
+    }
+}
+
+// A time record has FF at both its offsets 16 and 24: a record with only one of them is not
+// one, neither where the parameter block places it nor where the scan meets it.
+TEST(CnfReader, TimeRecordNeedsFFAtBothMarkerBytes) {
+    for (const int notFF : {16, 24}) {
+        SCOPED_TRACE(notFF);
+        { // placed by the parameter block: the scan finds the true record after the spectrum
+            const Decoded d =
+                decodeCnf(Source::memory(blockFile({1, 2, 3, 4, 5, 6, 7, 8}, {0, notFF}), "p.cnf"));
+            EXPECT_EQ(d.spectra.at(0).realTime, 20);
+            EXPECT_EQ(d.spectra.at(0).liveTime, 19);
+        }
+        { // met by the scan: skipped with the 24 bytes after it
+            CnfFixture f;
+            f.counts = iota(8, 0);
+            std::string fake(25, '\0');
+            fake[0] = '\x01';
+            fake[16] = fake[24] = '\xFF';
+            fake[static_cast<std::size_t>(notFF)] = '\0';
+            f.between += fake;
+            Bench b;
+            std::string path = b.file("s.cnf");
+            writeBytes(path, f.bytes());
+            renderFile(renderCnf, decodeCnf, path, b.s);
+            EXPECT_EQ(b.s.RealTime, 20);
+            EXPECT_EQ(readBytes(path),
+                      "      19      20       2       3       4       5       6       7\r\n");
+        }
+    }
 }
 
 } // namespace

@@ -418,8 +418,10 @@ TEST(BrukerRaw, DecoderGivesEachRangeWithItsAxisAndFields) {
 }
 
 // RAW4.00 of DIFFRAC.SUITE: file-level records from 61 up to a type of 0, then each range a
-// 160-byte header, its own records and its Singles.
-std::string raw4(const std::string& tag, const std::vector<std::vector<float>>& ranges) {
+// 160-byte header, its own records and its Singles. `rangeType`: the Long that starts each
+// range header, which ends the file-level records as a type (0 or 160).
+std::string raw4(const std::string& tag, const std::vector<std::vector<float>>& ranges,
+                 std::uint32_t rangeType = 0) {
     std::string b = "RAW4.00" + std::string(54, '\0');
     auto put32 = [&b](std::uint32_t v) { test::putI32(b, static_cast<std::int32_t>(v)); };
     put32(10), put32(90); // a record that holds the tag at 142
@@ -429,6 +431,7 @@ std::string raw4(const std::string& tag, const std::vector<std::vector<float>>& 
     for (const std::vector<float>& y : ranges) {
         const std::size_t at = b.size();
         b.resize(at + 160 + 8, '\0');
+        putAt<std::uint32_t>(b, at, rangeType);
         b.replace(at + 32, 14, "Locked Coupled");
         putAt<double>(b, at + 72, start);
         putAt<double>(b, at + 80, 0.02);
@@ -450,6 +453,12 @@ TEST(BrukerRaw, Raw400OfDiffracSuite) {
         {"one range", raw4("i\n\0\0\0", {{187, 183.5f, -2}}), {{"scan.odf", kThreeSteps}}},
         {"two ranges, tagged as a layout that cannot read them",
          raw4("V2.8.", {{187, 183.5f, -2}, {1, 2}}),
+         {{"scan_1.odf", kThreeSteps}, {"scan_2.odf", lines({{" 20", " 1"}, {" 20.02", " 2"}})}}},
+        {"file records ended by a range header of type 160",
+         raw4("i\n\0\0\0", {{187, 183.5f, -2}}, 160),
+         {{"scan.odf", kThreeSteps}}},
+        {"two ranges of type 160",
+         raw4("V2.8.", {{187, 183.5f, -2}, {1, 2}}, 160),
          {{"scan_1.odf", kThreeSteps}, {"scan_2.odf", lines({{" 20", " 1"}, {" 20.02", " 2"}})}}},
     };
     for (const Case& c : cases) {

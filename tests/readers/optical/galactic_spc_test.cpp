@@ -128,9 +128,9 @@ TEST(SpcReader, UnsupportedFilesAreRejected) {
          crlf({"File has single measurement", "File is Y-only  values",
                "Y data with 16-bit precision",
                "File of type 9: not single measurement. Conversion not yet possible!"})},
-        {192, 0x4B,
+        {200, 0x4B, // its own X values, Z in random order: the bits of a multifile
          crlf({"File has single measurement", "File is {XY} values", "Y data with 32-bit precision",
-               "File of type 192: not single measurement. Conversion not yet possible!"})},
+               "File of type 200: not single measurement. Conversion not yet possible!"})},
         {128, 77,
          crlf({"File has single measurement", "File is {XY} values", "Y data with 32-bit precision",
                "Old format (LabCalc) version. Conversion not possible!"})},
@@ -225,6 +225,92 @@ TEST(SpcReader, SingleSpectraOfOtherFlags) {
                             "1st_X, last_X, X-step : 100 300 100"));
         EXPECT_EQ(readBytes(b.file("s.odf")), c.odf);
         EXPECT_TRUE(b.host.messages.empty());
+    }
+}
+
+// One spectrum as a subfile of its own X values (flags 64 and 128 without 4): the subheader
+// gives the point count, the X array follows it, then the Y values in any of their codings;
+// the Long at 4 is where a subfile directory would be.
+TEST(SpcReader, SingleSpectrumWithItsOwnXValues) {
+    std::string shorts;
+    for (std::int16_t v : {std::int16_t{3768}, std::int16_t{-2}, std::int16_t{1}})
+        putAt<std::int16_t>(shorts, shorts.size(), v);
+    const std::string x = singles({42, 43.5f, 413});
+    struct Case {
+        std::uint8_t flags, exponent;
+        std::int32_t directory;
+        std::string data; // after the 512-byte header
+        std::string precision, exponentLine, directoryLine, odf;
+    };
+    const std::string withDirectory = subheader(128, 0, 3) + x + singles({1.5f, -2, 1e-9f});
+    const Case cases[] = {
+        {0xC0, 128, 0, subheader(128, 0, 3) + x + singles({1.5f, -2, 1e-9f}), "32-bit", "128",
+         "none", crlf({row(" 42", " 1.5"), row(" 43.5", "-2"), row(" 413", " 1E-09")})},
+        {0xC0, 16, 0, subheader(16, 0, 3) + x + longs({65536, -131072, 3 << 16}), "32-bit", "16",
+         "none", crlf({row(" 42", " 1"), row(" 43.5", "-2"), row(" 413", " 3")})},
+        {0xE1, 15, 0, subheader(15, 0, 3) + x + shorts + "a copy the directory does not name",
+         "16-bit", "15", "none",
+         crlf({row(" 42", " 1884"), row(" 43.5", "-1"), row(" 413", " .5")})},
+        {0xC2, 128, 512 + static_cast<std::int32_t>(withDirectory.size()),
+         withDirectory + longs({512, static_cast<std::int32_t>(withDirectory.size()), 0}), "32-bit",
+         "128", std::to_string(512 + withDirectory.size()),
+         crlf({row(" 42", " 1.5"), row(" 43.5", "-2"), row(" 413", " 1E-09")})},
+        // a point count where the directory would be: the subfile follows the header all the same
+        {0xC0, 128, 3, withDirectory, "32-bit", "128", "3",
+         crlf({row(" 42", " 1.5"), row(" 43.5", "-2"), row(" 413", " 1E-09")})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.flags));
+        Bench b;
+        std::string header = spcHeader(c.flags, c.exponent, c.directory, 42, 413);
+        header[28] = 9; // X in m/z
+        if (c.flags & 32) header.replace(218, 11, std::string("\0Abundance\0", 11));
+        std::string path = b.file("ms.spc");
+        writeBytes(path, header + c.data);
+        b.add({path});
+        b.s.DsGr = true;
+
+        RunBatch(b.s);
+
+        EXPECT_EQ(
+            readBytes(b.file("ms.hdr")),
+            crlf({"File has single measurement", "File is {XY} values",
+                  "Y data with " + c.precision + " precision",
+                  "File of type " + std::to_string(c.flags) + ": XY data with its own X array",
+                  "SPC version: 4B", "Experiment : 3", "Exponent is: " + c.exponentLine,
+                  "Subfile directory at  : " + c.directoryLine, "Number of data points : 3",
+                  "1st_X, last_X         : 42 413", "Compressed data string: 7D323A45",
+                  "Decompressed date is  : 2003Feb07, Time (hh:mm): 09:05"}));
+        EXPECT_EQ(readBytes(b.file("ms.odf")), c.odf);
+        EXPECT_TRUE(b.host.messages.empty());
+        ASSERT_EQ(b.host.plots.size(), 1u);
+
+        const Decoded d = decodeSpc(Source::file(path));
+        ASSERT_EQ(d.spectra.size(), 1u);
+        EXPECT_EQ(d.spectra[0].x, (std::vector<double>{42, 43.5, 413}));
+        EXPECT_EQ(d.spectra[0].xUnit, "Mass (M/z)");
+        EXPECT_EQ(d.spectra[0].yUnit, c.flags & 32 ? "Abundance" : "Arbitrary Intensity");
+    }
+
+    // a subfile that declares no points, or whose values the file does not hold
+    const struct {
+        const char* what;
+        std::string data;
+        int failure;
+    } bad[] = {
+        {"no points", subheader(128, 0, 0) + x, err::Subscript},
+        {"X values cut short", subheader(128, 0, 3) + singles({42, 43.5f}), err::PastEnd},
+        {"Y values cut short", subheader(128, 0, 3) + x + singles({1, 2}), err::PastEnd},
+        {"no subheader", std::string(20, '\0'), err::PastEnd},
+    };
+    for (const auto& c : bad) {
+        Bench b;
+        std::string path = b.file("bad.spc");
+        writeBytes(path, spcHeader(0xC0, 128, 0, 42, 413) + c.data);
+        EXPECT_EQ(test::failureOf([&] { renderFile(renderSpc, decodeSpc, path, b.s); }), c.failure)
+            << c.what;
+        EXPECT_FALSE(std::filesystem::exists(b.file("bad.odf"))) << c.what;
+        EXPECT_FALSE(std::filesystem::exists(b.file("bad.hdr"))) << c.what;
     }
 }
 
