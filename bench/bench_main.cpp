@@ -54,21 +54,30 @@ void writeFile(const fs::path& p, const std::string& bytes) {
 
 constexpr int kSampleValues = 4096;
 
-std::vector<double> sampleValues(bool whole) {
+// Fractional values, small whole numbers, or whole numbers of 10^7 and more (large sums of
+// counts, as GAML files hold them).
+std::vector<double> sampleValues(int kind) {
     std::vector<double> v;
     for (int i = 0; i < kSampleValues; ++i)
-        v.push_back(whole ? i * 37 % 100000 : (i * 0.731 - 700) / 3.7);
+        v.push_back(kind == 0   ? (i * 0.731 - 700) / 3.7
+                    : kind == 1 ? i * 37 % 100000
+                                : 1e7 + static_cast<double>(i) * 7919.0 * 104729.0);
     return v;
 }
 
 // The number texts, each written into a buffer as the writers do (fixed texts as strings).
-enum class Form { ShortSingle, ShortDouble, Compact, Regional, Fixed, Whole };
-const char* const kFormNames[] = {"short single",    "short double",     "compact single",
-                                  "regional double", "fixed 2 decimals", "short whole"};
+enum class Form { ShortSingle, ShortDouble, Compact, Regional, Fixed, Whole, LargeWhole };
+const char* const kFormNames[] = {"short single",
+                                  "short double",
+                                  "compact single",
+                                  "regional double",
+                                  "fixed 2 decimals",
+                                  "short whole",
+                                  "compact single of whole numbers from 10^7"};
 
 void BM_NumberText(benchmark::State& state) {
     const auto form = static_cast<Form>(state.range(0));
-    const auto values = sampleValues(form == Form::Whole);
+    const auto values = sampleValues(form == Form::Whole ? 1 : form == Form::LargeWhole ? 2 : 0);
     char buf[kNumberTextMax];
     std::size_t bytes = 0;
     for (auto _ : state)
@@ -83,6 +92,7 @@ void BM_NumberText(benchmark::State& state) {
                 n = formatNumber(buf, v, Precision::Double, '.', false, true);
                 break;
             case Form::Compact:
+            case Form::LargeWhole:
                 n = formatNumber(buf, v, Precision::Single, '.', false, false);
                 break;
             case Form::Regional:
@@ -99,7 +109,7 @@ void BM_NumberText(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * values.size()));
     state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
 }
-BENCHMARK(BM_NumberText)->ArgName("form")->DenseRange(0, 5);
+BENCHMARK(BM_NumberText)->ArgName("form")->DenseRange(0, 6);
 
 // Files that repeat one field name: a JCAMP-DX file of `labels` "##$A=1" lines (of `width`
 // characters each, "##$A=" and digits) before its table, and an IAEA SPE file of as many
@@ -551,7 +561,7 @@ int main(int argc, char** argv) {
 
     bool ok = true;
     std::printf("\nnumber texts (time per value):\n");
-    for (int form = 0; form < 6; ++form) {
+    for (int form = 0; form < 7; ++form) {
         const std::string name = "BM_NumberText/form:" + std::to_string(form);
         if (collector.seconds.count(name))
             ok &= report(kFormNames[form], collector.seconds[name] * 1e9 / kSampleValues, "ns",

@@ -1,8 +1,21 @@
-"""The timing part of scripts/bench-peers: batches, alternated runs, medians and spreads.
+"""The timing part of scripts/bench-peers: trelvo-convert against independent readers and against
+the I/O floors, as users meet it.
 
-Usage: python3 bench/peers.py BUILD_BENCH SAMPLES SCRATCH RUNS
+Every real file of the samples folders that both trelvo-convert and the peer read (a file either
+refuses is left out, and the counts are printed) goes into a batch of 300 inputs. Each program
+runs as one process per batch, outputs into a new folder per run, in pairs alternated A B B A, on
+one core (taskset) and on all the cores the script may use. Wall time and CPU time (user + system
+of the process and its children) are taken for every run; the medians and the spread (lowest and
+highest) are printed per file, then the targets on one core's CPU time, met or not.
+
+The floors are bench/floor.c: the inputs read and the bytes of trelvo-convert's outputs written
+into as many files, either created in place ("plain") or written under a temporary name and
+renamed into place as a safe replace must ("replace", no fsync).
+
+Usage: python3 bench/peers.py BUILD_BENCH SCRATCH RUNS [--before CONVERT] SAMPLES...
 """
 import os
+import resource
 import shutil
 import statistics
 import subprocess
@@ -10,165 +23,192 @@ import sys
 import tempfile
 import time
 
-build, samples, scratch, runs = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4])
+args = sys.argv[1:]
+build, scratch, runs = args[0], args[1], int(args[2])
+args = args[3:]
+before = None
+if args[:1] == ["--before"]:
+    before, args = args[1], args[2:]
+sample_folders = args
 convert = os.path.join(build, "trelvo-convert")
 BATCH = 300
+here = os.path.dirname(os.path.abspath(__file__))
+
+# CPU on one core, real files: peer time over Trelvo's, and Trelvo's over its safe-replace floor
+PEER_TARGETS = {"CNF": 10, "RAW": 6, "DICOM": 4, "JCAMP-DX": 7, "SPC fresh folder": 2}
+FLOOR_TARGETS = {"JCAMP-DX": 3, "DICOM": 3}
+FLOOR_TARGET = 1.5
+SINGLE_FILE_MS = 1.5
 
 
-def batch(work, name, ext, files, count=BATCH):
-    folder = os.path.join(work, name)
-    os.makedirs(folder)
-    names = []
-    for i in range(count):
-        target = os.path.join(folder, "f%03d.%s" % (i, ext))
-        shutil.copyfile(files[i % len(files)], target)
-        names.append(target)
-    return names
+def node(script):
+    return lambda out, files: ["node", os.path.join(scratch, script), out, *files]
 
 
-def family(name):
-    folder = os.path.join(samples, name)
-    if not os.path.isdir(folder):
-        return []
-    return sorted(os.path.join(folder, f) for f in os.listdir(folder))
+# family folder, extension of the batch copies, label, peer and its command for an output folder
+FAMILIES = [
+    ("cnf", "cnf", "CNF", "xyconv",
+     lambda out, files: ["xyconv", "-t", "canberra_cnf", "-m", out, *files]),
+    ("raw", "raw", "RAW", "xyconv",
+     lambda out, files: ["xyconv", "-t", "bruker_raw", "-m", out, *files]),
+    ("dicom", "dcm", "DICOM", "dcmdump",
+     lambda out, files: ["sh", "-c", 'dcmdump "$@" >"$0/all.txt"', out, *files]),
+    ("jcamp", "jdx", "JCAMP-DX", "jcampconverter", node("jcamp.mjs")),
+    ("spc", "spc", "SPC", "spc-parser", node("spc.mjs")),
+]
 
 
-def timed(command, out, fresh):
+def run(command, out, one_core, fresh=True):
+    """Runs a whole process; returns (wall, cpu) in seconds."""
     if fresh:
         shutil.rmtree(out, ignore_errors=True)
     os.makedirs(out, exist_ok=True)
+    if one_core:
+        command = ["taskset", "-c", str(one_core_cpu)] + command
+    used = resource.getrusage(resource.RUSAGE_CHILDREN)
     started = time.perf_counter()
-    done = subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                          cwd=cwd, check=False)
-    elapsed = time.perf_counter() - started
+    done = subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, cwd=cwd,
+                          check=False)
+    wall = time.perf_counter() - started
+    now = resource.getrusage(resource.RUSAGE_CHILDREN)
     if done.returncode != 0:
-        sys.exit("bench-peers: %s failed with status %d" % (command[0], done.returncode))
-    return elapsed
+        sys.exit("bench-peers: %s failed with status %d" % (" ".join(command[:4]), done.returncode))
+    return wall, (now.ru_utime - used.ru_utime) + (now.ru_stime - used.ru_stime)
 
 
-def plain_io(inputs, out, outputs):
-    """Reads every input and writes the bytes of trelvo-convert's outputs into as many files."""
-    def run():
-        for p in inputs:
-            with open(p, "rb") as f:
-                f.read()
-        for name, data in outputs:
-            with open(os.path.join(out, name), "wb") as f:
-                f.write(data)
-    return run
+def accepts(command):
+    out = tempfile.mkdtemp(dir=work)
+    done = subprocess.run(command(out), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                          cwd=cwd, check=False)
+    shutil.rmtree(out, ignore_errors=True)
+    return done.returncode == 0
 
 
-def compare(label, inputs, ours, theirs, peer, fresh=True):
-    """Alternates the two commands RUNS times; each gets a fresh output folder unless told."""
-    a, b = [], []
-    out_a, out_b = os.path.join(work, label + ".trelvo"), os.path.join(work, label + ".peer")
+def floor_inputs(label, inputs, probe):
+    """Writes the floor's manifest and blob: the inputs, and trelvo-convert's outputs in probe."""
+    manifest, blob = os.path.join(work, label + ".manifest"), os.path.join(work, label + ".blob")
+    offset = 0
+    with open(manifest, "w") as m, open(blob, "wb") as b:
+        for path in inputs:
+            m.write("i %s\n" % path)
+        for name in sorted(os.listdir(probe)):
+            data = open(os.path.join(probe, name), "rb").read()
+            b.write(data)
+            m.write("o %d %d %s\n" % (offset, len(data), name))
+            offset += len(data)
+    return lambda kind: lambda out, files: [floor, kind, out, manifest, blob]
+
+
+def alternated(programs, inputs, one_core, fresh):
+    """programs: (name, command); pairs alternated A B B A. Returns {name: [(wall, cpu)...]}."""
+    times = {name: [] for name, _ in programs}
+    outs = {name: os.path.join(work, "out-" + name.replace(" ", "-")) for name, _ in programs}
     if not fresh:  # replacing outputs: a first run puts them there
-        timed(ours(out_a), out_a, True)
-        timed(theirs(out_b), out_b, True)
-    for _ in range(runs):
-        a.append(timed(ours(out_a), out_a, fresh))
-        if callable(theirs(out_b)):
-            if fresh:  # as for the programs: files created, not truncated and rewritten
-                shutil.rmtree(out_b, ignore_errors=True)
-            os.makedirs(out_b, exist_ok=True)
-            started = time.perf_counter()
-            theirs(out_b)()
-            b.append(time.perf_counter() - started)
-        else:
-            b.append(timed(theirs(out_b), out_b, fresh))
-    n = len(inputs)
-    ma, mb = statistics.median(a) * 1e3 / n, statistics.median(b) * 1e3 / n
-    # against a peer: how many times faster trelvo-convert is; against the floor: how many
-    # times the floor's time it takes
-    floor = peer == "plain I/O"
-    print("%-22s %4d files  trelvo-convert %7.3f ms/file (%.3f-%.3f)   %-14s %7.3f ms/file "
-          "(%.3f-%.3f)   %s %5.2f" % (label, n, ma, min(a) * 1e3 / n, max(a) * 1e3 / n, peer,
-                                     mb, min(b) * 1e3 / n, max(b) * 1e3 / n,
-                                     "x floor" if floor else "ratio", ma / mb if floor else mb / ma))
+        for name, command in programs:
+            run(command(outs[name], inputs), outs[name], one_core)
+    run(programs[0][1](outs[programs[0][0]], inputs), outs[programs[0][0]], one_core, fresh)
+    for i in range(runs):
+        order = programs if i % 2 == 0 else programs[::-1]
+        for name, command in order:
+            times[name].append(run(command(outs[name], inputs), outs[name], one_core, fresh))
+    return times
+
+
+def per_file(samples, n, which):
+    values = [s[which] * 1e3 / n for s in samples]
+    return statistics.median(values), min(values), max(values)
+
+
+def show(label, n, times, one_core):
+    cores = "1 core " if one_core else "%d cores" % all_cores
+    for name, samples in times.items():
+        wall, cpu = per_file(samples, n, 0), per_file(samples, n, 1)
+        print("  %-9s %-16s wall %8.3f ms/file (%.3f-%.3f)   CPU %8.3f ms/file (%.3f-%.3f)" %
+              (cores, name, *wall, *cpu))
+
+
+def medians(samples, n):
+    return per_file(samples, n, 0)[0], per_file(samples, n, 1)[0]
 
 
 work = tempfile.mkdtemp(prefix="trelvo-peers-run-")
-# the working folder of every run: where the DICOM reader finds its DICOM.tags
-cwd = os.path.join(work, "cwd")
+cwd = os.path.join(work, "cwd")  # the working folder of every run: where DICOM finds DICOM.tags
 os.makedirs(cwd)
+results = []  # (label, measure, value, target, lower is better)
 try:
-    subprocess.run([os.path.join(os.path.dirname(__file__), "..", "scripts", "make-dicom-tags"),
-                    "-o", os.path.join(cwd, "DICOM.tags")], stdout=subprocess.DEVNULL,
+    subprocess.run([os.path.join(here, "..", "scripts", "make-dicom-tags"), "-o",
+                    os.path.join(cwd, "DICOM.tags")], stdout=subprocess.DEVNULL,
                    stderr=subprocess.DEVNULL, check=False)
-    subprocess.run([os.path.join(build, "bench", "trelvo_bench"), "--write-fixtures",
-                    os.path.join(work, "fixtures")], stdout=subprocess.DEVNULL, check=True)
-    cores = len(os.sched_getaffinity(0)) if hasattr(os, "sched_getaffinity") else os.cpu_count()
-    print("%d alternated runs on %d cores, %s" % (runs, cores,
-                                                   time.strftime("%Y-%m-%d %H:%M UTC",
-                                                                 time.gmtime())))
-    node = ["node"]
-    cases = []
-    cnf = family("cnf")
-    if cnf:
-        inputs = cnf_inputs = batch(work, "cnf", "cnf", cnf)
-        cases.append(("CNF", inputs, lambda o, i=inputs: [convert, "-o", o, *i],
-                      lambda o, i=inputs: ["xyconv", "-t", "canberra_cnf", "-m", o, *i],
-                      "xyconv", True))
-        # the floor: the inputs read, the bytes of trelvo-convert's outputs written
-        probe = os.path.join(work, "cnf.probe")
-        subprocess.run([convert, "-o", probe, *inputs], stdout=subprocess.DEVNULL)
-        outputs = [(f, open(os.path.join(probe, f), "rb").read()) for f in os.listdir(probe)]
-        cases.append(("CNF batch vs plain I/O", inputs,
-                      lambda o, i=inputs: [convert, "-o", o, *i],
-                      lambda o, i=inputs, w=outputs: plain_io(i, o, w), "plain I/O", True))
-    raw = family("raw")
-    if raw:
-        inputs = batch(work, "raw", "raw", raw)
-        cases.append(("RAW", inputs, lambda o, i=inputs: [convert, "-o", o, *i],
-                      lambda o, i=inputs: ["xyconv", "-t", "bruker_raw", "-m", o, *i],
-                      "xyconv", True))
-    jcamp = family("jcamp")
-    for name, files in (("JCAMP-DX", jcamp),
-                        ("JCAMP-DX synthetic", [os.path.join(
-                            work, "fixtures", "jcamp-dx-32767-points-dif-dup.jdx")])):
-        if files and os.path.exists(files[0]):
-            inputs = batch(work, name.replace(" ", "-"), "jdx", files,
-                           BATCH if name == "JCAMP-DX" else 100)
-            cases.append((name, inputs, lambda o, i=inputs: [convert, "-o", o, *i],
-                          lambda o, i=inputs: node + [os.path.join(scratch, "jcamp.mjs"), o, *i],
-                          "jcampconverter", True))
-    dicom = family("dicom")
-    if dicom:
-        inputs = batch(work, "dicom", "dcm", dicom)
-        cases.append(("DICOM listing", inputs, lambda o, i=inputs: [convert, "-o", o, *i],
-                      lambda o, i=inputs: ["sh", "-c", 'dcmdump "$@" >"$0/all.txt"', o, *i],
-                      "dcmdump", True))
-    spc = family("spc")
-    if spc:
-        inputs = batch(work, "spc", "spc", spc)
-        for fresh in (True, False):
-            cases.append(("SPC " + ("fresh folder" if fresh else "replacing"), inputs,
-                          lambda o, i=inputs: [convert, "-o", o, *i],
-                          lambda o, i=inputs: node + [os.path.join(scratch, "spc.mjs"), o, *i],
-                          "spc-parser", fresh))
-    for label, inputs, ours, theirs, peer, fresh in cases:
-        compare(label, inputs, ours, theirs, peer, fresh)
-    if cnf:
-        # an output folder that already holds 10,000 other files against an empty one: what a
-        # batch costs must not grow with what the folder holds
-        inputs, empty = cnf_inputs, os.path.join(work, "cnf.empty")
-        full = os.path.join(work, "full")
-        os.makedirs(full)
-        for i in range(10000):
-            with open(os.path.join(full, "other%05d.txt" % i), "wb") as f:
-                f.write(b"x")
-        a, b = [], []
-        for _ in range(runs):
-            a.append(timed([convert, "-o", empty, *inputs], empty, True))
-            for name in os.listdir(full):
-                if not name.startswith("other"):
-                    os.remove(os.path.join(full, name))
-            b.append(timed([convert, "-o", full, *inputs], full, False))
-        n = len(inputs)
-        ma, mb = statistics.median(a) * 1e3 / n, statistics.median(b) * 1e3 / n
-        print("%-22s %4d files  empty folder   %7.3f ms/file (%.3f-%.3f)   %-14s %7.3f ms/file "
-              "(%.3f-%.3f)   x empty %5.2f" % ("CNF into a full folder", n, ma, min(a) * 1e3 / n,
-                                              max(a) * 1e3 / n, "10,000 files", mb,
-                                              min(b) * 1e3 / n, max(b) * 1e3 / n, mb / ma))
+    floor = os.path.join(work, "floor")
+    subprocess.run(["cc", "-O2", "-o", floor, os.path.join(here, "floor.c")], check=True)
+    cpus = sorted(os.sched_getaffinity(0))
+    one_core_cpu, all_cores = cpus[-1], len(cpus)
+    print("%d alternated pairs on 1 core and on %d cores, %s" %
+          (runs, all_cores, time.strftime("%Y-%m-%d %H:%M UTC", time.gmtime())))
+    ours = {"trelvo-convert": lambda out, files: [convert, "-o", out, *files]}
+    if before:
+        ours["before"] = lambda out, files: [before, "-o", out, *files]
+    for folder, ext, label, peer, peer_command in FAMILIES:
+        found = sorted(os.path.join(s, folder, f) for s in sample_folders
+                       if os.path.isdir(os.path.join(s, folder))
+                       for f in os.listdir(os.path.join(s, folder))
+                       if os.path.isfile(os.path.join(s, folder, f)))
+        if not found:
+            continue
+        used = [f for f in found if accepts(lambda o, f=f: [convert, "-o", o, f])
+                and accepts(lambda o, f=f: peer_command(o, [f]))]
+        print("%s: %d real files, %d read by both (%d left out)" %
+              (label, len(found), len(used), len(found) - len(used)))
+        if not used:
+            continue
+        batch = os.path.join(work, folder)
+        os.makedirs(batch)
+        inputs = []
+        for i in range(BATCH):
+            inputs.append(os.path.join(batch, "f%03d.%s" % (i, ext)))
+            shutil.copyfile(used[i % len(used)], inputs[-1])
+        probe = os.path.join(work, folder + ".probe")
+        run([convert, "-o", probe, *inputs], probe, False)
+        floors = floor_inputs(folder, inputs, probe)
+        single = os.path.join(work, folder + ".single")
+        run([convert, "-o", single, inputs[0]], single, False)
+        single_floor = floor_inputs(folder + ".single", inputs[:1], single)
+        programs = list(ours.items()) + [(peer, peer_command), ("plain floor", floors("plain")),
+                                         ("replace floor", floors("replace"))]
+        passes = [("", True)] + ([(" replacing", False)] if folder == "spc" else [])
+        for suffix, fresh in passes:
+            name = label + (" fresh folder" if folder == "spc" and fresh else suffix)
+            print(name)
+            for one_core in (True, False):
+                times = alternated(programs, inputs, one_core, fresh)
+                show(name, len(inputs), times, one_core)
+                if not one_core:
+                    continue
+                mine = medians(times["trelvo-convert"], len(inputs))[1]
+                ratio = medians(times[peer], len(inputs))[1] / mine
+                results.append((name, "%s CPU / Trelvo's" % peer, ratio,
+                                PEER_TARGETS.get(name), False))
+                if before:
+                    then = medians(times["before"], len(inputs))[1]
+                    results.append((name, "%s CPU / build before's" % peer,
+                                    medians(times[peer], len(inputs))[1] / then, None, False))
+                floor_cpu = medians(times["replace floor"], len(inputs))[1]
+                results.append((name, "CPU / safe-replace floor's", mine / floor_cpu,
+                                FLOOR_TARGETS.get(label, FLOOR_TARGET), True))
+        times = alternated([("trelvo-convert", ours["trelvo-convert"]),
+                            ("replace floor", single_floor("replace"))], inputs[:1], True, True)
+        print(label + ", one file")
+        show(label, 1, times, True)
+        gap = medians(times["trelvo-convert"], 1)[0] - medians(times["replace floor"], 1)[0]
+        results.append((label + " one file", "wall ms above the floor's", gap, SINGLE_FILE_MS,
+                        True))
+    print("\nTargets (CPU time on one core, real files):")
+    for label, measure, value, target, lower in results:
+        verdict = ""
+        if target is not None:
+            met = value <= target if lower else value >= target
+            verdict = "%s %s %g: %s" % ("target", "<=" if lower else ">=", target,
+                                        "met" if met else "MISSED")
+        print("  %-22s %-34s %7.2f   %s" % (label, measure, value, verdict))
 finally:
     shutil.rmtree(work, ignore_errors=True)

@@ -5,10 +5,17 @@ into an output folder, and trelvo.convert converts each into a folder of its own
 a file cost when it went through a conversion). Prints the best of three runs of each, per
 file. Target: trelvo.read at most a third of trelvo.convert per file.
 
+Then the same files read in parallel as docs/python.md describes: a plain loop, threads, and a
+pool of processes handed `trelvo.read` itself (each spectrum pickled back) or a function that
+returns a small result, with and without a chunk size; wall time, and the CPU time of the
+calling process.
+
 Usage: python3 bench/python_read.py BUILD_FOLDER
 """
 import base64
+import concurrent.futures
 import os
+import resource
 import shutil
 import struct
 import subprocess
@@ -42,6 +49,44 @@ def best(runs, work):
     return min(times)
 
 
+def total(path):
+    return int(trelvo.read(path)[0].counts.sum())
+
+
+def wall_and_cpu(work):
+    """Best wall time of three runs, and the CPU time of this process in that run (a pool's
+    workers count apart)."""
+    results = []
+    for _ in range(3):
+        mine = resource.getrusage(resource.RUSAGE_SELF)
+        started = time.perf_counter()
+        work()
+        wall = time.perf_counter() - started
+        now = resource.getrusage(resource.RUSAGE_SELF)
+        results.append((wall, now.ru_utime - mine.ru_utime + now.ru_stime - mine.ru_stime))
+    return min(results)
+
+
+def parallel(paths):
+    workers = min(4, len(os.sched_getaffinity(0)))
+    cases = [("loop: read", lambda: [trelvo.read(p) for p in paths]),
+             ("loop: total", lambda: [total(p) for p in paths])]
+    threads = concurrent.futures.ThreadPoolExecutor(workers)
+    processes = concurrent.futures.ProcessPoolExecutor(workers)
+    list(processes.map(total, paths[:workers]))  # the workers started before the timing
+    cases += [("%d threads: read" % workers, lambda: list(threads.map(trelvo.read, paths))),
+              ("%d processes: read" % workers, lambda: list(processes.map(trelvo.read, paths))),
+              ("%d processes: total" % workers, lambda: list(processes.map(total, paths))),
+              ("%d processes: total, chunks of 50" % workers,
+               lambda: list(processes.map(total, paths, chunksize=50)))]
+    for label, work in cases:
+        wall, cpu = wall_and_cpu(work)
+        print("%-34s wall %.3f ms a file, CPU here %.3f ms a file" %
+              (label, wall * 1e3 / len(paths), cpu * 1e3 / len(paths)))
+    threads.shutdown()
+    processes.shutdown()
+
+
 def main():
     folder = tempfile.mkdtemp(prefix="trelvo-read-bench-")
     try:
@@ -71,6 +116,7 @@ def main():
         print("trelvo-convert (batch) %.3f ms a file" % (cli * 1e3))
         print("trelvo.convert (each)  %.3f ms a file" % (each * 1e3))
         print("read / convert each    %.2f (target at most 0.33)" % (read / each))
+        parallel(paths)
     finally:
         shutil.rmtree(folder, ignore_errors=True)
 

@@ -1,5 +1,5 @@
-// Finding the first of a few given bytes in a text, eight bytes at a time where the machine's
-// words hold the first byte lowest.
+// Finding the first of a few given bytes in a text, or the last of one, eight bytes at a time
+// where the machine's words hold the first byte lowest.
 #pragma once
 
 #include <bit>
@@ -26,6 +26,26 @@ const char* firstOf(const char* p, const char* end) {
     for (; p < end; ++p)
         if (((*p == Bytes) || ...)) return p;
     return end;
+}
+
+// The last byte of [begin, end) that is `byte`, or nullptr.
+template <char byte>
+const char* lastOf(const char* begin, const char* end) {
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t lows = 0x7F7F7F7F7F7F7F7FULL;
+        constexpr std::uint64_t pattern = 0x0101010101010101ULL * static_cast<unsigned char>(byte);
+        for (; end - begin >= 8; end -= 8) {
+            std::uint64_t w;
+            std::memcpy(&w, end - 8, sizeof w);
+            w ^= pattern;
+            // the high bit of each byte that is 0, and of no other (no borrow crosses bytes)
+            const std::uint64_t found = ~(((w & lows) + lows) | w | lows);
+            if (found) return end - 1 - (std::countl_zero(found) >> 3);
+        }
+    }
+    while (end > begin)
+        if (*--end == byte) return end;
+    return nullptr;
 }
 
 } // namespace trelvo

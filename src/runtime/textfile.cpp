@@ -281,11 +281,8 @@ std::size_t TextWriter::column() const {
     if (used_ > searched_) {
         // the last line end of the bytes not searched yet, found from their end
         const char* const start = buf_.get();
-        for (const char* p = start + used_; p > start + searched_;)
-            if (*--p == '\n') {
-                lineStart_ = static_cast<std::size_t>(p + 1 - start);
-                break;
-            }
+        if (const char* p = lastOf<'\n'>(start + searched_, start + used_))
+            lineStart_ = static_cast<std::size_t>(p + 1 - start);
         searched_ = used_;
     }
     return lineStart_ == kNoLineEnd ? flushedColumn_ + used_ : used_ - lineStart_;

@@ -1,5 +1,6 @@
 #include "runtime/bytefile.h"
 #include "runtime/failure.h"
+#include "runtime/scan.h"
 #include "runtime/textfile.h"
 #include "support/fixtures.h"
 
@@ -53,6 +54,22 @@ TEST(TextReader, CharsAllAndMissingFile) {
     EXPECT_EQ(r.readAll(), "cdef");
     EXPECT_EQ(failureOf([&] { r.readChars(1); }), err::PastEnd);
     EXPECT_EQ(failureOf([] { TextReader("/nonexistent/x.txt"); }), err::FileNotFound);
+}
+
+// The last line end of a text, wherever it stands in the words searched, among bytes that differ
+// from it by one bit (the high bit among them) and with a second one before it.
+TEST(Scan, LastOfFindsTheLastByteOnly) {
+    for (std::size_t size = 0; size <= 40; ++size)
+        for (std::size_t at = 0; at <= size; ++at) {
+            std::string t(size, '\x8a');
+            for (std::size_t i = 0; i < size; i += 3) t[i] = '\x0b';
+            if (at < size) t[at] = '\n';
+            if (at > 5) t[at - 5] = '\n';
+            const char* found = lastOf<'\n'>(t.data(), t.data() + t.size());
+            const std::size_t want = t.rfind('\n');
+            ASSERT_EQ(found ? static_cast<std::size_t>(found - t.data()) : std::string::npos, want)
+                << size << " " << at;
+        }
 }
 
 // The column is what follows the last line end of everything written, whichever way it was

@@ -413,4 +413,42 @@ bool asdfValues(const std::string& text, std::size_t limit, std::vector<AsdfValu
     return true;
 }
 
+bool affnValues(std::string_view line, std::vector<double>& out) {
+    out.clear();
+    const char* p = line.data();
+    const char* const end = p + line.size();
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    for (;;) {
+        while (p < end && (*p == ' ' || *p == ',' || *p == '+')) ++p;
+        if (p == end) break;
+        const char* const start = p;
+        if (*p == '-') ++p;
+        // a later token that begins with a point can make the general path see another form
+        if (p < end && *p == '.' && !out.empty()) return false;
+        bool digits = false, point = false;
+        for (; p < end; ++p) {
+            if (digit(*p))
+                digits = true;
+            else if (*p == '.' && !point)
+                point = true;
+            else
+                break;
+        }
+        if (!digits) return false;
+        if (p < end && (*p == 'E' || *p == 'e')) {
+            const char* q = p + 1;
+            if (q < end && (*q == '+' || *q == '-')) ++q;
+            if (q == end || !digit(*q)) return false;
+            while (q < end && digit(*q)) ++q;
+            p = q;
+        }
+        if (p < end && *p != ' ' && *p != ',' && *p != '+' && *p != '-') return false;
+        double v = 0;
+        const auto r = std::from_chars(start, p, v);
+        if (r.ec != std::errc() || r.ptr != p) return false;
+        out.push_back(v);
+    }
+    return out.size() >= 2;
+}
+
 } // namespace trelvo

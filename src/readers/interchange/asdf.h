@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace trelvo {
@@ -42,5 +43,13 @@ struct AsdfValue {
 // at most one DUP letter each. False (with `out` in any state) for anything else: the caller
 // takes asdfTokens then. Failure 9 as there.
 bool asdfValues(const std::string& text, std::size_t limit, std::vector<AsdfValue>& out);
+
+// The numbers of a line of plain numbers (AFFN, or a peak table's pairs) in one pass over the
+// line: the values that tokeniseAffn's tokens give, read as leadingNumber reads them. For the
+// common lines only: tokens of a sign, digits with at most one point and an exponent, parted by
+// blanks, commas and plus signs, the second and later beginning with a digit or a minus sign.
+// False (with `out` in any state) for anything else, a value beyond a double's range among
+// them: the caller takes the general path then.
+bool affnValues(std::string_view line, std::vector<double>& out);
 
 } // namespace trelvo

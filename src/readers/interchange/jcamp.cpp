@@ -248,6 +248,15 @@ struct ValueTokens {
     double afterMark(std::size_t k) const { return t[k].value; }
 };
 
+// The numbers of a line of plain numbers, read in one pass (affnValues).
+struct NumberTokens {
+    const std::vector<double>& t;
+    std::size_t size() const { return t.size(); }
+    double plain(std::size_t k) const { return t[k]; }
+    bool difference(std::size_t) const { return false; }
+    double afterMark(std::size_t k) const { return t[k]; }
+};
+
 // Stores one data line from write position i on; returns how many ordinates it stored.
 template <class Tokens>
 std::size_t storeLine(const Tokens& t, Form form, const Header& h, Points& pts, std::size_t& i,
@@ -482,6 +491,7 @@ void readTable(TextReader& in, Header h, Table table, const std::string& dataLin
     Abscissas abscissas(h);
     Pending pending;
     std::vector<AsdfValue> values;
+    std::vector<double> numbers;
     std::string lines;
     std::size_t noted = 0; // data lines noted so far
     // the last line when it held one ordinate alone after a last difference: the Y check of the
@@ -502,32 +512,38 @@ void readTable(TextReader& in, Header h, Table table, const std::string& dataLin
         }
         ++lineCount;
         if (cutComment(line, sp, noted)) continue; // a line of a comment alone
-        // a line of plain numbers may hold exponents, which the compressed forms do not know
-        std::string plain;
-        if (line.find_first_of("Ee") != std::string::npos) plain = line;
-        const std::string text = tokenise(std::move(line));
-        const Form form = chooseForm(text);
-        if (form == Form::Unknown) {
-            sp.meta.add("data lines", lines);
-            reject(sp, "W#1: not AFFN or ASDF: unkonwn coding scheme. No further processing!");
-            finish(sp, pts);
-            return;
-        }
-        const std::size_t limit = pts.free(i) + 2 + text.size();
         const std::size_t first = i;
         const Pending before = pending;
         const std::size_t noteAt = lines.size();
         std::size_t stored = 0;
         double x0 = 0;
-        if (form == Form::AFFN) {
-            std::vector<std::string> tokens;
-            if (!plain.empty()) tokens = splitAtBlanks(tokeniseAffn(std::move(plain)));
-            if (tokens.size() < 2) tokens = splitAtBlanks(text);
-            stored = storeLine(TextTokens{tokens}, form, h, pts, i, pending, x0);
-        } else if (asdfValues(text, limit, values))
-            stored = storeLine(ValueTokens{values}, form, h, pts, i, pending, x0);
-        else
-            stored = storeLine(TextTokens{asdfTokens(text, limit)}, form, h, pts, i, pending, x0);
+        if (affnValues(line, numbers)) {
+            // the common line of plain numbers, read without the texts of its tokens
+            stored = storeLine(NumberTokens{numbers}, Form::AFFN, h, pts, i, pending, x0);
+        } else {
+            // a line of plain numbers may hold exponents, which the compressed forms do not know
+            std::string plain;
+            if (line.find_first_of("Ee") != std::string::npos) plain = line;
+            const std::string text = tokenise(std::move(line));
+            const Form form = chooseForm(text);
+            if (form == Form::Unknown) {
+                sp.meta.add("data lines", lines);
+                reject(sp, "W#1: not AFFN or ASDF: unkonwn coding scheme. No further processing!");
+                finish(sp, pts);
+                return;
+            }
+            const std::size_t limit = pts.free(i) + 2 + text.size();
+            if (form == Form::AFFN) {
+                std::vector<std::string> tokens;
+                if (!plain.empty()) tokens = splitAtBlanks(tokeniseAffn(std::move(plain)));
+                if (tokens.size() < 2) tokens = splitAtBlanks(text);
+                stored = storeLine(TextTokens{tokens}, form, h, pts, i, pending, x0);
+            } else if (asdfValues(text, limit, values))
+                stored = storeLine(ValueTokens{values}, form, h, pts, i, pending, x0);
+            else
+                stored =
+                    storeLine(TextTokens{asdfTokens(text, limit)}, form, h, pts, i, pending, x0);
+        }
         noteLine(lines, stored, x0);
         if (stored > 0) abscissas.line(first, x0, lineCount);
         check = {before.held && !pending.held && stored == 1, before, first, noteAt, x0, lineCount};

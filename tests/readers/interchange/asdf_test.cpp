@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <random>
 
 namespace trelvo {
@@ -174,6 +176,51 @@ TEST(AsdfTokens, ExponentsStayInTheirNumberInPlainLines) {
     };
     for (const auto& [line, want] : cases) EXPECT_EQ(tokeniseAffn(line), want) << line;
     EXPECT_EQ(tokenise("100 0.5 4.6e-05"), "100 0.5 4.6e -05"); // the compressed forms' reading
+}
+
+// The values of a plain line as the general path reads them: its form from the tokenised line,
+// then the tokens of tokeniseAffn (or, for fewer than two, of tokenise) read as leading numbers;
+// bit patterns, so that -0 and 0 differ; "failure N" when a value fails.
+std::string generalPlainForm(const std::string& line) {
+    const std::string text = tokenise(line);
+    if (chooseForm(text) != Form::AFFN) return "not AFFN";
+    std::vector<std::string> tokens = splitAtBlanks(tokeniseAffn(line));
+    if (tokens.size() < 2) tokens = splitAtBlanks(text);
+    std::string out;
+    try {
+        for (const std::string& t : tokens)
+            out += std::to_string(std::bit_cast<std::uint64_t>(leadingNumber(t))) + " ";
+    } catch (const Failure& f) {
+        return "failure " + std::to_string(f.number());
+    }
+    return out;
+}
+
+TEST(AffnValues, PlainLinesAreReadAsTheGeneralPathReadsThem) {
+    const char* const pieces[] = {"0",      "1",        "7",       "12", "99999999999999999999",
+                                  ".",      "-",        "+",       ",",  " ",
+                                  "\t",     "E",        "e",       "E+", "e-",
+                                  "E-3",    "e12",      "1e400",   "D2", "A",
+                                  "j",      "?",        "-.",      "5.", "-0",
+                                  "1e-400", "0.000001", "4.9e-324"};
+    std::mt19937 rng(23);
+    long fast = 0;
+    std::vector<double> values;
+    for (int n = 0; n < 200000; ++n) {
+        std::string line = rng() % 2 ? "4000.5 " : "";
+        const int count = 1 + static_cast<int>(rng() % 10);
+        for (int k = 0; k < count; ++k) line += pieces[rng() % std::size(pieces)];
+        if (!affnValues(line, values)) continue;
+        ++fast;
+        std::string got;
+        for (const double v : values) got += std::to_string(std::bit_cast<std::uint64_t>(v)) + " ";
+        ASSERT_EQ(got, generalPlainForm(line)) << "line \"" << line << "\"";
+    }
+    EXPECT_GT(fast, 5000);
+    EXPECT_TRUE(affnValues("31, 3.01749e+006 32,79299.5", values));
+    EXPECT_EQ(values, (std::vector<double>{31, 3017490, 32, 79299.5}));
+    for (const char* general : {"100 .5", "1 2e", "1 A5", "1\t2 3", "1 1e400", "1", "1 2D3"})
+        EXPECT_FALSE(affnValues(general, values)) << general;
 }
 
 } // namespace
