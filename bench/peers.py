@@ -1,8 +1,8 @@
 """The timing part of scripts/bench-peers: trelvo-convert against independent readers and against
 the I/O floors, as users meet it.
 
-Every real file of the samples folders that both trelvo-convert and the peer read (a file either
-refuses is left out, and the counts are printed) goes into a batch of 300 inputs. Each program
+Every real file of the samples folders that both trelvo-convert and the peer read (and the build
+before, when one is given; a file any of them refuses is left out, and the counts are printed) goes into a batch of 300 inputs. Each program
 runs as one process per batch, outputs into a new folder per run, in pairs alternated A B B A, on
 one core (taskset) and on all the cores the script may use. Wall time and CPU time (user + system
 of the process and its children) are taken for every run; the medians and the spread (lowest and
@@ -155,8 +155,8 @@ try:
                        if os.path.isfile(os.path.join(s, folder, f)))
         if not found:
             continue
-        used = [f for f in found if accepts(lambda o, f=f: [convert, "-o", o, f])
-                and accepts(lambda o, f=f: peer_command(o, [f]))]
+        used = [f for f in found if all(accepts(lambda o, f=f, c=c: c(o, [f]))
+                                        for c in list(ours.values()) + [peer_command])]
         print("%s: %d real files, %d read by both (%d left out)" %
               (label, len(found), len(used), len(found) - len(used)))
         if not used:
