@@ -17,7 +17,9 @@
 #include "runtime/session.h"
 #include "runtime/textfile.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace trelvo {
 namespace {
@@ -62,12 +64,36 @@ void writeValues(const std::string& path, const Spectrum& sp) {
     out.close();
 }
 
+// The notices of the decoder (a start or a duration that is none), once per file: the first
+// few different ones, and how many more there are.
+void showNotices(Session& s, const Decoded& d) {
+    constexpr std::size_t kShown = 3;
+    std::vector<std::string> notices;
+    std::size_t more = 0;
+    for (const Spectrum& sp : d.spectra)
+        for (const Field& f : sp.meta.items) {
+            if (f.key != "notice" ||
+                std::find(notices.begin(), notices.end(), f.text) != notices.end())
+                continue;
+            if (notices.size() < kShown)
+                notices.push_back(f.text);
+            else
+                ++more;
+        }
+    if (notices.empty()) return;
+    std::string text;
+    for (const std::string& n : notices) text += (text.empty() ? "" : "; ") + n;
+    if (more > 0) text += "; and " + std::to_string(more) + " more";
+    s.message(text, Icon::Exclamation);
+}
+
 } // namespace
 
 void renderN42(RenderCall& c) {
     Session& s = c.s;
     const std::string inputPath = c.specinName;
     const Decoded d = c.decoded();
+    showNotices(s, d);
     const std::string base = withoutExtension(inputPath);
     const bool several = d.spectra.size() > 1;
     for (std::size_t i = 0; i < d.spectra.size(); ++i) {

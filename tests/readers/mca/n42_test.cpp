@@ -349,5 +349,26 @@ TEST(N42Conversion, SeveralSpectraAreNumberedAndValuesKeepTheirText) {
     EXPECT_EQ(readBytes(c.file("real.odf")), " 0  2\r\n 1  10\r\n 2 -.25\r\n");
 }
 
+TEST(N42Conversion, AStartThatIsNoneIsShownOnceAndTheHeadingTakesTheFileTime) {
+    Bench b;
+    b.s.SPE = true;
+    std::string path = b.file("bad date.n42");
+    std::string doc = file2011("2020-01-00T10:00:00", "PT1S", "7 8");
+    const std::size_t at = doc.find("</RadMeasurement>");
+    doc.insert(at, "<Spectrum><LiveTimeDuration>PT2S</LiveTimeDuration><ChannelData>9</ChannelData>"
+                   "</Spectrum>");
+    writeBytes(path, doc);
+    std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now());
+    renderFile(renderN42, decodeN42, path, b.s);
+    ASSERT_EQ(b.host.messages.size(), 1u);
+    EXPECT_EQ(b.host.messages[0].text,
+              "the start \"2020-01-00T10:00:00\" is no date and time: it is left unset");
+    EXPECT_EQ(b.host.messages[0].icon, Icon::Exclamation);
+    const std::string spe = readBytes(b.file("bad date_1.spe"));
+    EXPECT_EQ(spe.substr(0, 11), "$SPEC_ID:\r\n");
+    EXPECT_EQ(spe.find("2020"), std::string::npos);
+    EXPECT_EQ(readBytes(b.file("bad date_2.odf")), " 0  9\r\n");
+}
+
 } // namespace
 } // namespace trelvo::test
