@@ -40,19 +40,18 @@ namespace {
 // fault of the file, not memory to take.
 constexpr std::size_t kMostChannels = std::size_t{1} << 24;
 
-// The blank-separated items of a list text ("0 41 1 268").
-std::vector<std::string_view> itemsOf(std::string_view text) {
-    std::vector<std::string_view> items;
-    std::size_t p = 0;
-    while (p < text.size()) {
-        p = text.find_first_not_of(" \t\r\n,", p);
-        if (p == std::string_view::npos) break;
-        std::size_t end = text.find_first_of(" \t\r\n,", p);
+// Calls `f` for each item of a list text ("0 41 1 268"), apart by blanks, tabs, line ends or
+// commas.
+template <class F>
+void forEachItem(std::string_view text, F&& f) {
+    constexpr std::string_view kApart = " \t\r\n,";
+    std::size_t p = text.find_first_not_of(kApart);
+    while (p != std::string_view::npos) {
+        std::size_t end = text.find_first_of(kApart, p);
         if (end == std::string_view::npos) end = text.size();
-        items.push_back(text.substr(p, end - p));
-        p = end;
+        f(text.substr(p, end - p));
+        p = text.find_first_not_of(kApart, end);
     }
-    return items;
 }
 
 // A whole number item, exactly; none for any other text.
@@ -76,11 +75,11 @@ std::optional<double> numberOf(std::string_view t) {
 
 std::vector<double> numbersOf(std::string_view text, const std::string& what) {
     std::vector<double> v;
-    for (const std::string_view item : itemsOf(text)) {
+    forEachItem(text, [&](std::string_view item) {
         const std::optional<double> n = numberOf(item);
         if (!n) fail(err::TypeMismatch, what + " holds \"" + std::string(item) + "\", no number");
         v.push_back(*n);
-    }
+    });
     return v;
 }
 
@@ -164,58 +163,62 @@ XmlElement nearest(XmlElement e, std::initializer_list<std::string_view> names) 
     return {};
 }
 
-// The values of a ChannelData element, the zero runs of CountedZeroes expanded.
-std::vector<double> channelValues(XmlElement data, const std::string& what) {
-    std::string code(data.attribute("compressionCode"));
+// The values of a ChannelData (or CountData) element into the spectrum, the zero runs of
+// CountedZeroes expanded, in one pass over the text. Values that are all whole numbers are
+// counts, read exactly (beyond 2^53 too).
+void readChannelData(Spectrum& sp, XmlElement data, const std::string& what) {
+    std::string_view code = data.attribute("compressionCode");
     if (code.empty()) code = data.attribute("Compression");
-    const std::vector<double> stored = numbersOf(data.text(), what);
-    if (code.empty() || code == "None") return stored;
-    if (code != "CountedZeroes")
-        fail(err::InvalidCall, what + " is compressed as \"" + code + "\", which is not read");
-    std::vector<double> v;
-    v.reserve(stored.size());
-    for (std::size_t i = 0; i < stored.size(); ++i) {
-        if (stored[i] != 0) {
-            v.push_back(stored[i]);
-            continue;
-        }
-        if (i + 1 == stored.size())
-            fail(err::PastEnd, what + " ends in a 0 without the number of zero channels");
-        const double run = stored[++i];
-        if (run < 0 || run != std::floor(run) || run > static_cast<double>(kMostChannels))
-            fail(err::Overflow, what + " has a run of " + shortText(run) + " zero channels");
-        v.insert(v.end(), static_cast<std::size_t>(run), 0.0);
-        if (v.size() > kMostChannels)
+    const bool counted = code == "CountedZeroes";
+    if (!counted && !code.empty() && code != "None")
+        fail(err::InvalidCall,
+             what + " is compressed as \"" + std::string(code) + "\", which is not read");
+    std::string joined;
+    const std::string_view text = data.textView(joined);
+    std::vector<double> y;
+    std::vector<std::int64_t> counts;
+    bool whole = true, runFollows = false;
+    auto tooMany = [&](std::size_t more) {
+        if (y.size() + more > kMostChannels)
             fail(err::Overflow,
-                 what + " expands to more than " + std::to_string(kMostChannels) + " channels");
-    }
-    return v;
-}
-
-// Values that are all whole numbers are counts; the texts are read again so that counts beyond
-// 2^53 stay exact.
-void setValues(Spectrum& sp, std::vector<double> values, XmlElement data) {
-    bool whole = true;
-    for (const double v : values)
-        if (v != std::floor(v) || std::fabs(v) >= 9.2e18) whole = false;
-    if (whole) {
-        std::vector<std::int64_t> counts;
-        counts.reserve(values.size());
-        std::string code(data.attribute("compressionCode"));
-        if (code.empty()) code = data.attribute("Compression");
-        if (code.empty() || code == "None") {
-            const std::string text = data.text();
-            for (const std::string_view item : itemsOf(text)) {
-                const std::optional<std::int64_t> n = wholeOf(item);
-                if (!n) break;
-                counts.push_back(*n);
-            }
+                 what + " holds more than " + std::to_string(kMostChannels) + " channels");
+    };
+    forEachItem(text, [&](std::string_view item) {
+        const std::optional<std::int64_t> w = wholeOf(item);
+        double v = 0;
+        if (w) {
+            v = static_cast<double>(*w);
+        } else if (const std::optional<double> d = numberOf(item)) {
+            v = *d;
+        } else {
+            fail(err::TypeMismatch, what + " holds \"" + std::string(item) + "\", no number");
         }
-        if (counts.size() != values.size()) counts.assign(values.begin(), values.end());
-        sp.setCounts(std::move(counts));
-    } else {
-        sp.y = std::move(values);
-    }
+        if (runFollows) {
+            runFollows = false;
+            if (v < 0 || v != std::floor(v) || v > static_cast<double>(kMostChannels))
+                fail(err::Overflow, what + " has a run of " + std::string(item) + " zero channels");
+            const auto n = static_cast<std::size_t>(v);
+            tooMany(n);
+            y.insert(y.end(), n, 0.0);
+            if (whole) counts.insert(counts.end(), n, 0);
+            return;
+        }
+        if (counted && v == 0) {
+            runFollows = true;
+            return;
+        }
+        if (whole && !w && (v != std::floor(v) || std::fabs(v) >= 9.2e18)) {
+            whole = false;
+            std::vector<std::int64_t>().swap(counts);
+        }
+        tooMany(1);
+        y.push_back(v);
+        if (whole) counts.push_back(w ? *w : static_cast<std::int64_t>(v));
+    });
+    if (runFollows) fail(err::PastEnd, what + " ends in a 0 without the number of zero channels");
+    if (y.empty()) fail(err::Subscript, what + " holds no channel data");
+    sp.y = std::move(y);
+    if (whole) sp.counts = std::move(counts);
 }
 
 class Reader {
@@ -361,9 +364,7 @@ class Reader {
         XmlElement data = e.firstChild(e.is("GrossCounts") ? "CountData" : "ChannelData");
         if (!data && e.is("GrossCounts")) data = e; // N42-2006: the count is the element's text
         if (!data) fail(err::Subscript, what + " holds no channel data");
-        std::vector<double> v = channelValues(data, what);
-        if (v.empty()) fail(err::Subscript, what + " holds no channel data");
-        setValues(sp, std::move(v), data);
+        readChannelData(sp, data, what);
     }
 
     void calibration(Spectrum& sp, XmlElement e) const {
@@ -375,12 +376,12 @@ class Reader {
         for (XmlElement c = e.firstChild("Calibration"); c && !cal;
              c = c.nextSibling("Calibration"))
             if (c.attribute("Type").empty() || c.attribute("Type") == "Energy") cal = c;
-        for (const std::string_view id : itemsOf(e.attribute("CalibrationIDs"))) {
+        forEachItem(e.attribute("CalibrationIDs"), [&](std::string_view id) {
             const auto it = calibrations_.find(std::string(id));
             if (!cal && it != calibrations_.end() &&
                 (it->second.attribute("Type").empty() || it->second.attribute("Type") == "Energy"))
                 cal = it->second;
-        }
+        });
         if (!cal && e.is("Spectrum")) cal = onlyCalibration_;
         if (!cal) return;
         Fields& m = sp.meta;

@@ -196,12 +196,24 @@ std::string_view XmlElement::attribute(std::string_view local) const {
 }
 
 std::string XmlElement::text() const {
-    std::string t;
+    std::string joined;
+    return std::string(textView(joined));
+}
+
+std::string_view XmlElement::textView(std::string& joined) const {
+    const Node* only = nullptr;
+    int texts = 0;
     for (const Node* n = node_->first_node(); n; n = n->next_sibling())
-        if (n->type() == rapidxml::node_data || n->type() == rapidxml::node_cdata)
-            t.append(n->value(), n->value_size());
+        if (n->type() == rapidxml::node_data || n->type() == rapidxml::node_cdata) {
+            if (++texts == 1) only = n;
+            if (texts == 2) joined.assign(only->value(), only->value_size());
+            if (texts >= 2) joined.append(n->value(), n->value_size());
+        }
+    const std::string_view t = texts == 0   ? std::string_view()
+                               : texts == 1 ? view(only->value(), only->value_size())
+                                            : std::string_view(joined);
     const std::size_t first = t.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return {};
+    if (first == std::string_view::npos) return {};
     return t.substr(first, t.find_last_not_of(" \t\r\n") + 1 - first);
 }
 

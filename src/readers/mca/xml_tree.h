@@ -32,6 +32,9 @@ class XmlElement {
     // The element's character data (text and CDATA children joined), blanks, tabs and line
     // ends around it removed.
     std::string text() const;
+    // The same without a copy where the element holds one text (a long list of values): a view
+    // of the document, or of `joined` where the texts had to be joined.
+    std::string_view textView(std::string& joined) const;
 
     XmlElement parent() const; // none for the root
     // The first child element, or the next sibling element, of that local name (of any name

@@ -161,6 +161,11 @@ TEST(N42Reader, ValuesThatAreNotWholeGiveNoCounts) {
     const Spectrum& sp = d.spectra[0];
     EXPECT_TRUE(sp.counts.empty());
     EXPECT_EQ(sp.y, (std::vector<double>{1.5, 2, -0.25, 300}));
+    // whole values in any notation are counts; counts beyond 2^53 stay exact
+    const Decoded whole =
+        decode(file2011("x", "PT1S", "1.0 2E1 0 2 1152921504606846977 +4", "CountedZeroes"));
+    EXPECT_EQ(whole.spectra[0].counts,
+              (std::vector<std::int64_t>{1, 20, 0, 0, 1152921504606846977, 4}));
 }
 
 TEST(N42Reader, DurationsAndDates) {
