@@ -441,6 +441,14 @@ std::size_t pastProlog(std::string_view h, std::size_t p) {
 } // namespace
 
 bool isN42(std::string_view head) {
+    // UTF-16 text: its ASCII characters are enough to find the root element's name
+    const bool le = head.compare(0, 2, "\xFF\xFE") == 0, be = head.compare(0, 2, "\xFE\xFF") == 0;
+    if (le || be) {
+        std::string ascii;
+        for (std::size_t i = 2; i + 1 < head.size(); i += 2)
+            ascii += head[le ? i + 1 : i] == '\0' ? head[le ? i : i + 1] : '?';
+        return isN42(ascii);
+    }
     std::size_t p = head.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
     p = pastProlog(head, p);
     if (p >= head.size() || head[p] != '<') return false;

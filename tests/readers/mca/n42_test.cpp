@@ -253,6 +253,8 @@ TEST(N42Reader, Utf16WithItsByteOrderMark) {
         be += '\0';
         be += c;
     }
+    EXPECT_TRUE(isN42(le.substr(0, kN42HeadBytes)));
+    EXPECT_TRUE(isN42(be.substr(0, kN42HeadBytes)));
     EXPECT_EQ(decode(le).spectra[0].counts, (std::vector<std::int64_t>{4, 5}));
     EXPECT_EQ(decode(be).spectra[0].counts, (std::vector<std::int64_t>{4, 5}));
 }
