@@ -4,9 +4,14 @@
 #include "readers/mca/mca.h"
 #include "readers/mca/n42.h"
 #include "runtime/failure.h"
+#include "runtime/platform.h"
 #include "support/fixtures.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
 
 #include <string>
 #include <vector>
@@ -365,15 +370,23 @@ TEST(N42Conversion, AStartThatIsNoneIsShownOnceAndTheHeadingTakesTheFileTime) {
     doc.insert(at, "<Spectrum><LiveTimeDuration>PT2S</LiveTimeDuration><ChannelData>9</ChannelData>"
                    "</Spectrum>");
     writeBytes(path, doc);
-    std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now());
+    // 17-Nov-2018 14:05:09 UTC as the file's modification time, shown in local time
+    const std::time_t t = 1542463509;
+    std::filesystem::last_write_time(
+        path, std::chrono::file_clock::from_sys(std::chrono::system_clock::from_time_t(t)));
+    std::tm tm{};
+    localTime(t, tm);
+    char modified[32];
+    std::strftime(modified, sizeof modified, "%d-%m-%Y  %H:%M:%S", &tm);
     renderFile(renderN42, decodeN42, path, b.s);
     ASSERT_EQ(b.host.messages.size(), 1u);
     EXPECT_EQ(b.host.messages[0].text,
               "the start \"2020-01-00T10:00:00\" is no date and time: it is left unset");
     EXPECT_EQ(b.host.messages[0].icon, Icon::Exclamation);
-    const std::string spe = readBytes(b.file("bad date_1.spe"));
-    EXPECT_EQ(spe.substr(0, 11), "$SPEC_ID:\r\n");
-    EXPECT_EQ(spe.find("2020"), std::string::npos);
+    EXPECT_EQ(readBytes(b.file("bad date_1.spe")),
+              crlf({"$SPEC_ID:", path, "$DATE_MEA:", modified, "$MEAS_TIM:", "         1        10",
+                    "$DATA:", "         0         1"}) +
+                  "       7       8");
     EXPECT_EQ(readBytes(b.file("bad date_2.odf")), " 0  9\r\n");
 }
 
