@@ -92,25 +92,27 @@ void showNotices(Session& s, const Decoded& d) {
 void renderN42(RenderCall& c) {
     Session& s = c.s;
     const std::string inputPath = c.specinName;
-    const Decoded d = c.decoded();
+    Decoded d = c.decoded();
     showNotices(s, d);
+    s.RealTime = d.spectra.front().realTime.value_or(0);
     const std::string base = withoutExtension(inputPath);
     const bool several = d.spectra.size() > 1;
     for (std::size_t i = 0; i < d.spectra.size(); ++i) {
-        const Spectrum& sp = d.spectra[i];
+        Spectrum& sp = d.spectra[i];
         const std::string stem = several ? base + "_" + std::to_string(i + 1) : base;
         const std::string odf = s.outputPath(stem + ".odf");
         s.nCanais = static_cast<double>(sp.size());
         if (sp.meta.text("kind") != "Spectrum") {
             writeValues(odf, sp);
-            continue;
+        } else {
+            const std::string channels = s.outputPath(stem + s.currentOutExt());
+            writeChannelFile(s, inputPath, channels, sp);
+            WriteODF(s, channels, odf, s.headingLines());
         }
-        const std::string channels = s.outputPath(stem + s.currentOutExt());
-        writeChannelFile(s, inputPath, channels, sp);
-        WriteODF(s, channels, odf, s.headingLines());
+        // the outputs of a file of many spectra wait for the last one: the values written go
+        std::vector<double>().swap(sp.y);
+        std::vector<std::int64_t>().swap(sp.counts);
     }
-    const Spectrum& first = d.spectra.front();
-    s.RealTime = first.realTime.value_or(0);
 }
 
 } // namespace trelvo
