@@ -155,6 +155,22 @@ std::optional<DateTime> dateTimeOf(std::string_view t) {
     return fromCalendar(year, month, day, hour, minute, second);
 }
 
+// A full-range-fraction calibration, E = C0 + C1 x + C2 x^2 + C3 x^3 + C4 / (1 + 60 x) with x
+// the channel over the number of channels, as a polynomial in the channel where it is one (no
+// C4 term); none otherwise.
+std::vector<double> fromFullRangeFraction(std::string_view text, const std::string& what,
+                                          std::size_t channels) {
+    std::vector<double> c = numbersOf(text, what);
+    if (c.size() > 5 || (c.size() == 5 && c[4] != 0) || channels == 0) return {};
+    c.resize(std::min<std::size_t>(c.size(), 4));
+    double scale = 1;
+    for (double& term : c) {
+        term /= scale;
+        scale *= static_cast<double>(channels);
+    }
+    return c;
+}
+
 // The first child of that local name of `e` or of the nearest element above it that has one.
 XmlElement nearest(XmlElement e, std::initializer_list<std::string_view> names) {
     for (; e; e = e.parent())
@@ -367,22 +383,38 @@ class Reader {
         readChannelData(sp, data, what);
     }
 
-    void calibration(Spectrum& sp, XmlElement e) const {
-        XmlElement cal;
-        if (const std::string_view ref = e.attribute("energyCalibrationReference"); !ref.empty()) {
-            const auto it = calibrations_.find(std::string(ref));
-            if (it != calibrations_.end()) cal = it->second;
-        }
-        for (XmlElement c = e.firstChild("Calibration"); c && !cal;
-             c = c.nextSibling("Calibration"))
-            if (c.attribute("Type").empty() || c.attribute("Type") == "Energy") cal = c;
-        forEachItem(e.attribute("CalibrationIDs"), [&](std::string_view id) {
+    static bool isEnergyCalibration(XmlElement c) {
+        return c.is("EnergyCalibration") || c.attribute("Type").empty() ||
+               c.attribute("Type") == "Energy";
+    }
+
+    // The energy calibration of a spectrum: the one it refers to (by reference or by ID), the
+    // one inside it, the one energy calibration of a level above it (N42-2006 measurements
+    // hold one for all their spectra), or else the file's only EnergyCalibration.
+    XmlElement calibrationOf(XmlElement e) const {
+        auto byId = [&](std::string_view id) {
             const auto it = calibrations_.find(std::string(id));
-            if (!cal && it != calibrations_.end() &&
-                (it->second.attribute("Type").empty() || it->second.attribute("Type") == "Energy"))
-                cal = it->second;
+            return it != calibrations_.end() && isEnergyCalibration(it->second) ? it->second
+                                                                                : XmlElement();
+        };
+        XmlElement cal;
+        if (const std::string_view ref = e.attribute("energyCalibrationReference"); !ref.empty())
+            cal = byId(ref);
+        forEachItem(e.attribute("CalibrationIDs"), [&](std::string_view id) {
+            if (!cal) cal = byId(id);
         });
+        for (XmlElement level = e; level && !cal && !(level == root_); level = level.parent()) {
+            int found = 0;
+            for (const XmlElement c : level.children("Calibration"))
+                if (isEnergyCalibration(c) && ++found == 1) cal = c;
+            if (found > 1 && !(level == e)) cal = {};
+        }
         if (!cal && e.is("Spectrum")) cal = onlyCalibration_;
+        return cal;
+    }
+
+    void calibration(Spectrum& sp, XmlElement e) const {
+        const XmlElement cal = calibrationOf(e);
         if (!cal) return;
         Fields& m = sp.meta;
         const std::string what = "the energy calibration of " + std::string(e.localName());
@@ -407,6 +439,8 @@ class Reader {
             if (XmlElement v = eq ? eq.firstChild("Coefficients") : XmlElement()) {
                 m.add("energy coefficients", v.text());
                 if (model.empty() || model == "Polynomial") c = numbersOf(v.text(), what);
+                if (model == "FullRangeFraction")
+                    c = fromFullRangeFraction(v.text(), what, sp.size());
             }
         }
         while (!c.empty() && c.back() == 0) c.pop_back();

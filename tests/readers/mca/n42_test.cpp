@@ -161,6 +161,41 @@ TEST(N42Reader, Edition2006WithCalibrationIdsAndAnUndeclaredPrefix) {
     EXPECT_EQ(b.energyCalibration, (std::vector<double>{0, 3}));
 }
 
+TEST(N42Reader, Edition2006CalibrationsOfTheMeasurementAndFullRangeFractions) {
+    // a calibration of the measurement serves its spectra; a full-range fraction without its
+    // last term is a polynomial in the channel over the number of channels
+    auto file = [](const std::string& calibrations) {
+        return "<N42InstrumentData><Measurement>" + calibrations +
+               "<Spectrum><ChannelData>1 2 3 4</ChannelData></Spectrum></Measurement>"
+               "</N42InstrumentData>";
+    };
+    auto cal = [](const std::string& model, const std::string& terms) {
+        return "<Calibration Type=\"Energy\"><Equation Model=\"" + model + "\"><Coefficients>" +
+               terms + "</Coefficients></Equation></Calibration>";
+    };
+    struct Case {
+        std::string calibrations;
+        std::vector<double> expected;
+    } cases[] = {
+        {cal("Polynomial", "1 2 3"), {1, 2, 3}},
+        {cal("FullRangeFraction", "8 4 32 0 0"), {8, 1, 2}},
+        {cal("FullRangeFraction", "8 4 32 64 1"), {}},
+        {cal("LowerChannelEdge", "0 1 2 3"), {}},
+        {"<Calibration Type=\"FWHM\"><Equation><Coefficients>1 2</Coefficients></Equation>"
+         "</Calibration>",
+         {}},
+        {cal("Polynomial", "1 2") + cal("Polynomial", "3 4"), {}}, // which one is not said
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.calibrations);
+        const Spectrum sp = decode(file(c.calibrations)).spectra[0];
+        EXPECT_EQ(sp.energyCalibration, c.expected);
+    }
+    const Spectrum frf = decode(file(cal("FullRangeFraction", "8 4 32"))).spectra[0];
+    EXPECT_EQ(frf.meta.text("energy model"), "FullRangeFraction");
+    EXPECT_EQ(frf.meta.text("energy coefficients"), "8 4 32");
+}
+
 TEST(N42Reader, ValuesThatAreNotWholeGiveNoCounts) {
     const Decoded d = decode(file2011("2020-01-01T00:00:00", "PT1S", "1.5 2 -0.25 3E2"));
     const Spectrum& sp = d.spectra[0];
