@@ -171,9 +171,11 @@ std::vector<double> fromFullRangeFraction(std::string_view text, const std::stri
     return c;
 }
 
-// The first child of that local name of `e` or of the nearest element above it that has one.
-XmlElement nearest(XmlElement e, std::initializer_list<std::string_view> names) {
-    for (; e; e = e.parent())
+// The first child of one of those local names of `e` or of the nearest element above it that
+// has one, below `root` (whose children are the measurements: a search never runs through all
+// of them).
+XmlElement nearest(XmlElement e, XmlElement root, std::initializer_list<std::string_view> names) {
+    for (; e && !(e == root); e = e.parent())
         for (const std::string_view n : names)
             if (XmlElement c = e.firstChild(n)) return c;
     return {};
@@ -357,9 +359,9 @@ class Reader {
         XmlElement live = e.firstChild("LiveTimeDuration");
         if (!live) live = e.firstChild("LiveTime");
         sp.liveTime = duration(live, "live time");
-        sp.realTime =
-            duration(nearest(e, {"RealTimeDuration", "RealTime", "SampleRealTime"}), "real time");
-        if (XmlElement start = nearest(e, {"StartDateTime", "StartTime"})) {
+        sp.realTime = duration(
+            nearest(e, root_, {"RealTimeDuration", "RealTime", "SampleRealTime"}), "real time");
+        if (XmlElement start = nearest(e, root_, {"StartDateTime", "StartTime"})) {
             const std::string text = start.text();
             m.add("start", text);
             if (const std::optional<DateTime> when = dateTimeOf(text))
