@@ -10,6 +10,8 @@
 #include <sys/wait.h>
 #endif
 
+// A limit of open files as a shell sets it: POSIX systems.
+#ifndef _WIN32
 namespace trelvo {
 namespace {
 
@@ -23,7 +25,6 @@ std::string manySpectra(int n) {
     return b + "</RadInstrumentData>\n";
 }
 
-#ifndef _WIN32
 // The outputs of one input wait until it ends: an input of more outputs than the process may
 // hold open files still converts whole.
 TEST(TrelvoConvertN42, ThousandsOfSpectraWithinALowLimitOfOpenFiles) {
@@ -43,7 +44,7 @@ TEST(TrelvoConvertN42, ThousandsOfSpectraWithinALowLimitOfOpenFiles) {
     EXPECT_EQ(test::readBytes(dir.file("many_1500.dat")), "       1       2    1499");
     EXPECT_EQ(test::readBytes(dir.file("many_1.odf")), " 0  1\r\n 1  2\r\n 2  0\r\n");
 }
-#endif
 
 } // namespace
 } // namespace trelvo
+#endif
