@@ -61,7 +61,7 @@ TEST(Catalog, ChoicesSetPatternSubtypeAndBoxes) {
         {"Old TA Instr TGA/DSC", false, true, "*.*", "ATA", false, false},
         {"Shimadzu *.pho", false, false, "*.pho", "Shim_PHO", false, false},
         {"DICOM (NEMA}", false, false, "*.dcm;*.", "DICOM", false, false},
-        {"ANSI N42.42 *.n42", true, false, "*.n42", "", false, false},
+        {"ANSI N42.42 *.n42", true, false, "*.n42;*.xml", "", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);

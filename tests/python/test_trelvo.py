@@ -426,7 +426,7 @@ def test_formats_and_help():
     assert len(formats) == 25
     by_name = {f.name: f for f in formats}
     assert formats[24].name == "ANSI N42.42 *.n42"
-    assert by_name["ANSI N42.42 *.n42"].extensions == ["n42"]
+    assert by_name["ANSI N42.42 *.n42"].extensions == ["n42", "xml"]
     assert by_name["JCAMP (IUPAC) *.jdx;*.dx"].extensions == ["jdx", "dx"]
     assert by_name["Canberra S-100 *.mca"].subtype == "S100"
     assert by_name["Genie2K *.cnf"].subtype is None
