@@ -64,14 +64,14 @@ void writeValues(const std::string& path, const Spectrum& sp) {
     out.close();
 }
 
-// The notices of the decoder (a start or a duration that is none), once per file: the first
-// few different ones, and how many more there are.
+// The notices of the decoder (a start or a duration that is none, a spectrum left out), once
+// per file: the first few different ones, and how many more there are.
 void showNotices(Session& s, const Decoded& d) {
     constexpr std::size_t kShown = 3;
     std::vector<std::string> notices;
     std::size_t more = 0;
-    for (const Spectrum& sp : d.spectra)
-        for (const Field& f : sp.meta.items) {
+    auto note = [&](const Fields& fields) {
+        for (const Field& f : fields.items) {
             if (f.key != "notice" ||
                 std::find(notices.begin(), notices.end(), f.text) != notices.end())
                 continue;
@@ -80,6 +80,9 @@ void showNotices(Session& s, const Decoded& d) {
             else
                 ++more;
         }
+    };
+    note(d.fileMeta);
+    for (const Spectrum& sp : d.spectra) note(sp.meta);
     if (notices.empty()) return;
     std::string text;
     for (const std::string& n : notices) text += (text.empty() ? "" : "; ") + n;

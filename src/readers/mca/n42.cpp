@@ -234,7 +234,6 @@ void readChannelData(Spectrum& sp, XmlElement data, const std::string& what) {
         if (whole) counts.push_back(w ? *w : static_cast<std::int64_t>(v));
     });
     if (runFollows) fail(err::PastEnd, what + " ends in a 0 without the number of zero channels");
-    if (y.empty()) fail(err::Subscript, what + " holds no channel data");
     sp.y = std::move(y);
     if (whole) sp.counts = std::move(counts);
 }
@@ -263,8 +262,9 @@ class Reader {
         d.fileMeta.add("edition", edition2011 ? "N42-2011" : "N42-2006");
         fileFields(d.fileMeta);
         for (const char* kind : {"Spectrum", "GrossCounts", "DoseRate"}) {
+            int ordinal = 0;
             forEachElement(root_, [&](XmlElement e) {
-                if (e.is(kind)) addSpectrum(d, e);
+                if (e.is(kind)) addSpectrum(d, e, ++ordinal);
             });
             if (!d.spectra.empty()) break;
         }
@@ -293,10 +293,9 @@ class Reader {
         return found;
     }
 
-    void addSpectrum(Decoded& d, XmlElement e) {
-        const std::string index = std::to_string(d.spectra.size() + 1);
+    void addSpectrum(Decoded& d, XmlElement e, int ordinal) {
         Spectrum& sp = d.spectra.emplace_back();
-        const std::string what = std::string(e.localName()) + " " + index;
+        const std::string what = std::string(e.localName()) + " " + std::to_string(ordinal);
         Fields& m = sp.meta;
         m.add("kind", std::string(e.localName()));
         XmlElement measurement = e.parent();
@@ -320,7 +319,12 @@ class Reader {
             for (const XmlElement r : level.children("Remark")) m.add("remark", r.text());
 
         times(sp, e);
-        values(sp, e, what);
+        if (!values(sp, e, what)) {
+            // nothing to convert, and the other spectra of the file are still there
+            d.spectra.pop_back();
+            d.fileMeta.add("notice", what + " holds no values: it is left out");
+            return;
+        }
         calibration(sp, e);
     }
 
@@ -371,18 +375,18 @@ class Reader {
         }
     }
 
-    void values(Spectrum& sp, XmlElement e, const std::string& what) const {
+    // False when the element holds no values.
+    bool values(Spectrum& sp, XmlElement e, const std::string& what) const {
         if (e.is("DoseRate")) {
             XmlElement v = e.firstChild("DoseRateValue");
-            sp.y = v ? numbersOf(v.text(), what) : std::vector<double>{};
+            if (v) sp.y = numbersOf(v.text(), what);
             sp.yUnit = "\xC2\xB5Sv/h"; // the unit the standard fixes
-            if (sp.y.empty()) fail(err::Subscript, what + " holds no value");
-            return;
+            return !sp.y.empty();
         }
         XmlElement data = e.firstChild(e.is("GrossCounts") ? "CountData" : "ChannelData");
         if (!data && e.is("GrossCounts")) data = e; // N42-2006: the count is the element's text
-        if (!data) fail(err::Subscript, what + " holds no channel data");
-        readChannelData(sp, data, what);
+        if (data) readChannelData(sp, data, what);
+        return !sp.y.empty();
     }
 
     static bool isEnergyCalibration(XmlElement c) {

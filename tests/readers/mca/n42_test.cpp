@@ -257,7 +257,7 @@ TEST(N42Reader, FilesThatAreNotReadFailInWords) {
         {file2011("x", "PT1S", "1 0 -1", "CountedZeroes"), "zero channels"},
         {file2011("x", "PT1S", "1 2", "Huffman"), "compressed as \"Huffman\""},
         {file2011("x", "PT1S", "1 two 3"), "\"two\", no number"},
-        {file2011("x", "PT1S", ""), "holds no channel data"},
+        {file2011("x", "PT1S", ""), "the file holds no spectrum, gross counts or dose rate"},
         {"<N42InstrumentData><Measurement/></N42InstrumentData>", "holds no spectrum"},
         {std::string(2000, '<') + "a>", "not well-formed XML"},
         {[] {
@@ -316,6 +316,17 @@ TEST(N42Reader, FilesWithoutSpectraGiveTheirGrossCountsOrDoseRates) {
     EXPECT_EQ(dose.spectra[0].y, (std::vector<double>{0.5}));
     EXPECT_TRUE(dose.spectra[0].counts.empty());
     EXPECT_EQ(dose.spectra[0].yUnit, "\xC2\xB5Sv/h");
+}
+
+TEST(N42Reader, ASpectrumWithoutValuesIsLeftOutWithANotice) {
+    std::string doc = file2011("2020-01-01T00:00:00", "PT1S", " ");
+    doc.insert(doc.find("</RadMeasurement>"),
+               "<Spectrum id=\"T\"><ChannelData>1 2</ChannelData></Spectrum><Spectrum id=\"U\"/>");
+    const Decoded d = decode(doc);
+    ASSERT_EQ(d.spectra.size(), 1u);
+    EXPECT_EQ(d.spectra[0].name, "T");
+    EXPECT_EQ(d.fileMeta.text("notice"), "Spectrum 1 holds no values: it is left out");
+    EXPECT_EQ(d.fileMeta.items.back().text, "Spectrum 3 holds no values: it is left out");
 }
 
 TEST(N42Reader, XmlFilesGoToN42OnlyWhenTheirRootIsN42s) {
