@@ -282,7 +282,7 @@ class Reader {
         if (!info) info = nearestBelow("InstrumentInformation");
         if (!info) return;
         for (XmlElement c = info.firstChild(); c; c = c.nextSibling())
-            if (!c.firstChild()) f.add(std::string(c.localName()), c.text());
+            if (!c.firstChild() && !c.text().empty()) f.add(std::string(c.localName()), c.text());
     }
 
     XmlElement nearestBelow(std::string_view local) const {
