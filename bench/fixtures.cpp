@@ -681,6 +681,43 @@ std::string dicomTags() {
     return text;
 }
 
+// An N42-2011 file of 10 measurements (1 for the smaller file), each a gamma spectrum of 16384
+// channels stored with CountedZeroes, its detector and its calibration.
+std::string n42(int divisor) {
+    const int spectra = std::max(1, 10 / divisor), channels = 16384;
+    std::string b = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+                    "<RadInstrumentData xmlns=\"http://physics.nist.gov/N42/2011/N42\">\r\n"
+                    "  <RadDetectorInformation id=\"G\"><RadDetectorCategoryCode>Gamma"
+                    "</RadDetectorCategoryCode></RadDetectorInformation>\r\n"
+                    "  <EnergyCalibration id=\"E\"><CoefficientValues>-0.5 0.18 2e-8"
+                    "</CoefficientValues></EnergyCalibration>\r\n";
+    for (int m = 0; m < spectra; ++m) {
+        b += "  <RadMeasurement id=\"M" + std::to_string(m) +
+             "\"><StartDateTime>2018-11-17T14:05:09Z</StartDateTime>"
+             "<RealTimeDuration>PT3600.5S</RealTimeDuration>\r\n"
+             "    <Spectrum id=\"S" +
+             std::to_string(m) +
+             "\" radDetectorInformationReference=\"G\" energyCalibrationReference=\"E\">"
+             "<LiveTimeDuration>PT3580.25S</LiveTimeDuration>\r\n"
+             "      <ChannelData compressionCode=\"CountedZeroes\">";
+        int zeros = 0;
+        for (int c = 0; c < channels; ++c) {
+            const std::int32_t v = c < 12 ? 0 : count(c, channels);
+            if (v == 0) {
+                ++zeros;
+                continue;
+            }
+            if (zeros > 0) b += "0 " + std::to_string(zeros) + " ";
+            zeros = 0;
+            b += std::to_string(v);
+            b += c % 16 == 15 ? "\r\n" : " ";
+        }
+        if (zeros > 0) b += "0 " + std::to_string(zeros);
+        b += "</ChannelData></Spectrum></RadMeasurement>\r\n";
+    }
+    return b + "</RadInstrumentData>\r\n";
+}
+
 const std::vector<Fixture>& fixtures() {
     static const std::vector<Fixture> all = {
         {"CNF 16384 channels", "cnf", "", cnf, true},
@@ -691,6 +728,7 @@ const std::vector<Fixture>& fixtures() {
         {"GAML 1 MiB", "gaml", "", gaml},
         {"DICOM 1000 elements", "dcm", "DICOM", dicom},
         {"DICOM sequence 16 MiB", "dcm", "DICOM", dicomSequence},
+        {"N42 10 spectra of 16384 channels", "n42", "", n42, true},
     };
     return all;
 }

@@ -33,6 +33,7 @@ const std::array<CatalogRow, kCatalogSize>& formatCatalog() {
         {"Shimadzu *.spc", "*.spc", "Shim_SPC", Off, Off, None},
         {"Shimadzu *.pho", "*.pho", "Shim_PHO", Off, Off, None},
         {"Phillips/PAN *.rd", "*.rd", "", Off, Off, None},
+        {"ANSI N42.42 *.n42", "*.n42;*.xml", "", Off, Off, None},
     }};
     return rows;
 }

@@ -29,7 +29,8 @@ struct CatalogRow {
     CatalogExtra extra;
 };
 
-inline constexpr std::size_t kCatalogSize = 24;
+// the 24 entries of the first catalog, then those of the formats added since
+inline constexpr std::size_t kCatalogSize = 25;
 const std::array<CatalogRow, kCatalogSize>& formatCatalog();
 // The sub-formats of the catalog (S100, S35F, OMD, ...), in its order: the values of
 // specSubtype that a format entry sets.

@@ -48,7 +48,7 @@ DecodeFn decoderFor(const Source& src) {
     const std::string& subtype = src.subtype();
     requireKnownSubtype(subtype);
     const std::string_view head =
-        src.inMemory() ? src.bytes().view().substr(0, kHeadBytes) : std::string_view();
+        src.inMemory() ? src.bytes().view().substr(0, kLongestHead) : std::string_view();
     const DispatchRow* row = rowFor(path, subtype, src.inMemory() ? &head : nullptr);
     if (!row) throw UnsupportedFormat(path);
     return row->reader.decode;

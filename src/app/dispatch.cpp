@@ -3,11 +3,13 @@
 #include "outputs/iba/iba.h"
 #include "outputs/interchange/interchange.h"
 #include "outputs/mca/mca.h"
+#include "outputs/mca/n42.h"
 #include "outputs/optical/optical.h"
 #include "outputs/two_column.h"
 #include "readers/iba/iba.h"
 #include "readers/interchange/interchange.h"
 #include "readers/mca/mca.h"
+#include "readers/mca/n42.h"
 #include "readers/optical/optical.h"
 #include "runtime/failure.h"
 #include "runtime/files.h"
@@ -63,6 +65,7 @@ const std::vector<DispatchRow>& extensionTable() {
         {{"rbs", "sim"},    {nullptr, decodeRbs},      Next::TwoColumn,   12},
         {{"dat"},           {nullptr, decodeDat},      Next::TwoColumn,   0},
         {{"odf"},           {renderOdf, decodeOdf},    Next::Plot},
+        {{"n42"},           {renderN42, decodeN42},    Next::Plot},
     };
     return table;
 }
@@ -87,6 +90,7 @@ const std::vector<ContentRow>& contentTable() {
         {"spc",       isOrtecSpc,   {{"spc"}, {renderOrtecSpc, decodeOrtecSpc}, Next::TwoColumn, kSpeSpoLines, false, false, /*regionalNumbers*/ false, /*times*/ true}},
         {"spc",       isTextSpc,    {{"spc"}, {renderSpcText, decodeSpcText}, Next::Plot}},
         {"spe",       isWinSpecSpe, {{"spe"}, {renderWinSpecSpe, decodeWinSpecSpe}, Next::Plot}},
+        {"xml",       isN42,        {{"xml"}, {renderN42, decodeN42}, Next::Plot}, kN42HeadBytes},
     };
     return table;
 }
@@ -95,7 +99,7 @@ const std::vector<ContentRow>& contentTable() {
 namespace {
 // The first bytes of a file, or none when it cannot be read (its reader then reports why).
 std::string headOf(const std::string& path) {
-    std::string head(kHeadBytes, '\0');
+    std::string head(kLongestHead, '\0');
     try {
         std::FILE* f = openInputStreamOrFail(path);
         head.resize(std::fread(head.data(), 1, head.size(), f));
@@ -112,11 +116,11 @@ const DispatchRow* rowFor(const std::string& path, const std::string& subtype,
     const std::string ext = extensionOf(path);
     std::string head;
     bool read = given != nullptr;
-    if (given) head = given->substr(0, kHeadBytes);
+    if (given) head = given->substr(0, kLongestHead);
     for (const ContentRow& c : contentTable()) {
         if (c.extension != ext) continue;
         if (!read) head = headOf(path), read = true;
-        if (c.matches(head)) return &c.row;
+        if (c.matches(std::string_view(head).substr(0, c.headBytes))) return &c.row;
     }
     const DispatchRow* row = findRow(extensionTable(), ext);
     return row ? row : findRow(subtypeTable(), subtype);

@@ -56,14 +56,18 @@ const std::vector<DispatchRow>& extensionTable();
 const std::vector<DispatchRow>& subtypeTable();
 const DispatchRow* findRow(const std::vector<DispatchRow>& table, const std::string& key);
 
+inline constexpr std::size_t kHeadBytes = 64;
+// The most first bytes a row looks at: an XML root element stands after the declaration,
+// processing instructions and comments.
+inline constexpr std::size_t kLongestHead = 4096;
 // Files whose extension another format shares: a row taken, before the extension's own, when
 // the file's first bytes are that format's.
 struct ContentRow {
     std::string extension;
-    bool (*matches)(std::string_view head); // the first kHeadBytes bytes (or all of a shorter file)
+    bool (*matches)(std::string_view head); // the first headBytes bytes (or all of a shorter file)
     DispatchRow row;
+    std::size_t headBytes = kHeadBytes; // at most kLongestHead
 };
-inline constexpr std::size_t kHeadBytes = 64;
 const std::vector<ContentRow>& contentTable();
 
 // The row for an input: by its first bytes where its extension is shared (read from the file,

@@ -293,13 +293,19 @@ namespace {
 
 std::optional<Failure> placeOutputs(std::vector<PendingOutputs::Waiting>& waiting,
                                     std::vector<std::string>& placed) {
-    // every output is in its temporary file before the first takes its name
+    // every output is in its temporary file before the first takes its name; a file of no
+    // name stays open until then, so the outputs past the first few of an input of many (an
+    // N42 file of thousands of spectra) wait in named temporary files, closed, and the input
+    // never runs into the system's limit of open files
+    constexpr std::size_t kMostUnnamed = 64;
+    std::size_t unnamed = 0;
     for (PendingOutputs::Waiting& w : waiting) {
         if (!w.bytes) continue;
-        if (std::optional<Failure> f = writeHeld(w, true)) {
+        if (std::optional<Failure> f = writeHeld(w, unnamed < kMostUnnamed)) {
             removeWaiting(waiting);
             return f;
         }
+        if (w.unnamed.handle >= 0) ++unnamed;
     }
     if (!waiting.empty()) placingMoment(PlacingMoment::AllMade, waiting.front().path);
     // once the first has its name the others follow, also when the process is told to end

@@ -29,6 +29,7 @@ TEST(Catalog, ItemsInOrderAsTheyStand) {
     EXPECT_STREQ(rows[20].item, "DICOM (NEMA}");
     EXPECT_STREQ(rows[20].pattern, "*.dcm;*.");
     EXPECT_STREQ(rows[23].item, "Phillips/PAN *.rd");
+    EXPECT_STREQ(rows[24].item, "ANSI N42.42 *.n42"); // the formats added since, after them
 }
 
 TEST(Catalog, OpeningSetsTheStartState) {
@@ -60,6 +61,7 @@ TEST(Catalog, ChoicesSetPatternSubtypeAndBoxes) {
         {"Old TA Instr TGA/DSC", false, true, "*.*", "ATA", false, false},
         {"Shimadzu *.pho", false, false, "*.pho", "Shim_PHO", false, false},
         {"DICOM (NEMA}", false, false, "*.dcm;*.", "DICOM", false, false},
+        {"ANSI N42.42 *.n42", true, false, "*.n42;*.xml", "", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
@@ -78,7 +80,7 @@ TEST(Catalog, ChoicesSetPatternSubtypeAndBoxes) {
 }
 
 TEST(Catalog, PositionOutsideTheListIsAll) {
-    for (int p : {-1, 24, 1000}) {
+    for (int p : {-1, 25, 1000}) {
         Options o;
         o.s.SPE = true;
         o.f.chooseItem(p);

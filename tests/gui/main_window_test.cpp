@@ -96,8 +96,8 @@ TEST(MainWindow, ControlsHaveTheirNamesTextsAndPlaces) {
     EXPECT_EQ(t.w->height(), px(t.w, kNormalHeight - kFrameHeight));
 
     auto* combo = t.get<QComboBox>("Combo1");
-    ASSERT_EQ(combo->count(), 24);
-    for (int i = 0; i < 24; ++i)
+    ASSERT_EQ(combo->count(), 25);
+    for (int i = 0; i < 25; ++i)
         EXPECT_EQ(combo->itemText(i), formatCatalog()[static_cast<std::size_t>(i)].item);
     EXPECT_EQ(t.get<QLineEdit>("Text1")->text(), "*.cnf");
 }

@@ -148,6 +148,37 @@ def test_times_and_calibrations_as_stored(tmp_path):
     numpy.testing.assert_array_equal(c.energy, [-0.5, -0.125, 0.5])
 
 
+N42 = """<?xml version="1.0"?>
+<RadInstrumentData xmlns="http://physics.nist.gov/N42/2011/N42">
+ <EnergyCalibration id="E"><CoefficientValues>0 0.378444 0</CoefficientValues></EnergyCalibration>
+ <RadMeasurement id="M"><StartDateTime>2013-10-11T10:30:10</StartDateTime>
+  <RealTimeDuration>PT595798.000S</RealTimeDuration>
+  <DHS:Spectrum id="G" energyCalibrationReference="E"><LiveTimeDuration>PT595642.000S</LiveTimeDuration>
+   <ChannelData compressionCode="CountedZeroes">0 2 41 1 268 0 3</ChannelData></DHS:Spectrum>
+  <Spectrum id="N"><ChannelData>0.5 1.5</ChannelData></Spectrum>
+ </RadMeasurement>
+</RadInstrumentData>
+"""
+
+
+def test_n42_spectra_as_the_file_holds_them(tmp_path):
+    path = tmp_path / "m.n42"
+    path.write_text(N42, newline="")
+    gamma, other = trelvo.read(path)
+    numpy.testing.assert_array_equal(gamma.counts, [0, 0, 41, 1, 268, 0, 0, 0])
+    assert gamma.counts.dtype == numpy.int64
+    assert (gamma.live_time, gamma.real_time) == (595642.0, 595798.0)
+    assert gamma.start_time == datetime.datetime(2013, 10, 11, 10, 30, 10)
+    assert gamma.energy_calibration == (0, 0.378444)
+    assert gamma.name == "G" and gamma.format == "n42"
+    assert other.counts is None
+    numpy.testing.assert_array_equal(other.y, [0.5, 1.5])
+    # an .xml file whose root is N42's reads as N42
+    (a, b) = trelvo.read(N42.encode(), format="xml")
+    numpy.testing.assert_array_equal(a.counts, gamma.counts)
+    assert files_of(tmp_path) == ["m.n42"]
+
+
 def test_bytes_read_as_the_file(folder):
     for name in ("spec.cnf", "spec.chn"):
         (a,) = trelvo.read(folder / name)
@@ -449,8 +480,10 @@ def test_two_threads_read_different_files_at_once(folder):
 
 def test_formats_and_help():
     formats = trelvo.formats()
-    assert len(formats) == 24
+    assert len(formats) == 25
     by_name = {f.name: f for f in formats}
+    assert formats[24].name == "ANSI N42.42 *.n42"
+    assert by_name["ANSI N42.42 *.n42"].extensions == ["n42", "xml"]
     assert by_name["JCAMP (IUPAC) *.jdx;*.dx"].extensions == ["jdx", "dx"]
     assert by_name["Canberra S-100 *.mca"].subtype == "S100"
     assert by_name["Genie2K *.cnf"].subtype is None
