@@ -475,15 +475,15 @@ Spectrum.to_pandas = _to_pandas
 
 
 def _size_of(item):
-    if isinstance(item, (bytes, bytearray)):
-        return len(item)
-    if isinstance(item, memoryview):
-        return item.nbytes
     if isinstance(item, str) or hasattr(item, "__fspath__"):
         try:
             return _os.stat(item).st_size
         except (OSError, ValueError):
             return 0  # read() says what is wrong with it
+    if isinstance(item, (bytes, bytearray)):
+        return len(item)
+    if isinstance(item, memoryview):
+        return item.nbytes
     return 0
 
 
