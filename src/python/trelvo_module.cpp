@@ -36,6 +36,7 @@ The same core as the terminal converter ``trelvo-convert``, with the same bytes:
     read(source)      decode one file (a path, or bytes with format=) and return its
                       spectra as a list of Spectrum (values, units, times, start,
                       calibration, fields); nothing is written anywhere
+    read_many(paths)  read a batch, in its order, on threads where they pay
     convert(paths)    run the batch of trelvo-convert and return a ConversionResult
     formats()         the input formats, their extensions and sub-format names
 
@@ -77,7 +78,8 @@ start_time      datetime.datetime of the acquisition start, or None;
 energy_calibration, energy
                 the polynomial (lowest order first) and the channel energies
 meta, file_meta the fields of the spectrum and of the file (dict of str)
-name, title, source, format
+name, title, source, format, has_axis
+to_pandas()     a pandas DataFrame with the columns of the CSV output
 
 Spectra pickle (for multiprocessing, concurrent.futures, Dask).)";
 
@@ -579,7 +581,8 @@ paths      the files (str or os.PathLike), or their bytes with format=; each ite
 subtype, format
            as for read(), the same for every file
 errors     "raise": raise the first failure in the order of paths (its message or a
-           note names the file); the files after it are left unread
+           note names the file); the files after it are not returned, and those
+           not yet begun are not read
            "skip": leave the files that fail out of the result
            "collect": return (spectra, failures), failures a list of
            ReadFailure(path, error) in the order of paths
