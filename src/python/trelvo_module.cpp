@@ -530,7 +530,24 @@ def read_many(paths, subtype=None, *, format=None, errors="raise", threads=None)
         pooled = list(range(len(items))) if threads > 1 else []
         workers = min(threads, len(items))
 
-    outcomes = [None] * len(items)  # (spectra, None) or (None, exception)
+    spectra, failures = [], []
+    for i, (read, error) in enumerate(_read_batch(items, subtype, format, pooled, workers,
+                                                  errors == "raise")):
+        if error is None:
+            spectra.append(read)
+        elif errors == "raise":
+            del spectra  # what was read goes at once, not with the exception
+            raise _named(error, items[i])
+        else:
+            failures.append(ReadFailure(items[i], _named(error, items[i])))
+    return (spectra, failures) if errors == "collect" else spectra
+
+
+def _read_batch(items, subtype, format, pooled, workers, stop_at_failure):
+    """The outcome of each item in order, (spectra, None) or (None, exception); with
+    stop_at_failure, up to the first failure. The exceptions keep no traceback: it would hold
+    this frame, and with it every spectrum read."""
+    outcomes = [None] * len(items)
     pool = None
     done = False
     try:
@@ -546,32 +563,26 @@ def read_many(paths, subtype=None, *, format=None, errors="raise", threads=None)
                 continue
             try:
                 outcomes[i] = (_read(item, subtype, format=format), None)
-            except Exception as e:  # noqa: BLE001 - the file's failure, handled below
-                outcomes[i] = (None, e)
-                if errors == "raise":
+            except Exception as e:  # noqa: BLE001 - the file's failure
+                outcomes[i] = (None, e.with_traceback(None))
+                if stop_at_failure:
                     last = i + 1  # a failure of a later file is not the first
                     break
-
-        spectra, failures = [], []
         for i in range(last):
             if i in futures:
                 try:
                     outcomes[i] = (futures[i].result(), None)
                 except Exception as e:  # noqa: BLE001
-                    outcomes[i] = (None, e)
-            read, error = outcomes[i]
-            if error is None:
-                spectra.append(read)
-            elif errors == "raise":
-                raise _named(error, items[i])
-            else:
-                failures.append(ReadFailure(items[i], _named(error, items[i])))
+                    outcomes[i] = (None, e.with_traceback(None))
+                    if stop_at_failure:
+                        last = i + 1
+                        break
         done = True
     finally:
         if pool is not None:
             # after a failure or an interruption, files not yet begun are left unread
             pool.shutdown(wait=done, cancel_futures=True)
-    return (spectra, failures) if errors == "collect" else spectra
+    return outcomes[:last]
 
 
 read_many.__doc__ = """Read many files as read() does, in the given order.
