@@ -522,10 +522,10 @@ def read_many(paths, subtype=None, *, format=None, errors="raise", threads=None)
 
     # the files that go to threads; the others are read here, while the threads work
     if threads is None:
-        pooled = [i for i, item in enumerate(items) if _size_of(item) >= _THREADED_BYTES]
-        workers = min(len(pooled), _THREADS, _cpus())
-        if len(items) < 2 or _cpus() < 2:
-            pooled = []
+        cpus = _cpus()
+        pooled = [] if len(items) < 2 or cpus < 2 else [
+            i for i, item in enumerate(items) if _size_of(item) >= _THREADED_BYTES]
+        workers = min(len(pooled), _THREADS, cpus)
     else:
         pooled = list(range(len(items))) if threads > 1 else []
         workers = min(threads, len(items))
