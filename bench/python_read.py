@@ -8,9 +8,10 @@ file. Target: trelvo.read at most a third of trelvo.convert per file.
 Then the same files read in parallel as docs/python.md describes: a plain loop, threads, and a
 pool of processes handed `trelvo.read` itself (each spectrum pickled back) or a function that
 returns a small result, with and without a chunk size; wall time, and the CPU time of the
-calling process.
+calling process. With --read-many, trelvo.read_many against a loop of trelvo.read on batches of
+small and large files, which gives the size from which read_many decodes on threads.
 
-Usage: python3 bench/python_read.py BUILD_FOLDER
+Usage: python3 bench/python_read.py BUILD_FOLDER [--read-many]
 """
 import base64
 import concurrent.futures
@@ -198,6 +199,100 @@ def many_fields():
         shutil.rmtree(folder, ignore_errors=True)
 
 
+def raw101(steps):
+    """A Bruker RAW1.01 file of one range of float intensities."""
+    import numpy
+    b = bytearray(1056)
+    b[0:7] = b"RAW1.01"
+    struct.pack_into("<ii", b, 712, 304, steps)
+    struct.pack_into("<d", b, 728, 10.0)
+    struct.pack_into("<d", b, 888, 0.02)
+    struct.pack_into("<i", b, 968, 40)
+    return bytes(b) + (100 + numpy.arange(steps) % 977).astype("<f4").tobytes()
+
+
+def jcamp_points(points):
+    """A JCAMP-DX file of AFFN values, ten a line."""
+    lines = ["##TITLE=points", "##JCAMP-DX=4.24", "##XUNITS=1/CM", "##YUNITS=ABSORBANCE",
+             "##XFACTOR=1", "##YFACTOR=0.001", "##FIRSTX=0", "##LASTX=%d" % (points - 1),
+             "##NPOINTS=%d" % points, "##XYDATA=(X++(Y..Y))"]
+    for at in range(0, points, 10):
+        lines.append("%d %s" % (at, " ".join(str(100000 + (k * 7919) % 65536)
+                                             for k in range(at, min(at + 10, points)))))
+    return ("\r\n".join(lines + ["##END="]) + "\r\n").encode()
+
+
+def kinds_of_input(folder):
+    """(kind, extension, size, bytes) of one file each: binary CNF files and text files (GAML,
+    JCAMP-DX) from a few KiB to a few MiB."""
+    for channels in (1024, 8192, 32767):
+        yield "CNF", "cnf", cnf([1000 + 500 * ((i * 7919) % 13) for i in range(channels)])
+    for steps in (32768, 65536, 262144, 1 << 20):
+        yield "RAW", "raw", raw101(steps)
+    for size in (16 << 10, 64 << 10, 128 << 10, 256 << 10, 1 << 20, 4 << 20):
+        path = os.path.join(folder, "one.gaml")
+        write_gaml(path, size)
+        with open(path, "rb") as f:
+            yield "GAML", "gaml", f.read()
+        os.remove(path)
+    for points in (1000, 10_000, 40_000, 160_000):
+        yield "JCAMP-DX", "jdx", jcamp_points(points)
+
+
+def read_many_against_a_loop():
+    """read_many (its own choice, and every file on 2 and 4 threads) against a loop of read,
+    per file, on batches of one file copied; the size at which threads start to pay is the
+    threshold read_many uses."""
+    import concurrent.futures
+    folder = tempfile.mkdtemp(prefix="trelvo-read-many-")
+    try:
+        print("\ntrelvo.read_many against a loop of trelvo.read (ms a file, best of 3; %d cores)"
+              % len(os.sched_getaffinity(0)))
+        print("%-9s %9s %6s %9s %9s %9s %9s %7s" % ("input", "size", "files", "loop",
+                                                   "2 thr.", "4 thr.", "read_many", "gain"))
+        for kind, ext, data in kinds_of_input(folder):
+            files = max(16, min(1000, (48 << 20) // len(data)))
+            paths = []
+            for i in range(files):
+                p = os.path.join(folder, "f%04d.%s" % (i, ext))
+                with open(p, "wb") as f:
+                    f.write(data)
+                paths.append(p)
+            loop = best(3, lambda: [trelvo.read(p) for p in paths]) / files
+            two = best(3, lambda: trelvo.read_many(paths, threads=2)) / files
+            four = best(3, lambda: trelvo.read_many(paths, threads=4)) / files
+            auto = best(3, lambda: trelvo.read_many(paths)) / files
+            print("%-9s %8.0fK %6d %9.3f %9.3f %9.3f %9.3f %6.2fx" % (
+                kind, len(data) / 1024, files, loop * 1e3, two * 1e3, four * 1e3, auto * 1e3,
+                loop / auto))
+            for p in paths:
+                os.remove(p)
+
+        # the pool of processes that docs/python.md showed for reading, against a loop
+        print("\na pool of 4 processes mapping trelvo.read (pickled spectra), ms a file")
+        for kind, ext, data, files in (("CNF 32K", "cnf", cnf([7] * 8192), 1000),
+                                       ("GAML 1M", "gaml", None, 48)):
+            if data is None:
+                write_gaml(os.path.join(folder, "one.gaml"), 1 << 20)
+                with open(os.path.join(folder, "one.gaml"), "rb") as f:
+                    data = f.read()
+            paths = []
+            for i in range(files):
+                p = os.path.join(folder, "p%04d.%s" % (i, ext))
+                with open(p, "wb") as f:
+                    f.write(data)
+                paths.append(p)
+            with concurrent.futures.ProcessPoolExecutor(4) as pool:
+                list(pool.map(trelvo.read, paths[:8]))  # started
+                pooled = best(3, lambda: list(pool.map(trelvo.read, paths, chunksize=16)))
+            loop = best(3, lambda: [trelvo.read(p) for p in paths])
+            many = best(3, lambda: trelvo.read_many(paths))
+            print("%-9s loop %.3f, read_many %.3f, process pool %.3f" % (
+                kind, loop / files * 1e3, many / files * 1e3, pooled / files * 1e3))
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
 if __name__ == "__main__":
     if WRITING:
         if sys.argv[2] == "jcamp":
@@ -205,6 +300,9 @@ if __name__ == "__main__":
                 f.write(jcamp_labels(12_500_000))
         else:
             write_gaml(sys.argv[3], 1 << 30)
+    elif sys.argv[2:3] == ["--read-many"]:
+        read_many_against_a_loop()
     else:
         main()
         many_fields()
+        read_many_against_a_loop()

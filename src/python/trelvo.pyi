@@ -1,7 +1,7 @@
 # Type stubs for the module trelvo (built from src/python/trelvo_module.cpp).
 import datetime
 import os
-from typing import Callable, NamedTuple, Optional, Sequence, Union
+from typing import Any, Callable, Iterable, Literal, NamedTuple, Optional, Sequence, Union, overload
 
 import numpy
 import numpy.typing
@@ -9,6 +9,7 @@ import numpy.typing
 __version__: str
 
 PathLike = Union[str, bytes, os.PathLike]
+BytesLike = Union[bytes, bytearray, memoryview]
 
 class ConversionError(Exception):
     number: Optional[int]
@@ -55,7 +56,11 @@ class Spectrum:
     def source(self) -> Optional[str]: ...
     @property
     def format(self) -> str: ...
+    @property
+    def has_axis(self) -> Optional[bool]: ...
     def __len__(self) -> int: ...
+    # a pandas.DataFrame (pandas is optional: ImportError without it)
+    def to_pandas(self) -> Any: ...
 
 class Message:
     @property
@@ -83,8 +88,22 @@ class Format(NamedTuple):
     extensions: list[str]
     subtype: Optional[str]
 
-def read(source: Union[PathLike, bytes, bytearray, memoryview],
+class ReadFailure(NamedTuple):
+    path: Any  # the item of read_many's paths, as given
+    error: Exception
+
+def read(source: Union[str, os.PathLike, BytesLike],
          subtype: Optional[str] = None, *, format: Optional[str] = None) -> list[Spectrum]: ...
+@overload
+def read_many(paths: Union[str, os.PathLike, BytesLike, Iterable[Union[str, os.PathLike, BytesLike]]],
+              subtype: Optional[str] = None, *, format: Optional[str] = None,
+              errors: Literal["raise", "skip"] = "raise",
+              threads: Optional[int] = None) -> list[list[Spectrum]]: ...
+@overload
+def read_many(paths: Union[str, os.PathLike, BytesLike, Iterable[Union[str, os.PathLike, BytesLike]]],
+              subtype: Optional[str] = None, *, format: Optional[str] = None,
+              errors: Literal["collect"],
+              threads: Optional[int] = None) -> tuple[list[list[Spectrum]], list[ReadFailure]]: ...
 def convert(paths: Union[PathLike, Sequence[PathLike]], *, spe: bool = False, spo: bool = False,
             subtype: Optional[str] = None, omdaq: bool = False, dxp: bool = False,
             output_dir: Optional[PathLike] = None, yes: bool = False,

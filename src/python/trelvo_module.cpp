@@ -5,8 +5,10 @@
 #include "app/catalog.h"
 #include "app/convert.h"
 #include "app/decode.h"
+#include "runtime/bytefile.h"
 #include "runtime/encoding.h"
 #include "runtime/failure.h"
+#include "runtime/paths.h"
 
 #include <pybind11/eval.h>
 #include <pybind11/numpy.h>
@@ -34,6 +36,7 @@ The same core as the terminal converter ``trelvo-convert``, with the same bytes:
     read(source)      decode one file (a path, or bytes with format=) and return its
                       spectra as a list of Spectrum (values, units, times, start,
                       calibration, fields); nothing is written anywhere
+    read_many(paths)  read a batch, in its order, on threads where they pay
     convert(paths)    run the batch of trelvo-convert and return a ConversionResult
     formats()         the input formats, their extensions and sub-format names
 
@@ -75,7 +78,8 @@ start_time      datetime.datetime of the acquisition start, or None;
 energy_calibration, energy
                 the polynomial (lowest order first) and the channel energies
 meta, file_meta the fields of the spectrum and of the file (dict of str)
-name, title, source, format
+name, title, source, format, has_axis
+to_pandas()     a pandas DataFrame with the columns of the CSV output
 
 Spectra pickle (for multiprocessing, concurrent.futures, Dask).)";
 
@@ -175,22 +179,27 @@ std::vector<std::string> extensionsOf(const std::string& pattern) {
 struct PySpectrum {
     py::object x, y, counts, xUnit, yUnit, liveTime, realTime, startTime, startFromFile;
     py::object energyCalibration, energy, meta, fileMeta, name, title, source, format;
+    // True where x is the file's own axis, False where it holds the channel numbers; None in
+    // a spectrum pickled before the module kept it
+    py::object hasAxis = py::none();
 
-    static constexpr int kFields = 17;
+    static constexpr int kFields = 18;
+    static constexpr int kFieldsBeforeAxis = 17; // the state of earlier versions
     py::tuple state() const {
         return py::make_tuple(x, y, counts, xUnit, yUnit, liveTime, realTime, startTime,
                               startFromFile, energyCalibration, energy, meta, fileMeta, name, title,
-                              source, format);
+                              source, format, hasAxis);
     }
     static PySpectrum fromState(const py::tuple& t) {
-        if (t.size() != kFields) throw std::runtime_error("not the state of a trelvo.Spectrum");
+        if (t.size() != kFields && t.size() != kFieldsBeforeAxis)
+            throw std::runtime_error("not the state of a trelvo.Spectrum");
         PySpectrum p;
         py::object* fields[kFields] = {
             &p.x,        &p.y,        &p.counts,    &p.xUnit,         &p.yUnit,
             &p.liveTime, &p.realTime, &p.startTime, &p.startFromFile, &p.energyCalibration,
             &p.energy,   &p.meta,     &p.fileMeta,  &p.name,          &p.title,
-            &p.source,   &p.format};
-        for (int i = 0; i < kFields; ++i) *fields[i] = t[static_cast<std::size_t>(i)];
+            &p.source,   &p.format,   &p.hasAxis};
+        for (std::size_t i = 0; i < t.size(); ++i) *fields[i] = t[i];
         return p;
     }
 };
@@ -240,6 +249,7 @@ PySpectrum pySpectrum(const Decoded& d, Spectrum& sp, const py::object& fileMeta
                       const py::object& source) {
     PySpectrum p;
     const std::size_t n = sp.y.size();
+    p.hasAxis = py::bool_(!sp.x.empty());
     if (sp.x.empty()) {
         sp.x.resize(n);
         for (std::size_t i = 0; i < n; ++i) sp.x[i] = static_cast<double>(i);
@@ -311,6 +321,305 @@ PySpectrum pySpectrum(const Decoded& d, Spectrum& sp, const py::object& fileMeta
 }
 
 py::handle unsupportedFormat;
+
+bool isBytesLike(const py::handle& source) {
+    return py::isinstance<py::bytes>(source) || py::isinstance<py::bytearray>(source) ||
+           py::isinstance<py::memoryview>(source);
+}
+
+// The bytes of a bytes, bytearray or memoryview object (a strided or multi-dimensional view
+// too, in C order), copied once.
+std::string bufferBytes(const py::handle& source) {
+    Py_buffer view;
+    if (PyObject_GetBuffer(source.ptr(), &view, PyBUF_FULL_RO) != 0) throw py::error_already_set();
+    std::string bytes(static_cast<std::size_t>(view.len), '\0');
+    const int copied = PyBuffer_ToContiguous(bytes.data(), &view, view.len, 'C');
+    PyBuffer_Release(&view);
+    if (copied != 0) throw py::error_already_set();
+    return bytes;
+}
+
+// The extension that format= names ("cnf" or ".cnf"): the decoder is the one of a file with
+// that extension.
+std::string formatExtension(const std::string& format) {
+    std::string ext = format;
+    if (!ext.empty() && ext[0] == '.') ext.erase(0, 1);
+    if (ext.empty()) throw py::value_error("format= names an extension ('cnf'), and it is empty");
+    if (ext.find_first_of(std::string("/\\\0", 3)) != std::string::npos)
+        throw py::value_error("format= names an extension ('cnf'), not a path: " + format);
+    return ext;
+}
+
+// The input of read(): bytes that stand for a file of the format's extension, or a path. A path
+// whose extension is not the one format= names is read into memory under its own name with
+// that extension added ("run7" read as "run7.chn"), so the decoder of the format takes it; the
+// file's last modification then serves no decoder (a CHN file without its date gives no start).
+struct ReadInput {
+    std::optional<Source> source;
+    std::string file;        // the path, or "input.EXT" for bytes
+    std::string memoryName;  // where a path is read into memory: the name it is decoded under
+    py::object sourceObject; // the path as Python gives it back, or None for bytes
+};
+
+ReadInput readInput(const py::object& source, const std::string& subtype,
+                    const std::optional<std::string>& format) {
+    ReadInput in;
+    in.sourceObject = py::none();
+    if (isBytesLike(source)) {
+        if (!format || format->empty())
+            throw py::value_error("bytes need format= naming their extension ('cnf')");
+        in.file = "input." + formatExtension(*format);
+        in.source = Source::memory(bufferBytes(source), in.file, subtype);
+        return in;
+    }
+    in.file = pathText(source);
+    in.sourceObject = pathObject(in.file);
+    std::error_code ec;
+    const auto status = std::filesystem::status(std::filesystem::path(in.file), ec);
+    if (status.type() == std::filesystem::file_type::not_found)
+        raiseRead(Failure(err::FileNotFound, FileCause::Reading, in.file), in.file);
+    if (status.type() == std::filesystem::file_type::directory)
+        raiseRead(Failure(err::PathAccess, FileCause::NotRegular, in.file), in.file);
+    if (format && !format->empty()) { // an empty one reads the path as without format=
+        const std::string ext = formatExtension(*format);
+        if (extensionOf(in.file) != lowerCase(ext)) {
+            in.memoryName = in.file + "." + ext;
+            return in; // read when the interpreter lock is released
+        }
+    }
+    in.source = Source::file(in.file, subtype);
+    return in;
+}
+
+// Reading many files and handing spectra to pandas, in Python of the module's own: both only
+// arrange calls of _read and the arrays it gives.
+const char* const kReadingPython = R"py(
+import collections as _collections
+import os as _os
+import sys as _sys
+
+ReadFailure = _collections.namedtuple("ReadFailure", "path error")
+ReadFailure.__module__ = __name__
+ReadFailure.__doc__ = """A file that read_many(errors="collect") could not read.
+
+path   the item of paths, as given
+error  the exception read() raised for it"""
+
+# Files from this size on are decoded on threads: their decoding, which runs without the
+# interpreter lock, then outweighs handing them to a thread. Measured with bench/python_read.py
+# (15 cores, 4 threads against a loop): binary files of 8 to 16 KiB take 2 to 3 times as long
+# on threads, an 8192-channel CNF file (32 KiB) about as long, and from 64 KiB on threads gain
+# (RAW 1.5 times, GAML 2, JCAMP-DX 3; from 256 KiB 3 to 5 times). Text files gain from a few
+# KiB on, but a size alone cannot tell them from binary ones.
+_THREADED_BYTES = 64 * 1024
+_THREADS = 4  # 8 gain no more than 4, and every thread holds a file being decoded
+
+
+def _csv_columns(spectrum):
+    """The columns of a spectrum as (name, values, unit), in the order and with the names of
+    the CSV writer (trelvo-convert --to csv), whose rule this mirrors: the abscissa, "channel"
+    (int64) where the file has no axis, else "x (UNIT)" or "x"; "energy (keV)" where a
+    calibration exists; "y (UNIT)" or "y"; "counts" (int64) where the file holds counts."""
+    import numpy
+
+    s = spectrum
+    has_axis = s.has_axis
+    if has_axis is None:  # pickled by an earlier version, which did not keep it
+        has_axis = s.x_unit is not None or not numpy.array_equal(
+            s.x, numpy.arange(len(s.x), dtype=numpy.float64))
+    if has_axis:
+        columns = [("x (%s)" % s.x_unit if s.x_unit else "x", s.x, s.x_unit)]
+    else:
+        columns = [("channel", numpy.arange(len(s.x), dtype=numpy.int64), None)]
+    if s.energy is not None:
+        columns.append(("energy (keV)", s.energy, "keV"))
+    columns.append(("y (%s)" % s.y_unit if s.y_unit else "y", s.y, s.y_unit))
+    if s.counts is not None:
+        columns.append(("counts", s.counts, None))
+    return columns
+
+
+def _to_pandas(self):
+    try:
+        import pandas
+    except ImportError as e:
+        raise ImportError(
+            "Spectrum.to_pandas needs pandas, which this Python (%s) does not have: install "
+            "python3-pandas (Debian) or pip install pandas" % _sys.executable,
+            name="pandas") from e
+    columns = _csv_columns(self)
+    frame = pandas.DataFrame({name: values for name, values, _ in columns}, copy=True)
+    frame.attrs = {
+        "units": {name: unit for name, _, unit in columns},
+        "name": self.name, "title": self.title, "source": self.source, "format": self.format,
+        "live_time": self.live_time, "real_time": self.real_time,
+        "start_time": self.start_time, "energy_calibration": self.energy_calibration,
+    }
+    return frame
+
+
+_to_pandas.__name__ = "to_pandas"
+_to_pandas.__qualname__ = "Spectrum.to_pandas"
+_to_pandas.__doc__ = """The spectrum as a pandas DataFrame, one row a point, with the columns
+of the CSV file that trelvo-convert --to csv writes (a copy of the arrays):
+
+channel          the channel number (int64), where the file has no axis of its own;
+                 otherwise "x (UNIT)", or "x" where the file names no unit
+energy (keV)     the energy of each channel, where the file holds a calibration
+y (UNIT)         the values (float64), "y" where the file names no unit
+counts           the whole counts (int64), where the file holds counts
+
+attrs holds "units" (each column's unit, or None) and the spectrum's name, title,
+source, format, live_time, real_time, start_time and energy_calibration.
+
+Needs pandas (Debian's python3-pandas, or pip install pandas); ImportError otherwise."""
+Spectrum.to_pandas = _to_pandas
+
+
+def _size_of(item):
+    if isinstance(item, str) or hasattr(item, "__fspath__"):
+        try:
+            return _os.stat(item).st_size
+        except (OSError, ValueError):
+            return 0  # read() says what is wrong with it
+    if isinstance(item, (bytes, bytearray)):
+        return len(item)
+    if isinstance(item, memoryview):
+        return item.nbytes
+    return 0
+
+
+def _named(error, item):
+    """The failure, with a note naming the input where its message does not."""
+    if isinstance(item, (bytes, bytearray, memoryview)):
+        return error
+    try:
+        path = _os.fsdecode(item)
+    except (TypeError, ValueError):
+        return error
+    if path not in str(error) and hasattr(error, "add_note"):
+        error.add_note("while reading " + path)
+    return error
+
+
+def _cpus():
+    try:
+        return len(_os.sched_getaffinity(0))
+    except (AttributeError, OSError):
+        return _os.cpu_count() or 1
+
+
+def read_many(paths, subtype=None, *, format=None, errors="raise", threads=None):
+    if errors not in ("raise", "skip", "collect"):
+        raise ValueError("errors= is 'raise', 'skip' or 'collect', not %r" % (errors,))
+    if threads is not None and (isinstance(threads, bool) or not isinstance(threads, int)
+                                or threads < 1):
+        raise ValueError("threads= is a number of threads from 1 on, or None")
+    _check_read_options(subtype, format)
+    if isinstance(paths, (str, bytes, bytearray, memoryview)) or hasattr(paths, "__fspath__"):
+        paths = [paths]
+    items = list(paths)
+
+    # the files that go to threads; the others are read here, while the threads work
+    if threads is None:
+        cpus = _cpus()
+        pooled = [] if len(items) < 2 or cpus < 2 else [
+            i for i, item in enumerate(items) if _size_of(item) >= _THREADED_BYTES]
+        workers = min(len(pooled), _THREADS, cpus)
+    else:
+        pooled = list(range(len(items))) if threads > 1 else []
+        workers = min(threads, len(items))
+
+    spectra, failures = [], []
+    for i, (read, error) in enumerate(_read_batch(items, subtype, format, pooled, workers,
+                                                  errors == "raise")):
+        if error is None:
+            spectra.append(read)
+        elif errors == "raise":
+            del spectra  # what was read goes at once, not with the exception
+            raise _named(error, items[i])
+        else:
+            failures.append(ReadFailure(items[i], _named(error, items[i])))
+    return (spectra, failures) if errors == "collect" else spectra
+
+
+def _read_batch(items, subtype, format, pooled, workers, stop_at_failure):
+    """The outcome of each item in order, (spectra, None) or (None, exception); with
+    stop_at_failure, up to the first failure. The exceptions keep no traceback: it would hold
+    this frame, and with it every spectrum read."""
+    outcomes = [None] * len(items)
+    pool = None
+    done = False
+    try:
+        futures = {}
+        if pooled:
+            import concurrent.futures
+            pool = concurrent.futures.ThreadPoolExecutor(workers, "trelvo.read_many")
+            for i in pooled:
+                futures[i] = pool.submit(_read, items[i], subtype, format=format)
+        last = len(items)
+        for i, item in enumerate(items):
+            if i in futures:
+                continue
+            try:
+                outcomes[i] = (_read(item, subtype, format=format), None)
+            except Exception as e:  # noqa: BLE001 - the file's failure
+                outcomes[i] = (None, e.with_traceback(None))
+                if stop_at_failure:
+                    last = i + 1  # a failure of a later file is not the first
+                    break
+        for i in range(last):
+            if i in futures:
+                try:
+                    outcomes[i] = (futures[i].result(), None)
+                except Exception as e:  # noqa: BLE001
+                    outcomes[i] = (None, e.with_traceback(None))
+                    if stop_at_failure:
+                        last = i + 1
+                        break
+        done = True
+    finally:
+        if pool is not None:
+            # after a failure or an interruption, files not yet begun are left unread
+            pool.shutdown(wait=done, cancel_futures=True)
+    return outcomes[:last]
+
+
+read_many.__doc__ = """Read many files as read() does, in the given order.
+
+paths      the files (str or os.PathLike), or their bytes with format=; each item as
+           read() takes it (one path alone is a list of one)
+subtype, format
+           as for read(), the same for every file
+errors     "raise": raise the first failure in the order of paths (its message or a
+           note names the file); the files after it are not returned, and those
+           not yet begun are not read
+           "skip": leave the files that fail out of the result
+           "collect": return (spectra, failures), failures a list of
+           ReadFailure(path, error) in the order of paths
+threads    None: files from 64 KiB on are decoded on up to 4 threads while the
+           smaller ones are read in turn here (on small files threads cost more
+           than they give); a number: every file on that many threads, 1 a plain
+           loop
+
+Returns a list with one entry per file read: the list of its spectra, as read()
+returns it. Each Spectrum's source names its file."""
+)py";
+
+void defineReadingInPython(py::module_& m) {
+    m.def(
+        "_check_read_options",
+        [](const std::optional<std::string>& subtype, const std::optional<std::string>& format) {
+            try {
+                requireKnownSubtype(subtype.value_or(""));
+            } catch (const UnknownSubtype& e) {
+                throw py::value_error(e.what());
+            }
+            if (format && !format->empty()) formatExtension(*format);
+        },
+        py::arg("subtype"), py::arg("format"));
+    py::exec(kReadingPython, m.attr("__dict__"));
+}
 
 } // namespace
 
@@ -407,6 +716,9 @@ PYBIND11_MODULE(trelvo, m) {
                       "or None")
         .def_readonly("title", &PySpectrum::title, "the file's title or sample name, or None")
         .def_readonly("source", &PySpectrum::source, "the path read, or None for bytes")
+        .def_readonly("has_axis", &PySpectrum::hasAxis,
+                      "True where x is the file's own axis, False where x holds the channel "
+                      "numbers")
         .def_readonly("format", &PySpectrum::format,
                       "the extension or sub-format that chose the decoder ('cnf', 'DICOM')")
         .def("__len__", [](const PySpectrum& p) { return py::len(p.y); })
@@ -479,35 +791,19 @@ trelvo-convert prints them), .not_converted and .ok.)");
            const std::optional<std::string>& format) {
             requireNumpy();
             const std::string sub = subtype.value_or("");
-            std::optional<Source> src;
-            std::string file;
-            py::object sourceObject = py::none();
-            if (py::isinstance<py::bytes>(source) || py::isinstance<py::bytearray>(source) ||
-                py::isinstance<py::memoryview>(source)) {
-                if (!format || format->empty())
-                    throw py::value_error("bytes need format= naming their extension ('cnf')");
-                std::string ext = *format;
-                if (ext[0] == '.') ext.erase(0, 1);
-                file = "input." + ext;
-                src = Source::memory(py::bytes(source).cast<std::string>(), file, sub);
-            } else {
-                file = pathText(source);
-                sourceObject = pathObject(file);
-                std::error_code ec;
-                const auto status = std::filesystem::status(std::filesystem::path(file), ec);
-                if (status.type() == std::filesystem::file_type::not_found)
-                    raiseRead(Failure(err::FileNotFound, FileCause::Reading, file), file);
-                if (status.type() == std::filesystem::file_type::directory)
-                    raiseRead(Failure(err::PathAccess, FileCause::NotRegular, file), file);
-                src = Source::file(file, sub);
-            }
+            ReadInput in = readInput(source, sub, format);
+            const std::string& file = in.file;
+            const py::object sourceObject = in.sourceObject;
             Decoded d;
             std::optional<Failure> failed;
             std::string unsupported, unknown, rejected;
             {
                 py::gil_scoped_release free;
                 try {
-                    d = decodeFile(*src);
+                    if (!in.source)
+                        in.source =
+                            Source::memory(std::string(ByteFile(file).view()), in.memoryName, sub);
+                    d = decodeFile(*in.source);
                 } catch (const Failure& f) {
                     failed = f;
                 } catch (const UnsupportedFormat& e) {
@@ -547,10 +843,14 @@ trelvo-convert prints them), .not_converted and .ok.)");
 The file is decoded in memory; nothing is written anywhere (not next to it,
 not in the working folder, not in a temporary folder).
 
-source      the file (str or os.PathLike), or its bytes with format= naming the
-            extension ('cnf')
+source      the file (str or os.PathLike), or its bytes (bytes, bytearray or
+            memoryview) with format= naming the extension ('cnf')
 subtype     the sub-format where the extension does not tell it ('S100', 'OMD',
             'DICOM', ...)
+format      the extension whose decoder reads the source ('cnf' or '.cnf'): needed
+            for bytes; for a path without an extension or with another one, the
+            file is read as one with this extension (a path that has it reads as
+            without format=)
 
 A file gives one Spectrum per ADC, scan range, subfile or page; a format that
 holds only fields (DICOM, Shimadzu PHO) gives one Spectrum with empty arrays and
@@ -588,4 +888,5 @@ def read(source, subtype=None, *, format=None):
 read.__doc__ = _read.__doc__
 )",
              m.attr("__dict__"));
+    defineReadingInPython(m);
 }
