@@ -99,6 +99,7 @@ int printInfo(const std::vector<std::string>& files, const std::string& subtype,
             status = 1;
         }
         out << o.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+        if (!out) return 1; // no one reads the rest: the caller says so
     }
     return status;
 }
