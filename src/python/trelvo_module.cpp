@@ -7,6 +7,7 @@
 #include "app/decode.h"
 #include "runtime/encoding.h"
 #include "runtime/failure.h"
+#include "runtime/stop.h"
 
 #include <pybind11/eval.h>
 #include <pybind11/numpy.h>
@@ -302,6 +303,41 @@ PySpectrum pySpectrum(const Decoded& d, const Spectrum& sp, const py::object& so
 
 py::handle unsupportedFormat;
 
+unsigned long mainThread = 0; // Python runs the handlers of signals on this thread only
+
+// Ctrl-C (or any signal with a Python handler) while the core works without the interpreter
+// lock: the core asks every few milliseconds of its work, the handlers run then, and the
+// exception one raises (KeyboardInterrupt) stops the work and is raised once the call has the
+// lock again. Only on the main thread: on another, no handler would run.
+class SignalsHeard {
+  public:
+    SignalsHeard() {
+        if (PyThread_get_thread_ident() == mainThread) check_.emplace(&ask, this);
+    }
+    // With the lock: the exception of the handler that stopped the work, if one did.
+    void raiseIfStopped() {
+        if (!raised_) return;
+        py::error_already_set e = std::move(*raised_);
+        raised_.reset();
+        throw e;
+    }
+    // The same, and a signal that came after the last question: before the result is built.
+    void raiseIfHeard() {
+        raiseIfStopped();
+        if (check_ && PyErr_CheckSignals() != 0) throw py::error_already_set();
+    }
+
+  private:
+    static bool ask(void* self) {
+        const py::gil_scoped_acquire hold;
+        if (PyErr_CheckSignals() == 0) return false;
+        static_cast<SignalsHeard*>(self)->raised_.emplace(); // takes the exception raised
+        return true;
+    }
+    std::optional<StopCheck> check_;
+    std::optional<py::error_already_set> raised_;
+};
+
 } // namespace
 
 PYBIND11_MODULE(trelvo, m) {
@@ -318,6 +354,8 @@ PYBIND11_MODULE(trelvo, m) {
         "A file in no format Trelvo reads; the message names the extensions it reads.",
         conversionError.ptr(), nullptr);
     m.attr("UnsupportedFormat") = unsupportedFormat;
+    mainThread =
+        py::module_::import("threading").attr("main_thread")().attr("ident").cast<unsigned long>();
 
     py::class_<ConvertMessage>(m, "Message",
                                "A message shown while converting: the input it is about, its "
@@ -428,10 +466,16 @@ PYBIND11_MODULE(trelvo, m) {
                     throw py::value_error("cannot make the output folder " + o.outputFolder);
             }
             ConvertReport report;
+            SignalsHeard signals;
             {
                 py::gil_scoped_release free;
-                report = convertFiles(files, o);
+                try {
+                    report = convertFiles(files, o);
+                } catch (const Stopped&) {
+                    // the input being converted left no output
+                }
             }
+            signals.raiseIfStopped();
             py::object result = py::cast(std::move(report));
             const ConvertReport& r = result.cast<const ConvertReport&>();
             if (check && !r.ok()) raiseFailure(firstProblem(r), result);
@@ -490,10 +534,12 @@ trelvo-convert prints them), .not_converted and .ok.)");
             Decoded d;
             std::optional<Failure> failed;
             std::string unsupported, unknown, rejected;
+            SignalsHeard signals;
             {
                 py::gil_scoped_release free;
                 try {
                     d = decodeFile(*src);
+                } catch (const Stopped&) {
                 } catch (const Failure& f) {
                     failed = f;
                 } catch (const UnsupportedFormat& e) {
@@ -504,6 +550,7 @@ trelvo-convert prints them), .not_converted and .ok.)");
                     unknown = e.what();
                 }
             }
+            signals.raiseIfHeard();
             if (!unknown.empty()) throw py::value_error(unknown);
             if (!unsupported.empty()) {
                 py::object e =

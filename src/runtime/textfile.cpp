@@ -146,7 +146,6 @@ std::string TextReader::readLine() {
     const std::size_t start = pos_;
     const char* p = firstOf<'\r', '\n'>(data_.data() + start, data_.data() + data_.size());
     const std::size_t end = static_cast<std::size_t>(p - data_.data());
-    stopPoint(end - start);
     pos_ = end + lineEndLength(end);
     return data_.substr(start, end - start);
 }

@@ -19,6 +19,7 @@
 #include "readers/interchange/base64.h"
 #include "readers/interchange/blanks.h"
 #include "runtime/failure.h"
+#include "runtime/scan.h"
 #include "runtime/textfile.h"
 
 #include <algorithm>
@@ -130,8 +131,13 @@ void setText(Fields& meta, std::string_view key, std::string text) {
 std::string withoutLineEnds(std::string_view stretch) {
     std::string text;
     text.reserve(stretch.size());
-    for (const char c : stretch)
-        if (!lineEnd(c)) text += c;
+    const char* p = stretch.data();
+    const char* const end = p + stretch.size();
+    while (p < end) {
+        const char* const e = firstOf<'\r', '\n'>(p, end);
+        text.append(p, e);
+        for (p = e; p < end && lineEnd(*p);) ++p;
+    }
     return text;
 }
 
