@@ -566,8 +566,10 @@ trelvo-convert prints them), .not_converted and .ok.)");
             if (failed) raiseRead(*failed, file);
             if (!rejected.empty()) raiseFailure({file, 0, "", rejected}, py::none());
             py::list spectra;
-            for (const Spectrum& sp : d.spectra)
+            for (const Spectrum& sp : d.spectra) {
+                signals.raiseIfHeard(); // a file of many spectra stops between them
                 spectra.append(py::cast(pySpectrum(d, sp, sourceObject)));
+            }
             return spectra;
         },
         py::arg("source"), py::arg("subtype") = py::none(), py::kw_only(),
