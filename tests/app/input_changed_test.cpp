@@ -54,22 +54,30 @@ std::string largeOdf() {
     return odf;
 }
 
+#ifdef _WIN32
+constexpr bool kCutsMapped = false;
+#else
+constexpr bool kCutsMapped = true;
+#endif
+
 struct Case {
     const char* name;
     std::string bytes;
     std::uintmax_t cutTo;
+    bool mapped = true; // Windows refuses to cut short a file while a view of it is mapped
 };
 
 std::vector<Case> cases() {
     // a mapped SPU cut short reads as zeros where its counts were: the decoder fails nothing
     return {{"big.gaml", largeGaml(), 1u << 20},
             {"early.gaml", largeGaml(), 300},
-            {"big.odf", largeOdf(), 1u << 20},
+            {"big.odf", largeOdf(), 1u << 20, false},
             {"big.spu", std::string(9u << 20, '\x55'), 1u << 20}};
 }
 
 TEST(InputChanged, TheModelOfAnInputCutWhileReadIsThatFailure) {
     for (const Case& c : cases()) {
+        if (kCutsMapped < c.mapped) continue;
         test::TempDir dir;
         const std::string path = dir.file(c.name);
         writeBytes(path, c.bytes);
@@ -92,6 +100,7 @@ TEST(InputChanged, TheModelOfAnInputCutWhileReadIsThatFailure) {
 
 TEST(InputChanged, ABatchReportsTheChangeAndKeepsTheOlderOutputs) {
     for (const Case& c : cases()) {
+        if (kCutsMapped < c.mapped) continue;
         test::Bench b;
         const std::string path = b.file(c.name);
         writeBytes(path, c.bytes);
