@@ -14,7 +14,7 @@ thread_local StopCheck* checkHere = nullptr;
 // The clock is read after this much work (a few hundred microseconds of reading), the
 // question asked at most this often.
 constexpr std::size_t kWorkBetweenClocks = std::size_t{256} << 10;
-constexpr long long kAskEvery = 20; // ms
+constexpr long long kAskEvery = 50; // ms: a caller that takes a lock to answer waits seldom
 
 long long nowMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(

@@ -1,7 +1,7 @@
 // Stopping a long read or conversion when its caller asks (Ctrl-C in a Python session). The
 // shared reading and writing layers (ByteFile, TextReader, TextWriter, ByteWriter, the base64
 // decoder) pass stop points as they go; while a StopCheck lives on the thread, its question is
-// asked at a stop point every few milliseconds of work, and when the answer is yes the work
+// asked at a stop point every 50 ms or so of work, and when the answer is yes the work
 // ends there with Stopped. Stopped is no Failure and no std::exception: no reader takes it for
 // a fault of its input, and the driver abandons the input's outputs as after a failure and
 // reports nothing. Stop points cost one load of a flag while no StopCheck lives.
@@ -29,7 +29,7 @@ class StopCheck {
     void* context_;
     StopCheck* outer_;
     std::size_t since_ = 0; // the work done since the clock was last read
-    long long askedAt_ = 0; // when the question was last asked, in the clock's ticks
+    long long askedAt_ = 0; // when the question was last asked, in ms of a steady clock
     bool stopped_ = false;
 };
 

@@ -46,8 +46,9 @@ class Lines {
             return {};
         }
         const std::size_t start = pos_;
-        std::size_t e = start;
-        while (e < t_.size() && t_[e] != '\r' && t_[e] != '\n') ++e;
+        const char* const text = t_.data();
+        const std::size_t e =
+            static_cast<std::size_t>(firstOf<'\r', '\n'>(text + start, text + t_.size()) - text);
         pos_ = e;
         if (pos_ < t_.size())
             pos_ += t_[e] == '\r' && e + 1 < t_.size() && t_[e + 1] == '\n' ? 2 : 1;
