@@ -229,13 +229,20 @@ py::dict fieldDict(const Fields& fields) {
     return d;
 }
 
+// Between the long steps of building a large spectrum: Ctrl-C raises there (on the main thread).
+void raiseOnSignal() {
+    if (PyErr_CheckSignals() != 0) throw py::error_already_set();
+}
+
 PySpectrum pySpectrum(const Decoded& d, const Spectrum& sp, const py::object& source) {
     PySpectrum p;
     std::vector<double> x = sp.x;
     if (x.empty())
         for (std::size_t i = 0; i < sp.y.size(); ++i) x.push_back(static_cast<double>(i));
     p.x = numbers(x);
+    raiseOnSignal();
     p.y = numbers(sp.y);
+    raiseOnSignal();
     p.counts = sp.counts.empty() && !sp.y.empty() ? py::none() : py::object(numbers(sp.counts));
     if (sp.counts.empty() && sp.y.empty()) p.counts = py::none();
     p.xUnit = optionalText(sp.xUnit);
@@ -265,8 +272,11 @@ PySpectrum pySpectrum(const Decoded& d, const Spectrum& sp, const py::object& so
             e[ch] = v;
         }
         p.energy = numbers(e);
+        raiseOnSignal();
     }
+    raiseOnSignal();
     p.meta = fieldDict(sp.meta);
+    raiseOnSignal();
     p.fileMeta = fieldDict(d.fileMeta);
     p.title = optionalText(d.title);
     p.name = optionalText(!sp.name.empty() ? sp.name : d.title);
