@@ -1,7 +1,9 @@
 // Trelvo's measured speed: number texts, each reader on a large fixture (and on one ten times
 // smaller, for linearity), files that repeat a field name 100,000 times, the peak memory of
-// trelvo-convert (and of --info on files of millions of fields), and a batch of 1000 CNF files
-// through trelvo-convert against the floor of plain buffered I/O.
+// trelvo-convert (and of --info on files of millions of fields), a batch of 1000 CNF files
+// through trelvo-convert against the floor of plain buffered I/O, and how soon a decoding or a
+// conversion stops when its caller asks.
+#include "app/convert.h"
 #include "app/decode.h"
 #include "app/driver.h"
 #include "fixtures.h"
@@ -9,9 +11,11 @@
 #include "runtime/memory.h"
 #include "runtime/numtext.h"
 #include "runtime/session.h"
+#include "runtime/stop.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cmath>
@@ -20,6 +24,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <malloc.h>
 #include <map>
 #include <sys/resource.h>
@@ -542,6 +547,53 @@ bool manyLabelsMemory() {
     return ok;
 }
 
+// How soon the core stops when its caller asks (Ctrl-C in the module, whose question is asked
+// at the same stop points): a question that says yes from a moment on, at five moments of the
+// decoding (trelvo.read) and of the conversion (trelvo.convert) of a 1 GiB GAML file; the
+// longest time from that moment to the stop. bench/python_stop.py measures the module's whole
+// delay, with its conversion of the model into Python objects.
+bool stopDelays() {
+    using Clock = std::chrono::steady_clock;
+    struct YesFrom {
+        Clock::time_point from;
+        static bool ask(void* self) { return Clock::now() >= static_cast<YesFrom*>(self)->from; }
+    };
+    const fs::path dir = workDir() / "stop";
+    fs::create_directories(dir / "out");
+    const fs::path input = dir / "large.gaml";
+    makeGaml(input, 1ull << 30);
+    ConvertOptions o;
+    o.outputFolder = (dir / "out").string();
+    const std::vector<std::pair<const char*, std::function<void()>>> works = {
+        {"decoding (read) of a 1 GiB GAML", [&] { decodeFile(Source::file(input.string())); }},
+        {"conversion (convert) of a 1 GiB GAML",
+         [&] { convertFiles({input.string()}, o, nullptr); }}};
+    bool ok = true;
+    std::printf("\ntime from a stop asked to the stop (target: at most half a second):\n");
+    for (const auto& [name, work] : works) {
+        const Clock::time_point started = Clock::now();
+        work();
+        const double whole = std::chrono::duration<double>(Clock::now() - started).count();
+        double longest = 0;
+        for (const double part : {0.1, 0.3, 0.5, 0.7, 0.9}) {
+            YesFrom yes{Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                           std::chrono::duration<double>(whole * part))};
+            const StopCheck check(&YesFrom::ask, &yes);
+            try {
+                work();
+            } catch (const Stopped&) {
+                longest = std::max(longest,
+                                   std::chrono::duration<double>(Clock::now() - yes.from).count());
+            }
+        }
+        char what[96];
+        std::snprintf(what, sizeof what, "%s (%.1f s whole)", name, whole);
+        ok &= report(what, longest, "s", 0.5, true);
+    }
+    fs::remove_all(dir);
+    return ok;
+}
+
 int main(int argc, char** argv) {
     keepFreedBlocksForTheBatch(); // as the programs do
     if (argc == 3 && std::string(argv[1]) == "--write-fixtures") return writeFixtures(argv[2]);
@@ -617,6 +669,7 @@ int main(int argc, char** argv) {
     ok &= repeatedLabelsInfo();
     ok &= manyLabelsMemory();
     ok &= batchAgainstFloor();
+    ok &= stopDelays();
     fs::remove_all(workDir());
     benchmark::Shutdown();
     return ok ? 0 : 1;

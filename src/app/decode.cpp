@@ -2,6 +2,7 @@
 
 #include "app/catalog.h"
 #include "app/dispatch.h"
+#include "runtime/input_watch.h"
 #include "runtime/paths.h"
 
 #include <algorithm>
@@ -57,12 +58,17 @@ DecodeFn decoderFor(const Source& src) {
 Decoded decodeFile(const Source& src) {
     const DecodeFn decode = decoderFor(src);
     if (!decode) throw UnsupportedFormat(src.path());
-    Decoded d = decodeNamed(decode, src);
-    if (const Field* f = d.fileMeta.find("rejected")) throw Rejected(f->text);
-    for (const Spectrum& sp : d.spectra)
-        if (const Field* f = sp.meta.find("rejected")) throw Rejected(f->text);
-    limitForDisplay(d);
-    return d;
+    // a file that another program changed while it was decoded fails for that change, whatever
+    // the decoder made of it
+    InputWatch watch;
+    return watch.run([&] {
+        Decoded d = decodeNamed(decode, src);
+        if (const Field* f = d.fileMeta.find("rejected")) throw Rejected(f->text);
+        for (const Spectrum& sp : d.spectra)
+            if (const Field* f = sp.meta.find("rejected")) throw Rejected(f->text);
+        limitForDisplay(d);
+        return d;
+    });
 }
 
 } // namespace trelvo

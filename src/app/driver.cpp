@@ -5,6 +5,7 @@
 #include "plot/plot.h"
 #include "runtime/failure.h"
 #include "runtime/files.h"
+#include "runtime/input_watch.h"
 #include "runtime/paths.h"
 #include "runtime/session.h"
 
@@ -320,7 +321,11 @@ void RunBatch(Session& s) {
             PendingOutputs outputs(i);
             const int rejectionsBefore = s.rejections;
             if (ahead && i + 1 < s.List2.size()) ahead->start(s.List2[i + 1], s.specSubtype);
-            outcome = convertOne(s, i, odfPath, ahead ? &*ahead : nullptr);
+            // an input that another program changed while it was read fails for that change,
+            // whatever its reader made of it
+            InputWatch watch;
+            outcome =
+                watch.run([&] { return convertOne(s, i, odfPath, ahead ? &*ahead : nullptr); });
             if (s.rejections > rejectionsBefore) {
                 outputs.abandon();
             } else {
@@ -330,6 +335,8 @@ void RunBatch(Session& s) {
                         {i, inputName, odfPath, s.statusText, s.statusColour, s.progress});
                 s.written.insert(s.written.end(), outputs.placed().begin(), outputs.placed().end());
             }
+        } catch (const Stopped&) {
+            throw; // the caller stopped the batch: this input's outputs are abandoned
         } catch (...) {
             // an earlier input whose outputs could not be written ended the batch first
             if (behind.failed()) return;

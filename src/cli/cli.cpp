@@ -5,9 +5,11 @@
 #include "cli/info.h"
 #include "runtime/paths.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace trelvo {
@@ -41,17 +43,28 @@ const char* const kUsage =
     "Messages go to stderr, each after the FILE it is about (\"b.cnf: [information] ...\");\n"
     "when files were left unconverted the last line names them. The last status text goes\n"
     "to stdout. Exit status: 0 when every file converted, 1 when a failure or rejection was\n"
-    "reported, a question refused, a file left unconverted or the output folder could not be\n"
-    "made, 2 on a usage error.\n";
+    "reported, a question refused, a file left unconverted, the output folder could not be\n"
+    "made or the standard output could not be written, 2 on a usage error.\n";
+
+// The standard output written out: a write that failed there (a full disk, a closed pipe) is a
+// failure of the run, said on stderr, never a silent exit 0.
+int withOutputWritten(int status, std::ostream& out, std::ostream& err) {
+    errno = 0;
+    out.flush();
+    if (out.good()) return status;
+    const int e = errno;
+    err << "trelvo-convert: the standard output could not be written";
+    if (e != 0) err << ": " << std::generic_category().message(e);
+    err << '\n' << std::flush;
+    return status > 1 ? status : 1;
+}
 
 std::string version() {
     return std::to_string(TRELVO_VERSION_MAJOR) + "." + std::to_string(TRELVO_VERSION_MINOR) + "." +
            std::to_string(TRELVO_VERSION_PATCH);
 }
 
-} // namespace
-
-int runConvert(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+int convert(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
     ConvertOptions o;
     bool seenSwitch = false;
     bool info = false, values = false;
@@ -137,6 +150,12 @@ int runConvert(int argc, const char* const* argv, std::ostream& out, std::ostrea
     if (!report.notConverted.empty())
         err << "trelvo-convert: " << report.notConvertedLine() << '\n';
     return report.ok() ? 0 : 1;
+}
+
+} // namespace
+
+int runConvert(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+    return withOutputWritten(convert(argc, argv, out, err), out, err);
 }
 
 } // namespace trelvo

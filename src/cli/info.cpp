@@ -250,6 +250,7 @@ int printInfo(const std::vector<std::string>& files, const std::string& subtype,
             err << file << ": Error 7 " << failureDescription(7) << '\n';
             status = 1;
         }
+        if (!out) return 1; // no one reads the rest: the caller says so
     }
     return status;
 }

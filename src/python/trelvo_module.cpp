@@ -9,6 +9,7 @@
 #include "runtime/encoding.h"
 #include "runtime/failure.h"
 #include "runtime/paths.h"
+#include "runtime/stop.h"
 
 #include <pybind11/eval.h>
 #include <pybind11/numpy.h>
@@ -242,6 +243,11 @@ py::dict fieldDict(const Fields& fields) {
     return d;
 }
 
+// Between the long steps of building a large spectrum: Ctrl-C raises there (on the main thread).
+void raiseOnSignal() {
+    if (PyErr_CheckSignals() != 0) throw py::error_already_set();
+}
+
 // The spectrum's values move into the arrays; the rest of the model is read as it is. The
 // file's fields are one dict that every spectrum of the file shares: a file of thousands of
 // pages holds them once.
@@ -255,6 +261,7 @@ PySpectrum pySpectrum(const Decoded& d, Spectrum& sp, const py::object& fileMeta
         for (std::size_t i = 0; i < n; ++i) sp.x[i] = static_cast<double>(i);
     }
     p.x = numbers(std::move(sp.x));
+    raiseOnSignal();
     p.counts = sp.counts.empty() ? py::none() : py::object(numbers(std::move(sp.counts)));
     p.xUnit = optionalText(sp.xUnit);
     p.yUnit = optionalText(sp.yUnit);
@@ -283,9 +290,12 @@ PySpectrum pySpectrum(const Decoded& d, Spectrum& sp, const py::object& fileMeta
             e[ch] = v;
         }
         p.energy = numbers(std::move(e));
+        raiseOnSignal();
     }
     p.y = numbers(std::move(sp.y));
+    raiseOnSignal();
     p.meta = fieldDict(sp.meta);
+    raiseOnSignal();
     p.fileMeta = fileMeta;
     p.title = optionalText(d.title);
     p.name = optionalText(!sp.name.empty() ? sp.name : d.title);
@@ -621,6 +631,41 @@ void defineReadingInPython(py::module_& m) {
     py::exec(kReadingPython, m.attr("__dict__"));
 }
 
+unsigned long mainThread = 0; // Python runs the handlers of signals on this thread only
+
+// Ctrl-C (or any signal with a Python handler) while the core works without the interpreter
+// lock: the core asks every few milliseconds of its work, the handlers run then, and the
+// exception one raises (KeyboardInterrupt) stops the work and is raised once the call has the
+// lock again. Only on the main thread: on another, no handler would run.
+class SignalsHeard {
+  public:
+    SignalsHeard() {
+        if (PyThread_get_thread_ident() == mainThread) check_.emplace(&ask, this);
+    }
+    // With the lock: the exception of the handler that stopped the work, if one did.
+    void raiseIfStopped() {
+        if (!raised_) return;
+        py::error_already_set e = std::move(*raised_);
+        raised_.reset();
+        throw e;
+    }
+    // The same, and a signal that came after the last question: before the result is built.
+    void raiseIfHeard() {
+        raiseIfStopped();
+        if (check_ && PyErr_CheckSignals() != 0) throw py::error_already_set();
+    }
+
+  private:
+    static bool ask(void* self) {
+        const py::gil_scoped_acquire hold;
+        if (PyErr_CheckSignals() == 0) return false;
+        static_cast<SignalsHeard*>(self)->raised_.emplace(); // takes the exception raised
+        return true;
+    }
+    std::optional<StopCheck> check_;
+    std::optional<py::error_already_set> raised_;
+};
+
 } // namespace
 
 PYBIND11_MODULE(trelvo, m) {
@@ -637,6 +682,8 @@ PYBIND11_MODULE(trelvo, m) {
         "A file in no format Trelvo reads; the message names the extensions it reads.",
         conversionError.ptr(), nullptr);
     m.attr("UnsupportedFormat") = unsupportedFormat;
+    mainThread =
+        py::module_::import("threading").attr("main_thread")().attr("ident").cast<unsigned long>();
 
     py::class_<ConvertMessage>(m, "Message",
                                "A message shown while converting: the input it is about, its "
@@ -754,10 +801,16 @@ PYBIND11_MODULE(trelvo, m) {
                     throw py::value_error("cannot make the output folder " + o.outputFolder);
             }
             ConvertReport report;
+            SignalsHeard signals;
             {
                 py::gil_scoped_release free;
-                report = convertFiles(files, o);
+                try {
+                    report = convertFiles(files, o);
+                } catch (const Stopped&) {
+                    // the input being converted left no output
+                }
             }
+            signals.raiseIfStopped();
             py::object result = py::cast(std::move(report));
             const ConvertReport& r = result.cast<const ConvertReport&>();
             if (check && !r.ok()) raiseFailure(firstProblem(r), result);
@@ -797,6 +850,7 @@ trelvo-convert prints them), .not_converted and .ok.)");
             Decoded d;
             std::optional<Failure> failed;
             std::string unsupported, unknown, rejected;
+            SignalsHeard signals;
             {
                 py::gil_scoped_release free;
                 try {
@@ -804,6 +858,7 @@ trelvo-convert prints them), .not_converted and .ok.)");
                         in.source =
                             Source::memory(std::string(ByteFile(file).view()), in.memoryName, sub);
                     d = decodeFile(*in.source);
+                } catch (const Stopped&) {
                 } catch (const Failure& f) {
                     failed = f;
                 } catch (const UnsupportedFormat& e) {
@@ -814,6 +869,7 @@ trelvo-convert prints them), .not_converted and .ok.)");
                     unknown = e.what();
                 }
             }
+            signals.raiseIfHeard();
             if (!unknown.empty()) throw py::value_error(unknown);
             if (!unsupported.empty()) {
                 py::object e =
@@ -831,6 +887,7 @@ trelvo-convert prints them), .not_converted and .ok.)");
             py::list spectra;
             const py::object fileMeta = fieldDict(d.fileMeta);
             for (Spectrum& sp : d.spectra) {
+                signals.raiseIfHeard(); // a file of many spectra stops between them
                 spectra.append(py::cast(pySpectrum(d, sp, fileMeta, sourceObject)));
                 sp = Spectrum{}; // what the arrays do not hold goes at once
             }

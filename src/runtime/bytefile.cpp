@@ -2,6 +2,8 @@
 
 #include "runtime/failure.h"
 #include "runtime/files.h"
+#include "runtime/input_watch.h"
+#include "runtime/stop.h"
 #include "runtime/textfile.h"
 
 namespace trelvo {
@@ -15,9 +17,11 @@ ByteFile::ByteFile(const std::string& path) {
     openInputOrFail(path, kMapFrom, *in);
     if (in->mapped()) {
         watchInput(path, in); // a file cut short while it is read fails the conversion
+        noteInput(path, in);  // and so does what was decoded from it
         mapped_ = std::move(in);
-    } else
+    } else {
         held_ = std::move(in->text);
+    }
     claim_ = protectInput(path);
     rebind();
 }
@@ -79,6 +83,7 @@ void ByteFile::rebind() {
 }
 
 const std::string& ByteFile::bytes() const {
+    stopPoint(size_);
     if (!mapped_) return held_;
     if (copy_.size() != size_) copy_.assign(data_, size_);
     return copy_;
@@ -86,6 +91,7 @@ const std::string& ByteFile::bytes() const {
 
 bool ByteFile::readRaw(std::int64_t pos, void* target, std::size_t n) const {
     if (n == 0) return true; // an empty array may have no storage at all
+    stopPoint(n);
     if (pos < 0 || pos >= length()) return false;
     const std::size_t avail = size_ - static_cast<std::size_t>(pos);
     const std::size_t k = n < avail ? n : avail;
@@ -102,6 +108,7 @@ std::string ByteFile::text(std::int64_t pos, std::size_t n) const {
 std::int64_t ByteFile::find(std::string_view needle, std::int64_t from) const {
     if (from < 0) from = 0;
     if (from > length()) return -1;
+    stopPoint(static_cast<std::size_t>(length() - from));
     const std::size_t p = view().find(needle, static_cast<std::size_t>(from));
     return p == std::string::npos ? -1 : static_cast<std::int64_t>(p);
 }
@@ -113,11 +120,13 @@ void ByteFile::require(std::int64_t pos, std::int64_t n, const std::string& what
 }
 
 void ByteWriter::putRaw(std::size_t pos, const void* p, std::size_t n) {
+    stopPoint(n);
     if (data_.size() < pos + n) data_.resize(pos + n, '\0');
     std::memcpy(data_.data() + pos, p, n);
 }
 
 void ByteWriter::save(const std::string& path) const {
+    stopPoint(data_.size());
     writeFileBytes(path, data_);
 }
 

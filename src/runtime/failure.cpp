@@ -48,9 +48,16 @@ Failure::Failure(int number) : number_(number), description_(failureDescription(
 Failure::Failure(int number, std::string description)
     : number_(number), description_(std::move(description)) {}
 
+namespace {
+const char* const kChanged = "CHANGED WHILE IT WAS READ (ANOTHER PROGRAM CUT IT SHORT)";
+} // namespace
+
 Failure::Failure(int number, FileCause cause, std::string path)
     : number_(number), description_(failureDescription(number)), cause_(cause),
-      path_(std::move(path)) {}
+      path_(std::move(path)) {
+    // where the description is all that is shown (--info, the Python module), it says so too
+    if (cause_ == FileCause::Changed) description_ += ": " + fileNameOf(path_) + " " + kChanged;
+}
 
 void Failure::nameCause(const std::string& fileName) {
     if (cause_ != FileCause::None || description_ != failureDescription(number_)) return;
@@ -119,9 +126,9 @@ std::string failureMessage(const Failure& f, const std::string& where, const std
                "\r\nIS AN INPUT OF THIS BATCH AND IS NOT OVERWRITTEN\r\n\r\n"
                "RENAME IT and CONVERT AGAIN!";
     case FileCause::Changed:
-        return kCheck + error + f.path() +
-               "\r\nCHANGED WHILE IT WAS READ (ANOTHER PROGRAM CUT IT SHORT)\r\n\r\n"
-               "CONVERT IT AGAIN ONCE NO PROGRAM WRITES IT!";
+        // the message names the file and the change on lines of their own
+        return kCheck + errorLine(f.number(), failureDescription(f.number()), where) + "\r\n\r\n" +
+               f.path() + "\r\n" + kChanged + "\r\n\r\nCONVERT IT AGAIN ONCE NO PROGRAM WRITES IT!";
     }
     return failureMessage(f.number(), f.description(), where, folder);
 }

@@ -38,7 +38,8 @@ class Failure : public std::exception {
   public:
     explicit Failure(int number);
     Failure(int number, std::string description);
-    // A failure of the file at `path`, with the run-time's description of the number.
+    // A failure of the file at `path`, with the run-time's description of the number (for an
+    // input that changed while it was read, followed by what happened to it).
     Failure(int number, FileCause cause, std::string path);
 
     int number() const noexcept { return number_; }

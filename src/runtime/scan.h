@@ -1,6 +1,9 @@
 // Finding the first of a few given bytes in a text, or the last of one, eight bytes at a time
-// where the machine's words hold the first byte lowest.
+// where the machine's words hold the first byte lowest. A long search for the first is a point
+// where the work may stop.
 #pragma once
+
+#include "runtime/stop.h"
 
 #include <bit>
 #include <cstdint>
@@ -8,9 +11,9 @@
 
 namespace trelvo {
 
-// The first byte of [p, end) that is one of `Bytes`, or end.
+namespace detail {
 template <char... Bytes>
-const char* firstOf(const char* p, const char* end) {
+const char* searchFirstOf(const char* p, const char* end) {
     if constexpr (std::endian::native == std::endian::little) {
         constexpr std::uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
         // the bytes of 0 in v flagged in their high bits: the lowest flagged one is a true one
@@ -26,6 +29,15 @@ const char* firstOf(const char* p, const char* end) {
     for (; p < end; ++p)
         if (((*p == Bytes) || ...)) return p;
     return end;
+}
+} // namespace detail
+
+// The first byte of [p, end) that is one of `Bytes`, or end.
+template <char... Bytes>
+const char* firstOf(const char* p, const char* end) {
+    const char* const found = detail::searchFirstOf<Bytes...>(p, end);
+    stopPoint(static_cast<std::size_t>(found - p));
+    return found;
 }
 
 // The last byte of [begin, end) that is `byte`, or nullptr.

@@ -1,6 +1,7 @@
 #include "runtime/session.h"
 
 #include "runtime/files.h"
+#include "runtime/input_watch.h"
 #include "runtime/paths.h"
 
 #include <filesystem>
@@ -47,6 +48,8 @@ Answer Session::message(const std::string& text, Icon icon, Buttons buttons,
 }
 
 void Session::reject(const std::string& text, Icon icon, const std::string& title) {
+    // an input that another program changed while it was read is rejected for that change
+    failIfInputChanged();
     settleOutputsBehind();
     ++rejections;
     host.messageBox(text, icon, Buttons::OK, title);

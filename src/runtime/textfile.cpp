@@ -2,6 +2,7 @@
 
 #include "runtime/failure.h"
 #include "runtime/files.h"
+#include "runtime/input_watch.h"
 #include "runtime/paths.h"
 #include "runtime/scan.h"
 
@@ -52,6 +53,7 @@ TextReader TextReader::streamed(const std::string& path, char readAsPoint) {
     r.left_ = inputSize(path);
     r.readAsPoint_ = readAsPoint;
     r.path_ = path;
+    noteInput(path, nullptr);
     return r;
 }
 
@@ -102,6 +104,7 @@ std::size_t TextReader::readMore() {
                                  : left_ > 0     ? static_cast<std::size_t>(left_) + 1
                                                  : std::size_t{1} << 16;
         data_.resize(old + want);
+        stopPoint(want);
         const std::size_t got = std::fread(data_.data() + old, 1, want, stream_);
         data_.resize(old + got);
         left_ -= std::min<std::uint64_t>(left_, got);
@@ -148,6 +151,7 @@ std::string TextReader::readLine() {
 }
 
 std::string TextReader::readChars(std::size_t n) {
+    stopPoint(n);
     if (n > data_.size() - pos_) {
         pos_ = data_.size();
         fail(err::PastEnd);
@@ -158,6 +162,7 @@ std::string TextReader::readChars(std::size_t n) {
 }
 
 std::string TextReader::readAll() {
+    stopPoint(data_.size() - pos_);
     std::string s = data_.substr(pos_);
     pos_ = data_.size();
     return s;
@@ -188,6 +193,7 @@ void TextReader::skipDelimiter() {
 }
 
 Item TextReader::readItem() {
+    stopPoint();
     while (pos_ < data_.size() && data_[pos_] == ' ') ++pos_;
     if (eof()) fail(err::PastEnd);
     Item item;
@@ -261,6 +267,7 @@ bool TextReader::atItem() {
 TextWriter& TextWriter::text(std::string_view s) {
     if (s.empty()) return *this; // an empty view may point nowhere
     if (used_ + s.size() > kBuffer) {
+        stopPoint(used_ + s.size());
         flush();
         if (s.size() > kBuffer) {
             flushedColumn_ = columnAfter(flushedColumn_, s);

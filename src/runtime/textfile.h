@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "runtime/numtext.h"
+#include "runtime/stop.h"
 
 namespace trelvo {
 
@@ -65,7 +66,11 @@ class TextReader {
     // end(); setCursor moves the position to a point of that text.
     const char* cursor() const { return data_.c_str() + pos_; }
     const char* end() const { return data_.c_str() + data_.size(); }
-    void setCursor(const char* p) { pos_ = static_cast<std::size_t>(p - data_.c_str()); }
+    void setCursor(const char* p) {
+        const std::size_t to = static_cast<std::size_t>(p - data_.c_str());
+        stopPoint(to > pos_ ? to - pos_ : 0);
+        pos_ = to;
+    }
     // Ends the text at position p: nothing after it is read (the NUL at end() moves there).
     void endAt(std::size_t p);
     std::string readChars(std::size_t n); // n characters as they are
@@ -110,7 +115,10 @@ class TextWriter {
     std::size_t column() const; // characters since the last line end
     // Room for n characters (n at most 4096) written in place, then committed.
     char* reserve(std::size_t n) {
-        if (used_ + n > kBuffer) flush();
+        if (used_ + n > kBuffer) {
+            stopPoint(used_);
+            flush();
+        }
         return buf_.get() + used_;
     }
     void commit(std::size_t n) { used_ += n; }

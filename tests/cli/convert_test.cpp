@@ -16,6 +16,7 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -591,6 +592,67 @@ TEST(TrelvoConvert, InfoWritesNaNAndInfinitiesAsTexts) {
                      R"("supplementary header length":"40","data at":"1056"},)"
                      R"("x":[10.0,10.02,10.04,10.06],"y":["NaN","Infinity","-Infinity",1.5]}]})"
                      "\n");
+}
+
+#ifndef _WIN32
+// The program in the folder, its standard output on `out` (closed here), its messages kept.
+Outcome runWithOutput(const std::vector<std::string>& args, int out, const test::TempDir& dir) {
+    const std::string err = dir.file("stderr.txt"), folder = dir.path().string();
+    std::vector<const char*> argv{TRELVO_CONVERT};
+    for (const std::string& a : args) argv.push_back(a.c_str());
+    argv.push_back(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (e < 0 || dup2(out, 1) < 0 || dup2(e, 2) < 0 || chdir(folder.c_str()) != 0) _exit(127);
+        execv(TRELVO_CONVERT, const_cast<char* const*>(argv.data()));
+        _exit(127);
+    }
+    close(out);
+    int status = 0;
+    waitpid(child, &status, 0);
+    Outcome r{WIFEXITED(status) ? WEXITSTATUS(status) : -1, "", test::readBytes(err)};
+    std::remove(err.c_str());
+    return r;
+}
+#endif
+
+// A standard output that takes nothing (a full disk, a pipe whose reader went away) is exit 1
+// with the reason on stderr, for the model, the status line and the texts alike; the outputs of
+// a conversion are written as ever.
+TEST(TrelvoConvert, AStandardOutputThatCannotBeWrittenIsExit1) {
+#ifdef _WIN32
+    GTEST_SKIP() << "no /dev/full and no closed pipe for a child here";
+#else
+    test::TempDir dir;
+    test::writeBytes(dir.file("a.dat"), "     100     102       5");
+    const std::vector<std::vector<std::string>> runs = {
+        {"--info", "--values", "a.dat"}, {"a.dat"}, {"--list-formats"}, {"--help"}};
+    const std::string said = "trelvo-convert: the standard output could not be written: ";
+    for (const std::vector<std::string>& args : runs) {
+        for (const bool full : {true, false}) {
+            int out = -1;
+            if (full) {
+                out = open("/dev/full", O_WRONLY);
+                if (out < 0) continue; // no such device here
+            } else {
+                int ends[2];
+                ASSERT_EQ(pipe(ends), 0);
+                close(ends[0]); // no one reads
+                out = ends[1];
+            }
+            std::filesystem::remove(dir.file("a.odf"));
+            const Outcome r = runWithOutput(args, out, dir);
+            EXPECT_EQ(r.status, 1) << args[0] << " " << full << " " << r.err;
+            EXPECT_NE(r.err.find(said), std::string::npos) << args[0] << " " << full << r.err;
+            EXPECT_EQ(r.err.substr(r.err.rfind('\n', r.err.size() - 2) + 1).rfind(said, 0), 0u)
+                << "the last line says it: " << r.err;
+            if (args.size() == 1 && args[0] == "a.dat") {
+                EXPECT_EQ(test::readBytes(dir.file("a.odf")), " 0  100\r\n 1  102\r\n 2  5\r\n");
+            }
+        }
+    }
+#endif
 }
 
 } // namespace

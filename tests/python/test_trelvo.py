@@ -2,16 +2,19 @@
 and an output folder that leaves the input's folder alone. ctest puts the built module on
 PYTHONPATH and names the converter in TRELVO_CONVERT."""
 
+import base64
 import concurrent.futures
 import datetime
 import glob
 import os
 import pathlib
 import pickle
+import signal
 import struct
 import sys
 import subprocess
 import threading
+import time
 
 import numpy
 import pytest
@@ -492,3 +495,64 @@ def test_formats_and_help():
         assert f.__doc__ and len(f.__doc__) > 40
     assert "read(source)" in trelvo.__doc__
     assert "as the file stores it" in trelvo.Spectrum.live_time.__doc__
+
+
+def large_gaml(path, floats=3 << 20):
+    """A GAML file of two base64 blocks of 32-bit floats (about 22 MB for the default)."""
+    code = base64.encodebytes(struct.pack("<%df" % floats, *range(floats)))
+    code = code.replace(b"\n", b"\r\n")
+    path.write_bytes(b'<?xml version="1.0"?>\r\n<GAML name="t">\r\n<Xdata units="nm">\r\n'
+                     b'<values format="FLOAT32">\r\n' + code + b"</values>\r\n</Xdata>\r\n"
+                     b'<Ydata units="a">\r\n<values format="FLOAT32">' + code +
+                     b"</values>\r\n</Ydata>\r\n</GAML>\r\n")
+
+
+def interrupted(work):
+    """Runs work while SIGINT comes every few milliseconds from 50 ms on: True when
+    KeyboardInterrupt ended it, False when it returned."""
+    working = True
+
+    def heard(signum, frame):
+        if working:
+            raise KeyboardInterrupt
+
+    def interrupt():
+        time.sleep(0.05)  # the call is well into its work
+        while working:
+            os.kill(os.getpid(), signal.SIGINT)
+            time.sleep(0.005)
+
+    earlier = signal.signal(signal.SIGINT, heard)
+    sender = threading.Thread(target=interrupt)
+    try:
+        try:
+            sender.start()
+            work()
+        except KeyboardInterrupt:
+            return True
+        return False
+    finally:
+        working = False
+        sender.join()
+        signal.signal(signal.SIGINT, earlier)
+
+
+@pytest.mark.skipif(sys.platform == "win32", reason="no SIGINT sent to a process here")
+def test_ctrl_c_stops_a_read_and_a_conversion(tmp_path):
+    path = tmp_path / "large.gaml"
+    large_gaml(path)
+    data = path.read_bytes()
+    assert interrupted(lambda: trelvo.read(path))
+    assert interrupted(lambda: trelvo.read(data, format="gaml"))
+    # the conversion stops in its input: no output of it, no temporary file, the input whole
+    out = tmp_path / "out"
+    out.mkdir()
+    assert interrupted(lambda: trelvo.convert(path, output_dir=out))
+    assert files_of(out) == []
+    assert files_of(tmp_path) == ["large.gaml", "out"]
+    assert path.read_bytes() == data
+    # and a read or a conversion that no signal stops still gives everything
+    spectrum = trelvo.read(path)[0]
+    assert len(spectrum) == 3 << 20 and spectrum.y[-1] == (3 << 20) - 1
+    assert trelvo.convert(path, output_dir=out).ok
+    assert files_of(out) == ["large.hdr", "large.odf"]

@@ -5,6 +5,7 @@
 
 #include "runtime/failure.h"
 #include "runtime/session.h"
+#include "runtime/stop.h"
 
 #include <array>
 #include <cstdint>
@@ -73,8 +74,11 @@ bool decodeBase64(std::string_view text, std::string& out) {
     // the text is read where it stands, line ends passed over: first checked whole, then
     // decoded a group of four characters at a time
     out.clear();
-    std::size_t n = 0; // the characters other than line ends
-    for (const char c : text) {
+    std::size_t n = 0;                                  // the characters other than line ends
+    constexpr std::size_t kStep = std::size_t{1} << 16; // characters between stop points
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        if (k % kStep == 0) stopPoint(kStep);
+        const char c = text[k];
         if (inAlphabet(c) || c == '=')
             ++n;
         else if (c != '\r' && c != '\n')
@@ -120,6 +124,7 @@ bool decodeBase64(std::string_view text, std::string& out) {
         appendLow(careful, v);
     };
     for (std::size_t k = 0; k < stop; ++k) {
+        if (k % kStep == 0) stopPoint(kStep);
         const char c = text[k];
         if (lineEnd(c)) continue;
         w[held++] = kValue[static_cast<unsigned char>(c)];

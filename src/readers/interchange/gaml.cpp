@@ -20,6 +20,7 @@
 #include "readers/interchange/base64.h"
 #include "readers/interchange/blanks.h"
 #include "runtime/failure.h"
+#include "runtime/scan.h"
 #include "runtime/textfile.h"
 
 #include <algorithm>
@@ -49,8 +50,9 @@ class Lines {
             return {};
         }
         const std::size_t start = pos_;
-        std::size_t e = start;
-        while (e < t_.size() && t_[e] != '\r' && t_[e] != '\n') ++e;
+        const char* const text = t_.data();
+        const std::size_t e =
+            static_cast<std::size_t>(firstOf<'\r', '\n'>(text + start, text + t_.size()) - text);
         pos_ = e;
         if (pos_ < t_.size())
             pos_ += t_[e] == '\r' && e + 1 < t_.size() && t_[e + 1] == '\n' ? 2 : 1;
@@ -168,8 +170,13 @@ double GamlCoding::value(const std::string& bytes, std::size_t k) const {
 std::string withoutLineEnds(std::string_view stretch) {
     std::string text;
     text.reserve(stretch.size());
-    for (const char c : stretch)
-        if (!lineEnd(c)) text += c;
+    const char* p = stretch.data();
+    const char* const end = p + stretch.size();
+    while (p < end) {
+        const char* const e = firstOf<'\r', '\n'>(p, end);
+        text.append(p, e);
+        for (p = e; p < end && lineEnd(*p);) ++p;
+    }
     return text;
 }
 
