@@ -5,6 +5,7 @@
 // "hh:mm:ss" where they read as such.
 #include "outputs/mca/mca.h"
 
+#include "model/formats/mca.h"
 #include "outputs/channel_file.h"
 #include "runtime/date_text.h"
 #include "runtime/failure.h"
@@ -21,21 +22,17 @@
 namespace trelvo {
 namespace {
 
-std::string fieldText(const Decoded& d, std::string_view key) {
-    return d.fileMeta.has(key) ? d.fileMeta.text(key) : std::string();
+double roundedTime(const std::optional<double>& milliseconds) {
+    return milliseconds ? roundHalfEven(*milliseconds) : 0;
 }
 
-double roundedTime(const Decoded& d, std::string_view key) {
-    return d.fileMeta.has(key) ? roundHalfEven(d.fileMeta.number(key)) : 0;
-}
-
-std::string measuredText(const Decoded& d) {
-    std::string date = fieldText(d, "date");
+std::string measuredText(const SpxValues& v) {
+    std::string date = v.date.value_or("");
     for (int k = 0; k < 2; ++k) {
         const std::size_t dot = date.find('.');
         if (dot != std::string::npos) date[dot] = '-';
     }
-    const std::string time = fieldText(d, "time");
+    const std::string time = v.time.value_or("");
     const std::optional<DateTime> day = dayMonthYear(date);
     const std::optional<DateTime> clock = clockTime(time);
     return (day ? ddmmyyyy(*day) : date) + "  " + (clock ? hhmmss(*clock) : time);
@@ -50,9 +47,11 @@ void renderSpx(RenderCall& c) {
     c.specinName = s.outputPath(baseName(c.specinName) + s.currentOutExt());
 
     // A file without a real time must not show the real time of the file before it.
-    s.RealTime = roundedTime(d, "real time");
-    const double live = roundedTime(d, "live time");
-    const double n = d.fileMeta.number("channel count");
+    const SpxValues& v = d.formatValues<SpxValues>();
+    const double real = roundedTime(v.realTime);
+    s.RealTime = real;
+    const double live = roundedTime(v.liveTime);
+    const double n = v.channelCount;
     const bool timesInBlock = !s.SPE && !s.SPO;
     if (timesInBlock && n < 2) fail(err::Subscript); // no channels to hold the two times
 
@@ -62,13 +61,12 @@ void renderSpx(RenderCall& c) {
     fields.reserve(sp.y.size());
     for (std::size_t i = 0; i < sp.y.size(); ++i)
         fields.push_back(timesInBlock && i == 0   ? toLong(live)
-                         : timesInBlock && i == 1 ? toLong(s.RealTime)
+                         : timesInBlock && i == 1 ? toLong(real)
                                                   : toLong(sp.y[i]));
 
     TextWriter out(c.specinName, TextWriter::Mode::Create, s.regional.decimalSeparator);
     if (s.SPE)
-        writeSpeHeading(out, fieldText(d, "name"), measuredText(d), speTimesLine(live, s.RealTime),
-                        n);
+        writeSpeHeading(out, sp.name, measuredText(v), speTimesLine(live, real), n);
     else if (s.SPO)
         writeSpoHeading(out, n);
     CountBlock block(out);

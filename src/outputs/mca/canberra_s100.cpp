@@ -5,6 +5,7 @@
 // only the whole channels are written.
 #include "outputs/mca/mca.h"
 
+#include "model/formats/mca.h"
 #include "outputs/channel_file.h"
 #include "runtime/failure.h"
 #include "runtime/numtext.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace trelvo {
@@ -25,8 +27,8 @@ constexpr double kTicksPerSecond = 100.0; // 10 ms units
 
 // A time field: a top byte of 128 or more does not fit a signed Long (failure 6); one the file
 // does not hold whole reads as the bytes that are there, never more than 24 bits.
-std::int32_t timeField(const Decoded& d, const char* key) {
-    return d.fileMeta.has(key) ? checkedLong(static_cast<long long>(d.fileMeta.number(key))) : 0;
+std::int32_t timeField(const std::optional<std::uint32_t>& ticks) {
+    return ticks ? checkedLong(*ticks) : 0;
 }
 
 } // namespace
@@ -37,13 +39,15 @@ void renderS100(RenderCall& c) {
     const Spectrum& sp = d.spectra.front();
     c.specinName = s.outputPath(baseName(c.specinName) + ".dat");
 
-    const std::int32_t live = timeField(d, "live time ticks");
-    const std::int32_t real = timeField(d, "real time ticks");
+    const S100Values& v = d.formatValues<S100Values>();
+    const std::int32_t live = timeField(v.liveTicks);
+    const std::int32_t real = timeField(v.realTicks);
     s.RealTime = real;
-    s.nCanais = (d.fileMeta.number("file length") - kCounts) / 4.0;
+    const double channels = (static_cast<double>(v.fileLength) - kCounts) / 4.0;
+    s.nCanais = channels;
     // the channels are sized by the rounded count: a channel array of one cannot carry both
     // times
-    const double sized = roundHalfEven(s.nCanais);
+    const double sized = roundHalfEven(channels);
     if (sized < 1) fail(err::Subscript);
     const bool times = !s.noTimeSwitch();
     if (times && sized < 2) fail(err::Subscript);
@@ -54,7 +58,7 @@ void renderS100(RenderCall& c) {
         counts[0] = static_cast<std::int32_t>(roundHalfEven(live / kTicksPerSecond));
         counts[1] = static_cast<std::int32_t>(roundHalfEven(real / kTicksPerSecond));
     }
-    const auto whole = static_cast<std::size_t>(std::floor(s.nCanais));
+    const auto whole = static_cast<std::size_t>(std::floor(channels));
     TextWriter out(c.specinName, TextWriter::Mode::Create, s.regional.decimalSeparator);
     CountBlock block(out);
     for (std::size_t i = 0; i < whole; ++i) block.addInteger(counts[i]);

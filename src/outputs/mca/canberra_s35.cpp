@@ -3,6 +3,7 @@
 // by it. Channels 1 and 2 keep their counts; no shared variable is set.
 #include "outputs/mca/mca.h"
 
+#include "model/formats/mca.h"
 #include "outputs/channel_file.h"
 #include "runtime/paths.h"
 #include "runtime/session.h"
@@ -18,11 +19,8 @@ void renderS35(RenderCall& c) {
     TextWriter out(c.specinName, TextWriter::Mode::Create, s.regional.decimalSeparator);
     CountBlock block(out);
     for (const std::int64_t v : sp.counts) block.addInteger(v);
-    if (d.fileMeta.has("values past the end")) {
-        const auto value = static_cast<long long>(d.fileMeta.number("value repeated past the end"));
-        for (auto n = static_cast<long long>(d.fileMeta.number("values past the end")); n > 0; --n)
-            block.addInteger(value);
-    }
+    const S35Values& past = d.formatValues<S35Values>();
+    for (long n = past.valuesPastEnd; n > 0; --n) block.addInteger(past.valuePastEnd);
     out.close();
 }
 

@@ -5,6 +5,7 @@
 // is whole and otherwise as its short number text (single precision).
 #include "outputs/mca/mca.h"
 
+#include "model/formats/mca.h"
 #include "outputs/channel_file.h"
 #include "runtime/dates.h"
 #include "runtime/failure.h"
@@ -70,7 +71,7 @@ void writeOrtecChannelFile(RenderCall& c, const std::string& inputPath, const De
 void renderChn(RenderCall& c) {
     const std::string inputPath = c.specinName;
     const Decoded d = c.decoded();
-    c.s.RealTime = d.fileMeta.number("real time ticks"); // in the file's 20 ms units
+    c.s.RealTime = d.formatValues<ChnValues>().realTicks; // in the file's 20 ms units
     writeOrtecChannelFile(c, inputPath, d);
 }
 

@@ -5,6 +5,7 @@
 // so; "/noTime" leaves the times out without telling.
 #include "outputs/mca/mca.h"
 
+#include "model/formats/mca.h"
 #include "outputs/channel_file.h"
 #include "runtime/dates.h"
 #include "runtime/failure.h"
@@ -14,6 +15,7 @@
 #include "runtime/textfile.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace trelvo {
@@ -37,18 +39,18 @@ void traceStart(Session& s, const std::string& path) {
     log.endLine();
 }
 
-Times timesOf(const Decoded& d) {
+Times timesOf(const CnfValues::TimeRecord& r) {
     Times t;
-    t.tsec = d.fileMeta.number("start ticks") / kTicksPerSecond;
-    t.real = roundHalfEven(d.fileMeta.number("real time ticks") / kTicksPerSecond);
-    t.live = roundHalfEven(d.fileMeta.number("live time ticks") / kTicksPerSecond);
+    t.tsec = static_cast<double>(r.startTicks) / kTicksPerSecond;
+    t.real = roundHalfEven(static_cast<double>(r.realTicks) / kTicksPerSecond);
+    t.live = roundHalfEven(static_cast<double>(r.liveTicks) / kTicksPerSecond);
     return t;
 }
 
-void traceTimes(Session& s, const Decoded& d, const Times& t) {
-    const double start = d.fileMeta.number("start ticks");
-    const double real = d.fileMeta.number("real time ticks");
-    const double live = d.fileMeta.number("live time ticks");
+void traceTimes(Session& s, const CnfValues::TimeRecord& r, const Times& t) {
+    const auto start = static_cast<double>(r.startTicks);
+    const auto real = static_cast<double>(r.realTicks);
+    const auto live = static_cast<double>(r.liveTicks);
     TextWriter log(s.workPath("Test.txt"), TextWriter::Mode::Append, s.regional.decimalSeparator);
     const DateTime started = fromDayNumber(t.tsec / 86400.0 - kDays1858To1899);
     log.text("Tempo/100 ns =").number(start);
@@ -119,11 +121,12 @@ void renderCnf(RenderCall& c) {
     }
     c.specinName = channelPath;
     try {
-        const bool useTimes = !s.noTimeSwitch() && d.fileMeta.has("start ticks");
+        const std::optional<CnfValues::TimeRecord>& record = d.formatValues<CnfValues>().times;
+        const bool useTimes = !s.noTimeSwitch() && record.has_value();
         Times t;
         if (useTimes) {
-            t = timesOf(d);
-            if (debug) traceTimes(s, d, t);
+            t = timesOf(*record);
+            if (debug) traceTimes(s, *record, t);
         }
         s.RealTime = t.real; // no real time of an earlier file may stand in this one
         writeChannelFile(s, d.spectra.front(), t, c.specinName);

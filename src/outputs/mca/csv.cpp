@@ -5,6 +5,7 @@
 // (input past end of file) and writes no column file.
 #include "outputs/mca/mca.h"
 
+#include "model/formats/mca.h"
 #include "runtime/failure.h"
 #include "runtime/numtext.h"
 #include "runtime/paths.h"
@@ -22,7 +23,8 @@ constexpr std::size_t kMaxColumns = 65536;
 void renderCsv(RenderCall& c) {
     Session& s = c.s;
     const Decoded d = c.decoded();
-    const auto count = static_cast<std::size_t>(d.fileMeta.number("columns"));
+    const CsvValues& table = d.formatValues<CsvValues>();
+    const std::size_t count = table.columns;
     s.message("Found " + std::to_string(count) + " arguments");
     if (count < 2) return; // a record of no field: nothing to read or write
     const std::size_t files = count - 2;
@@ -31,18 +33,18 @@ void renderCsv(RenderCall& c) {
                  Icon::Exclamation);
         return;
     }
-    if (d.fileMeta.has("fields left over")) fail(err::PastEnd); // the fields end inside a record
+    if (table.endsInsideRecord) fail(err::PastEnd);
 
     const std::string base = s.outputPath(baseName(c.specinName));
     const char sep = s.regional.decimalSeparator;
     for (std::size_t k = 0; k < files; ++k) {
         const Spectrum& column = d.spectra[k + 1];
+        const auto& texts = column.formatValues<CsvColumnTexts>().texts; // in record order
         TextWriter out(base + "-" + std::to_string(k + 1) + ".dat");
         std::size_t text = 0; // the next of the column's texts
         for (std::size_t r = 0; r < column.y.size(); ++r) {
-            const std::vector<Field>& texts = column.meta.items;
-            if (text < texts.size() && texts[text].number == static_cast<double>(r + 1))
-                out.text(texts[text++].text);
+            if (text < texts.size() && texts[text].first == r + 1)
+                out.text(texts[text++].second);
             else
                 out.text(asNumber(column.y[r], Precision::Double, sep));
             out.endLine();

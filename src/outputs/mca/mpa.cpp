@@ -5,6 +5,7 @@
 // batch-list entry: the text before and after its first ".". ".mpa" files turn the plot off.
 #include "outputs/mca/mca.h"
 
+#include "model/formats/mca.h"
 #include "runtime/failure.h"
 #include "runtime/numtext.h"
 #include "runtime/paths.h"
@@ -44,8 +45,7 @@ void writeCopy(const std::string& path, const std::string& block, char separator
     copy.close();
 }
 
-void writeTwoColumn(const std::string& path, const Spectrum& sp, char separator) {
-    const long range = static_cast<long>(sp.meta.number("range"));
+void writeTwoColumn(const std::string& path, const Spectrum& sp, long range, char separator) {
     // a block whose channels 0 and 1 hold no numbers starts at channel 2
     const long first = sp.x.empty() ? 0 : 2;
     TextWriter out(path, TextWriter::Mode::Create, separator);
@@ -73,24 +73,26 @@ void renderMpa(RenderCall& c) {
         }
         throw;
     }
-    if ((!mpa && names.ext != "mp") || !d.fileMeta.has("data form")) return;
+    const MpaValues& general = d.formatValues<MpaValues>();
+    if ((!mpa && names.ext != "mp") || !general.dataForm) return;
     if (mpa) {
         s.DsGr = false;
         s.host.optionsChanged();
     }
-    if (d.fileMeta.number("spectra separated") == 1) {
+    if (general.spectraSeparated == 1) {
         s.reject("Spec files already separated...", Icon::None);
         return;
     }
-    const std::string& format = d.fileMeta.text("data form");
+    const std::string& format = *general.dataForm;
     if (format != "spe" && format != "emsa" && format != "asc" && format != "dat") return;
     const char sep = s.regional.decimalSeparator;
     for (const Spectrum& sp : d.spectra) {
+        const MpaAdcValues& adc = sp.formatValues<MpaAdcValues>();
         const std::string stem =
-            s.outputPath(names.folder + "F" + sp.meta.text("adc") + names.base);
-        if (format == "spe") writeCopy(stem + ".spe", sp.meta.text("block"), sep);
-        if (format == "emsa") writeCopy(stem + ".sde", sp.meta.text("block"), sep);
-        writeTwoColumn(stem + ".odf", sp, sep);
+            s.outputPath(names.folder + "F" + std::to_string(adc.adc) + names.base);
+        if (format == "spe") writeCopy(stem + ".spe", adc.block, sep);
+        if (format == "emsa") writeCopy(stem + ".sde", adc.block, sep);
+        writeTwoColumn(stem + ".odf", sp, adc.range, sep);
     }
 }
 

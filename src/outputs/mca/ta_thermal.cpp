@@ -4,6 +4,7 @@
 // these are SAMPLE001.hdr and SAMPLE001.odf.
 #include "outputs/mca/mca.h"
 
+#include "model/formats/mca.h"
 #include "runtime/paths.h"
 #include "runtime/session.h"
 #include "runtime/textfile.h"
@@ -30,13 +31,8 @@ void renderTaThermal(RenderCall& c) {
     const char sep = s.regional.decimalSeparator;
     {
         TextWriter heading(stem + ".hdr", TextWriter::Mode::Create, sep);
-        const std::string& lines = d.fileMeta.text("heading");
-        for (std::size_t from = 0;;) {
-            const std::size_t end = lines.find('\n', from);
-            heading.line(std::string_view(lines).substr(from, end - from));
-            if (end == std::string::npos) break;
-            from = end + 1;
-        }
+        for (const std::string& line : d.formatValues<TaThermalValues>().headingLines)
+            heading.line(line);
         heading.close();
     }
     const Spectrum& second = d.spectra[0];

@@ -11,6 +11,7 @@
 // is a field of the file; <CalibAbs> and <CalibLin> are the energy calibration (keV).
 #include "readers/mca/mca.h"
 
+#include "model/formats/mca.h"
 #include "model/source.h"
 #include "runtime/date_text.h"
 #include "runtime/failure.h"
@@ -21,6 +22,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -174,6 +176,13 @@ Decoded decodeSpx(const Source& src) {
     const double n = h.n.value_or(0);
     d.fileMeta.add("channel count", n);
     for (Field& f : elements.items) d.fileMeta.items.push_back(std::move(f));
+    auto header = std::make_shared<SpxValues>();
+    header->realTime = h.real;
+    header->liveTime = h.live;
+    header->date = h.date;
+    header->time = h.time;
+    header->channelCount = n;
+    d.values = header;
 
     sp.name = d.title = h.name.value_or("");
     if (h.real) sp.realTime = *h.real / kMillisecondsPerSecond;

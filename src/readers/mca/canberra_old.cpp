@@ -5,10 +5,12 @@
 // those of the value before it, so the decoder records it.
 #include "readers/mca/mca.h"
 
+#include "model/formats/mca.h"
 #include "model/source.h"
 #include "runtime/bytefile.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace trelvo {
@@ -37,9 +39,12 @@ Decoded decodeOldMca(const Source& src) {
         in.readRaw(pos, b, 4);
         counts.push_back(valueOf(b));
     }
+    auto values = std::make_shared<OldMcaValues>();
+    d.values = values;
     if (pos < in.length()) {
         in.readRaw(pos, b, 4);
         d.fileMeta.addInteger("value cut short", valueOf(b));
+        values->valueCutShort = valueOf(b);
     }
     sp.setCounts(std::move(counts));
     return d;

@@ -6,10 +6,12 @@
 // channel. The file's length is kept: the conversion counts channels by it.
 #include "readers/mca/mca.h"
 
+#include "model/formats/mca.h"
 #include "model/source.h"
 #include "runtime/bytefile.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace trelvo {
@@ -27,15 +29,20 @@ Decoded decodeS100(const Source& src) {
     Decoded d;
     d.format = "mca";
     Spectrum& sp = d.spectra.emplace_back();
+    auto values = std::make_shared<S100Values>();
+    d.values = values;
+    values->fileLength = in.length();
     d.fileMeta.addInteger("file length", in.length());
     if (in.length() >= kLiveTime + 4) {
         const std::uint32_t live = in.u32(kLiveTime);
         d.fileMeta.addInteger("live time ticks", live);
+        values->liveTicks = live;
         sp.liveTime = live / kTicksPerSecond;
     }
     if (in.length() >= kRealTime + 4) {
         const std::uint32_t real = in.u32(kRealTime);
         d.fileMeta.addInteger("real time ticks", real);
+        values->realTicks = real;
         sp.realTime = real / kTicksPerSecond;
     }
     const std::int64_t n = in.length() > kCounts ? (in.length() - kCounts) / 4 : 0;

@@ -9,10 +9,12 @@
 // it repeat it), so the decoder records that value and how many the block still takes.
 #include "readers/mca/mca.h"
 
+#include "model/formats/mca.h"
 #include "model/source.h"
 #include "runtime/bytefile.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace trelvo {
@@ -57,9 +59,13 @@ Decoded decodeS35(const Source& src) {
             }
         }
     }
+    auto values = std::make_shared<S35Values>();
+    d.values = values;
     if (pastEnd > 0) {
         d.fileMeta.addInteger("value repeated past the end", cutValue);
         d.fileMeta.addInteger("values past the end", pastEnd);
+        values->valuePastEnd = cutValue;
+        values->valuesPastEnd = pastEnd;
     }
     sp.setCounts(std::move(counts));
     return d;

@@ -16,6 +16,7 @@
 // the sample description (a length byte, then up to 63 characters).
 #include "readers/mca/mca.h"
 
+#include "model/formats/mca.h"
 #include "model/source.h"
 #include "runtime/bytefile.h"
 #include "runtime/dates.h"
@@ -26,6 +27,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -130,6 +132,9 @@ Decoded decodeChn(const Source& src) {
     const std::int32_t liveTicks = timeField(in, kLiveTime);
     d.fileMeta.addInteger("real time ticks", realTicks);
     d.fileMeta.addInteger("live time ticks", liveTicks);
+    auto values = std::make_shared<ChnValues>();
+    values->realTicks = realTicks;
+    d.values = values;
     sp.realTime = realTicks / kTicksPerSecond;
     sp.liveTime = liveTicks / kTicksPerSecond;
     DateTime measured;

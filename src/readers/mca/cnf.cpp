@@ -18,6 +18,7 @@
 // times.
 #include "readers/mca/mca.h"
 
+#include "model/formats/mca.h"
 #include "model/source.h"
 #include "runtime/bytefile.h"
 #include "runtime/dates.h"
@@ -26,6 +27,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace trelvo {
@@ -153,6 +155,8 @@ Decoded decodeCnf(const Source& src) {
             "the file holds no channel count"); // no channel count: nothing to size the spectrum by
     d.fileMeta.addInteger("channels", n);
 
+    auto values = std::make_shared<CnfValues>();
+    d.values = values;
     const std::int64_t k = timeRecord(in);
     if (k >= 0) {
         const std::uint64_t start = in.u64(k + 1);
@@ -161,6 +165,7 @@ Decoded decodeCnf(const Source& src) {
         d.fileMeta.add("start ticks", static_cast<double>(start));
         d.fileMeta.add("real time ticks", static_cast<double>(real));
         d.fileMeta.add("live time ticks", static_cast<double>(live));
+        values->times = CnfValues::TimeRecord{start, real, live};
         sp.realTime = static_cast<double>(real) / kTicksPerSecond;
         sp.liveTime = static_cast<double>(live) / kTicksPerSecond;
         sp.start = StartTime{

@@ -20,6 +20,7 @@
 // heading of commas alone must not make a spectrum of each.
 #include "readers/mca/mca.h"
 
+#include "model/formats/mca.h"
 #include "model/source.h"
 #include "runtime/failure.h"
 #include "runtime/numtext.h"
@@ -27,6 +28,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace trelvo {
@@ -151,9 +153,17 @@ Decoded decodeCsv(const Source& src) {
         static_cast<std::size_t>(std::count(heading.begin(), heading.end(), ',')) + 1;
     d.fileMeta.add("heading", heading);
     d.fileMeta.addInteger("columns", static_cast<long long>(count));
+    auto table = std::make_shared<CsvValues>();
+    table->columns = count;
+    d.values = table;
     if (count < 2 || count - 1 > kMaxFields) return d;
 
     d.spectra.resize(count - 1);
+    std::vector<std::shared_ptr<CsvColumnTexts>> texts(count - 1);
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+        texts[k] = std::make_shared<CsvColumnTexts>();
+        d.spectra[k].values = texts[k];
+    }
     FieldStream fields(in.bytes(), in.position());
     std::vector<CsvField> record(count - 1);
     long long records = 0;
@@ -163,6 +173,7 @@ Decoded decodeCsv(const Source& src) {
         if (got == 0) break;
         if (got < record.size()) {
             d.fileMeta.addInteger("fields left over", static_cast<long long>(got));
+            table->endsInsideRecord = true;
             break;
         }
         ++records;
@@ -173,6 +184,7 @@ Decoded decodeCsv(const Source& src) {
                 column.y.push_back(v);
             } else {
                 column.y.push_back(std::numeric_limits<double>::quiet_NaN());
+                texts[k]->texts.emplace_back(static_cast<std::size_t>(records), record[k].text);
                 column.meta.items.push_back({std::to_string(records), std::move(record[k].text),
                                              static_cast<double>(records)});
             }

@@ -12,12 +12,14 @@
 // values; a text that is no number gives NaN there.
 #include "readers/mca/mca.h"
 
+#include "model/formats/mca.h"
 #include "model/source.h"
 #include "runtime/failure.h"
 #include "runtime/numtext.h"
 #include "runtime/textfile.h"
 
 #include <limits>
+#include <memory>
 
 namespace trelvo {
 namespace {
@@ -53,6 +55,8 @@ Decoded decodeGenericXml(const Source& src) {
     Decoded d;
     d.format = "xml";
     Spectrum& sp = d.spectra.emplace_back();
+    auto texts = std::make_shared<XmlPointTexts>();
+    sp.values = texts;
     if (atEnd(in))
         fail(err::PastEnd,
              "the file is empty"); // an empty file holds not even the data block's tag
@@ -68,6 +72,7 @@ Decoded decodeGenericXml(const Source& src) {
             sp.y.push_back(valueOf(y));
             sp.meta.add("x", x);
             sp.meta.add("y", y);
+            texts->points.emplace_back(x, y);
         } else if (field == "</DataBlock>") {
             break;
         }

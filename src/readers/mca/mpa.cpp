@@ -15,6 +15,7 @@
 #include "readers/mca/channel_values.h"
 #include "readers/mca/mca.h"
 
+#include "model/formats/mca.h"
 #include "model/source.h"
 #include "runtime/failure.h"
 #include "runtime/numtext.h"
@@ -24,6 +25,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -132,12 +134,16 @@ Decoded decodeMpa(const Source& src) {
         else if (startsWith(line, "fmt"))
             fmt = valueOf(line, "fmt");
     });
+    auto general = std::make_shared<MpaValues>();
+    d.values = general;
     if (ext != "mpa" && ext != "mp") return d;
     d.format = ext;
     const int lastAdc = ext == "mpa" ? 3 : 0;
     const std::string format = ext == "mpa" ? mpafmt : fmt;
     d.fileMeta.add("data form", format);
     d.fileMeta.add("spectra separated", sephead);
+    general->dataForm = format;
+    general->spectraSeparated = sephead;
     if (sephead == 1) return d; // the spectra are in files of their own
 
     std::array<Adc, 4> adcs{};
@@ -167,6 +173,10 @@ Decoded decodeMpa(const Source& src) {
         sp.realTime = adc.realtime;
         sp.meta.addInteger("adc", a);
         sp.meta.addInteger("range", adc.range);
+        auto values = std::make_shared<MpaAdcValues>();
+        sp.values = values;
+        values->adc = a;
+        values->range = adc.range;
         for (const Field& f : adc.fields.items) sp.meta.items.push_back(f);
 
         if (format == "spe") {
@@ -184,7 +194,8 @@ Decoded decodeMpa(const Source& src) {
                 }
                 addLine(block, line);
             }
-            sp.meta.add("block", block);
+            values->block = block;
+            sp.meta.add("block", std::move(block));
             in.seek(p);
             in.readLine();
             skipLinesUntil(in, "$DATA:");
@@ -204,7 +215,8 @@ Decoded decodeMpa(const Source& src) {
                 addLine(block, line);
                 if (startsWith(line, "#ENDOFDATA")) break;
             }
-            sp.meta.add("block", block);
+            values->block = block;
+            sp.meta.add("block", std::move(block));
             const std::size_t next = in.position();
             in.seek(p);
             in.readLine();

@@ -7,12 +7,14 @@
 // with no value after it (input past end of file).
 #include "readers/mca/mca.h"
 
+#include "model/formats/mca.h"
 #include "model/source.h"
 #include "runtime/bytefile.h"
 #include "runtime/failure.h"
 #include "runtime/textfile.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace trelvo {
@@ -22,6 +24,8 @@ Decoded decodeTaThermal(const Source& src) {
     Decoded d;
     d.format = "ATA";
     std::int64_t dataStart = 0;
+    auto values = std::make_shared<TaThermalValues>();
+    d.values = values;
     {
         TextReader text = TextReader::fromText(in.bytes());
         std::string heading;
@@ -33,6 +37,7 @@ Decoded decodeTaThermal(const Source& src) {
             const std::string line = text.readLine();
             heading += (first ? "" : "\n") + line;
             first = false;
+            values->headingLines.push_back(line);
             if (line.compare(0, 4, "Time") == 0) break;
         }
         d.fileMeta.add("heading", heading);

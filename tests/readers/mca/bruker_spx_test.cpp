@@ -91,6 +91,22 @@ TEST(SpxReader, LowerCaseTagsAndOtherSpectrumTypes) {
     }
 }
 
+// The spectrum name comes from its ClassInstance line alone: an element of the file that happens
+// to be called "name" is one of the file's fields, never the name.
+TEST(SpxReader, AnElementCalledNameIsNoSpectrumName) {
+    Bench b;
+    b.s.SPE = true;
+    const std::string file =
+        crlf({"<TRTSpectrumList>", "<name>foo</name>", "<RealTime>30500</RealTime>",
+              "<LifeTime>30000</LifeTime>", "<Date>17.11.2018</Date>", "<Time>14:05:09</Time>",
+              "<ChannelCount>2</ChannelCount>", "<Channels>4,5</Channels>"});
+    EXPECT_EQ(convert(b, file).bytes,
+              speHeading("", "17-11-2018  14:05:09", "         1") + "       4       5");
+    const Decoded d = decodeSpx(Source::memory(file, "spec.spx"));
+    ASSERT_NE(d.fileMeta.find("name"), nullptr);
+    EXPECT_EQ(d.fileMeta.find("name")->text, "foo");
+}
+
 TEST(SpxReader, DateAndTimeTexts) {
     const struct {
         std::string date, measured;

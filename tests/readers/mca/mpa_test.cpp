@@ -92,6 +92,22 @@ TEST(MpaReader, AscBlocksOfTheActiveAdcsBecomeTwoColumnFiles) {
     }
 }
 
+// Lines of the file whose keys read like what the decoder notes ("data form", "block") are the
+// file's fields: the data form is "mpafmt"'s, and no block is copied for "asc" data.
+TEST(MpaReader, LinesOfTheFileNeverStandForItsDataFormOrBlocks) {
+    Bench b;
+    MpaFixture f = twoActiveAdcs("asc", "\r\n");
+    f.general.push_back("data form=spe");
+    f.adcs[0].push_back("block=not a block");
+    f.adcs[2].push_back("adc=7");
+    f.data =
+        f.lines({"[DATA0,6 ]", "9", "8", "10", "11", "12", "13", "[DATA2,4 ]", "1", "2", "3", "4"});
+    convert(b, f);
+    EXPECT_EQ(filesIn(b), (std::set<std::string>{"run.mpa", "F0run.odf", "F2run.odf"}));
+    EXPECT_EQ(readBytes(b.file("F0run.odf")),
+              " 0  100 \r\n 1  10 \r\n 2  10 \r\n 3  11 \r\n 4  12 \r\n 5  13 \r\n");
+}
+
 TEST(MpaReader, DatBlocksAreIntegersRightAfterTheirBlockLine) {
     for (const char* eol : kLineEnds) {
         Bench b;
