@@ -29,4 +29,32 @@ struct SpaValues : FormatValues {
     std::int64_t dataAt = -1;      // 0-based
 };
 
+// A Thermo/Galactic SPC file: the header fields the header listing gives, and what the file
+// holds by its flags.
+struct GalacticSpcValues : FormatValues {
+    enum class Kind { YOnly, XY, XYXY, MultiY, MultiXY, MultiXYXY };
+    Kind kind = Kind::YOnly;
+    bool labCalc = false; // the old LabCalc header
+    std::uint8_t flags = 0, version = 0;
+    std::uint8_t experiment = 0; // not in a LabCalc header
+    int exponent = 0;            // as stored: a Byte, or LabCalc's Integer
+    // n, rounded from LabCalc's Single; in a file of an X array per subfile, where its
+    // subfile directory is (0: none)
+    std::int32_t points = 0;
+    double firstX = 0, lastX = 0; // LabCalc's Singles widened
+    std::uint32_t date = 0;       // packed: minutes, hours, day, month, year
+    unsigned year = 0, month = 0, day = 0, hours = 0, minutes = 0; // LabCalc's date
+
+    bool multi() const {
+        return kind == Kind::MultiY || kind == Kind::MultiXY || kind == Kind::MultiXYXY;
+    }
+    bool ownX() const { return kind == Kind::XYXY || kind == Kind::MultiXYXY; }
+};
+
+// One subfile of a Galactic SPC file.
+struct SpcSubfileValues : FormatValues {
+    float z = 0;          // its Z value (multifiles only)
+    bool singleY = false; // its Y values are stored as Singles
+};
+
 } // namespace trelvo
