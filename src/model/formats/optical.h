@@ -29,6 +29,21 @@ struct SpaValues : FormatValues {
     std::int64_t dataAt = -1;      // 0-based
 };
 
+// A Bruker AXS RAW file: the layout it was read as, and what names its ranges' files.
+struct RawValues : FormatValues {
+    std::string layout;
+    std::int64_t steps = 0; // of the first range, also where the file holds no whole range
+    std::optional<std::int32_t> declaredRanges; // RAW1.01: the Long that counts its ranges
+    // the layouts of several ranges by their length: the file's length after its header
+    // over the length of a range (a fraction when it holds no whole number of them)
+    std::optional<double> rangeQuotient;
+};
+
+// One scan range of a RAW file.
+struct RawRangeValues : FormatValues {
+    std::int64_t dataAt = 0; // where its intensities begin (0-based)
+};
+
 // A Thermo/Galactic SPC file: the header fields the header listing gives, and what the file
 // holds by its flags.
 struct GalacticSpcValues : FormatValues {
