@@ -44,6 +44,13 @@ struct RawRangeValues : FormatValues {
     std::int64_t dataAt = 0; // where its intensities begin (0-based)
 };
 
+// A PANalytical RD file: its length and the header's wavelengths (ångström) and scan (2θ).
+struct RdValues : FormatValues {
+    std::int64_t fileLength = 0;
+    double kAlpha1 = 0, kAlpha2 = 0, ratio = 0; // ratio: Kα2 over Kα1
+    double step = 0, start = 0, stop = 0;
+};
+
 // A Thermo/Galactic SPC file: the header fields the header listing gives, and what the file
 // holds by its flags.
 struct GalacticSpcValues : FormatValues {
