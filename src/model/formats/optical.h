@@ -79,4 +79,14 @@ struct SpcSubfileValues : FormatValues {
     bool singleY = false; // its Y values are stored as Singles
 };
 
+// A Shimadzu PHO file: the recording date as stored and its measurements.
+struct PhoValues : FormatValues {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, secondFraction = 0;
+    struct Measurement {
+        std::int32_t number;      // the "###" column
+        float absorbance, scaled; // Absorbance and k*Absorbance
+    };
+    std::vector<Measurement> measurements;
+};
+
 } // namespace trelvo
