@@ -89,4 +89,15 @@ struct PhoValues : FormatValues {
     std::vector<Measurement> measurements;
 };
 
+// A text file named ".spc": why it is not read (empty: it is read).
+struct SpcTextValues : FormatValues {
+    std::string rejected;
+};
+
+// A WinSpec SPE file: why it is not read (empty: it is read), and how its values are stored.
+struct WinSpecValues : FormatValues {
+    std::string rejected;
+    bool singles = false; // 32-bit floats (whole-number types are the spectra's counts)
+};
+
 } // namespace trelvo
