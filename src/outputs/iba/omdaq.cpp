@@ -4,6 +4,7 @@
 // (errFlag 7); any other failure of the file is reported here, and the batch lists are emptied.
 #include "outputs/iba/iba.h"
 
+#include "model/formats/iba.h"
 #include "outputs/channel_file.h"
 #include "readers/iba/omdaq_format.h"
 #include "runtime/dates.h"
@@ -15,7 +16,7 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <vector>
+#include <string>
 
 namespace trelvo {
 namespace {
@@ -63,6 +64,7 @@ void reportFailure(Session& s, const Failure& f) {
     s.setProgress(0);
 }
 
+// A whole header field, written as a number.
 double whole(std::int64_t v) {
     return static_cast<double>(v);
 }
