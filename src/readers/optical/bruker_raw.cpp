@@ -266,11 +266,11 @@ std::optional<Decoded> decodeVersion4(const ByteFile& in, const std::string& sig
             at = data + 4 * steps;
         }
         if (d.spectra.empty()) fail(err::PastEnd);
-        d.fileMeta.addInteger("steps", d.spectra.front().meta.number("steps"));
-        d.fileMeta.addInteger("range count", static_cast<long long>(d.spectra.size()));
         auto v = std::make_shared<RawValues>();
         v->layout = kRawVersion4Layout;
         v->steps = static_cast<std::int64_t>(d.spectra.front().size());
+        d.fileMeta.addInteger("steps", v->steps);
+        d.fileMeta.addInteger("range count", static_cast<long long>(d.spectra.size()));
         d.values = std::move(v);
         return d;
     } catch (const Failure&) {
