@@ -4,6 +4,7 @@
 // (errFlag 7); any other failure of the file is reported here, and the batch lists are emptied.
 #include "outputs/iba/iba.h"
 
+#include "model/formats/iba.h"
 #include "outputs/channel_file.h"
 #include "readers/iba/omdaq_format.h"
 #include "runtime/dates.h"
@@ -15,26 +16,18 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <vector>
+#include <string>
 
 namespace trelvo {
 namespace {
 
 const char kDegree = '\xBA'; // the masculine ordinal indicator of the single-byte code page
 
-bool blankOrZero(std::string_view t) {
-    return t.find_first_not_of(std::string_view(" \0", 2)) == t.npos;
-}
-
-// "dd-mm-yyyy hh:mm:ss" from the date text (its characters 12 and 13 are separators), or the
-// text as it stands when it is no date.
-std::string measuredAt(std::string text) {
+// "dd-mm-yyyy hh:mm:ss" of the start, or the date text as it stands (its characters 12 and 13,
+// separators, as blanks) when it is no date.
+std::string measuredAt(const Spectrum& sp, std::string text) {
+    if (sp.start) return ddmmyyyy(sp.start->when) + " " + hhmmss(sp.start->when);
     text[11] = text[12] = ' ';
-    DateTime t;
-    const std::string_view time = std::string_view(text).substr(14, 5);
-    if (readOMDAQdate(std::string_view(text).substr(0, 11), t) &&
-        (readOMDAQtime(time, t) || blankOrZero(time)))
-        return ddmmyyyy(t) + " " + hhmmss(t);
     return text;
 }
 
@@ -71,95 +64,83 @@ void reportFailure(Session& s, const Failure& f) {
     s.setProgress(0);
 }
 
-// The header fields as the decoder read them: integers, and 32-bit floats written as such.
-struct Header {
-    const Fields& f;
-    double whole(const char* key) const { return f.number(key); }
-    float single(const char* key) const { return static_cast<float>(f.number(key)); }
-};
+// A whole header field, written as a number.
+double whole(std::int64_t v) {
+    return static_cast<double>(v);
+}
 
 void writeHeader(Session& s, const Decoded& d, TextWriter& hdr) {
-    const Header h{d.fileMeta};
+    const OmdaqValues& v = d.formatValues<OmdaqValues>();
+    const OMDAQheader& h = v.header;
+    const Spectrum& sp = d.spectra.front();
     const char sep = s.regional.decimalSeparator;
-    const std::string target = omdaqTarget(d.fileMeta.text("target"));
-    const auto version = static_cast<int>(h.whole("header version"));
-    const double elapsed = h.whole("elapsed time (s)");
+    const double elapsed = *sp.realTime;
 
-    hdr.text("_header version ").number(static_cast<double>(version)).endLine();
-    hdr.text("_data size: ").number(h.whole("channels")).endLine();
-    hdr.line("_date of spectra:  " + measuredAt(d.fileMeta.text("date text")));
-    hdr.line("_target: " + target);
+    hdr.text("_header version ").number(whole(h.version)).endLine();
+    hdr.text("_data size: ").number(whole(h.nChannels)).endLine();
+    hdr.line("_date of spectra:  " + measuredAt(sp, h.date));
+    hdr.line("_target: " + d.title);
 
-    hdr.text("_beam energy/MeV: ").number(h.single("beam energy (MeV)")).endLine();
+    hdr.text("_beam energy/MeV: ").number(h.beamEnergy).endLine();
     hdr.text("_beam A, Z, Q/e : ")
-        .number(h.whole("beam A"))
+        .number(whole(h.a))
         .zone()
-        .number(h.whole("beam Z"))
+        .number(whole(h.z))
         .zone()
-        .number(h.whole("beam Q (e)"))
+        .number(whole(h.q))
         .endLine();
     hdr.text("_elapsed time/s : ")
         .number(elapsed)
         .text(" [" + timeOfDay(static_cast<std::int32_t>(elapsed)) + "]")
         .endLine();
-    hdr.text("_No. charge pulses: ").number(h.whole("charge pulses")).endLine();
-    hdr.text("_total run time/s : ").number(h.whole("total run time (10 us)") * 0.00001).endLine();
-    hdr.text("_total live time/s: ").number(h.whole("total live time (10 us)") * 0.00001).endLine();
-    hdr.text("_ch.0 live time/s : ")
-        .number(h.whole("channel 0 live time (10 us)") * 0.00001)
-        .endLine();
-    const float factor = h.single("charge conversion factor");
-    const float perPulse = h.single("charge per pulse (C)");
-    hdr.text("_charge conversion factor and charge per pulse/C: ").number(factor).zone();
-    hdr.number(perPulse).endLine();
-    const double charge = static_cast<double>(factor) * h.whole("charge pulses") * perPulse * 1e9;
+    hdr.text("_No. charge pulses: ").number(whole(h.chargePulses)).endLine();
+    hdr.text("_total run time/s : ").number(whole(h.runTime) * 0.00001).endLine();
+    hdr.text("_total live time/s: ").number(whole(h.liveTime) * 0.00001).endLine();
+    hdr.text("_ch.0 live time/s : ").number(whole(h.ch0LiveTime) * 0.00001).endLine();
+    hdr.text("_charge conversion factor and charge per pulse/C: ").number(h.chargeFactor).zone();
+    hdr.number(h.chargePerPulse).endLine();
+    const double charge =
+        static_cast<double>(h.chargeFactor) * whole(h.chargePulses) * h.chargePerPulse * 1e9;
     hdr.line("_beam charge /nC : " + fixedText(charge, 1, sep));
     // without an elapsed time there is no current and no rate: the field stays empty
     hdr.line("_beam current/pA : " +
              (elapsed != 0 ? fixedText(charge / elapsed * 1000, 1, sep) : ""));
 
-    hdr.text("_ADC ").number(h.whole("ADC")).endLine();
-    hdr.text("_compression (0 = no; 1 = yes): ").number(h.whole("compression")).endLine();
-    hdr.text("_maximum counts  = ").number(h.whole("maximum counts")).endLine();
-    const double total = h.whole("total counts");
+    hdr.text("_ADC ").number(whole(h.adc)).endLine();
+    hdr.text("_compression (0 = no; 1 = yes): ").number(whole(h.compression)).endLine();
+    hdr.text("_maximum counts  = ").number(whole(h.maxCounts)).endLine();
+    const double total = whole(h.totalCounts);
     hdr.text("_total of counts = ").number(total).endLine();
     hdr.line("_Average rate/Hz =  " + (elapsed != 0 ? fixedText(total / elapsed, 2, sep) : ""));
-    hdr.text("_system calibration: E/keV = ")
-        .number(h.single("energy gain (keV per channel)"))
-        .text("*ch + ");
-    hdr.number(h.single("energy offset (keV)")).endLine();
-    hdr.line("_radiation type: " + d.fileMeta.text("radiation name"));
+    hdr.text("_system calibration: E/keV = ").number(h.calibration[1]).text("*ch + ");
+    hdr.number(h.calibration[0]).endLine();
+    hdr.line("_radiation type: " + v.radiationName);
 
-    const float area = h.single("detector area (mm2)");
-    const float distance = h.single("detector-target distance (mm)");
+    const float area = h.geometry[0];
+    const float distance = h.geometry[1];
     hdr.text("_det area/mm.sq   =").number(area).endLine();
     hdr.text("_det_tgt dist/mm  =").number(distance).endLine();
     const double solidAngle = distance != 0 ? static_cast<double>(area) /
                                                   (static_cast<double>(distance) * distance) * 1000
                                             : 0;
     hdr.line("_det sol_angl/msr = " + (distance != 0 ? oneDecimalNoZero(solidAngle, sep) : ""));
-    hdr.text(std::string("_det_beam angle/") + kDegree + " =")
-        .number(h.single("detector-beam angle (deg)"))
-        .endLine();
+    hdr.text(std::string("_det_beam angle/") + kDegree + " =").number(h.geometry[2]).endLine();
     hdr.text(std::string("_target in-plane tilt/") + kDegree + " =")
-        .number(h.single("target in-plane tilt (deg)"))
+        .number(h.geometry[3])
         .endLine();
-    if (d.fileMeta.has("target out-of-plane tilt (deg)"))
+    if (v.geometryValues == 5)
         hdr.text(std::string("_target out-of-plane tilt/") + kDegree + " =")
-            .number(h.single("target out-of-plane tilt (deg)"))
+            .number(h.geometry[4])
             .endLine();
 
-    const double n = h.whole("channels");
-    const double dataLength = h.whole("data length");
-    hdr.text("_file length, spec offset and data bytes = ").zone().number(h.whole("file length"));
-    hdr.zone().number(h.whole("data offset")).zone().number(dataLength).endLine();
-    hdr.line("_target: " + target);
-    if (h.whole("compression") == 0 && h.whole("compact code") != 0) {
-        const auto channels = static_cast<long long>(n);
+    hdr.text("_file length, spec offset and data bytes = ").zone().number(whole(v.fileLength));
+    hdr.zone().number(whole(v.dataOffset)).zone().number(whole(v.dataLength)).endLine();
+    hdr.line("_target: " + d.title);
+    if (h.compression == 0 && v.compactCode) {
+        const long long channels = h.nChannels;
         hdr.line("Info retrieved on compression indicates no compression!");
         hdr.line(std::to_string(channels) + " channels require " + std::to_string(4 * channels) +
-                 " bytes. Data segment has only " +
-                 std::to_string(static_cast<long long>(dataLength)) + " bytes.");
+                 " bytes. Data segment has only " + std::to_string(v.dataLength) + " bytes.");
         hdr.line("Compression assumed as used.");
     }
 }
@@ -197,15 +178,16 @@ void renderOmdaq(RenderCall& c) {
         return;
     }
     const Spectrum& sp = d.spectra.front();
-    const long n = static_cast<long>(d.fileMeta.number("channels"));
+    const OmdaqValues& v = d.formatValues<OmdaqValues>();
+    const long n = v.header.nChannels;
     s.nCanais = n;
-    if (d.fileMeta.has("early end")) {
+    if (v.earlyEnd) {
         s.setStatusBold(true);
         s.setStatus("Null data, extraction end!", kRed);
         s.host.keepAlive();
         s.pause(0.2);
     }
-    const auto elapsed = static_cast<std::int32_t>(d.fileMeta.number("elapsed time (s)"));
+    const auto elapsed = static_cast<std::int32_t>(*sp.realTime);
     s.RealTime = elapsed;
 
     TextWriter dat(c.specinName, TextWriter::Mode::Create, s.regional.decimalSeparator);
@@ -213,7 +195,7 @@ void renderOmdaq(RenderCall& c) {
     try {
         writeHeader(s, d, hdr);
         if (s.SPE)
-            writeSpeHeading(dat, base, speMeasured(d.fileMeta.text("date text")),
+            writeSpeHeading(dat, base, speMeasured(v.header.date),
                             speTimesLine(shortText(0.0), integerText(elapsed)), n);
         else if (s.SPO)
             writeSpoHeading(dat, n);

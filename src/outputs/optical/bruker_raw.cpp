@@ -7,6 +7,7 @@
 // folder.
 #include "outputs/optical/optical.h"
 
+#include "model/formats/optical.h"
 #include "readers/optical/optical.h"
 #include "runtime/dates.h"
 #include "runtime/failure.h"
@@ -89,17 +90,15 @@ void renderRaw(RenderCall& c) {
         reportFailure(s, specinName, e, e.lastRead);
         return;
     }
-    if (const char* notice = noticeOf(d.fileMeta.text("layout")))
-        s.message(notice, Icon::Exclamation);
-    s.nCanais = d.fileMeta.number("steps");
+    const RawValues& v = d.formatValues<RawValues>();
+    if (const char* notice = noticeOf(v.layout)) s.message(notice, Icon::Exclamation);
+    s.nCanais = static_cast<double>(v.steps);
 
     // RAW1.01 counts its ranges and names the first base + ".odf"; the other layouts number them
     // all when there are more than one.
-    const bool counted = d.fileMeta.has("ranges");
-    const bool numbered =
-        d.fileMeta.has("range quotient")
-            ? d.fileMeta.number("range quotient") > 1
-            : d.fileMeta.has("range count") && d.fileMeta.number("range count") > 1;
+    const bool counted = v.declaredRanges.has_value();
+    const bool numbered = v.rangeQuotient ? *v.rangeQuotient > 1
+                                          : v.layout == kRawVersion4Layout && d.spectra.size() > 1;
     const std::string base = s.outputPath(baseName(specinName));
     for (std::size_t i = 1; i <= d.spectra.size(); ++i) {
         const Spectrum& sp = d.spectra[i - 1];
@@ -110,7 +109,7 @@ void renderRaw(RenderCall& c) {
             writeRange(out, sp);
         } catch (const Failure& e) {
             reportFailure(s, specinName, e,
-                          static_cast<std::int64_t>(sp.meta.number("data at")) +
+                          sp.formatValues<RawRangeValues>().dataAt +
                               4 * static_cast<std::int64_t>(sp.size()));
             return;
         }

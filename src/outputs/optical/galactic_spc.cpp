@@ -5,6 +5,7 @@
 // read at all.
 #include "outputs/optical/optical.h"
 
+#include "model/formats/optical.h"
 #include "readers/optical/optical.h"
 #include "runtime/failure.h"
 #include "runtime/numtext.h"
@@ -12,7 +13,6 @@
 #include "runtime/session.h"
 #include "runtime/textfile.h"
 
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -67,17 +67,23 @@ void describe(TextWriter& hdr, std::uint8_t flags) {
 }
 
 // What the "File of type" line says of each kind of file.
-std::string kindText(const std::string& kind, std::uint8_t flags) {
-    if (kind == kSpcYOnly) return "Y only data stored in " + yPrecision(flags);
-    if (kind == kSpcXY) return "XY data";
-    if (kind == kSpcXYXY) return "XY data with its own X array";
-    if (kind == kSpcMultiY) return "multifile, Y only data stored in " + yPrecision(flags);
-    if (kind == kSpcMultiXY) return "multifile, XY data with one X array";
+std::string kindText(GalacticSpcValues::Kind kind, std::uint8_t flags) {
+    using Kind = GalacticSpcValues::Kind;
+    switch (kind) {
+    case Kind::YOnly:
+        return "Y only data stored in " + yPrecision(flags);
+    case Kind::XY:
+        return "XY data";
+    case Kind::XYXY:
+        return "XY data with its own X array";
+    case Kind::MultiY:
+        return "multifile, Y only data stored in " + yPrecision(flags);
+    case Kind::MultiXY:
+        return "multifile, XY data with one X array";
+    case Kind::MultiXYXY:
+        break;
+    }
     return "multifile, XY data with an X array per subfile";
-}
-
-unsigned field(const Fields& f, const char* key) {
-    return static_cast<unsigned>(f.number(key));
 }
 
 void renderGalactic(RenderCall& c) {
@@ -94,51 +100,46 @@ void renderGalactic(RenderCall& c) {
         s.reject(r.description(), Icon::Critical);
         return;
     }
-    const Fields& f = d.fileMeta;
-    const auto flags = static_cast<std::uint8_t>(f.number("flags"));
-    const bool labCalc = f.text("generation") == kSpcLabCalc;
-    const std::string& kind = f.text("file type");
-    const bool ownX = kind == kSpcMultiXYXY || kind == kSpcXYXY;
-    const bool multi = f.text("file type").rfind("multifile", 0) == 0;
+    const GalacticSpcValues& v = d.formatValues<GalacticSpcValues>();
+    const std::uint8_t flags = v.flags;
+    const bool labCalc = v.labCalc;
+    const bool ownX = v.ownX();
+    const bool multi = v.multi();
     const Precision xPrecision = labCalc ? Precision::Single : Precision::Double;
 
     TextWriter hdr(base + ".hdr");
     describe(hdr, flags);
     if (labCalc) hdr.line("Old format (LabCalc) version");
-    hdr.line("File of type " + std::to_string(flags) + ": " + kindText(kind, flags));
+    hdr.line("File of type " + std::to_string(flags) + ": " + kindText(v.kind, flags));
 
-    const auto n = static_cast<std::int32_t>(std::nearbyint(f.number("points")));
-    const double firstX = f.number("first X");
-    const double lastX = f.number("last X");
-    hdr.line("SPC version: " + hex(field(f, "version")));
-    if (f.has("experiment")) hdr.line("Experiment : " + f.text("experiment"));
-    hdr.line("Exponent is: " + f.text("exponent"));
-    const std::string first = compactText(firstX, xPrecision);
-    const std::string last = compactText(lastX, xPrecision);
+    const std::int32_t n = v.points;
+    hdr.line("SPC version: " + hex(v.version));
+    if (!labCalc) hdr.line("Experiment : " + std::to_string(v.experiment));
+    hdr.line("Exponent is: " + std::to_string(v.exponent));
+    const std::string first = compactText(v.firstX, xPrecision);
+    const std::string last = compactText(v.lastX, xPrecision);
     if (ownX) {
         hdr.line("Subfile directory at  : " + (n > 0 ? std::to_string(n) : std::string("none")));
         if (!multi) hdr.line("Number of data points : " + std::to_string(d.spectra[0].size()));
         hdr.line("1st_X, last_X         : " + first + " " + last);
     } else {
-        const double step = (lastX - firstX) / (static_cast<double>(n) - 1);
+        const double step = (v.lastX - v.firstX) / (static_cast<double>(n) - 1);
         hdr.line("Number of data points : " + std::to_string(n));
         hdr.line("1st_X, last_X, X-step : " + first + " " + last + " " +
                  compactText(step, xPrecision));
     }
     if (!labCalc) {
-        const auto date = static_cast<std::uint32_t>(f.number("date"));
-        hdr.line("Compressed data string: " + hex(date));
+        hdr.line("Compressed data string: " + hex(v.date));
         try {
-            hdr.line("Decompressed date is  : " + decompressedDate(date));
+            hdr.line("Decompressed date is  : " + decompressedDate(v.date));
         } catch (const Failure& e) {
             hdr.line("Error " + std::to_string(e.number()) + ", " + e.description() +
                      " at TrelvoUnable to decode compressed date-time");
         }
     } else {
         try {
-            hdr.line("Date is               : " + dateText(field(f, "year"), field(f, "month"),
-                                                           field(f, "day"), field(f, "hours"),
-                                                           field(f, "minutes")));
+            hdr.line("Date is               : " +
+                     dateText(v.year, v.month, v.day, v.hours, v.minutes));
         } catch (const Failure& e) {
             hdr.line("Error " + std::to_string(e.number()) + ", " + e.description() +
                      " at TrelvoUnable to decode date-time");
@@ -149,8 +150,8 @@ void renderGalactic(RenderCall& c) {
         for (std::size_t i = 0; i < d.spectra.size(); ++i) {
             const Spectrum& sp = d.spectra[i];
             hdr.line("Subfile " + std::to_string(i + 1) + ": Z = " +
-                     compactText(static_cast<float>(sp.meta.number("Z")), Precision::Single) +
-                     ", " + std::to_string(sp.size()) + " points");
+                     compactText(sp.formatValues<SpcSubfileValues>().z, Precision::Single) + ", " +
+                     std::to_string(sp.size()) + " points");
         }
     }
     hdr.close();
@@ -158,7 +159,7 @@ void renderGalactic(RenderCall& c) {
     for (std::size_t i = 0; i < d.spectra.size(); ++i) {
         const Spectrum& sp = d.spectra[i];
         const Precision yPrecision =
-            sp.meta.text("Y stored as") == "Single" ? Precision::Single : Precision::Double;
+            sp.formatValues<SpcSubfileValues>().singleY ? Precision::Single : Precision::Double;
         TextWriter odf(d.spectra.size() > 1 ? base + "_" + std::to_string(i + 1) + ".odf"
                                             : base + ".odf");
         std::string line;

@@ -3,6 +3,7 @@
 // index and stored value.
 #include "outputs/optical/optical.h"
 
+#include "model/formats/optical.h"
 #include "runtime/failure.h"
 #include "runtime/numtext.h"
 #include "runtime/paths.h"
@@ -21,16 +22,16 @@ void renderRd(RenderCall& c) {
     Session& s = c.s;
     const std::string& specinName = c.specinName;
     const Decoded d = c.decoded();
-    const Fields& f = d.fileMeta;
+    const RdValues& v = d.formatValues<RdValues>();
     const Spectrum& sp = d.spectra.front();
     const char sep = s.regional.decimalSeparator;
     auto regional = [sep](double v) { return regionalText(v, Precision::Double, sep); };
 
-    const double lof = f.number("file length");
+    const double lof = static_cast<double>(v.fileLength);
     const double n = (lof - kHeaderLength) / 2.0; // a fraction when odd
-    const double step = f.number("2theta step");
-    const double start = f.number("start 2theta");
-    const double stop = f.number("stop 2theta");
+    const double step = v.step;
+    const double start = v.start;
+    const double stop = v.stop;
     // A file that fails leaves no output behind: the failures come before any file is opened.
     if (step == 0) fail(err::DivisionByZero);
     // only reported: the data are the values the file holds
@@ -38,11 +39,11 @@ void renderRd(RenderCall& c) {
     if (sp.size() == 0) fail(err::Subscript); // no value array of that size
 
     TextWriter hdr(s.outputPath(specinName + ".hdr"), TextWriter::Mode::Create, sep);
-    hdr.line("File " + specinName + " is " + f.text("file length") + " bytes long!");
+    hdr.line("File " + specinName + " is " + std::to_string(v.fileLength) + " bytes long!");
     hdr.line("Spec " + specinName + " has " + regional(n) + " intensity values!");
-    hdr.line("kAlpha1/nm = " + regional(f.number("kAlpha1") / 10));
-    hdr.line("kAlpha2/nm = " + regional(f.number("kAlpha2") / 10));
-    hdr.line("k2/1 ratio = " + regional(f.number("kAlpha2/kAlpha1")));
+    hdr.line("kAlpha1/nm = " + regional(v.kAlpha1 / 10));
+    hdr.line("kAlpha2/nm = " + regional(v.kAlpha2 / 10));
+    hdr.line("k2/1 ratio = " + regional(v.ratio));
     hdr.line("Start2theta = " + regional(start));
     hdr.line("Stop 2theta = " + regional(stop));
     hdr.line("2theta step = " + regional(step));

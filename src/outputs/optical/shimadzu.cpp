@@ -3,6 +3,7 @@
 // file is not converted; the user is told so and nothing is read.
 #include "outputs/optical/optical.h"
 
+#include "model/formats/optical.h"
 #include "runtime/numtext.h"
 #include "runtime/paths.h"
 #include "runtime/session.h"
@@ -34,27 +35,22 @@ std::string absorbanceText(float value, char separator) {
 void renderPho(RenderCall& c) {
     Session& s = c.s;
     const Decoded d = c.decoded();
-    const Fields& m = d.spectra.front().meta;
+    const PhoValues& v = d.spectra.front().formatValues<PhoValues>();
     const char sep = s.regional.decimalSeparator;
     TextWriter hdr(s.outputPath(withoutExtension(c.specinName) + ".hdrx"), TextWriter::Mode::Create,
                    sep);
 
-    hdr.line("Recorded date-time as yyyy-mm-dd hh:mm:ss is " + m.text("year") + "-" +
-             m.text("month") + "-" + m.text("day") + " " + m.text("hour") + ":" + m.text("minute") +
-             ":" + m.text("second") + "." + m.text("second fraction"));
-    const double n = m.number("measurements");
-    hdr.text("Recorded number of measurements is ").number(n).endLine();
+    using std::to_string;
+    hdr.line("Recorded date-time as yyyy-mm-dd hh:mm:ss is " + to_string(v.year) + "-" +
+             to_string(v.month) + "-" + to_string(v.day) + " " + to_string(v.hour) + ":" +
+             to_string(v.minute) + ":" + to_string(v.second) + "." + to_string(v.secondFraction));
+    hdr.text("Recorded number of measurements is ")
+        .number(static_cast<double>(v.measurements.size()))
+        .endLine();
     hdr.line("### Absorbance k*Absorbance");
-
-    // the three fields of each measurement follow the count, in order
-    std::size_t at = 0;
-    while (m.items[at].key != "measurements") ++at;
-    for (std::size_t k = 0; k < static_cast<std::size_t>(n); ++k) {
-        const Field* f = &m.items[at + 1 + 3 * k];
-        hdr.line(rightAlign(f[0].text, 3) + " " +
-                 absorbanceText(static_cast<float>(*f[1].number), sep) + "     " +
-                 absorbanceText(static_cast<float>(*f[2].number), sep));
-    }
+    for (const PhoValues::Measurement& m : v.measurements)
+        hdr.line(rightAlign(to_string(m.number), 3) + " " + absorbanceText(m.absorbance, sep) +
+                 "     " + absorbanceText(m.scaled, sep));
     hdr.close();
 }
 

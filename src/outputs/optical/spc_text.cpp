@@ -4,6 +4,7 @@
 // Any other text is rejected in a message.
 #include "outputs/optical/optical.h"
 
+#include "model/formats/optical.h"
 #include "runtime/numtext.h"
 #include "runtime/paths.h"
 #include "runtime/session.h"
@@ -16,8 +17,8 @@ namespace trelvo {
 void renderSpcText(RenderCall& c) {
     Session& s = c.s;
     const Decoded d = c.decoded();
-    if (const Field* r = d.fileMeta.find("rejected")) {
-        s.reject(r->text, Icon::Critical);
+    if (const std::string& why = d.formatValues<SpcTextValues>().rejected; !why.empty()) {
+        s.reject(why, Icon::Critical);
         return;
     }
     const std::string odfPath = s.outputPath(withoutExtension(c.specinName) + ".odf");

@@ -5,6 +5,7 @@
 // stays off from then on.
 #include "outputs/optical/optical.h"
 
+#include "model/formats/optical.h"
 #include "runtime/numtext.h"
 #include "runtime/paths.h"
 #include "runtime/session.h"
@@ -36,28 +37,23 @@ std::string pointLine(double x, float y) {
 void renderSpa(RenderCall& c) {
     Session& s = c.s;
     const Decoded d = c.decoded();
-    const Fields& f = d.fileMeta;
+    const SpaValues& v = d.formatValues<SpaValues>();
+    using Segment = SpaValues::Segment;
     const std::string base = s.outputPath(baseName(c.specinName));
     TextWriter odf(base + ".odf", TextWriter::Mode::Create, s.regional.decimalSeparator);
     TextWriter hdr(base + ".hdr", TextWriter::Mode::Create, s.regional.decimalSeparator);
 
-    const double n = f.number("points");
-    const auto firstX = static_cast<float>(f.number("first X"));
-    const auto lastX = static_cast<float>(f.number("last X"));
-    const double step = (static_cast<double>(lastX) - firstX) / (n - 1);
-    hdr.text("Offset: ").number(f.number("offset")).endLine();
+    const double n = v.points;
+    const double step = (static_cast<double>(v.lastX) - v.firstX) / (n - 1);
+    hdr.text("Offset: ").number(static_cast<double>(v.offset)).endLine();
     hdr.text("Number of data points : ").number(n).endLine();
-    hdr.text("1st_X, last_X, X-step : ").number(firstX).number(lastX).number(step).endLine();
-    hdr.text("Estimated noise level : ")
-        .number(static_cast<float>(f.number("noise level")))
-        .endLine();
-    hdr.text("Total points collected: ").number(f.number("points collected")).endLine();
+    hdr.text("1st_X, last_X, X-step : ").number(v.firstX).number(v.lastX).number(step).endLine();
+    hdr.text("Estimated noise level : ").number(v.noise).endLine();
+    hdr.text("Total points collected: ").number(static_cast<double>(v.collected)).endLine();
 
-    const bool found = f.has("signature");
-    const bool fromDirectory = found && !f.has("signature at");
-    if (!found || f.text("signature") == "short")
+    if (v.segment == Segment::NotFound || v.segment == Segment::Short)
         hdr.line("Data segment signature not found. Attempting short signature...");
-    if (!found) {
+    if (v.segment == Segment::NotFound) {
         hdr.line(kNotFound);
         hdr.close();
         odf.close();
@@ -68,14 +64,15 @@ void renderSpa(RenderCall& c) {
     }
 
     // Positions are reported 1-based.
-    if (fromDirectory) {
-        hdr.text("Data block of the directory at byte ").number(f.number("data at") + 1).endLine();
+    const double dataAt = static_cast<double>(v.dataAt);
+    if (v.segment == Segment::Directory) {
+        hdr.text("Data block of the directory at byte ").number(dataAt + 1).endLine();
     } else {
-        const double at = f.number("signature at") + 1;
+        const double at = static_cast<double>(v.signatureAt) + 1;
         hdr.text("Data segment signature found at byte ").number(at).endLine();
         hdr.text("End-of-header at byte :").number(at).endLine();
     }
-    hdr.text("1st_Y sp_data at byte :").number(f.number("data at") + 1).endLine();
+    hdr.text("1st_Y sp_data at byte :").number(dataAt + 1).endLine();
     hdr.close();
 
     const Spectrum& sp = d.spectra.front();

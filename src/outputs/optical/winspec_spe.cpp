@@ -5,6 +5,7 @@
 // blanks up to column 20 and the value. A file that is not read is rejected in a message.
 #include "outputs/optical/optical.h"
 
+#include "model/formats/optical.h"
 #include "runtime/numtext.h"
 #include "runtime/paths.h"
 #include "runtime/session.h"
@@ -23,22 +24,21 @@ constexpr std::size_t kValueColumn = 20; // 1-based column where the value begin
 void renderWinSpecSpe(RenderCall& c) {
     Session& s = c.s;
     const Decoded d = c.decoded();
-    if (const Field* r = d.fileMeta.find("rejected")) {
-        s.reject(r->text, Icon::Critical);
+    const WinSpecValues& v = d.formatValues<WinSpecValues>();
+    if (!v.rejected.empty()) {
+        s.reject(v.rejected, Icon::Critical);
         return;
     }
     const std::string base = s.outputPath(baseName(c.specinName));
     const bool one = d.spectra.size() == 1;
-    const bool integral = d.fileMeta.text("data type").find("integer") != std::string::npos;
-    const Precision p =
-        d.fileMeta.text("data type") == "32-bit float" ? Precision::Single : Precision::Double;
+    const Precision p = v.singles ? Precision::Single : Precision::Double;
     for (std::size_t i = 0; i < d.spectra.size(); ++i) {
         const Spectrum& sp = d.spectra[i];
         TextWriter out(base + (one ? std::string() : "_" + std::to_string(i + 1)) + ".odf");
         for (std::size_t k = 0; k < sp.size(); ++k) {
             std::string line = sp.x.empty() ? std::to_string(k + 1) : compactText(sp.x[k]);
             line.resize(std::max(line.size() + 1, kValueColumn - 1), ' ');
-            line += integral ? std::to_string(sp.counts[k]) : compactText(sp.y[k], p);
+            line += sp.counts.empty() ? compactText(sp.y[k], p) : std::to_string(sp.counts[k]);
             out.line(line);
         }
         out.close();

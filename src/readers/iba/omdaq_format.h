@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/formats/iba.h"
 #include "runtime/bytefile.h"
 #include "runtime/dates.h"
 #include "runtime/failure.h"
@@ -42,24 +43,6 @@ const OMDAQlayout* omdaqLayout(int version);
 // The four-character name of a radiation type code; codes 8 and 9 swap places from version 5
 // on. A code outside 0 to 10 is a format error (failure 63).
 const char* radiationName(int version, int code);
-
-struct OMDAQheader {
-    int version = 0;
-    std::int16_t nChannels = 0;
-    std::string date;     // 19 characters: "dd-mmm-yyyy", 3 separators, "hh:mm"
-    std::string target;   // 81 characters, as stored
-    float beamEnergy = 0; // MeV
-    std::int16_t z = 0, a = 0, q = 0;
-    std::int32_t elapsed = 0; // s
-    std::int32_t chargePulses = 0;
-    std::int32_t runTime = 0, liveTime = 0, ch0LiveTime = 0; // 10 us units
-    float chargeFactor = 0, chargePerPulse = 0;
-    std::int16_t adc = 0, compression = 0;
-    std::int32_t maxCounts = 0, totalCounts = 0;
-    float calibration[3] = {0, 0, 0}; // offset b, gain a (keV per channel), unused
-    std::int16_t radiationType = 0;
-    float geometry[5] = {0, 0, 0, 0, 0}; // area, distance, angle, in-plane, out-of-plane tilt
-};
 
 // A file that is no OMDAQ file: its signature byte is not 42 hex, or its header version is not
 // one of the thirteen (failure 63, with the byte or the version).

@@ -13,6 +13,7 @@
 #include "runtime/dates.h"
 #include "runtime/failure.h"
 
+#include <memory>
 #include <string_view>
 
 namespace trelvo {
@@ -91,10 +92,19 @@ Decoded decodeOmdaq(const Source& src) {
     const bool coded = omdaqCoded(h.compression, dataLength, n);
     d.fileMeta.addInteger("compact code", coded ? 1 : 0);
 
+    auto values = std::make_shared<OmdaqValues>();
+    values->geometryValues = l.geometryValues;
+    values->radiationName = radiationName(h.version, h.radiationType);
+    values->fileLength = in.length();
+    values->dataOffset = l.data;
+    values->dataLength = dataLength;
+    values->compactCode = coded;
+
     OMDAQdata data;
     if (coded) {
         in.seek(l.data);
         data = decodeOMDAQdata(in, n);
+        values->earlyEnd = data.earlyEnd;
         if (data.earlyEnd) {
             d.fileMeta.addInteger("early end", 1);
             data.counts.resize(static_cast<std::size_t>(data.filled));
@@ -104,6 +114,8 @@ Decoded decodeOmdaq(const Source& src) {
         in.getArray(l.data, data.counts.data(), data.counts.size());
     }
 
+    values->header = h;
+    d.values = std::move(values);
     d.title = omdaqTarget(h.target);
     Spectrum& sp = d.spectra.emplace_back();
     sp.name = d.title;

@@ -12,6 +12,7 @@
 // range's fields (steps, start angle, step width, where its data begin).
 #include "readers/optical/optical.h"
 
+#include "model/formats/optical.h"
 #include "runtime/bytefile.h"
 #include "runtime/failure.h"
 
@@ -19,6 +20,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -128,6 +130,12 @@ Range readRange(const Layout& l, Reads& f, std::int64_t shift) {
     return r;
 }
 
+std::shared_ptr<const RawRangeValues> rangeValues(std::int64_t dataAt) {
+    auto v = std::make_shared<RawRangeValues>();
+    v->dataAt = dataAt;
+    return v;
+}
+
 // The range's intensities on its angles, and its fields.
 void addRange(Decoded& d, const Layout& l, const Range& r, Reads& f) {
     const std::int64_t lof = f.in.length();
@@ -156,25 +164,29 @@ void addRange(Decoded& d, const Layout& l, const Range& r, Reads& f) {
         sp.meta.addInteger("supplementary header length", r.supplementary);
     }
     sp.meta.addInteger("data at", r.data);
+    sp.values = rangeValues(r.data);
 }
 
-void decodeRanges(Decoded& d, const Layout& l, Reads& f) {
+void decodeRanges(Decoded& d, RawValues& v, const Layout& l, Reads& f) {
     const std::int64_t lof = f.in.length();
     // a count below 1 still holds the first range
     double ranges = 1;
     if (l.rangeCount) {
         const std::int32_t count = f.at<std::int32_t>(l.rangeCount);
         d.fileMeta.addInteger("ranges", count);
+        v.declaredRanges = count;
         ranges = std::max<double>(1, count);
     }
     Range r = readRange(l, f, 0);
     d.fileMeta.addInteger("steps", r.steps);
+    v.steps = r.steps;
 
     std::int64_t stride = 0;
     if (l.rangeHeader) {
         stride = l.rangeHeader + 4 * r.steps;
         ranges = static_cast<double>(lof - l.fileHeader) / static_cast<double>(stride);
         d.fileMeta.add("range quotient", ranges);
+        v.rangeQuotient = ranges;
         // The last 4 x n bytes of a file with several ranges belong to its last range: the
         // ranges then follow the file's own layout, each range header and then its data.
         if (ranges >= 2) r.data = l.fileHeader + l.rangeHeader;
@@ -250,11 +262,16 @@ std::optional<Decoded> decodeVersion4(const ByteFile& in, const std::string& sig
             sp.meta.add("step width", width);
             sp.meta.addInteger("range records length", extra);
             sp.meta.addInteger("data at", data);
+            sp.values = rangeValues(data);
             at = data + 4 * steps;
         }
         if (d.spectra.empty()) fail(err::PastEnd);
-        d.fileMeta.addInteger("steps", d.spectra.front().meta.number("steps"));
+        auto v = std::make_shared<RawValues>();
+        v->layout = kRawVersion4Layout;
+        v->steps = static_cast<std::int64_t>(d.spectra.front().size());
+        d.fileMeta.addInteger("steps", v->steps);
         d.fileMeta.addInteger("range count", static_cast<long long>(d.spectra.size()));
+        d.values = std::move(v);
         return d;
     } catch (const Failure&) {
         return std::nullopt;
@@ -285,8 +302,11 @@ Decoded decodeRaw(const Source& src) {
     d.fileMeta.add("signature", signature);
     d.fileMeta.add("tag", tag);
     d.fileMeta.add("layout", layout->name);
+    auto values = std::make_shared<RawValues>();
+    values->layout = layout->name;
+    d.values = values;
     try {
-        decodeRanges(d, *layout, reads);
+        decodeRanges(d, *values, *layout, reads);
     } catch (const Failure& e) {
         if (version4)
             if (std::optional<Decoded> v4 = decodeVersion4(in, signature, tag)) return *v4;

@@ -25,6 +25,7 @@
 // Each subfile decodes into one spectrum.
 #include "readers/optical/optical.h"
 
+#include "model/formats/optical.h"
 #include "runtime/bytefile.h"
 #include "runtime/failure.h"
 #include "runtime/paths.h"
@@ -32,6 +33,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +50,17 @@ enum Flag : std::uint8_t {
     XPerMeasurement = 64,
     XArray = 128
 };
+
+// The header generations and kinds of Galactic SPC files, as the decoder names them.
+constexpr const char* kSpcGalactic = "Galactic";
+constexpr const char* kSpcLabCalc = "LabCalc";
+constexpr const char* kSpcYOnly = "Y only";
+constexpr const char* kSpcXY = "XY";
+constexpr const char* kSpcXYXY = "XY, its own X array";
+constexpr const char* kSpcMultiY = "multifile, Y only";
+constexpr const char* kSpcMultiXY = "multifile, one X array";
+constexpr const char* kSpcMultiXYXY = "multifile, an X array per subfile";
+
 constexpr std::uint8_t kLabCalc = 77;
 constexpr std::uint8_t kFloatY = 128;
 constexpr std::int64_t kSubheader = 32, kDirectoryEntry = 12;
@@ -136,16 +149,21 @@ struct Subheader {
 };
 constexpr std::int64_t kFlags = 0, kVersion = 1, kExperiment = 2, kDate = 32;
 
+using Kind = GalacticSpcValues::Kind;
+
 // What a file holds, by its flags.
 struct Shape {
     const char* name;
+    Kind kind;
     bool multi;   // subfiles, each after its own subheader
     bool sharedX; // one X array before the first subheader
     bool ownX;    // an X array after each subheader
 };
-constexpr Shape kYOnly{kSpcYOnly, false, false, false}, kXY{kSpcXY, false, true, false},
-    kXYXY{kSpcXYXY, false, false, true}, kMultiY{kSpcMultiY, true, false, false},
-    kMultiXY{kSpcMultiXY, true, true, false}, kMultiXYXY{kSpcMultiXYXY, true, false, true};
+constexpr Shape kYOnly{kSpcYOnly, Kind::YOnly, false, false, false},
+    kXY{kSpcXY, Kind::XY, false, true, false}, kXYXY{kSpcXYXY, Kind::XYXY, false, false, true},
+    kMultiY{kSpcMultiY, Kind::MultiY, true, false, false},
+    kMultiXY{kSpcMultiXY, Kind::MultiXY, true, true, false},
+    kMultiXYXY{kSpcMultiXYXY, Kind::MultiXYXY, true, false, true};
 
 // The shape of a file; an SpcRejection when it is not read.
 const Shape& shapeOf(std::uint8_t flags, bool labCalc) {
@@ -375,11 +393,21 @@ Decoded decodeGalactic(const Source& src) {
     const std::uint8_t version = in.u8(kVersion);
     const Shape& shape = shapeOf(flags, version == kLabCalc);
     const Generation& g = version == kLabCalc ? kLabCalcFile : kGalactic;
+    auto held = std::make_shared<GalacticSpcValues>();
+    GalacticSpcValues& v = *held;
+    d.values = held;
+    v.kind = shape.kind;
+    v.labCalc = &g == &kLabCalcFile;
+    v.flags = flags;
+    v.version = version;
     m.add("generation", g.name);
     m.add("file type", shape.name);
     m.addInteger("flags", flags);
     m.addInteger("version", version);
-    if (&g == &kGalactic) m.addInteger("experiment", in.u8(kExperiment));
+    if (!v.labCalc) {
+        v.experiment = in.u8(kExperiment);
+        m.addInteger("experiment", v.experiment);
+    }
 
     const double points = valueOf(in, g.points);
     if (!(points >= -2147483648.0 && points < 2147483648.0))
@@ -393,6 +421,10 @@ Decoded decodeGalactic(const Source& src) {
         throw Failure(err::Overflow, "its exponent " + std::to_string(exponent) +
                                          " lies beyond what a value can take");
     // in the file's order
+    v.exponent = exponent;
+    v.points = n;
+    v.firstX = firstX;
+    v.lastX = lastX;
     addField(m, "exponent", in, g.exponent);
     addField(m, "points", in, g.points);
     addField(m, "first X", in, g.firstX);
@@ -402,16 +434,22 @@ Decoded decodeGalactic(const Source& src) {
     for (int i = 0; i < g.unitCodes; ++i) m.addInteger(kUnitKeys[i], in.u8(g.units + i));
     const std::size_t zUnitAt = m.size();
     if (g.unitCodes == 3) m.add("Z unit", xUnitName(in.u8(g.units + 2)));
-    if (&g == &kGalactic) {
-        m.addInteger("date", in.u32(kDate));
+    if (!v.labCalc) {
+        v.date = in.u32(kDate);
+        m.addInteger("date", v.date);
         m.add("resolution", textField(in, 36, 9));
         m.add("source", textField(in, 45, 9));
     } else {
-        m.addInteger("year", in.u16(LabCalcDate::year) & 0x0FFF);
-        m.addInteger("month", in.u8(LabCalcDate::month));
-        m.addInteger("day", in.u8(LabCalcDate::day));
-        m.addInteger("hours", in.u8(LabCalcDate::hours));
-        m.addInteger("minutes", in.u8(LabCalcDate::minutes));
+        v.year = in.u16(LabCalcDate::year) & 0x0FFF;
+        v.month = in.u8(LabCalcDate::month);
+        v.day = in.u8(LabCalcDate::day);
+        v.hours = in.u8(LabCalcDate::hours);
+        v.minutes = in.u8(LabCalcDate::minutes);
+        m.addInteger("year", v.year);
+        m.addInteger("month", v.month);
+        m.addInteger("day", v.day);
+        m.addInteger("hours", v.hours);
+        m.addInteger("minutes", v.minutes);
     }
     m.add("memo", textField(in, g.memo, 130));
 
@@ -419,7 +457,7 @@ Decoded decodeGalactic(const Source& src) {
     if (flags & AxisLabels) {
         const std::vector<std::string> labels = axisLabels(in, g.labels);
         m.add("X label", labels[0]).add("Y label", labels[1]).add("Z label", labels[2]);
-        if (!labels[2].empty() && m.has("Z unit")) m.items[zUnitAt].text = labels[2];
+        if (!labels[2].empty() && g.unitCodes == 3) m.items[zUnitAt].text = labels[2];
         if (!labels[0].empty()) xUnit = labels[0];
         if (!labels[1].empty()) yUnit = labels[1];
     }
@@ -467,6 +505,10 @@ Decoded decodeGalactic(const Source& src) {
         sp.meta.addInteger("points", sub.points);
         sp.meta.addInteger("exponent", sub.exponent);
         sp.meta.add("Y stored as", sub.coding->name);
+        auto subfile = std::make_shared<SpcSubfileValues>();
+        subfile->z = sub.z;
+        subfile->singleY = sub.coding == &kSingleY;
+        sp.values = std::move(subfile);
     }
     return d;
 }

@@ -34,16 +34,6 @@ class SpcRejection : public Failure {
     std::uint8_t flags;
 };
 
-// The header generations and kinds of Galactic SPC files, as the decoder names them.
-inline constexpr const char* kSpcGalactic = "Galactic";
-inline constexpr const char* kSpcLabCalc = "LabCalc";
-inline constexpr const char* kSpcYOnly = "Y only";
-inline constexpr const char* kSpcXY = "XY";
-inline constexpr const char* kSpcXYXY = "XY, its own X array";
-inline constexpr const char* kSpcMultiY = "multifile, Y only";
-inline constexpr const char* kSpcMultiXY = "multifile, one X array";
-inline constexpr const char* kSpcMultiXYXY = "multifile, an X array per subfile";
-
 // Decoders: the file's bytes to the model (model/spectrum.h), no file written.
 // Bruker AXS *.raw: one spectrum per scan range. A file of no known layout, and every failure
 // after the layout is known, end in a RawFailure.

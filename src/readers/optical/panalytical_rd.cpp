@@ -5,10 +5,12 @@
 // over 100; the spectrum keeps the stored values, on the 2θ of each step.
 #include "readers/optical/optical.h"
 
+#include "model/formats/optical.h"
 #include "runtime/bytefile.h"
 #include "runtime/numtext.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,16 +31,24 @@ Decoded decodeRd(const Source& src) {
     Decoded d;
     d.format = "rd";
     const std::int64_t lof = in.length();
-    d.fileMeta.addInteger("file length", lof);
+    auto values = std::make_shared<RdValues>();
+    RdValues& v = *values;
+    d.values = values;
     // A file shorter than the header reads zeros for the fields it does not hold.
-    d.fileMeta.add("kAlpha1", in.f64(RdHeader::kAlpha1));
-    d.fileMeta.add("kAlpha2", in.f64(RdHeader::kAlpha2));
-    d.fileMeta.add("kAlpha2/kAlpha1", in.f64(RdHeader::ratio));
-    const double step = in.f64(RdHeader::step);
-    const double start = in.f64(RdHeader::start);
-    d.fileMeta.add("2theta step", step);
-    d.fileMeta.add("start 2theta", start);
-    d.fileMeta.add("stop 2theta", in.f64(RdHeader::stop));
+    v.fileLength = lof;
+    v.kAlpha1 = in.f64(RdHeader::kAlpha1);
+    v.kAlpha2 = in.f64(RdHeader::kAlpha2);
+    v.ratio = in.f64(RdHeader::ratio);
+    v.step = in.f64(RdHeader::step);
+    v.start = in.f64(RdHeader::start);
+    v.stop = in.f64(RdHeader::stop);
+    d.fileMeta.addInteger("file length", lof);
+    d.fileMeta.add("kAlpha1", v.kAlpha1);
+    d.fileMeta.add("kAlpha2", v.kAlpha2);
+    d.fileMeta.add("kAlpha2/kAlpha1", v.ratio);
+    d.fileMeta.add("2theta step", v.step);
+    d.fileMeta.add("start 2theta", v.start);
+    d.fileMeta.add("stop 2theta", v.stop);
 
     // Two bytes a step; a file of odd length gives its last value from the one byte there is.
     const double count = roundHalfEven(static_cast<double>(lof - kHeaderLength) / 2.0);
@@ -48,7 +58,8 @@ Decoded decodeRd(const Source& src) {
     in.getArray(kHeaderLength, stored.data(), stored.size());
     sp.y.assign(stored.begin(), stored.end());
     sp.x.resize(stored.size());
-    for (std::size_t k = 0; k < stored.size(); ++k) sp.x[k] = start + static_cast<double>(k) * step;
+    for (std::size_t k = 0; k < stored.size(); ++k)
+        sp.x[k] = v.start + static_cast<double>(k) * v.step;
     return d;
 }
 

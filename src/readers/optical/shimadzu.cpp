@@ -8,11 +8,13 @@
 // Shimadzu ".spc" files are not read.
 #include "readers/optical/optical.h"
 
+#include "model/formats/optical.h"
 #include "runtime/bytefile.h"
 #include "runtime/dates.h"
 #include "runtime/failure.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,16 @@ Decoded decodePho(const Source& src) {
     const int year = in.i16(t);
     const int date[6] = {in.u8(t + 2), in.u8(t + 3), in.u8(t + 4),
                          in.u8(t + 5), in.u8(t + 6), in.u8(t + 7)};
+    auto values = std::make_shared<PhoValues>();
+    PhoValues& v = *values;
+    sp.values = values;
+    v.year = year;
+    v.month = date[0];
+    v.day = date[1];
+    v.hour = date[2];
+    v.minute = date[3];
+    v.second = date[4];
+    v.secondFraction = date[5];
     m.addInteger("year", year);
     m.addInteger("month", date[0]);
     m.addInteger("day", date[1]);
@@ -70,7 +82,9 @@ Decoded decodePho(const Source& src) {
     in.getArray(PhoLayout::blocks + 4LL * n, absorbance.data(), count);
     in.getArray(PhoLayout::blocks + 8LL * n, scaled.data(), count);
     m.items.reserve(m.items.size() + 3 * count);
+    v.measurements.reserve(count);
     for (std::size_t k = 0; k < count; ++k) {
+        v.measurements.push_back({whole[k], absorbance[k], scaled[k]});
         const std::string i = " " + std::to_string(k + 1);
         m.addInteger("###" + i, whole[k]);
         m.addSingle("Absorbance" + i, absorbance[k]);

@@ -3,12 +3,14 @@
 // commas or semicolons; blank lines are skipped. Any other text is rejected in words.
 #include "readers/optical/optical.h"
 
+#include "model/formats/optical.h"
 #include "model/source.h"
 #include "runtime/bytefile.h"
 #include "runtime/paths.h"
 
 #include <charconv>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,8 +65,11 @@ Decoded decodeSpcText(const Source& src) {
     d.format = "spc";
     Spectrum& sp = d.spectra.emplace_back();
     const std::string name = fileNameOf(src.path());
+    auto values = std::make_shared<SpcTextValues>();
+    d.values = values;
     auto refuse = [&](const std::string& why) {
-        d.fileMeta.add("rejected", name + " is not a Galactic SPC file: it is a text file, " + why);
+        values->rejected = name + " is not a Galactic SPC file: it is a text file, " + why;
+        d.fileMeta.add("rejected", values->rejected);
         sp.x.clear();
         sp.y.clear();
         return d;

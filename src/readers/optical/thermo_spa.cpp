@@ -14,10 +14,12 @@
 // spectrum.
 #include "readers/optical/optical.h"
 
+#include "model/formats/optical.h"
 #include "runtime/bytefile.h"
 #include "runtime/failure.h"
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -87,12 +89,21 @@ Decoded decodeSpa(const Source& src) {
              "the file declares one point, which gives its abscissa no step"); // no step between a
                                                                                // first and a last
                                                                                // abscissa
-    d.fileMeta.addInteger("offset", in.i32(SpaHeader::offsetField));
+    auto held = std::make_shared<SpaValues>();
+    SpaValues& v = *held;
+    d.values = held;
+    v.offset = in.i32(SpaHeader::offsetField);
+    v.points = n;
+    v.firstX = firstX;
+    v.lastX = lastX;
+    v.noise = in.f32(SpaHeader::noise);
+    v.collected = in.i32(SpaHeader::collected);
+    d.fileMeta.addInteger("offset", v.offset);
     d.fileMeta.addInteger("points", n);
     d.fileMeta.addSingle("first X", firstX);
     d.fileMeta.addSingle("last X", lastX);
-    d.fileMeta.addSingle("noise level", in.f32(SpaHeader::noise));
-    d.fileMeta.addInteger("points collected", in.i32(SpaHeader::collected));
+    d.fileMeta.addSingle("noise level", v.noise);
+    d.fileMeta.addInteger("points collected", v.collected);
 
     // A signature counts only when all its bytes lie in the file.
     std::string_view signature = kLongSignature;
@@ -106,16 +117,21 @@ Decoded decodeSpa(const Source& src) {
     if (fromDirectory) {
         // the directory's data block, where no signature leads up to it
         d.fileMeta.add("signature", "none: the directory's data block");
+        v.segment = SpaValues::Segment::Directory;
         data = dataBlock.at;
     } else if (at < 0) {
         d.fileMeta.add("rejected", "Data segment signature not found. Unable to find data "
                                    "segment... extraction halted!");
         return d;
     } else {
-        d.fileMeta.add("signature", signature == kLongSignature ? "long" : "short");
+        const bool isLong = signature == kLongSignature;
+        d.fileMeta.add("signature", isLong ? "long" : "short");
         d.fileMeta.addInteger("signature at", at);
+        v.segment = isLong ? SpaValues::Segment::Long : SpaValues::Segment::Short;
+        v.signatureAt = at;
     }
     d.fileMeta.addInteger("data at", data);
+    v.dataAt = data;
     if (dataBlock.at >= 0) d.fileMeta.addInteger("data block size", dataBlock.size);
 
     if (n < 1) fail(err::Subscript, "the file declares " + std::to_string(n) + " points");

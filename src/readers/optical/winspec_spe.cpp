@@ -13,6 +13,7 @@
 // 4098 Integer 5555 hex, the header's last value
 #include "readers/optical/optical.h"
 
+#include "model/formats/optical.h"
 #include "model/source.h"
 #include "runtime/bytefile.h"
 #include "runtime/paths.h"
@@ -20,6 +21,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -133,8 +135,11 @@ Decoded decodeWinSpecSpe(const Source& src) {
     Decoded d;
     d.format = "spe";
     const std::string name = fileNameOf(src.path());
+    auto values = std::make_shared<WinSpecValues>();
+    d.values = values;
     auto refuse = [&](const std::string& why) {
-        d.fileMeta.add("rejected", name + " is not a WinSpec SPE file: " + why);
+        values->rejected = name + " is not a WinSpec SPE file: " + why;
+        d.fileMeta.add("rejected", values->rejected);
         return d;
     };
     if (in.length() < kHeader)
@@ -160,6 +165,7 @@ Decoded decodeWinSpecSpe(const Source& src) {
                       std::to_string(frames * frameBytes) + " bytes) but holds " +
                       std::to_string(in.length() - kHeader) + " bytes after the header");
 
+    values->singles = code == 0;
     d.fileMeta.add("data type", type->name);
     d.fileMeta.addInteger("x size", xs);
     d.fileMeta.addInteger("y size", ys);

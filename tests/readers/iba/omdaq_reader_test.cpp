@@ -231,6 +231,34 @@ TEST(OmdaqReader, SpeAndSpoHeadings) {
     }
 }
 
+// The header's date line is the start the decoder read, or the text as it stands (its
+// separators blank) where it reads as no date; the SPE heading reads date and time apart.
+TEST(OmdaqReader, DateLineIsTheStartOrTheTextAsItStands) {
+    const struct {
+        std::string text, line, spe;
+    } cases[] = {
+        {std::string("07-Mar-2011\0\0 10:15", 19), "07-03-2011 10:15:00", "07-03-2011  10:15:00"},
+        {"29-feb-2012 / 23:59", "29-02-2012 23:59:00", "29-02-2012  23:59:00"},
+        {std::string("07-Mar-2011 \0\0     ", 19), "07-03-2011 00:00:00", "07-03-2011       "},
+        {std::string("07-Mar-2011   \0\0\0\0\0", 19), "07-03-2011 00:00:00", "07-03-2011  ?????"},
+        {"29-Feb-2011 / 10:15", "29-Feb-2011   10:15", "29-Feb-2011  10:15:00"},
+        {"07-Mar-2011 / 24:00", "07-Mar-2011   24:00", "07-03-2011  24:00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Bench b;
+        b.s.SPE = true;
+        OmdaqFields f;
+        f.date = c.text;
+        const Converted out = convert(b, omdaqHeader(f) + test::kTenCounts);
+        EXPECT_EQ(
+            out.hdr.substr(0, out.hdr.find("_target")),
+            crlf({"_header version  4 ", "_data size:  10 ", "_date of spectra:  " + c.line}));
+        EXPECT_EQ(out.dat.substr(0, out.dat.find("$MEAS_TIM")),
+                  crlf({"$SPEC_ID:", b.file("run1"), "$DATE_MEA:", c.spe}));
+    }
+}
+
 TEST(OmdaqReader, UnknownSignatureHalts) {
     Bench b;
     OmdaqFields f;

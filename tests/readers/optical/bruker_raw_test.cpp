@@ -378,6 +378,24 @@ TEST(BrukerRaw, OutputThatCannotBeCreatedIsLogged) {
               expectedLog(path, 75, "Path/File access error", "1068"));
 }
 
+// An output of a later range that cannot be created names the end of that range's data as the
+// last record read; the files of the ranges before it were written.
+TEST(BrukerRaw, LaterRangeThatCannotBeWrittenLogsItsOwnEnd) {
+    Bench b;
+    const std::string path = b.file("scan.raw");
+    test::writeBytes(path, raw101Ranges({{10, 0.02, {187, 183.5f, -2}, 40}, {20, 0.5, {1, 2}}}, 2));
+    std::filesystem::create_directory(b.file("scan_2.odf"));
+    std::string name = path;
+    renderFile(renderRaw, decodeRaw, name, b.s);
+    ASSERT_EQ(b.host.messages.size(), 1u);
+    EXPECT_EQ(b.host.messages[0].text,
+              "Unknown error while reading/attempting to read file " + path +
+                  ". Error 75 > Path/File access error. See error log file!");
+    // the second range's data begin at 712 + 304 + 40 + 12 + 304 and hold two Singles
+    EXPECT_EQ(test::readBytes(b.file("TrelvoErr.log")),
+              expectedLog(path, 75, "Path/File access error", "1380"));
+}
+
 TEST(BrukerRaw, DecoderGivesEachRangeWithItsAxisAndFields) {
     const Decoded d = decodeRaw(Source::memory(
         raw101Ranges({{10, 0.02, {187, 183.5f, -2}, 40}, {20, 0.5, {1, 2}}}, 2), "m.raw"));
