@@ -26,22 +26,8 @@ struct GamlCoding {
     double value(const std::string& bytes, std::size_t k) const;
 };
 
-// A GAML file read for its conversion: the model without the base64 texts and the values (its
-// "X values" and "Y values" fields are empty), each text as the stretch of the input that
-// holds it (its characters are those of the stretch without carriage returns and line feeds),
-// the bytes the texts decode to and how each block stores its values. The stretches point into
-// the input that `source` holds, so that a large file is never copied: the conversion writes
-// them where they stand.
-struct GamlRead {
-    Source source;
-    Decoded d;
-    std::string_view xCode, yCode;
-    std::string xBytes, yBytes;
-    GamlCoding xCoding, yCoding;
-};
 // The text of a stretch without its line ends.
 std::string withoutLineEnds(std::string_view stretch);
-GamlRead readGaml(const Source& src);
 
 // How a DICOM value that holds its bytes as they stand in the file is shown (the number of its
 // field): hex pairs parted by blanks; the same with the two bytes of each 16-bit word swapped
