@@ -192,15 +192,7 @@ Outcome convertOne(Session& s, std::size_t i, const std::string& odfPath, Decode
 
     if (row->next != Next::Plot) {
         const char separator = row->regionalNumbers ? s.regional.decimalSeparator : '.';
-        // a text input that is itself the channel file is decoded once, here, and its values
-        // are written from the model
-        long count = 0;
-        if (!row->reader.convert && row->reader.decode && s.specSubtype != "-dat") {
-            ReaderCall call{input, s, shortName, headerLines, row->reader.decode, ahead};
-            count = WriteODF(s, call.decoded().spectra.front(), odfPath);
-        } else {
-            count = WriteODF(s, input, odfPath, headerLines, separator);
-        }
+        const long count = WriteODF(s, input, odfPath, headerLines, separator);
         const std::string last3 =
             input.size() >= 3 ? lowerCase(input.substr(input.size() - 3)) : "";
         if (last3 == "dat" && s.SPE != s.SPO)

@@ -21,9 +21,10 @@ class Session;
 long WriteODF(Session& s, const std::string& channelPath, const std::string& odfPath,
               long headerLines, char decimalSeparator = '.');
 
-// The same from the values of a decoded channel file (what the decoder of a text input that is
-// itself the channel file read after its heading): the file is not read again. Returns the
-// number of values; failure 62 when there is none.
+// The same file from the values of a decoded channel file (what the decoder of a text input
+// that is itself the channel file read after its heading), for a caller that holds that model
+// already: the input is not read again. The same bytes as WriteODF of the file; returns the
+// number of values, failure 62 when there is none.
 long WriteODF(Session& s, const Spectrum& values, const std::string& odfPath);
 
 // Derives the SPE or SPO file (the one ticked) from a ".dat" channel file; `decimalSeparator`

@@ -167,71 +167,46 @@ TEST(PendingOutputs, AStreamedInputCutShortWhileReadFailsNamingIt) {
     EXPECT_EQ(f.path(), path);
 }
 
-// The driver: a large channel file that another thread cuts short as soon as the two-column
-// file has its first block. Before, the cut part read as millions of zero channels and the
-// batch ended as if all was well. An IAEA SPE input is read by the two-column step a window at
-// a time while it writes: the cut fails the input and keeps the older output. A ".dat" input
-// is decoded whole before its two-column file is begun: the cut comes after it was read, and
-// the two-column file holds every count that was read.
+// The driver: a large channel file that another thread cuts short while the two-column step
+// reads it a window at a time. Before, the cut part read as millions of zero channels and the
+// batch ended as if all was well.
 TEST(PendingOutputs, ABatchInputCutShortByAnotherProgramFailsAndKeepsNoOutput) {
 #ifdef _WIN32
     GTEST_SKIP() << "Windows refuses to cut short a file while it is open";
 #endif
+    Bench b;
+    const std::string path = b.file("big.dat");
     std::string line;
     for (int k = 0; k < 8; ++k) line += "       1";
     line += "\r\n";
-    std::string counts;
-    counts.reserve(32u << 20);
-    while (counts.size() < (32u << 20)) counts += line; // 32 MiB of counts
-    const long n = static_cast<long>(counts.size() / line.size() * 8);
-    struct Case {
-        const char* input;
-        const char* odf;
-        std::string heading;
-        bool readWhileWriting;
-    };
-    const Case cases[] = {{"big.spe", "big.odf", "$SPEC_ID:\r\nbig\r\n$DATA:\r\n0 0\r\n", true},
-                          {"big.dat", "big.odf", "", false}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.input);
-        Bench b;
-        const std::string path = b.file(c.input);
-        writeBytes(path, c.heading + counts);
-        writeBytes(b.file(c.odf), "older\r\n");
-        b.add({path});
-        std::atomic<bool> done{false};
-        std::thread other([&] {
-            // as soon as the two-column file has its first block, the input is cut to 1 MiB
-            while (!done) {
-                for (const auto& e : fs::directory_iterator(b.dir.path()))
-                    if (nameOf(e.path().filename()).rfind(".big.odf.", 0) == 0 &&
-                        fs::file_size(e.path()) > 0) {
-                        fs::resize_file(filePath(path), 1u << 20);
-                        return;
-                    }
-                std::this_thread::yield();
-            }
-        });
-        RunBatch(b.s);
-        done = true;
-        other.join();
-        Names names{c.input, c.odf};
-        std::sort(names.begin(), names.end());
-        EXPECT_EQ(namesIn(b.dir.path()), names);
-        if (c.readWhileWriting) {
-            ASSERT_EQ(b.host.messages.size(), 1u);
-            EXPECT_NE(b.host.messages[0].text.find(path + "\r\nCHANGED WHILE IT WAS READ"),
-                      std::string::npos)
-                << b.host.messages[0].text;
-            EXPECT_EQ(readBytes(b.file(c.odf)), "older\r\n");
-        } else {
-            EXPECT_TRUE(b.host.messages.empty());
-            std::string expected;
-            expected.reserve(static_cast<std::size_t>(n) * 12);
-            for (long k = 0; k < n; ++k) expected += " " + std::to_string(k) + "  1\r\n";
-            EXPECT_TRUE(readBytes(b.file(c.odf)) == expected);
+    std::string bytes;
+    bytes.reserve(32u << 20);
+    while (bytes.size() < (32u << 20)) bytes += line; // 32 MiB of counts
+    writeBytes(path, bytes);
+    writeBytes(b.file("big.odf"), "older\r\n");
+    b.add({path});
+    std::atomic<bool> done{false};
+    std::thread other([&] {
+        // as soon as the two-column file has its first block, the input is cut to 1 MiB
+        while (!done) {
+            for (const auto& e : fs::directory_iterator(b.dir.path()))
+                if (nameOf(e.path().filename()).rfind(".big.odf.", 0) == 0 &&
+                    fs::file_size(e.path()) > 0) {
+                    fs::resize_file(filePath(path), 1u << 20);
+                    return;
+                }
+            std::this_thread::yield();
         }
-    }
+    });
+    RunBatch(b.s);
+    done = true;
+    other.join();
+    ASSERT_EQ(b.host.messages.size(), 1u);
+    EXPECT_NE(b.host.messages[0].text.find(path + "\r\nCHANGED WHILE IT WAS READ"),
+              std::string::npos)
+        << b.host.messages[0].text;
+    EXPECT_EQ(readBytes(b.file("big.odf")), "older\r\n");
+    EXPECT_EQ(namesIn(b.dir.path()), (Names{"big.dat", "big.odf"}));
 }
 
 // A failure after some outputs of the input were written (the SPO step, after the two-column

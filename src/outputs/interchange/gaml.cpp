@@ -7,6 +7,8 @@
 #include "outputs/interchange/interchange.h"
 
 #include "model/formats/interchange.h"
+#include "readers/interchange/interchange.h"
+
 #include "runtime/dates.h"
 #include "runtime/failure.h"
 #include "runtime/files.h"
@@ -103,10 +105,10 @@ bool writeBlock(TextWriter& hdr, const std::string& hdrPath, Session& s, const G
 
 void renderGaml(RenderCall& c) {
     Session& s = c.s;
-    // the texts are written from where they stand in the input the decoder read
-    const Decoded d = c.decoded();
-    const GamlValues& v = d.formatValues<GamlValues>();
-    const Spectrum& sp = d.spectra.front();
+    // the file is read for its conversion where it stands: its texts and values are written
+    // from the input and the decoded bytes, not from a copy in the model
+    const GamlRead r = readGaml(c.source());
+    const GamlValues& v = r.d.formatValues<GamlValues>();
     const std::string base = s.outputPath(dropLast(c.specinName, 5));
     const std::string hdrPath = base + ".hdr";
     const char sep = s.regional.decimalSeparator;
@@ -132,12 +134,12 @@ void renderGaml(RenderCall& c) {
     }
 
     TextWriter odf(base + ".odf", TextWriter::Mode::Create, sep);
-    const std::size_t n = sp.y.size();
+    const std::size_t n = r.yCoding.count(r.yBytes);
     // each value as precise as it is stored: a 64-bit value in 15 digits, a 32-bit one in 7
-    const Precision px = v.x.width == 8 ? Precision::Double : Precision::Single;
-    const Precision py = v.y.width == 8 ? Precision::Double : Precision::Single;
+    const Precision px = r.xCoding.width == 8 ? Precision::Double : Precision::Single;
+    const Precision py = r.yCoding.width == 8 ? Precision::Double : Precision::Single;
     for (std::size_t k = 0; k < n; ++k) {
-        const double x = sp.x[k], y = sp.y[k];
+        const double x = r.xCoding.value(r.xBytes, k), y = r.yCoding.value(r.yBytes, k);
         char* const line = odf.reserve(2 * kNumberTextMax + 3);
         char* at = line + formatNumber(line, x, px, '.', false, false);
         *at++ = ',';

@@ -181,25 +181,12 @@ std::string withoutLineEnds(std::string_view stretch) {
     return text;
 }
 
-namespace {
-
-// A GAML file as read: the model without the base64 texts and the values (its "X values" and
-// "Y values" fields are empty), each text as the stretch of the input that holds it (its
-// characters are those of the stretch without carriage returns and line feeds), the bytes the
-// texts decode to and how each block stores its values.
-struct GamlRead {
-    Decoded d;
-    std::shared_ptr<GamlValues> v;
-    std::string_view xCode, yCode;
-    std::string xBytes, yBytes;
-    GamlCoding xCoding, yCoding;
-};
-
-void readGaml(const Source& src, GamlRead& r) {
-    r.v = std::make_shared<GamlValues>();
-    GamlValues& v = *r.v;
+GamlRead readGaml(const Source& src) {
+    GamlRead r;
+    const auto values = std::make_shared<GamlValues>();
+    GamlValues& v = *values;
     v.source = src;
-    r.d.values = r.v;
+    r.d.values = values;
     const std::string_view bytes = v.source.bytes().view();
     Decoded& d = r.d;
     d.format = "gaml";
@@ -212,6 +199,7 @@ void readGaml(const Source& src, GamlRead& r) {
     auto rejected = [&](const char* text) {
         if (!v.rejected) v.rejected = text;
         meta.add("rejected", std::string(text));
+        return r;
     };
 
     const std::string_view first = in.line();
@@ -239,11 +227,11 @@ void readGaml(const Source& src, GamlRead& r) {
     for (std::size_t xEnd = in.position();; xEnd = in.position()) {
         line = in.line(); // past the end without "</values>": failure 62
         if (trimBlanks(line) == "</values>") {
-            r.xCode = bytes.substr(xFrom, std::max(xEnd, xFrom) - xFrom);
+            v.x.text = bytes.substr(xFrom, std::max(xEnd, xFrom) - xFrom);
             break;
         }
     }
-    if (!decodeBlock(r.xCode, sp, v, v.x, "X values", "X bytes", r.xBytes)) return;
+    if (!decodeBlock(v.x.text, sp, v, v.x, "X values", "X bytes", r.xBytes)) return r;
 
     if (!findLine(in, "<Ydata", line)) return rejected("No Y data found. Conversion aborted!");
     v.y.element = trimBlanks(line);
@@ -267,24 +255,23 @@ void readGaml(const Source& src, GamlRead& r) {
     auto skipped = [](char c) { return c == ' ' || lineEnd(c); };
     while (from < to && skipped(bytes[from])) ++from;
     while (to > from && skipped(bytes[to - 1])) --to;
-    r.yCode = bytes.substr(from, to - from);
-    if (!decodeBlock(r.yCode, sp, v, v.y, "Y values", "Y bytes", r.yBytes)) return;
+    v.y.text = bytes.substr(from, to - from);
+    if (!decodeBlock(v.y.text, sp, v, v.y, "Y values", "Y bytes", r.yBytes)) return r;
 
     // an ordinate without its abscissa
     const std::size_t nX = r.xCoding.count(r.xBytes), nY = r.yCoding.count(r.yBytes);
     if (nX < nY)
         fail(err::Subscript, "it holds " + std::to_string(nY) + " ordinates but " +
                                  std::to_string(nX) + " abscissas");
+    return r;
 }
 
-} // namespace
-
 Decoded decodeGaml(const Source& src) {
-    GamlRead r;
-    readGaml(src, r);
+    GamlRead r = readGaml(src);
     Spectrum& sp = r.d.spectra.front();
-    if (sp.meta.has("X values")) setText(sp.meta, "X values", withoutLineEnds(r.xCode));
-    if (sp.meta.has("Y values")) setText(sp.meta, "Y values", withoutLineEnds(r.yCode));
+    const GamlValues& v = r.d.formatValues<GamlValues>();
+    if (sp.meta.has("X values")) setText(sp.meta, "X values", withoutLineEnds(v.x.text));
+    if (sp.meta.has("Y values")) setText(sp.meta, "Y values", withoutLineEnds(v.y.text));
     if (sp.meta.has("Y bytes") && !r.yBytes.empty()) {
         const std::size_t n = r.yCoding.count(r.yBytes);
         sp.x = valuesOf(r.xBytes, r.xCoding, n);

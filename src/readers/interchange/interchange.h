@@ -26,8 +26,20 @@ struct GamlCoding {
     double value(const std::string& bytes, std::size_t k) const;
 };
 
+// A GAML file read for its conversion: the model without the base64 texts and the values (its
+// "X values" and "Y values" fields are empty), with its `GamlValues` (model/formats/
+// interchange.h), whose texts are the stretches of the input that hold them (their characters
+// are those of the stretch without carriage returns and line feeds), the bytes the texts decode
+// to and how each block stores its values. A large file is never copied: the conversion writes
+// the texts where they stand.
+struct GamlRead {
+    Decoded d;
+    std::string xBytes, yBytes;
+    GamlCoding xCoding, yCoding;
+};
 // The text of a stretch without its line ends.
 std::string withoutLineEnds(std::string_view stretch);
+GamlRead readGaml(const Source& src);
 
 // How a DICOM value that holds its bytes as they stand in the file is shown (the number of its
 // field): hex pairs parted by blanks; the same with the two bytes of each 16-bit word swapped

@@ -127,39 +127,6 @@ TEST(GamlReader, LineFeedOnlyInputGoesThroughAStandardCopy) {
     EXPECT_TRUE(r.workFilesGone());
 }
 
-// Hands the rendering the model of bytes decoded before it ran, as the batch does when it
-// decodes ahead.
-class DecodedBefore final : public DecodedAhead {
-  public:
-    explicit DecodedBefore(std::string bytes) : bytes_(std::move(bytes)) {}
-    bool take(DecodeFn decode, const Source& src, Decoded& out) override {
-        out = decodeNamed(decode, Source::memory(bytes_, src.path()));
-        ++taken;
-        return true;
-    }
-    int taken = 0;
-
-  private:
-    std::string bytes_;
-};
-
-TEST(GamlReader, TheConversionWritesTheDecodedModelAndReadsTheInputNoMore) {
-    // the input changes on disk after it was decoded: every output, the standard copy too,
-    // comes from what the decoder read
-    const std::string original = join(gamlLines(), "\n");
-    GamlRun r("<?xml version=\"1.0\"?>\r\nchanged since\r\n");
-    DecodedBefore before(original);
-    std::string name = r.input;
-    long headerLines = 0;
-    RenderCall call{name, r.b.s, "", headerLines, decodeGaml, &before};
-    renderGaml(call);
-    EXPECT_EQ(before.taken, 1);
-    EXPECT_EQ(r.messages(), std::vector<std::string>{kLineEndNotice});
-    EXPECT_EQ(readBytes(r.b.file("std_crlf.gaml")), join(gamlLines(), "\r\n") + "\r\n");
-    EXPECT_EQ(readBytes(r.hdr), expectedHeader(r));
-    EXPECT_EQ(readBytes(r.odf), kExpectedOdf);
-}
-
 TEST(GamlReader, UsersFilesOfTheWorkingNamesSurvive) {
     // LF-only and CR LF inputs, converted in a folder that holds files of the old working names
     for (const std::string eol : {"\n", "\r\n"}) {
