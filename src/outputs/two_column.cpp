@@ -8,6 +8,8 @@
 #include "runtime/textfile.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -303,6 +305,35 @@ long WriteODF(Session& s, const std::string& channelPath, const std::string& odf
     if (k == 0) fail(err::PastEnd); // not one value: nothing to convert
     out.close();
     return k;
+}
+
+long WriteODF(Session& s, const Spectrum& values, const std::string& odfPath) {
+    const std::vector<double>& y = values.y;
+    if (y.empty()) fail(err::PastEnd); // not one value: nothing to convert
+    TextWriter out(odfPath, TextWriter::Mode::Create, s.regional.decimalSeparator);
+    char index[24] = {' ', '0'};
+    std::size_t indexLength = 2;
+    for (const double v : y) {
+        char* const line = out.reserve(2 * kNumberTextMax + 8);
+        std::memcpy(line, index, sizeof index);
+        line[indexLength] = ' ';
+        char* at = line + indexLength + 1;
+        // a whole value of at most nine digits is its integer text behind a blank or its "-",
+        // the short text of every other value as the channel file's reading writes it
+        if (std::abs(v) < 1e9 && v == std::trunc(v)) {
+            const auto whole = static_cast<std::int32_t>(v);
+            if (whole >= 0) *at++ = ' ';
+            at = std::to_chars(at, at + 12, whole).ptr;
+        } else {
+            at += formatNumber(at, v, Precision::Double, '.', false, true);
+        }
+        *at++ = '\r';
+        *at++ = '\n';
+        out.commit(static_cast<std::size_t>(at - line));
+        countUp(index, indexLength);
+    }
+    out.close();
+    return static_cast<long>(y.size());
 }
 
 void WriteSPEorSPO(Session& s, const std::string& channelPath, const std::string& odfPath,

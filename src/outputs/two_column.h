@@ -3,6 +3,7 @@
 // SPO file, two-column file -> channel file.
 #pragma once
 
+#include "model/spectrum.h"
 #include "runtime/textfile.h"
 
 #include <string>
@@ -19,6 +20,12 @@ class Session;
 // it in `decimalSeparator`: it is read as the point there.
 long WriteODF(Session& s, const std::string& channelPath, const std::string& odfPath,
               long headerLines, char decimalSeparator = '.');
+
+// The same file from the values of a decoded channel file (what the decoder of a text input
+// that is itself the channel file read after its heading), for a caller that holds that model
+// already: the input is not read again. The same bytes as WriteODF of the file; returns the
+// number of values, failure 62 when there is none.
+long WriteODF(Session& s, const Spectrum& values, const std::string& odfPath);
 
 // Derives the SPE or SPO file (the one ticked) from a ".dat" channel file; `decimalSeparator`
 // as for WriteODF.

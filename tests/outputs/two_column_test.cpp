@@ -1,5 +1,7 @@
+#include "model/source.h"
 #include "outputs/channel_file.h"
 #include "outputs/two_column.h"
+#include "readers/mca/mca.h"
 #include "runtime/dates.h"
 #include "runtime/failure.h"
 #include "runtime/numtext.h"
@@ -145,6 +147,64 @@ TEST(WriteODF, Failures) {
     writeBytes(dat, kTenValues);
     EXPECT_EQ(WriteODF(b.s, dat, odf, 0), 0);
     EXPECT_EQ(readBytes(odf), "");
+}
+
+// The two-column file of a text input that is itself the channel file, written from its
+// decoded model and read from its text: the same bytes, or the same failure.
+TEST(WriteODF, FromTheDecodedModelAsFromTheText) {
+    struct Case {
+        const char* name;
+        Decoded (*decode)(const Source&);
+        long headingLines;
+    };
+    const Case formats[] = {
+        {"x.dat", decodeDat, 0}, {"x.asc", decodeAsc, 54}, {"x.rbs", decodeRbs, 12}};
+    std::string shapes; // count block fields of every shape, as CountBlockFieldsOfEveryShape
+    for (const char* f : {"       0", "      -5",   " -123456",    "      -0",    "     007",
+                          "    1.50", "     -.5",   " 1.5E+03",    "12345678",    "      +7",
+                          "00000012", " 999999999", " -999999999", " 1000000000", "  -1e9",
+                          "  5.0",    "  1e300",    " -2.5e-300",  "  4.9e-324",  "  0.1"})
+        shapes += std::string(f) + (shapes.size() % 5 == 0 ? "\r\n" : "");
+    const std::string bodies[] = {
+        kTenValues,
+        shapes,
+        "      -5  1.5E-7\r\n$END:\r\n 99\r\n",
+        "     1,      2\n 3\r 4\t5 \r\n\r\n",
+        "       1       2 Acq_Start_time: 01/02/2026 10:00:00\r\n       8\r\n",
+        "  \"a text\"  3",
+        "  1  abc",
+        "",
+        "   \r\n",
+        "$DATA:\r\n 1 2",
+    };
+    auto run = [](auto write) -> std::string {
+        try {
+            return "written " + std::to_string(write());
+        } catch (const Failure& f) {
+            return "failure " + std::to_string(f.number()) + ": " + f.description();
+        }
+    };
+    for (const Case& c : formats) {
+        std::string heading;
+        for (long i = 0; i < c.headingLines; ++i)
+            heading += "heading " + std::to_string(i) + "\r\n";
+        for (const std::string& body : bodies) {
+            SCOPED_TRACE(std::string(c.name) + ": " + body.substr(0, 40));
+            Bench b;
+            const std::string input = b.file(c.name), fromText = b.file("text.odf"),
+                              fromModel = b.file("model.odf");
+            writeBytes(input, heading + body);
+            const std::string text =
+                run([&] { return WriteODF(b.s, input, fromText, c.headingLines); });
+            const std::string model = run([&] {
+                return WriteODF(b.s, c.decode(Source::file(input)).spectra.front(), fromModel);
+            });
+            EXPECT_EQ(model, text);
+            if (text.rfind("written", 0) == 0) {
+                EXPECT_EQ(readBytes(fromModel), readBytes(fromText));
+            }
+        }
+    }
 }
 
 TEST(WriteSPEorSPO, SpeFileZeroesTheTimes) {

@@ -7,6 +7,7 @@
 // a deflated data set is listed after a line that gives its inflated length.
 #include "outputs/interchange/interchange.h"
 
+#include "model/formats/interchange.h"
 #include "readers/interchange/interchange.h"
 #include "runtime/failure.h"
 #include "runtime/numtext.h"
@@ -209,8 +210,8 @@ std::string regionalValue(const std::string& vr, std::string value, char sep) {
 void renderDicom(RenderCall& c) {
     Session& s = c.s;
     const Decoded d = c.decoded();
-    const Fields& f = d.fileMeta;
-    const Fields& m = d.spectra.front().meta;
+    const DicomValues& v = d.formatValues<DicomValues>();
+    const std::vector<Field>& fields = d.spectra.front().meta.items;
     const char sep = s.regional.decimalSeparator;
     // an input that is itself a ".hdr" file is never overwritten by its own listing
     std::string headerPath = s.outputPath(withoutExtension(c.specinName) + ".hdr");
@@ -221,42 +222,45 @@ void renderDicom(RenderCall& c) {
     static const TagDictionary none;
     const bool ownDictionary = loaded != nullptr;
     const TagDictionary& dict = loaded ? *loaded : none;
-    if (f.has("DICM at")) {
+    if (v.dicmAt) {
         out.text("File is of type DICOM with ID: DICM found at byte")
-            .text(integerText(static_cast<long long>(f.number("DICM at"))) + " ")
+            .text(integerText(*v.dicmAt) + " ")
             .endLine();
-    } else if (f.has("data set at")) {
-        out.line("File is of type DICOM without preamble and ID: read from byte " +
-                 f.text("data set at") + " as " + f.text("data set syntax"));
+    } else if (v.bareSyntax) {
+        out.line("File is of type DICOM without preamble and ID: read from byte 1 as " +
+                 *v.bareSyntax);
     } else {
-        s.reject(m.text("rejected"), Icon::None);
+        if (!v.rejected) throw Failure(err::InvalidCall, "no DICOM file was turned away");
+        s.reject(*v.rejected, Icon::None);
         out.close();
         return;
     }
     writeHeading(out);
 
-    const double length = f.number("file length");
-    const std::string& ends = f.text("element ends");
-    const char* endAt = ends.data();
-    const char* const endsEnd = endAt + ends.size();
-    std::size_t k = 0;
-    for (const Field& e : f.items) {
-        if (e.key == "inflated from byte")
-            out.line("Deflated data set from byte " + e.text + " inflated to " +
-                     f.text("inflated bytes") + " bytes; the positions below count in them");
-        if (e.key.empty() || e.key[0] != '(') continue;
-        const Field& element = m.items.at(k++);
-        const std::string& tag = e.key;
+    const auto length = static_cast<double>(v.fileLength);
+    auto inflatedLine = [&] {
+        out.line("Deflated data set from byte " + std::to_string(*v.inflatedFrom) +
+                 " inflated to " + std::to_string(v.inflatedBytes) +
+                 " bytes; the positions below count in them");
+    };
+    bool pixelData = false;
+    for (std::size_t k = 0; k < v.elements.size(); ++k) {
+        if (v.inflatedFrom && k == v.elementsBeforeInflated) inflatedLine();
+        const DicomValues::Element& e = v.elements[k];
+        const Field& element = fields.at(k);
+        const std::string& tag = e.tag;
         std::string name;
         if (ownDictionary)
             getDICOMtag(dict, tag, name);
         else
             name = element.key == tag ? std::string("Not in Dictionary") : element.key;
-        const auto rl = static_cast<std::int64_t>(*e.number);
+        const std::int64_t rl = e.length;
         if (tag == kPixelData) {
-            name = "Image sequence start delimiter byte " + f.text("pixel data length field at");
-            writeElement(out, tag, name, e.text, rl > length ? -1 : rl, kPixelValueColumn, {});
-            out.line("Ended data extraction at byte " + f.text("ended at byte") + "!");
+            name = "Image sequence start delimiter byte " + std::to_string(v.pixelLengthFieldAt);
+            writeElement(out, tag, name, e.vr, static_cast<double>(rl) > length ? -1 : rl,
+                         kPixelValueColumn, {});
+            out.line("Ended data extraction at byte " + std::to_string(v.endedAt) + "!");
+            pixelData = true;
             break;
         }
         if (tag == "(FFFE,E0DD)" || tag == "(FFFE,E00D)") {
@@ -266,20 +270,20 @@ void renderDicom(RenderCall& c) {
             out.text(name).endLine();
         }
         if (element.number) {
-            writeElementStart(out, tag, name, e.text, rl, kValueColumn);
+            writeElementStart(out, tag, name, e.vr, rl, kValueColumn);
             writeHex(out, element.text, *element.number);
             out.endLine();
         } else {
-            writeElement(out, tag, name, e.text, rl, kValueColumn,
-                         regionalValue(e.text, element.text, sep));
+            writeElement(out, tag, name, e.vr, rl, kValueColumn,
+                         regionalValue(e.vr, element.text, sep));
         }
-        long long at = 0;
-        endAt = std::from_chars(endAt, endsEnd, at).ptr;
-        if (endAt < endsEnd) ++endAt;
+        const std::int64_t at = k < v.elementEnds.size() ? v.elementEnds[k] : 0;
         s.setProgress(static_cast<double>(at) * 100.0 / length);
     }
-    if (f.has("unreadable")) {
-        const std::string& message = f.text("unreadable");
+    if (!pixelData && v.inflatedFrom && v.elementsBeforeInflated >= v.elements.size())
+        inflatedLine();
+    if (v.unreadable) {
+        const std::string& message = *v.unreadable;
         out.line(message);
         out.close();
         s.setProgress(0);

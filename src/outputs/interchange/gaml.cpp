@@ -6,6 +6,7 @@
 // conversion without a header file.
 #include "outputs/interchange/interchange.h"
 
+#include "model/formats/interchange.h"
 #include "readers/interchange/interchange.h"
 
 #include "runtime/dates.h"
@@ -57,15 +58,11 @@ void writeText(TextWriter& hdr, std::string_view stretch) {
     hdr.endLine();
 }
 
-bool startsWith(const std::string& s, const char* prefix) {
-    return s.rfind(prefix, 0) == 0;
-}
-
-void writeLength(TextWriter& hdr, double bytes, const char* axis, std::size_t width) {
-    hdr.text("Length of decoded string " + std::to_string(static_cast<long long>(bytes)) +
-             "; number of " + axis + " points ");
-    hdr.text(
-           asNumber(bytes / static_cast<double>(width), Precision::Double, hdr.decimalSeparator()))
+void writeLength(TextWriter& hdr, std::int64_t bytes, const char* axis, std::size_t width) {
+    hdr.text("Length of decoded string " + std::to_string(bytes) + "; number of " + axis +
+             " points ");
+    hdr.text(asNumber(static_cast<double>(bytes) / static_cast<double>(width), Precision::Double,
+                      hdr.decimalSeparator()))
         .endLine();
 }
 
@@ -76,28 +73,32 @@ void abandon(TextWriter& hdr, const std::string& hdrPath, Session& s, const std:
     s.reject(text, Icon::None);
 }
 
+// The message of a file the decoder turned away.
+const std::string& rejectionOf(const GamlValues& v) {
+    if (!v.rejected) throw Failure(err::InvalidCall, "the file was not turned away");
+    return *v.rejected;
+}
+
 // The lines of one block: the element, its values tag, the base64 text and the decoded length;
 // false where the conversion ends (the element or its values missing, nothing decoded).
-bool writeBlock(TextWriter& hdr, const std::string& hdrPath, Session& s, const Fields& m,
-                const char* element, const char* axis, std::string_view text, GamlCoding coding) {
-    const std::string tag = std::string(axis) + " values tag";
-    const std::string count = std::string(axis) + " bytes";
-    if (!m.has(element)) {
-        abandon(hdr, hdrPath, s, m.text("rejected"));
+bool writeBlock(TextWriter& hdr, const std::string& hdrPath, Session& s, const GamlValues& v,
+                const GamlBlock& block, const char* axis) {
+    if (!block.element) {
+        abandon(hdr, hdrPath, s, rejectionOf(v));
         return false;
     }
-    hdr.line(m.text(element));
-    if (!m.has(tag)) {
-        abandon(hdr, hdrPath, s, m.text("rejected"));
+    hdr.line(*block.element);
+    if (!block.valuesTag) {
+        abandon(hdr, hdrPath, s, rejectionOf(v));
         return false;
     }
-    hdr.line(m.text(tag));
-    writeText(hdr, text);
+    hdr.line(*block.valuesTag);
+    writeText(hdr, block.text);
     // nothing decoded: an empty text, or one the base64 decoder turned away
-    if (m.number(count) == 0 && m.has("rejected")) s.reject(m.text("rejected"), Icon::None);
-    writeLength(hdr, m.number(count), axis, coding.width);
+    if (block.decodedBytes == 0 && v.rejected) s.reject(*v.rejected, Icon::None);
+    writeLength(hdr, block.decodedBytes, axis, block.width);
     hdr.close();
-    return m.number(count) > 0;
+    return block.decodedBytes > 0;
 }
 
 } // namespace
@@ -107,34 +108,29 @@ void renderGaml(RenderCall& c) {
     // the file is read for its conversion where it stands: its texts and values are written
     // from the input and the decoded bytes, not from a copy in the model
     const GamlRead r = readGaml(c.source());
-    const Decoded& d = r.d;
-    const Spectrum& sp = d.spectra.front();
-    const Fields& m = sp.meta;
+    const GamlValues& v = r.d.formatValues<GamlValues>();
     const std::string base = s.outputPath(dropLast(c.specinName, 5));
     const std::string hdrPath = base + ".hdr";
     const char sep = s.regional.decimalSeparator;
-    if (d.fileMeta.text("line ends") == "LF")
-        writeStandardCopy(c.specinName, r.source.bytes().view(), s);
+    if (v.lfOnly) writeStandardCopy(c.specinName, v.source.bytes().view(), s);
 
     {
         TextWriter hdr(hdrPath, TextWriter::Mode::Create, sep);
         const DateTime now = s.clock.now();
         hdr.line("header file for " + c.specinName + " read on the " + shortDate(now, s.regional) +
                  " " + shortTime(now, s.regional));
-        if (!startsWith(d.fileMeta.text("first line"), "<?xml"))
-            s.message("Not a XML type file. Probably not a GAML file!");
-        const std::string& second = d.fileMeta.text("second line");
-        if (!startsWith(second, "<GAML")) {
+        if (!v.xmlDeclaration) s.message("Not a XML type file. Probably not a GAML file!");
+        if (!v.gamlElement) {
             hdr.close();
-            s.reject(m.text("rejected"), Icon::None);
+            s.reject(rejectionOf(v), Icon::None);
             return;
         }
-        hdr.line(second);
-        if (!writeBlock(hdr, hdrPath, s, m, "Xdata", "X", r.xCode, r.xCoding)) return;
+        hdr.line(v.secondLine);
+        if (!writeBlock(hdr, hdrPath, s, v, v.x, "X")) return;
     }
     {
         TextWriter hdr(hdrPath, TextWriter::Mode::Append, sep);
-        if (!writeBlock(hdr, hdrPath, s, m, "Ydata", "Y", r.yCode, r.yCoding)) return;
+        if (!writeBlock(hdr, hdrPath, s, v, v.y, "Y")) return;
     }
 
     TextWriter odf(base + ".odf", TextWriter::Mode::Create, sep);

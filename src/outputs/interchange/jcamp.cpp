@@ -6,6 +6,8 @@
 // a table was read (a factor taken as 1, the declared axis used) follow its two-column file.
 #include "outputs/interchange/interchange.h"
 
+#include "model/formats/interchange.h"
+
 #include "runtime/failure.h"
 #include "runtime/numtext.h"
 #include "runtime/paths.h"
@@ -105,6 +107,12 @@ class ListedTexts {
     std::vector<Abscissa> abscissas_;
 };
 
+// The message of a table the decoder turned away.
+const std::string& rejectionOf(const JcampTable& v) {
+    if (!v.rejected) throw Failure(err::InvalidCall, "the table was not turned away");
+    return *v.rejected;
+}
+
 // The point k of the NPOINTS the two-column file writes; 0 where no data line filled it.
 double at(const std::vector<double>& v, std::size_t k) {
     return k < v.size() ? v[k] : 0.0;
@@ -174,16 +182,14 @@ void writeListing(TextWriter& hdr, const Spectrum& sp, double x, std::size_t fir
 // The data lines as the decoder noted them: each stored count, a line that stored none with
 // its abscissa; the lines cut at a comment go before the listing of their data line.
 void writeDataLines(TextWriter& hdr, const Spectrum& sp, char sep, ListedTexts& listed) {
-    const std::string& lines = sp.meta.text("data lines");
-    const bool pairs = sp.meta.has("pairs");
-    std::vector<const Field*> comments;
-    for (const Field& f : sp.meta.items)
-        if (f.key == "$$") comments.push_back(&f);
+    const JcampTable& v = sp.formatValues<JcampTable>();
+    const std::string& lines = *v.dataLines;
+    const bool pairs = v.pairs;
+    const std::vector<JcampTable::Comment>& comments = v.comments;
     std::size_t nextComment = 0;
     auto commentsOf = [&](std::size_t index) {
-        while (nextComment < comments.size() &&
-               *comments[nextComment]->number <= static_cast<double>(index))
-            hdr.line(comments[nextComment++]->text);
+        while (nextComment < comments.size() && comments[nextComment].beforeLine <= index)
+            hdr.line(comments[nextComment++].text);
     };
     std::size_t first = 0, index = 0;
     const char* p = lines.data();
@@ -208,29 +214,28 @@ bool writeHeader(Session& s, const std::string& path, const std::vector<const Sp
     const char sep = s.regional.decimalSeparator;
     auto regional = [sep](double v) { return regionalText(v, Precision::Double, sep); };
     TextWriter hdr(path, TextWriter::Mode::Create, sep);
-    hdr.line(group.front()->meta.text("JCAMP line"));
+    hdr.line(group.front()->formatValues<JcampTable>().jcampLine);
     for (const Spectrum* sp : group) {
-        const Fields& m = sp->meta;
-        if (m.has("page")) hdr.line("##PAGE= " + m.text("page"));
-        hdr.line("##Xscale = " + regional(m.number("XFACTOR")));
-        hdr.line("##Yscale = " + regional(m.number("YFACTOR")));
-        hdr.line("##start_X = " + regional(m.number("FIRSTX")) + "\tstop_X = " +
-                 regional(m.number("LASTX")) + "\t delta_X = " + regional(m.number("DELTAX")));
-        hdr.line("##start_Y = " + regional(m.number("FIRSTY")));
-        hdr.line("##Data points: " + m.text("NPOINTS") + "; data found at line " +
-                 m.text("data line number"));
-        const std::string& dataLine = m.text("data label line");
-        hdr.line(dataLine);
-        if (!m.has("data lines")) { // another variable list
-            s.message(dataLine, Icon::Information);
-            s.reject(m.text("rejected"), Icon::Critical);
+        const JcampTable& v = sp->formatValues<JcampTable>();
+        if (v.page) hdr.line("##PAGE= " + *v.page);
+        hdr.line("##Xscale = " + regional(v.xFactor));
+        hdr.line("##Yscale = " + regional(v.yFactor));
+        hdr.line("##start_X = " + regional(v.firstX) + "\tstop_X = " + regional(v.lastX) +
+                 "\t delta_X = " + regional(v.deltaX));
+        hdr.line("##start_Y = " + regional(v.firstY));
+        hdr.line("##Data points: " + std::to_string(v.nPoints) + "; data found at line " +
+                 std::to_string(v.dataLineNumber));
+        hdr.line(v.dataLabelLine);
+        if (!v.dataLines) { // another variable list
+            s.message(v.dataLabelLine, Icon::Information);
+            s.reject(rejectionOf(v), Icon::Critical);
             hdr.close();
             return false;
         }
         hdr.line("## Data segment:");
         writeDataLines(hdr, *sp, sep, listed.emplace_back(sp->y, sep));
-        if (m.has("rejected")) { // a data line of no known form
-            s.reject(m.text("rejected"), Icon::Critical);
+        if (v.rejected) { // a data line of no known form
+            s.reject(rejectionOf(v), Icon::Critical);
             hdr.close();
             return false;
         }
@@ -242,13 +247,17 @@ bool writeHeader(Session& s, const std::string& path, const std::vector<const Sp
 void writeTwoColumnOf(Session& s, const std::string& path, const Spectrum& sp,
                       const ListedTexts& listed) {
     writeTwoColumn(path, sp, sp.size(), listed, s.regional.decimalSeparator);
-    for (const Field& f : sp.meta.items)
-        if (f.key == "notice") s.message(f.text, Icon::Information);
-    if (sp.meta.has("points found"))
-        s.message("The data hold " + sp.meta.text("points found") +
-                      " points, more than ##NPOINTS= " + sp.meta.text("NPOINTS") +
+    const JcampTable& v = sp.formatValues<JcampTable>();
+    for (const std::string& notice : v.notices) s.message(notice, Icon::Information);
+    if (v.pointsFound)
+        s.message("The data hold " + std::to_string(*v.pointsFound) +
+                      " points, more than ##NPOINTS= " + std::to_string(v.nPoints) +
                       ": all are written",
                   Icon::Information);
+}
+
+std::string blockNumber(const Spectrum& sp) {
+    return std::to_string(*sp.formatValues<JcampTable>().block);
 }
 
 } // namespace
@@ -257,11 +266,11 @@ void renderJcamp(RenderCall& c) {
     Session& s = c.s;
     const Decoded d = c.decoded();
     const std::string base = s.outputPath(withoutExtension(c.specinName));
-    const Spectrum& front = d.spectra.front();
-    if (!front.meta.has("data label line")) { // no data table
+    const JcampTable& front = d.spectra.front().formatValues<JcampTable>();
+    if (!front.hasTable) {
         TextWriter hdr(base + ".hdrx", TextWriter::Mode::Create, s.regional.decimalSeparator);
-        hdr.line(front.meta.text("JCAMP line"));
-        s.reject(front.meta.text("rejected"), Icon::None);
+        hdr.line(front.jcampLine);
+        s.reject(rejectionOf(front), Icon::None);
         hdr.close();
         s.DsGr = false;
         s.host.optionsChanged();
@@ -270,24 +279,24 @@ void renderJcamp(RenderCall& c) {
     // the file's table or its pages in one header file; each later block of a linked file in
     // files of its own, numbered by the block
     std::vector<const Spectrum*> tables, blocks;
-    for (const Spectrum& sp : d.spectra) (sp.meta.has("block") ? blocks : tables).push_back(&sp);
+    for (const Spectrum& sp : d.spectra)
+        (sp.formatValues<JcampTable>().block ? blocks : tables).push_back(&sp);
     std::vector<ListedTexts> listed;
     if (!writeHeader(s, base + ".hdrx", tables, listed)) return;
     std::vector<std::vector<ListedTexts>> blockListed(blocks.size());
     for (std::size_t b = 0; b < blocks.size(); ++b)
-        writeHeader(s, base + "_" + blocks[b]->meta.text("block") + ".hdrx", {blocks[b]},
-                    blockListed[b]);
+        writeHeader(s, base + "_" + blockNumber(*blocks[b]) + ".hdrx", {blocks[b]}, blockListed[b]);
     // one two-column file a page, numbered from 1 where there are more
     for (std::size_t i = 0; i < tables.size(); ++i)
         writeTwoColumnOf(
             s, tables.size() > 1 ? base + "_" + std::to_string(i + 1) + ".odf" : base + ".odf",
             *tables[i], listed[i]);
     for (std::size_t b = 0; b < blocks.size(); ++b)
-        writeTwoColumnOf(s, base + "_" + blocks[b]->meta.text("block") + ".odf", *blocks[b],
+        writeTwoColumnOf(s, base + "_" + blockNumber(*blocks[b]) + ".odf", *blocks[b],
                          blockListed[b].front());
     // the blocks before it stand, but the input did not convert whole
-    if (const Field* f = d.fileMeta.find("blocks not read"))
-        s.reportPartFailure("Not converted: " + f->text, Icon::Information);
+    if (const auto& notRead = d.formatValues<JcampFile>().blocksNotRead)
+        s.reportPartFailure("Not converted: " + *notRead, Icon::Information);
 }
 
 } // namespace trelvo

@@ -39,6 +39,8 @@
 // "rejected".
 #include "readers/interchange/interchange.h"
 
+#include "model/formats/interchange.h"
+
 #include "readers/interchange/dicom_dictionary.h"
 #include "runtime/bytefile.h"
 #include "runtime/failure.h"
@@ -494,19 +496,23 @@ enum class Ended { File, PixelData, MetaGroup };
 struct Listing {
     Decoded& d;
     Spectrum& sp;
+    DicomValues& v;
     std::string ends; // the position after each element but the pixel data, parted by blanks
     // an inflated data set: its positions stand for the file's deflated bytes from `base` on
     std::int64_t base = 0;
     double scale = 1;
 
     void ended(std::int64_t pos) {
+        const auto at = base + static_cast<std::int64_t>(static_cast<double>(pos) * scale);
+        v.elementEnds.push_back(at);
         if (!ends.empty()) ends += ' ';
-        ends += std::to_string(base + static_cast<std::int64_t>(static_cast<double>(pos) * scale));
+        ends += std::to_string(at);
     }
 
     void add(std::uint16_t group, std::uint16_t element, const std::string& tag,
              const std::string& vr, std::int64_t rl, std::string value,
              std::optional<double> shown = std::nullopt) {
+        v.elements.push_back({tag, vr, rl});
         d.fileMeta.items.push_back({tag, vr, static_cast<double>(rl)});
         const std::string_view name = dictionaryName(group, element);
         const bool binary = shown.has_value();
@@ -570,8 +576,10 @@ Ended readElements(ByteFile& in, Listing& out, const Encoding& e, bool metaGroup
                 }
                 if (group == kPixelGroup && element == kPixelElement) {
                     out.add(group, element, tag, vr, rl, std::string());
+                    out.v.pixelLengthFieldAt = lengthField + 1;
+                    out.v.endedAt = std::min(in.position(), length);
                     out.d.fileMeta.addInteger("pixel data length field at", lengthField + 1);
-                    out.d.fileMeta.addInteger("ended at byte", std::min(in.position(), length));
+                    out.d.fileMeta.addInteger("ended at byte", out.v.endedAt);
                     out.ended(std::min(in.position(), length));
                     return Ended::PixelData;
                 }
@@ -707,27 +715,32 @@ Decoded decodeDicom(const Source& src) {
     Decoded d;
     d.format = extensionOf(src.path()) == "dcm" ? "dcm" : "DICOM";
     Spectrum& sp = d.spectra.emplace_back();
+    const auto v = std::make_shared<DicomValues>();
+    d.values = v;
+    v->fileLength = in.length();
     d.fileMeta.addInteger("file length", in.length());
-    Listing out{d, sp, {}};
+    Listing out{d, sp, *v, {}};
     std::string transferSyntax;
     const std::int64_t marker = findMarker(in);
     const Encoding* bare = marker < 0 ? bareDataSet(in) : nullptr;
     if (marker < 0 && !bare) {
-        sp.meta.add("rejected", std::string("File is not of DICOM type. Reading halted!"));
+        v->rejected = "File is not of DICOM type. Reading halted!";
+        sp.meta.add("rejected", *v->rejected);
         return d;
     }
     if (bare) {
         // no preamble and no marker: the data set, or a meta group, from byte 0
         const bool metaGroup = in.u16(0) == kMetaGroup;
+        v->bareSyntax = metaGroup ? "file meta group" : syntaxOf(*bare);
         d.fileMeta.add("data set at", 1.0);
-        d.fileMeta.add("data set syntax",
-                       std::string(metaGroup ? "file meta group" : syntaxOf(*bare)));
+        d.fileMeta.add("data set syntax", *v->bareSyntax);
         if (!metaGroup) {
             readElements(in, out, *bare, false, transferSyntax);
             d.fileMeta.add("element ends", out.ends);
             return d;
         }
     } else {
+        v->dicmAt = marker + 1;
         d.fileMeta.addInteger("DICM at", marker + 1);
         in.seek(marker + 4);
     }
@@ -736,6 +749,9 @@ Decoded decodeDicom(const Source& src) {
         if (uid == kDeflated) {
             std::string inflated;
             if (inflateRaw(in.view().substr(static_cast<std::size_t>(in.position())), inflated)) {
+                v->inflatedFrom = in.position() + 1;
+                v->inflatedBytes = static_cast<std::int64_t>(inflated.size());
+                v->elementsBeforeInflated = v->elements.size();
                 d.fileMeta.addInteger("inflated from byte", in.position() + 1);
                 d.fileMeta.addInteger("inflated bytes", static_cast<long long>(inflated.size()));
                 ByteFile data = ByteFile::fromBytes(std::move(inflated));
@@ -751,7 +767,8 @@ Decoded decodeDicom(const Source& src) {
         const Encoding* e = dataSetEncoding(in, uid);
         if (!e) {
             d.fileMeta.add("element ends", out.ends);
-            d.fileMeta.add("unreadable", unreadableMessage(uid));
+            v->unreadable = unreadableMessage(uid);
+            d.fileMeta.add("unreadable", *v->unreadable);
             return d;
         }
         readElements(in, out, *e, false, transferSyntax);

@@ -17,6 +17,8 @@
 // "rejected".
 #include "readers/interchange/interchange.h"
 
+#include "model/formats/interchange.h"
+
 #include "readers/interchange/base64.h"
 #include "readers/interchange/blanks.h"
 #include "runtime/failure.h"
@@ -28,6 +30,7 @@
 #include <cctype>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace trelvo {
@@ -129,12 +132,17 @@ bool lineEnd(char c) {
 // The decoded bytes of a base64 text, their count kept in the meta (the text itself is a
 // field left empty here); false where there are none (an empty text, or one the decoder
 // rejects: then the message is kept too). The decoder passes over line ends.
-bool decodeBlock(std::string_view code, Spectrum& sp, const char* codeKey, const char* countKey,
-                 std::string& decoded) {
+bool decodeBlock(std::string_view code, Spectrum& sp, GamlValues& v, GamlBlock& block,
+                 const char* codeKey, const char* countKey, std::string& decoded) {
     const bool legal = decodeBase64(code, decoded);
+    block.text = code;
+    block.decodedBytes = static_cast<std::int64_t>(decoded.size());
     sp.meta.add(codeKey, std::string());
     sp.meta.addInteger(countKey, static_cast<long long>(decoded.size()));
-    if (!legal) sp.meta.add("rejected", std::string(kBase64Rejected));
+    if (!legal) {
+        if (!v.rejected) v.rejected = kBase64Rejected;
+        sp.meta.add("rejected", std::string(kBase64Rejected));
+    }
     return !decoded.empty();
 }
 
@@ -181,51 +189,67 @@ std::string withoutLineEnds(std::string_view stretch) {
 }
 
 GamlRead readGaml(const Source& src) {
-    GamlRead r{src, {}, {}, {}, {}, {}, {}, {}};
-    const std::string_view bytes = r.source.bytes().view();
+    GamlRead r;
+    const auto values = std::make_shared<GamlValues>();
+    GamlValues& v = *values;
+    v.source = src;
+    r.d.values = values;
+    const std::string_view bytes = v.source.bytes().view();
     Decoded& d = r.d;
     d.format = "gaml";
     Spectrum& sp = d.spectra.emplace_back();
     Fields& meta = sp.meta;
     const bool lfOnly = bytes.find('\r') == std::string_view::npos;
+    v.lfOnly = lfOnly;
     d.fileMeta.add("line ends", std::string(lfOnly ? "LF" : "CR"));
     Lines in(bytes, lfOnly && (bytes.empty() || bytes.back() == '\n'));
     auto rejected = [&](const char* text) {
+        if (!v.rejected) v.rejected = text;
         meta.add("rejected", std::string(text));
         return r;
     };
 
-    d.fileMeta.add("first line", std::string(in.line()));
+    const std::string_view first = in.line();
+    v.xmlDeclaration = startsWith(first, "<?xml");
+    d.fileMeta.add("first line", std::string(first));
     const std::string_view second = in.line();
+    v.secondLine = second;
+    v.gamlElement = startsWith(second, "<GAML");
     d.fileMeta.add("second line", std::string(second));
-    if (!startsWith(second, "<GAML")) return rejected("Not a GAML type file. Conversion aborted!");
+    if (!v.gamlElement) return rejected("Not a GAML type file. Conversion aborted!");
     d.title = sp.name = attribute(second, "name");
 
     std::string_view line;
     if (!findLine(in, "<Xdata", line)) return rejected("No X data found. Conversion aborted!");
-    meta.add("Xdata", trimBlanks(line));
+    v.x.element = trimBlanks(line);
+    meta.add("Xdata", *v.x.element);
     sp.xUnit = attribute(line, "units");
     if (!findLine(in, "<values", line)) return rejected("No X values found. Conversion aborted!");
     // the text: the rest of the tag's line and the lines up to "</values>"
     const std::string_view xStart = valuesStart(line, meta, "X values tag");
-    r.xCoding = codingOf(meta.text("X values tag"));
+    v.x.valuesTag = meta.items.back().text;
+    r.xCoding = codingOf(*v.x.valuesTag);
+    v.x.width = r.xCoding.width;
     const std::size_t xFrom = static_cast<std::size_t>(xStart.data() - bytes.data());
     for (std::size_t xEnd = in.position();; xEnd = in.position()) {
         line = in.line(); // past the end without "</values>": failure 62
         if (trimBlanks(line) == "</values>") {
-            r.xCode = bytes.substr(xFrom, std::max(xEnd, xFrom) - xFrom);
+            v.x.text = bytes.substr(xFrom, std::max(xEnd, xFrom) - xFrom);
             break;
         }
     }
-    if (!decodeBlock(r.xCode, sp, "X values", "X bytes", r.xBytes)) return r;
+    if (!decodeBlock(v.x.text, sp, v, v.x, "X values", "X bytes", r.xBytes)) return r;
 
     if (!findLine(in, "<Ydata", line)) return rejected("No Y data found. Conversion aborted!");
-    meta.add("Ydata", trimBlanks(line));
+    v.y.element = trimBlanks(line);
+    meta.add("Ydata", *v.y.element);
     sp.yUnit = attribute(line, "units");
     if (!findLine(in, "<values", line)) return rejected("No Y values found. Conversion aborted!");
     // the ordinate text ends at the first "<", on the tag's own line or after it
     const std::string_view yStart = valuesStart(line, meta, "Y values tag");
-    r.yCoding = codingOf(meta.text("Y values tag"));
+    v.y.valuesTag = meta.items.back().text;
+    r.yCoding = codingOf(*v.y.valuesTag);
+    v.y.width = r.yCoding.width;
     const std::size_t yFrom = static_cast<std::size_t>(yStart.data() - bytes.data());
     const std::size_t onTagLine = yStart.find('<');
     std::size_t yEnd = yFrom + onTagLine;
@@ -238,8 +262,8 @@ GamlRead readGaml(const Source& src) {
     auto skipped = [](char c) { return c == ' ' || lineEnd(c); };
     while (from < to && skipped(bytes[from])) ++from;
     while (to > from && skipped(bytes[to - 1])) --to;
-    r.yCode = bytes.substr(from, to - from);
-    if (!decodeBlock(r.yCode, sp, "Y values", "Y bytes", r.yBytes)) return r;
+    v.y.text = bytes.substr(from, to - from);
+    if (!decodeBlock(v.y.text, sp, v, v.y, "Y values", "Y bytes", r.yBytes)) return r;
 
     // an ordinate without its abscissa
     const std::size_t nX = r.xCoding.count(r.xBytes), nY = r.yCoding.count(r.yBytes);
@@ -252,8 +276,9 @@ GamlRead readGaml(const Source& src) {
 Decoded decodeGaml(const Source& src) {
     GamlRead r = readGaml(src);
     Spectrum& sp = r.d.spectra.front();
-    if (sp.meta.has("X values")) setText(sp.meta, "X values", withoutLineEnds(r.xCode));
-    if (sp.meta.has("Y values")) setText(sp.meta, "Y values", withoutLineEnds(r.yCode));
+    const GamlValues& v = r.d.formatValues<GamlValues>();
+    if (sp.meta.has("X values")) setText(sp.meta, "X values", withoutLineEnds(v.x.text));
+    if (sp.meta.has("Y values")) setText(sp.meta, "Y values", withoutLineEnds(v.y.text));
     if (sp.meta.has("Y bytes") && !r.yBytes.empty()) {
         const std::size_t n = r.yCoding.count(r.yBytes);
         sp.x = valuesOf(r.xBytes, r.xCoding, n);

@@ -27,15 +27,13 @@ struct GamlCoding {
 };
 
 // A GAML file read for its conversion: the model without the base64 texts and the values (its
-// "X values" and "Y values" fields are empty), each text as the stretch of the input that
-// holds it (its characters are those of the stretch without carriage returns and line feeds),
-// the bytes the texts decode to and how each block stores its values. The stretches point into
-// the input that `source` holds, so that a large file is never copied: the conversion writes
-// them where they stand.
+// "X values" and "Y values" fields are empty), with its `GamlValues` (model/formats/
+// interchange.h), whose texts are the stretches of the input that hold them (their characters
+// are those of the stretch without carriage returns and line feeds), the bytes the texts decode
+// to and how each block stores its values. A large file is never copied: the conversion writes
+// the texts where they stand.
 struct GamlRead {
-    Source source;
     Decoded d;
-    std::string_view xCode, yCode;
     std::string xBytes, yBytes;
     GamlCoding xCoding, yCoding;
 };

@@ -15,6 +15,8 @@
 // away decodes as far as it was read, with the message in "rejected".
 #include "readers/interchange/interchange.h"
 
+#include "model/formats/interchange.h"
+
 #include "readers/interchange/asdf.h"
 #include "readers/interchange/blanks.h"
 #include "runtime/failure.h"
@@ -334,12 +336,22 @@ void noteLine(std::string& lines, std::size_t stored, double x0) {
     if (stored == 0) lines += '@' + roundTrip(x0);
 }
 
-void reject(Spectrum& sp, const char* message) {
-    sp.meta.add("rejected", std::string(message));
+// The rendering values of a spectrum, filled here while it is decoded (they are made here, not
+// const, and handed out only with the finished model).
+JcampTable& tableValues(Spectrum& sp) {
+    if (!sp.values) sp.values = std::make_shared<JcampTable>();
+    return const_cast<JcampTable&>(sp.formatValues<JcampTable>());
+}
+
+void reject(Spectrum& sp, std::string message) {
+    JcampTable& v = tableValues(sp);
+    if (!v.rejected) v.rejected = message;
+    sp.meta.add("rejected", std::move(message));
 }
 
 // A notice about how the table was read, shown when it is converted.
 void notice(Spectrum& sp, std::string text) {
+    tableValues(sp).notices.push_back(text);
     sp.meta.add("notice", std::move(text));
 }
 
@@ -377,6 +389,7 @@ bool cutComment(std::string& line, Spectrum& sp, std::size_t noted) {
     const std::size_t comment = line.find("$$");
     if (comment == std::string::npos) return false;
     line.resize(comment);
+    tableValues(sp).comments.push_back({noted, line});
     sp.meta.items.push_back({"$$", line, static_cast<double>(noted)});
     return trimBlanks(line).empty();
 }
@@ -414,7 +427,13 @@ void readPairs(TextReader& in, const Header& h, Spectrum& sp, long& lineCount) {
         lines += std::to_string(stored);
         ++noted;
     }
-    if (pts.filled > pts.declared && h.NPOINTS > 0) sp.meta.addInteger("points found", pts.filled);
+    JcampTable& v = tableValues(sp);
+    if (pts.filled > pts.declared && h.NPOINTS > 0) {
+        v.pointsFound = static_cast<std::int64_t>(pts.filled);
+        sp.meta.addInteger("points found", pts.filled);
+    }
+    v.pairs = true;
+    v.dataLines = lines;
     sp.meta.add("pairs", std::string("XY")).add("data lines", lines);
     finish(sp, pts);
 }
@@ -474,6 +493,17 @@ void readTable(TextReader& in, Header h, Table table, const std::string& dataLin
         .addInteger("NPOINTS", h.NPOINTS)
         .addInteger("data line number", lineCount + 1)
         .add("data label line", dataLine);
+    JcampTable& v = tableValues(sp);
+    v.hasTable = true;
+    v.xFactor = h.XFACTOR;
+    v.yFactor = h.YFACTOR;
+    v.firstX = h.FIRSTX;
+    v.lastX = h.LASTX;
+    v.deltaX = h.DELTAX;
+    v.firstY = h.FIRSTY;
+    v.nPoints = h.NPOINTS;
+    v.dataLineNumber = lineCount + 1;
+    v.dataLabelLine = dataLine;
     if (pairs) {
         readPairs(in, h, sp, lineCount);
         return;
@@ -527,6 +557,7 @@ void readTable(TextReader& in, Header h, Table table, const std::string& dataLin
             const std::string text = tokenise(std::move(line));
             const Form form = chooseForm(text);
             if (form == Form::Unknown) {
+                v.dataLines = lines;
                 sp.meta.add("data lines", lines);
                 reject(sp, "W#1: not AFFN or ASDF: unkonwn coding scheme. No further processing!");
                 finish(sp, pts);
@@ -571,8 +602,13 @@ void readTable(TextReader& in, Header h, Table table, const std::string& dataLin
             pts.X[k] = h.FIRSTX + static_cast<double>(k) * abscissas.step;
         for (Field& f : sp.meta.items)
             if (f.key == "DELTAX") f = Field{"DELTAX", roundTrip(abscissas.step), abscissas.step};
+        v.deltaX = abscissas.step;
     }
-    if (pts.filled > pts.declared) sp.meta.addInteger("points found", pts.filled);
+    if (pts.filled > pts.declared) {
+        v.pointsFound = static_cast<std::int64_t>(pts.filled);
+        sp.meta.addInteger("points found", pts.filled);
+    }
+    v.dataLines = lines;
     sp.meta.add("data lines", lines);
     finish(sp, pts);
 }
@@ -632,7 +668,7 @@ Header pageHeader(const Fields& labels, const std::string& dataLine, const Heade
 // The data blocks after the first of a linked file ("##BLOCKS="), each a spectrum of its own
 // with its labels, numbered from 2. A block that cannot be read ends the blocks with a note:
 // the blocks before it stand.
-void readBlocks(TextReader& in, long& lineCount, Decoded& d) {
+void readBlocks(TextReader& in, long& lineCount, Decoded& d, JcampFile& file) {
     for (long block = 2;; ++block) {
         Header h;
         Fields labels;
@@ -643,15 +679,17 @@ void readBlocks(TextReader& in, long& lineCount, Decoded& d) {
             d.fileMeta.items.insert(d.fileMeta.items.end(), labels.items.begin(),
                                     labels.items.end());
             if (table != Table::Equidistant && table != Table::Pairs) return;
-            sp.meta.add("JCAMP line", jcampLine.empty() ? dataLine : jcampLine)
-                .addInteger("block", block);
+            JcampTable& v = tableValues(sp);
+            v.jcampLine = jcampLine.empty() ? dataLine : jcampLine;
+            v.block = block;
+            sp.meta.add("JCAMP line", v.jcampLine).addInteger("block", block);
             readTable(in, h, table, dataLine, lineCount, sp, true);
         } catch (const Failure& f) {
             sp.meta.add("rejected", f.description());
         }
         if (sp.meta.has("rejected")) {
-            d.fileMeta.add("blocks not read",
-                           "block " + std::to_string(block) + ": " + sp.meta.text("rejected"));
+            file.blocksNotRead = "block " + std::to_string(block) + ": " + sp.meta.text("rejected");
+            d.fileMeta.add("blocks not read", *file.blocksNotRead);
             return;
         }
         nameSpectrum(labels, sp);
@@ -665,6 +703,8 @@ Decoded decodeJcamp(const Source& src) {
     TextReader in = src.text();
     Decoded d;
     d.format = extensionOf(src.path()) == "dx" ? "dx" : "jdx";
+    const auto file = std::make_shared<JcampFile>();
+    d.values = file;
 
     // The start: the "##JCAMP" line; in a file without one, the title of a file that holds a
     // data table, from where the header is read again.
@@ -700,6 +740,7 @@ Decoded decodeJcamp(const Source& src) {
     std::string dataLine;
     const Table table = readHeader(in, h, lineCount, dataLine, d.fileMeta);
     Spectrum& first = d.spectra.emplace_back();
+    tableValues(first).jcampLine = startLine;
     first.meta.add("JCAMP line", startLine);
     if (table == Table::None) {
         reject(first, "Data is not bivariate (e.g. a table). Conversion not possible!");
@@ -717,7 +758,10 @@ Decoded decodeJcamp(const Source& src) {
             const Field* own = nullptr; // the page's own label, the last one read
             for (const Field& f : d.fileMeta.items)
                 if (labelIs(f.key, "PAGE")) own = &f;
-            if (own) sp.meta.add("page", own->text);
+            if (own) {
+                tableValues(sp).page = own->text;
+                sp.meta.add("page", own->text);
+            }
             const Header ph = pageHeader(d.fileMeta, dataLine, h, sp.xUnit, sp.yUnit);
             readTable(in, ph, Table::Page, dataLine, lineCount, sp, true);
             nameSpectrum(d.fileMeta, sp);
@@ -730,7 +774,7 @@ Decoded decodeJcamp(const Source& src) {
     readTable(in, h, table, dataLine, lineCount, first, false);
     nameSpectrum(d.fileMeta, first);
     if (findLabel(d.fileMeta, "BLOCKS") && !first.meta.has("rejected"))
-        readBlocks(in, lineCount, d);
+        readBlocks(in, lineCount, d, *file);
     return d;
 }
 

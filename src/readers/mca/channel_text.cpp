@@ -21,25 +21,77 @@ namespace {
 constexpr std::string_view kAcquisitionStart = "Acq_Start_time: ";
 
 Decoded decodeAfterHeading(const Source& src, const std::string& format, long headingLines) {
-    TextReader in = src.text();
+    // a file is read a window of lines at a time, so that only its values are held
+    TextReader in = src.inMemory() ? src.text() : TextReader::streamed(src.path());
     Decoded d;
     d.format = format;
     std::string heading;
-    for (long i = 0; i < headingLines; ++i) heading += (i ? "\n" : "") + in.readLine();
+    for (long i = 0; i < headingLines; ++i) {
+        while (in.eof() && in.more()) in.readMore();
+        heading += (i ? "\n" : "") + in.readLine();
+    }
     if (headingLines > 0) d.fileMeta.add("heading", heading);
     const std::size_t from = in.position();
     setValues(d.spectra.emplace_back(), channelValues(std::move(in), from));
     return d;
 }
 
+// The common item of a channel file, a whole number of at most nine digits (an optional "-",
+// no leading zero) followed by a delimiter, read where it stands: its value, and `p` moved on
+// as list input moves past it. False for any other item, `p` then unchanged. The text ends in
+// a NUL at `last`.
+bool plainWhole(const char*& p, const char* last, double& value) {
+    const char* start = p;
+    while (*start == ' ') ++start;
+    const bool negative = *start == '-';
+    const char* const digits = start + negative;
+    const char* q = digits;
+    std::int32_t whole = 0;
+    while (static_cast<unsigned char>(*q - '0') < 10 && q - digits < 10)
+        whole = whole * 10 + (*q++ - '0');
+    const std::ptrdiff_t n = q - digits;
+    const char c = *q;
+    if (n == 0 || n > 9 || (*digits == '0' && (n > 1 || negative)) ||
+        !(c == ' ' || c == ',' || c == '\r' || c == '\n' || q == last))
+        return false;
+    value = negative ? -whole : whole;
+    // the delimiter: blanks then a comma or a line end; blanks before the next item are left
+    // to it
+    const char* r = q;
+    while (*r == ' ') ++r;
+    if (*r == ',' || *r == '\n')
+        p = r + 1;
+    else if (*r == '\r')
+        p = r + (r[1] == '\n' ? 2 : 1);
+    else
+        p = r == last ? r : q;
+    return true;
+}
+
 } // namespace
 
 std::vector<double> channelValues(TextReader in, std::size_t from) {
-    const std::size_t stamp = in.bytes().find(kAcquisitionStart, from);
-    if (stamp != std::string::npos) in.endAt(stamp);
+    // the stamp ends the values (a line never parts between two windows of a streamed text)
+    auto endAtStamp = [&](std::size_t at) {
+        const std::size_t stamp = in.bytes().find(kAcquisitionStart, at);
+        if (stamp != std::string::npos) in.endAt(stamp);
+    };
+    endAtStamp(from);
     in.seek(from);
     std::vector<double> values;
-    while (in.atItem()) {
+    for (;;) {
+        if (!in.atItem()) {
+            if (!in.more()) break;
+            endAtStamp(in.readMore());
+            continue;
+        }
+        // a run of the common items where they stand, then any other item as list input reads it
+        const char* p = in.cursor();
+        const char* const last = in.end();
+        const char* const first = p;
+        for (double whole = 0; p < last && plainWhole(p, last, whole);) values.push_back(whole);
+        in.setCursor(p);
+        if (p != first) continue;
         const Item item = in.readItem();
         if (!item.text.empty() && item.text[0] == '$') break;
         values.push_back(item.number());

@@ -12,7 +12,8 @@
 
 namespace trelvo {
 
-// The values from byte `from` of the text on; failure 13 for an item that is no number.
+// The values from byte `from` of the text on, window after window of a streamed text; failure
+// 13 for an item that is no number.
 std::vector<double> channelValues(TextReader in, std::size_t from);
 // The values of a spectrum, also as counts when every one is a whole number.
 void setValues(Spectrum& sp, std::vector<double> values);

@@ -810,6 +810,15 @@ TEST(DicomReader, DeflatedDataSetsAreInflated) {
     ASSERT_EQ(cut.host.messages.size(), 1u);
     EXPECT_EQ(readBytes(cut.header),
               crlf({markerLine(129), kHeading, metaRows(uid), cut.host.messages[0].text}));
+
+    // a data set that inflates to nothing: its line still ends the listing
+    DicomBench none;
+    none.convert(meta + deflateRaw(""));
+    EXPECT_TRUE(none.host.messages.empty());
+    EXPECT_EQ(readBytes(none.header),
+              crlf({markerLine(129), kHeading, metaRows(uid),
+                    "Deflated data set from byte " + std::to_string(meta.size() + 1) +
+                        " inflated to 0 bytes; the positions below count in them"}));
 }
 
 TEST(DicomReader, ControlCharactersAreShownAsHex) {
