@@ -82,22 +82,25 @@ void shorten(Field& f) {
     const std::size_t shown =
         f.binary ? 3 * f.text.size() - (f.text.empty() ? 0 : 1) : shownText(f.text).size();
     if (shown <= kShownValueBytes) return;
-    std::string kept;
-    if (f.binary) {
-        kept = Field{"", f.text.substr(0, kShortenedValueBytes / 3), std::nullopt, true}.shown();
-    } else {
-        std::size_t cut = kShortenedValueBytes;
-        while (cut > kShortenedValueBytes - 3 &&
-               (static_cast<unsigned char>(f.text[cut]) & 0xC0) == 0x80)
-            --cut;
-        if (!isUtf8(std::string_view(f.text).substr(0, cut))) cut = kShortenedValueBytes;
-        kept = f.text.substr(0, cut);
-    }
-    kept += "... (" + std::to_string(f.text.size()) + " bytes)";
+    std::string kept =
+        f.binary
+            ? Field{"", f.text.substr(0, kShortenedValueBytes / 3), std::nullopt, true}.shown() +
+                  "... (" + std::to_string(f.text.size()) + " bytes)"
+            : shortenedText(f.text, f.text.size());
     f = Field{std::move(f.key), std::move(kept), std::nullopt, false};
 }
 
 } // namespace
+
+std::string shortenedText(std::string_view start, std::size_t size) {
+    // whole characters of a UTF-8 text
+    std::size_t cut = kShortenedValueBytes;
+    while (cut > kShortenedValueBytes - 3 &&
+           (static_cast<unsigned char>(start[cut]) & 0xC0) == 0x80)
+        --cut;
+    if (!isUtf8(start.substr(0, cut))) cut = kShortenedValueBytes;
+    return std::string(start.substr(0, cut)) + "... (" + std::to_string(size) + " bytes)";
+}
 
 void limitForDisplay(Fields& fields) {
     std::vector<Field>& items = fields.items;

@@ -127,6 +127,9 @@ inline constexpr std::size_t kShownValueBytes = 64 << 10;
 inline constexpr std::size_t kShortenedValueBytes = 4 << 10;
 void limitForDisplay(Fields& fields);
 void limitForDisplay(Decoded& d);
+// A text of `size` bytes too long to be shown whole, as it is shown, from its start (more than
+// kShortenedValueBytes of it): a decoder that holds a long text elsewhere keeps only this.
+std::string shortenedText(std::string_view start, std::size_t size);
 
 // A text of the model as it is shown: without the line ends (CR, LF) that close it.
 std::string_view shownText(std::string_view text);

@@ -273,12 +273,26 @@ GamlRead readGaml(const Source& src) {
     return r;
 }
 
+// The base64 text of a block as the model shows it: without its line ends, and of a text too
+// long to be shown whole only its start (limitForDisplay), made without a copy of the whole.
+std::string shownBase64(std::string_view stretch) {
+    const auto ends = std::count(stretch.begin(), stretch.end(), '\r') +
+                      std::count(stretch.begin(), stretch.end(), '\n');
+    const std::size_t size = stretch.size() - static_cast<std::size_t>(ends);
+    if (size <= kShownValueBytes) return withoutLineEnds(stretch);
+    std::string start;
+    for (std::size_t take = 2 * kShortenedValueBytes; start.size() <= kShortenedValueBytes;
+         take *= 2)
+        start = withoutLineEnds(stretch.substr(0, take));
+    return shortenedText(start, size);
+}
+
 Decoded decodeGaml(const Source& src) {
     GamlRead r = readGaml(src);
     Spectrum& sp = r.d.spectra.front();
     const GamlValues& v = r.d.formatValues<GamlValues>();
-    if (sp.meta.has("X values")) setText(sp.meta, "X values", withoutLineEnds(v.x.text));
-    if (sp.meta.has("Y values")) setText(sp.meta, "Y values", withoutLineEnds(v.y.text));
+    if (sp.meta.has("X values")) setText(sp.meta, "X values", shownBase64(v.x.text));
+    if (sp.meta.has("Y values")) setText(sp.meta, "Y values", shownBase64(v.y.text));
     if (sp.meta.has("Y bytes") && !r.yBytes.empty()) {
         const std::size_t n = r.yCoding.count(r.yBytes);
         sp.x = valuesOf(r.xBytes, r.xCoding, n);

@@ -431,6 +431,34 @@ TEST(GamlReader, ValuesOfEachFormatAndByteOrder) {
     EXPECT_FALSE(fs::exists(few.odf));
 }
 
+// A base64 text longer than the model shows is held by the decoder as shown, its start and its
+// length without the line ends (what limitForDisplay makes of the whole text), while the header
+// file of the conversion lists it whole.
+TEST(GamlDecoder, LongBase64TextsAreHeldAsShownAndListedWhole) {
+    std::vector<double> values(20000);
+    for (std::size_t k = 0; k < values.size(); ++k) values[k] = static_cast<double>(k) / 8;
+    const std::string text = base64Of(packed(values, 4, false));
+    std::vector<std::string> x = {"    <Xdata units=\"SECONDS\">",
+                                  "      <values format=\"FLOAT32\">" + text.substr(0, 76)};
+    for (std::size_t k = 76; k < text.size(); k += 76) x.push_back(text.substr(k, 76));
+    x.push_back("      </values>");
+    std::vector<std::string> y = x;
+    y[0] = "      <Ydata units=\"COUNTS\">";
+    y.push_back("      </Ydata>");
+    y.push_back("    </Xdata>");
+    GamlRun r(join(gamlLines(x, y), "\r\n"));
+    Decoded d = decodeGaml(Source::file(r.input));
+    Fields whole;
+    whole.add("X values", text);
+    limitForDisplay(whole);
+    ASSERT_GT(text.size(), kShownValueBytes);
+    EXPECT_EQ(d.spectra.at(0).meta.text("X values"), whole.text("X values"));
+    EXPECT_EQ(d.spectra.at(0).meta.text("Y values"), whole.text("X values"));
+    EXPECT_EQ(d.spectra.at(0).y, values);
+    r.convert();
+    EXPECT_NE(readBytes(r.hdr).find(text), std::string::npos);
+}
+
 TEST(GamlReader, AbscissaBlockWithoutAWholeValueFound) {
     // found by fuzzing: one base64 character decodes to no byte at all, an empty array
     GamlRun r("\n<GAML\n<Xdata\n<values>A\r</values>");
