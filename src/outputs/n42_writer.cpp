@@ -98,14 +98,28 @@ void appendText(std::string& out, std::string_view text) {
     for (std::size_t i = 0; i < utf8.size(); ++i) {
         const char c = utf8[i];
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&apos;"; break;
-        case '\r': out += "&#13;"; break;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\'':
+            out += "&apos;";
+            break;
+        case '\r':
+            out += "&#13;";
+            break;
         case '\t':
-        case '\n': out += c; break;
+        case '\n':
+            out += c;
+            break;
         default:
             if (static_cast<unsigned char>(c) < 0x20) {
                 out += "\xEF\xBF\xBD";
@@ -153,8 +167,9 @@ std::string whatItHolds(const Spectrum& sp) {
     if (sp.size() == 0) return "no channels";
     std::string unit = asUtf8(sp.yUnit);
     const std::size_t from = unit.find_first_not_of(" \t\r\n");
-    unit = from == std::string::npos ? std::string()
-                                     : unit.substr(from, unit.find_last_not_of(" \t\r\n") + 1 - from);
+    unit = from == std::string::npos
+               ? std::string()
+               : unit.substr(from, unit.find_last_not_of(" \t\r\n") + 1 - from);
     bool words = !unit.empty();
     for (const char c : unit)
         words = words && ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == ' ');
@@ -207,16 +222,16 @@ std::string contentUuid(std::string_view bytes) {
     };
     a = mix(a);
     b = mix(b);
-    a = (a & ~0xF000ULL) | 0x8000ULL;                           // version 8
+    a = (a & ~0xF000ULL) | 0x8000ULL;                        // version 8
     b = (b & 0x3FFFFFFFFFFFFFFFULL) | 0x8000000000000000ULL; // the RFC's variant
-    char text[40];
-    std::snprintf(text, sizeof text, "%08llx-%04llx-%04llx-%04llx-%012llx",
-                  static_cast<unsigned long long>(a >> 32),
-                  static_cast<unsigned long long>((a >> 16) & 0xFFFF),
-                  static_cast<unsigned long long>(a & 0xFFFF),
-                  static_cast<unsigned long long>(b >> 48),
-                  static_cast<unsigned long long>(b & 0xFFFFFFFFFFFFULL));
-    return text;
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string uuid;
+    for (int i = 0; i < 32; ++i) {
+        if (i == 8 || i == 12 || i == 16 || i == 20) uuid += '-';
+        const std::uint64_t half = i < 16 ? a : b;
+        uuid += kHex[(half >> (60 - 4 * (i % 16))) & 0xF];
+    }
+    return uuid;
 }
 
 struct Detector {
@@ -279,7 +294,8 @@ class Document {
                 sample = sample || f.key == "sample";
             }
         }
-        if (!sample && isNonBlank(d_.title) && !isN42()) texts.insert(texts.begin(), "title: " + d_.title);
+        if (!sample && isNonBlank(d_.title) && !isN42())
+            texts.insert(texts.begin(), "title: " + d_.title);
         return texts;
     }
 
@@ -298,7 +314,8 @@ class Document {
             if (const std::string id = firstField(f, {"RadInstrumentIdentifier", "InstrumentID"});
                 !id.empty())
                 element("    ", "RadInstrumentIdentifier", id);
-        element("    ", "RadInstrumentModelName", named({"RadInstrumentModelName", "InstrumentModel"}));
+        element("    ", "RadInstrumentModelName",
+                named({"RadInstrumentModelName", "InstrumentModel"}));
         if (isN42())
             if (const std::string t = firstField(f, {"RadInstrumentDescription"}); !t.empty())
                 element("    ", "RadInstrumentDescription", t);
@@ -356,8 +373,9 @@ class Document {
             if (c.empty()) {
                 element("    ", "Remark", "the file holds no energy calibration");
             } else if (!finite || terms.size() > 3) {
-                std::string text = "the energy calibration of the file, a polynomial in the channel "
-                                   "that this form cannot hold, lowest order first:";
+                std::string text =
+                    "the energy calibration of the file, a polynomial in the channel "
+                    "that this form cannot hold, lowest order first:";
                 for (const double v : c)
                     text += " " + (std::isfinite(v) ? roundTrip(v, std::chars_format::general)
                                                     : std::string(std::isnan(v) ? "NaN"
@@ -391,9 +409,10 @@ class Document {
         element("    ", "MeasurementClassCode", code);
         element("    ", "StartDateTime", startText(sp));
         element("    ", "RealTimeDuration", durationText(*sp.realTime));
-        out_ += "    <Spectrum id=\"spectrum-" + n + "\" radDetectorInformationReference=\"detector-" +
-                std::to_string(detector + 1) + "\" energyCalibrationReference=\"calibration-" +
-                std::to_string(calibration + 1) + "\">\r\n";
+        out_ += "    <Spectrum id=\"spectrum-" + n +
+                "\" radDetectorInformationReference=\"detector-" + std::to_string(detector + 1) +
+                "\" energyCalibrationReference=\"calibration-" + std::to_string(calibration + 1) +
+                "\">\r\n";
         element("      ", "LiveTimeDuration", durationText(*sp.liveTime));
         out_ += "      <ChannelData>";
         char digits[24];
@@ -427,7 +446,8 @@ class Document {
 } // namespace
 
 std::string n42Refusal(const Decoded& d, std::string_view input, std::string_view output) {
-    if (d.spectra.empty()) return "N42 holds counted spectra; " + std::string(input) + " holds none";
+    if (d.spectra.empty())
+        return "N42 holds counted spectra; " + std::string(input) + " holds none";
     for (std::size_t k = 0; k < d.spectra.size(); ++k) {
         const Spectrum& sp = d.spectra[k];
         if (sp.size() == 0 || sp.counts.size() != sp.size())

@@ -84,23 +84,39 @@ std::string ortecSpcFile(const std::vector<std::int32_t>& counts) {
 }
 
 std::string iaeaSpeFile() {
-    return crlf({"$SPEC_ID:", "Pottery 1110C", "$SPEC_REM:", "DET# 1", "$DATE_MEA:",
-                 "04/25/2017 12:54:27", "$MEAS_TIM:", "16543.25 16557", "$DATA:", "0 4", "0",
-                 "12", "4294967296", "3", "9", "$ENER_FIT:", "-0.035087 0.182804", "$MCA_CAL:",
-                 "3", "-3.508700E-002 1.828039E-001 -6.866130E-010"});
+    return crlf({"$SPEC_ID:",
+                 "Pottery 1110C",
+                 "$SPEC_REM:",
+                 "DET# 1",
+                 "$DATE_MEA:",
+                 "04/25/2017 12:54:27",
+                 "$MEAS_TIM:",
+                 "16543.25 16557",
+                 "$DATA:",
+                 "0 4",
+                 "0",
+                 "12",
+                 "4294967296",
+                 "3",
+                 "9",
+                 "$ENER_FIT:",
+                 "-0.035087 0.182804",
+                 "$MCA_CAL:",
+                 "3",
+                 "-3.508700E-002 1.828039E-001 -6.866130E-010"});
 }
 
 std::string spxFile() {
     return crlf({"<?xml version=\"1.0\" encoding=\"WINDOWS-1252\" standalone=\"yes\"?>",
                  "<TRTSpectrumList>", "  <ClassInstance Type=\"TRTSpectrum\" Name=\"Spectrum 1\">",
-                 "    <TRTHeaderedClass>", "      <ClassInstance Type=\"TRTSpectrumHardwareHeader\">",
+                 "    <TRTHeaderedClass>",
+                 "      <ClassInstance Type=\"TRTSpectrumHardwareHeader\">",
                  "        <RealTime>30500</RealTime>", "        <LifeTime>30000</LifeTime>",
                  "      </ClassInstance>", "      <ClassInstance Type=\"TRTSpectrumHeader\">",
                  "        <Date>17.11.2018</Date>", "        <Time>14:05:09</Time>",
                  "        <ChannelCount>10</ChannelCount>", "      </ClassInstance>",
-                 "    </TRTHeaderedClass>",
-                 "    <Channels>5,7,11,13,17,19,23,29,31,37</Channels>", "  </ClassInstance>",
-                 "</TRTSpectrumList>"});
+                 "    </TRTHeaderedClass>", "    <Channels>5,7,11,13,17,19,23,29,31,37</Channels>",
+                 "  </ClassInstance>", "</TRTSpectrumList>"});
 }
 
 std::string mpaFile() {
@@ -196,11 +212,11 @@ void expectSameValues(const Decoded& model, const Decoded& back, const std::stri
 }
 
 struct Case {
-    const char* name;      // the input's name, which chooses its format
-    const char* subtype;   // the sub-format, where its extension does not tell
+    const char* name;    // the input's name, which chooses its format
+    const char* subtype; // the sub-format, where its extension does not tell
     std::string bytes;
-    const char* refusal;   // the words of the refusal; empty where the file round-trips
-    bool calibrated;       // the fixture holds an energy calibration
+    const char* refusal; // the words of the refusal; empty where the file round-trips
+    bool calibrated;     // the fixture holds an energy calibration
 };
 
 TEST(N42Writer, EveryCountedFormatRoundTripsOrIsRefusedInWords) {
@@ -277,42 +293,43 @@ TEST(N42Writer, WholeFileOfASmallSpectrum) {
     Bench b;
     const std::string path = b.file("soil.n42");
     writeN42(smallSpectrum(), path, "soil.chn");
-    EXPECT_EQ(readBytes(path),
-              crlf({"<?xml version=\"1.0\" encoding=\"UTF-8\"?>",
-                    "<RadInstrumentData xmlns=\"http://physics.nist.gov/N42/2011/N42\" "
-                    "n42DocUUID=\"741ca49f-002e-887f-abb3-0723713a9112\">",
-                    "  <Remark>sample: Soil 7</Remark>",
-                    "  <RadInstrumentDataCreatorName>Trelvo</RadInstrumentDataCreatorName>",
-                    "  <RadInstrumentInformation id=\"instrument\">",
-                    "    <RadInstrumentManufacturerName>unknown</RadInstrumentManufacturerName>",
-                    "    <RadInstrumentModelName>unknown</RadInstrumentModelName>",
-                    "    <RadInstrumentClassCode>Other</RadInstrumentClassCode>",
-                    "    <RadInstrumentVersion>",
-                    "      <RadInstrumentComponentName>unknown</RadInstrumentComponentName>",
-                    "      <RadInstrumentComponentVersion>unknown</RadInstrumentComponentVersion>",
-                    "    </RadInstrumentVersion>",
-                    "  </RadInstrumentInformation>",
-                    "  <RadDetectorInformation id=\"detector-1\">",
-                    "    <RadDetectorCategoryCode>Other</RadDetectorCategoryCode>",
-                    "    <RadDetectorKindCode>Other</RadDetectorKindCode>",
-                    "    <RadDetectorDescription>HPGe 40%</RadDetectorDescription>",
-                    "  </RadDetectorInformation>",
-                    "  <RadMeasurement id=\"measurement-1\">",
-                    "    <MeasurementClassCode>NotSpecified</MeasurementClassCode>",
-                    "    <StartDateTime>2018-11-17T14:05:09</StartDateTime>",
-                    "    <RealTimeDuration>PT1202.3S</RealTimeDuration>",
-                    "    <Spectrum id=\"spectrum-1\" radDetectorInformationReference=\"detector-1\" "
-                    "energyCalibrationReference=\"calibration-1\">",
-                    "      <LiveTimeDuration>PT1200.5S</LiveTimeDuration>",
-                    "      <ChannelData>",
-                    "        0 12 4294967296 3",
-                    "      </ChannelData>",
-                    "    </Spectrum>",
-                    "  </RadMeasurement>",
-                    "  <EnergyCalibration id=\"calibration-1\">",
-                    "    <CoefficientValues>-0.5 0.25 0</CoefficientValues>",
-                    "  </EnergyCalibration>",
-                    "</RadInstrumentData>"}));
+    EXPECT_EQ(
+        readBytes(path),
+        crlf({"<?xml version=\"1.0\" encoding=\"UTF-8\"?>",
+              "<RadInstrumentData xmlns=\"http://physics.nist.gov/N42/2011/N42\" "
+              "n42DocUUID=\"741ca49f-002e-887f-abb3-0723713a9112\">",
+              "  <Remark>sample: Soil 7</Remark>",
+              "  <RadInstrumentDataCreatorName>Trelvo</RadInstrumentDataCreatorName>",
+              "  <RadInstrumentInformation id=\"instrument\">",
+              "    <RadInstrumentManufacturerName>unknown</RadInstrumentManufacturerName>",
+              "    <RadInstrumentModelName>unknown</RadInstrumentModelName>",
+              "    <RadInstrumentClassCode>Other</RadInstrumentClassCode>",
+              "    <RadInstrumentVersion>",
+              "      <RadInstrumentComponentName>unknown</RadInstrumentComponentName>",
+              "      <RadInstrumentComponentVersion>unknown</RadInstrumentComponentVersion>",
+              "    </RadInstrumentVersion>",
+              "  </RadInstrumentInformation>",
+              "  <RadDetectorInformation id=\"detector-1\">",
+              "    <RadDetectorCategoryCode>Other</RadDetectorCategoryCode>",
+              "    <RadDetectorKindCode>Other</RadDetectorKindCode>",
+              "    <RadDetectorDescription>HPGe 40%</RadDetectorDescription>",
+              "  </RadDetectorInformation>",
+              "  <RadMeasurement id=\"measurement-1\">",
+              "    <MeasurementClassCode>NotSpecified</MeasurementClassCode>",
+              "    <StartDateTime>2018-11-17T14:05:09</StartDateTime>",
+              "    <RealTimeDuration>PT1202.3S</RealTimeDuration>",
+              "    <Spectrum id=\"spectrum-1\" radDetectorInformationReference=\"detector-1\" "
+              "energyCalibrationReference=\"calibration-1\">",
+              "      <LiveTimeDuration>PT1200.5S</LiveTimeDuration>",
+              "      <ChannelData>",
+              "        0 12 4294967296 3",
+              "      </ChannelData>",
+              "    </Spectrum>",
+              "  </RadMeasurement>",
+              "  <EnergyCalibration id=\"calibration-1\">",
+              "    <CoefficientValues>-0.5 0.25 0</CoefficientValues>",
+              "  </EnergyCalibration>",
+              "</RadInstrumentData>"}));
 }
 
 TEST(N42Writer, SpectraShareTheirCalibrationAndOneWithoutRefersToAnEmptyOne) {
@@ -326,16 +343,17 @@ TEST(N42Writer, SpectraShareTheirCalibrationAndOneWithoutRefersToAnEmptyOne) {
     const std::string path = b.file("s.n42");
     writeN42(d, path);
     const std::string text = readBytes(path);
-    for (const char* expected :
-         {"energyCalibrationReference=\"calibration-1\"", "energyCalibrationReference=\"calibration-2\"",
-          "energyCalibrationReference=\"calibration-3\"",
-          "  <EnergyCalibration id=\"calibration-2\">\r\n"
-          "    <Remark>the file holds no energy calibration</Remark>\r\n"
-          "  </EnergyCalibration>\r\n",
-          "  <EnergyCalibration id=\"calibration-3\">\r\n"
-          "    <Remark>the energy calibration of the file, a polynomial in the channel that this form "
-          "cannot hold, lowest order first: 1 2 3 4e-09</Remark>\r\n"
-          "  </EnergyCalibration>\r\n"})
+    for (const char* expected : {"energyCalibrationReference=\"calibration-1\"",
+                                 "energyCalibrationReference=\"calibration-2\"",
+                                 "energyCalibrationReference=\"calibration-3\"",
+                                 "  <EnergyCalibration id=\"calibration-2\">\r\n"
+                                 "    <Remark>the file holds no energy calibration</Remark>\r\n"
+                                 "  </EnergyCalibration>\r\n",
+                                 "  <EnergyCalibration id=\"calibration-3\">\r\n"
+                                 "    <Remark>the energy calibration of the file, a polynomial in "
+                                 "the channel that this form "
+                                 "cannot hold, lowest order first: 1 2 3 4e-09</Remark>\r\n"
+                                 "  </EnergyCalibration>\r\n"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
     EXPECT_EQ(text.find("calibration-4"), std::string::npos);
     const Decoded back = decodeN42(Source::file(path));
@@ -394,11 +412,12 @@ TEST(N42Writer, RefusalsInWords) {
         void (*change)(Decoded&);
         const char* words;
     };
-    const std::string needs = "x.n42 needs the start and the live and real times of each spectrum: ";
+    const std::string needs =
+        "x.n42 needs the start and the live and real times of each spectrum: ";
     const Refusal refusals[] = {
         {"no start", [](Decoded& d) { d.spectra[0].start.reset(); }, "x.chn has no start"},
-        {"the file's date standing in",
-         [](Decoded& d) { d.spectra[0].start->fromFile = false; }, "x.chn has no start"},
+        {"the file's date standing in", [](Decoded& d) { d.spectra[0].start->fromFile = false; },
+         "x.chn has no start"},
         {"no times",
          [](Decoded& d) {
              d.spectra[0].liveTime.reset();
