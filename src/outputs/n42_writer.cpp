@@ -280,7 +280,8 @@ class Document {
     }
 
     // The file's sample and description texts: the remarks of an N42 input as they are, the
-    // sample, description and comment fields of other files with their names.
+    // sample, description and comment fields of other files with their names, the file's
+    // title where no sample names it.
     std::vector<std::string> fileRemarks() const {
         std::vector<std::string> texts;
         bool sample = false;
@@ -288,9 +289,9 @@ class Document {
             if (f.binary || !isNonBlank(f.text)) continue;
             if (f.key == "remark") {
                 texts.push_back(f.text);
-            } else if (f.key == "sample" || f.key == "description" ||
+            } else if (f.key == "sample" || f.key == "description" || f.key == "SPEC_REM" ||
                        f.key.compare(0, 7, "comment") == 0) {
-                texts.push_back(f.key + ": " + f.text);
+                texts.push_back((f.key == "SPEC_REM" ? "remarks" : f.key) + ": " + f.text);
                 sample = sample || f.key == "sample";
             }
         }

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -40,6 +41,21 @@ std::string chnFile(const std::string& date, const std::vector<std::int32_t>& co
     test::putI16(b, static_cast<std::int16_t>(counts.size()));
     for (const std::int32_t c : counts) test::putI32(b, c);
     return b;
+}
+
+// The 512-byte trailer of a CHN file: the quadratic energy calibration, then the detector and
+// the sample descriptions (a length byte and the characters, in the Windows code page).
+std::string chnTrailer(const std::string& detector, const std::string& sample) {
+    std::string t(512, '\0');
+    test::putAt(t, 0, std::int16_t{-102});
+    test::putAt(t, 4, 2.5f);
+    test::putAt(t, 8, 0.5f);
+    test::putAt(t, 12, 1e-6f);
+    t[256] = static_cast<char>(detector.size());
+    t.replace(257, detector.size(), detector);
+    t[320] = static_cast<char>(sample.size());
+    t.replace(321, sample.size(), sample);
+    return t;
 }
 
 std::string cnfFile(const std::vector<std::int32_t>& counts) {
@@ -193,6 +209,20 @@ const std::string kN42File = R"(<?xml version="1.0" encoding="UTF-8"?>
 </RadInstrumentData>
 )";
 
+// writeN42, and with TRELVO_N42_KEEP set a copy of the file in that folder, where
+// scripts/check-n42-outputs validates it against the schema.
+void writeKept(const Decoded& d, const std::string& path, std::string_view input = "the input") {
+    writeN42(d, path, input);
+    const char* keep = std::getenv("TRELVO_N42_KEEP");
+    if (!keep || !*keep) return;
+    static int kept = 0;
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::filesystem::path to =
+        std::filesystem::path(keep) /
+        (std::string(test->name()) + "_" + std::to_string(++kept) + ".n42");
+    writeBytes(nameOf(to), readBytes(path));
+}
+
 // The values N42 is to carry: the same counts, times, start and energy calibration (without
 // its zero terms of the highest orders, as the reader keeps it).
 void expectSameValues(const Decoded& model, const Decoded& back, const std::string& what) {
@@ -223,6 +253,8 @@ TEST(N42Writer, EveryCountedFormatRoundTripsOrIsRefusedInWords) {
     const std::vector<std::int32_t> counts = {0, 7, 8, -5, 123456789, 104, 0, 0, 106};
     const Case cases[] = {
         {"x.chn", "", chnFile("01JAN991", counts), "", false},
+        {"x.chn", "", chnFile("17NOV181", counts) + chnTrailer("HPGe 40%", "Soil & <core> \xB5"),
+         "", true},
         {"x.chn", "", chnFile("00XYZ991", counts),
          "x.n42 needs the start and the live and real times of each spectrum: x.chn has no start",
          false},
@@ -264,11 +296,11 @@ TEST(N42Writer, EveryCountedFormatRoundTripsOrIsRefusedInWords) {
         if (*c.refusal) continue;
         ASSERT_FALSE(d.spectra.empty());
         EXPECT_EQ(!d.spectra[0].energyCalibration.empty(), c.calibrated);
-        writeN42(d, output, fileNameOf(input));
+        writeKept(d, output, fileNameOf(input));
         const Decoded back = decodeN42(Source::file(output));
         expectSameValues(d, back, c.name);
         // and once more: the N42 file of an N42 file holds the same values
-        writeN42(back, output);
+        writeKept(back, output);
         expectSameValues(d, decodeN42(Source::file(output)), std::string(c.name) + " again");
     }
 }
@@ -292,7 +324,7 @@ Decoded smallSpectrum() {
 TEST(N42Writer, WholeFileOfASmallSpectrum) {
     Bench b;
     const std::string path = b.file("soil.n42");
-    writeN42(smallSpectrum(), path, "soil.chn");
+    writeKept(smallSpectrum(), path, "soil.chn");
     EXPECT_EQ(
         readBytes(path),
         crlf({"<?xml version=\"1.0\" encoding=\"UTF-8\"?>",
@@ -341,7 +373,7 @@ TEST(N42Writer, SpectraShareTheirCalibrationAndOneWithoutRefersToAnEmptyOne) {
     d.spectra.push_back(d.spectra[0]);
     Bench b;
     const std::string path = b.file("s.n42");
-    writeN42(d, path);
+    writeKept(d, path);
     const std::string text = readBytes(path);
     for (const char* expected : {"energyCalibrationReference=\"calibration-1\"",
                                  "energyCalibrationReference=\"calibration-2\"",
@@ -374,7 +406,7 @@ TEST(N42Writer, TextsAreEscapedUtf8) {
     d.title.clear();
     Bench b;
     const std::string path = b.file("t.n42");
-    writeN42(d, path);
+    writeKept(d, path);
     const std::string text = readBytes(path);
     EXPECT_NE(text.find("  <Remark>sample: a&amp;b &lt;c&gt; &quot;d&quot; &apos;e&apos;&#13;f"
                         "\xEF\xBF\xBDg \xE2\x82\xAC \xC2\xB5</Remark>\r\n"
@@ -396,7 +428,7 @@ TEST(N42Writer, DurationsAreExactAndNeverInExponentForm) {
     d.spectra[0].realTime = 12345678901234567.0;
     Bench b;
     const std::string path = b.file("d.n42");
-    writeN42(d, path);
+    writeKept(d, path);
     const std::string text = readBytes(path);
     EXPECT_NE(text.find("<LiveTimeDuration>PT0.0000001S</LiveTimeDuration>"), std::string::npos);
     EXPECT_NE(text.find("<RealTimeDuration>PT12345678901234568S</RealTimeDuration>"),
@@ -471,11 +503,28 @@ TEST(N42Writer, RefusalsInWords) {
               1);
 }
 
+TEST(N42Writer, TheSampleOfACountedFileIsARemarkAndItsDetectorDescribed) {
+    Bench b;
+    const std::string input = b.file("in.chn"), output = b.file("out.n42");
+    writeBytes(input,
+               chnFile("17NOV181", {1, 2, 3}) + chnTrailer("HPGe 40%", "Soil & <core> \xB5"));
+    writeKept(decodeFile(Source::file(input)), output, "in.chn");
+    const std::string text = readBytes(output);
+    for (const char* expected :
+         {"  <Remark>sample: Soil &amp; &lt;core&gt; \xC2\xB5</Remark>\r\n"
+          "  <RadInstrumentDataCreatorName>",
+          "    <RadDetectorDescription>HPGe 40%</RadDetectorDescription>\r\n",
+          "    <StartDateTime>2018-11-17T12:00:07</StartDateTime>\r\n"
+          "    <RealTimeDuration>PT20S</RealTimeDuration>\r\n",
+          "      <LiveTimeDuration>PT19S</LiveTimeDuration>\r\n"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+}
+
 TEST(N42Writer, AnN42InputKeepsItsInstrumentDetectorClassStartAndRemarks) {
     Bench b;
     const std::string input = b.file("in.n42"), output = b.file("out.n42");
     writeBytes(input, kN42File);
-    writeN42(decodeFile(Source::file(input)), output, "in.n42");
+    writeKept(decodeFile(Source::file(input)), output, "in.n42");
     const std::string text = readBytes(output);
     for (const char* expected :
          {"  <Remark>Lab &amp; field</Remark>\r\n",
