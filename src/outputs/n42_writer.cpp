@@ -90,9 +90,9 @@ std::string dateTimeText(const DateTime& t) {
     return text;
 }
 
-// A text of the model as XML character data: UTF-8, the five markup characters and CR as
-// references (a CR would read back as a line feed), characters XML 1.0 cannot hold (controls
-// other than tab and line feed, U+FFFE, U+FFFF) as U+FFFD.
+// A text of the model as XML character data: UTF-8, the five markup characters as references,
+// and CR and LF too (a CR would read back as a line feed, and the file's own lines all end in
+// CR LF), characters XML 1.0 cannot hold (controls other than tab, U+FFFE, U+FFFF) as U+FFFD.
 void appendText(std::string& out, std::string_view text) {
     const std::string utf8 = asUtf8(shownText(text));
     for (std::size_t i = 0; i < utf8.size(); ++i) {
@@ -116,8 +116,10 @@ void appendText(std::string& out, std::string_view text) {
         case '\r':
             out += "&#13;";
             break;
-        case '\t':
         case '\n':
+            out += "&#10;";
+            break;
+        case '\t':
             out += c;
             break;
         default:
@@ -146,10 +148,13 @@ std::string fieldText(const Fields& f, std::string_view key) {
     return field && !field->binary ? std::string(shownText(field->text)) : std::string();
 }
 
-// The first of these fields the file holds with a non-blank text; empty when none.
+// The first of these fields the file holds with a non-blank text, as one line (tabs and line
+// ends as blanks: the schema's names hold no other white space); empty when none.
 std::string firstField(const Fields& f, std::initializer_list<std::string_view> keys) {
     for (const std::string_view k : keys) {
-        const std::string t = fieldText(f, k);
+        std::string t = fieldText(f, k);
+        for (char& c : t)
+            if (c == '\t' || c == '\r' || c == '\n') c = ' ';
         if (isNonBlank(t)) return t;
     }
     return {};

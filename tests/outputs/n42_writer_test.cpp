@@ -184,7 +184,8 @@ const std::string kN42File = R"(<?xml version="1.0" encoding="UTF-8"?>
   <Remark>Lab &amp; field</Remark>
   <RadInstrumentInformation id="I1">
     <RadInstrumentManufacturerName>Acme</RadInstrumentManufacturerName>
-    <RadInstrumentModelName>G-1</RadInstrumentModelName>
+    <RadInstrumentModelName>G-1
+	rev 2</RadInstrumentModelName>
     <RadInstrumentClassCode>Radionuclide Identifier</RadInstrumentClassCode>
   </RadInstrumentInformation>
   <RadDetectorInformation id="D1">
@@ -401,24 +402,28 @@ TEST(N42Writer, TextsAreEscapedUtf8) {
     d.fileMeta = Fields();
     // markup characters, a CR inside, a control character, code page bytes (euro, micro) and
     // UTF-8 that XML cannot hold (U+FFFF); the line end that closes a text is not part of it
-    d.fileMeta.add("sample", "a&b <c> \"d\" 'e'\rf\x01g \x80 \xB5\r\n");
+    d.fileMeta.add("sample", "a&b <c> \"d\" 'e'\r\nf\x01g \x80 \xB5\r\n");
     d.fileMeta.add("remark", "\xC3\xA9t\xC3\xA9 \xEF\xBF\xBF");
     d.title.clear();
     Bench b;
     const std::string path = b.file("t.n42");
     writeKept(d, path);
     const std::string text = readBytes(path);
-    EXPECT_NE(text.find("  <Remark>sample: a&amp;b &lt;c&gt; &quot;d&quot; &apos;e&apos;&#13;f"
+    EXPECT_NE(text.find("  <Remark>sample: a&amp;b &lt;c&gt; &quot;d&quot; &apos;e&apos;&#13;&#10;f"
                         "\xEF\xBF\xBDg \xE2\x82\xAC \xC2\xB5</Remark>\r\n"
                         "  <Remark>\xC3\xA9t\xC3\xA9 \xEF\xBF\xBD</Remark>\r\n"),
               std::string::npos)
         << text;
+    std::size_t lineEnds = 0, crlfs = 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (text[i] == '\n') ++lineEnds, crlfs += i > 0 && text[i - 1] == '\r';
+    EXPECT_EQ(crlfs, lineEnds); // every line of the file ends in CR LF
     const Decoded back = decodeN42(Source::file(path));
     std::vector<std::string> remarks;
     for (const Field& f : back.fileMeta.items)
         if (f.key == "remark") remarks.push_back(f.text);
     EXPECT_EQ(remarks, (std::vector<std::string>{
-                           "sample: a&b <c> \"d\" 'e'\rf\xEF\xBF\xBDg \xE2\x82\xAC \xC2\xB5",
+                           "sample: a&b <c> \"d\" 'e'\r\nf\xEF\xBF\xBDg \xE2\x82\xAC \xC2\xB5",
                            "\xC3\xA9t\xC3\xA9 \xEF\xBF\xBD"}));
 }
 
@@ -529,7 +534,7 @@ TEST(N42Writer, AnN42InputKeepsItsInstrumentDetectorClassStartAndRemarks) {
     for (const char* expected :
          {"  <Remark>Lab &amp; field</Remark>\r\n",
           "    <RadInstrumentManufacturerName>Acme</RadInstrumentManufacturerName>\r\n"
-          "    <RadInstrumentModelName>G-1</RadInstrumentModelName>\r\n"
+          "    <RadInstrumentModelName>G-1  rev 2</RadInstrumentModelName>\r\n"
           "    <RadInstrumentClassCode>Radionuclide Identifier</RadInstrumentClassCode>\r\n",
           "    <RadDetectorName>HPGe</RadDetectorName>\r\n"
           "    <RadDetectorCategoryCode>Gamma</RadDetectorCategoryCode>\r\n",
