@@ -30,6 +30,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <string>
@@ -362,8 +363,11 @@ class Document {
         }
     }
 
+    // Calibrations are the same where their terms are the same bits (a NaN term too).
     std::size_t calibrationIndex(const std::vector<double>& c) {
-        const auto [it, added] = calibrationIds_.emplace(c, calibrations_.size());
+        std::string bits(c.size() * sizeof(double), '\0');
+        if (!c.empty()) std::memcpy(bits.data(), c.data(), bits.size());
+        const auto [it, added] = calibrationIds_.emplace(std::move(bits), calibrations_.size());
         if (added) calibrations_.push_back(c);
         return it->second;
     }
@@ -446,7 +450,7 @@ class Document {
     std::vector<Detector> detectors_;
     std::map<Detector, std::size_t> detectorIds_;
     std::vector<std::vector<double>> calibrations_;
-    std::map<std::vector<double>, std::size_t> calibrationIds_;
+    std::map<std::string, std::size_t> calibrationIds_;
 };
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -372,6 +373,10 @@ TEST(N42Writer, SpectraShareTheirCalibrationAndOneWithoutRefersToAnEmptyOne) {
     d.spectra[1].energyCalibration.clear();
     d.spectra[2].energyCalibration = {1, 2, 3, 4e-9}; // a cubic term the quadratic form lacks
     d.spectra.push_back(d.spectra[0]);
+    d.spectra.push_back(d.spectra[0]);
+    d.spectra.push_back(d.spectra[0]);
+    d.spectra[4].energyCalibration = {std::nan(""), 1}; // a term that is no number
+    d.spectra[5].energyCalibration = {std::nan(""), 1};
     Bench b;
     const std::string path = b.file("s.n42");
     writeKept(d, path);
@@ -388,13 +393,15 @@ TEST(N42Writer, SpectraShareTheirCalibrationAndOneWithoutRefersToAnEmptyOne) {
                                  "cannot hold, lowest order first: 1 2 3 4e-09</Remark>\r\n"
                                  "  </EnergyCalibration>\r\n"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
-    EXPECT_EQ(text.find("calibration-4"), std::string::npos);
+    EXPECT_NE(text.find("lowest order first: NaN 1</Remark>"), std::string::npos);
+    EXPECT_EQ(text.find("calibration-5"), std::string::npos);
     const Decoded back = decodeN42(Source::file(path));
-    ASSERT_EQ(back.spectra.size(), 4u);
+    ASSERT_EQ(back.spectra.size(), 6u);
     EXPECT_EQ(back.spectra[0].energyCalibration, (std::vector<double>{-0.5, 0.25}));
     EXPECT_TRUE(back.spectra[1].energyCalibration.empty());
     EXPECT_TRUE(back.spectra[2].energyCalibration.empty()); // nothing made up in its place
     EXPECT_EQ(back.spectra[3].energyCalibration, (std::vector<double>{-0.5, 0.25}));
+    EXPECT_TRUE(back.spectra[5].energyCalibration.empty());
 }
 
 TEST(N42Writer, TextsAreEscapedUtf8) {
