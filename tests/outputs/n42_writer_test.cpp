@@ -314,7 +314,9 @@ Decoded smallSpectrum() {
     d.title = "Soil 7";
     d.fileMeta.add("detector", "HPGe 40%");
     d.fileMeta.add("sample", "Soil 7");
+    d.remarks.push_back({"sample", "Soil 7"});
     Spectrum& sp = d.spectra.emplace_back();
+    sp.detector.description = "HPGe 40%";
     sp.setCounts({0, 12, 4294967296, 3});
     sp.liveTime = 1200.5;
     sp.realTime = 0.1 + 1202.2; // no short decimal: its shortest exact text is written
@@ -406,11 +408,10 @@ TEST(N42Writer, SpectraShareTheirCalibrationAndOneWithoutRefersToAnEmptyOne) {
 
 TEST(N42Writer, TextsAreEscapedUtf8) {
     Decoded d = smallSpectrum();
-    d.fileMeta = Fields();
     // markup characters, a CR inside, a control character, code page bytes (euro, micro) and
     // UTF-8 that XML cannot hold (U+FFFF); the line end that closes a text is not part of it
-    d.fileMeta.add("sample", "a&b <c> \"d\" 'e'\r\nf\x01g \x80 \xB5\r\n");
-    d.fileMeta.add("remark", "\xC3\xA9t\xC3\xA9 \xEF\xBF\xBF");
+    d.remarks = {{"sample", "a&b <c> \"d\" 'e'\r\nf\x01g \x80 \xB5\r\n"},
+                 {"", "\xC3\xA9t\xC3\xA9 \xEF\xBF\xBF"}};
     d.title.clear();
     Bench b;
     const std::string path = b.file("t.n42");
