@@ -293,8 +293,7 @@ class Document {
             texts.push_back(remarkText(r));
             sample = sample || r.what == "sample";
         }
-        if (!sample && isNonBlank(d_.title))
-            texts.insert(texts.begin(), "title: " + d_.title);
+        if (!sample && isNonBlank(d_.title)) texts.insert(texts.begin(), "title: " + d_.title);
         return texts;
     }
 
