@@ -3,7 +3,8 @@
 //   RadInstrumentData          n42DocUUID, the file's sample and description texts as Remarks
 //     RadInstrumentDataCreatorName  "Trelvo"
 //     RadInstrumentInformation      manufacturer, model, class and version: the file's own where
-//                                   it names them (an N42 input), else "unknown" and "Other"
+//                                   it names them (`Decoded::instrument`), else "unknown" and
+//                                   "Other"
 //     RadDetectorInformation        one per detector, category and kind "Other" where unknown
 //     RadMeasurement                one per spectrum: MeasurementClassCode, StartDateTime,
 //                                   RealTimeDuration, Spectrum (LiveTimeDuration, ChannelData)
