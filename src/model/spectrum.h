@@ -57,6 +57,28 @@ struct StartTime {
     bool fromFile = true; // false: the input's last modification stands in for it
 };
 
+// A descriptive text of a file or a spectrum (a sample, a description, a comment): `what` is
+// the file's own name for it ("sample", "description", "remarks", "comment 1"), empty where the
+// text stands alone (an N42 Remark); `text` is as the file holds it.
+struct Remark {
+    std::string what;
+    std::string text;
+};
+
+// The instrument that made the file, as the file names it; each text empty where it names none.
+struct Instrument {
+    std::string manufacturer, model, identifier, description;
+    std::string classCode; // what kind of instrument, in N42's codes ("Radionuclide Identifier")
+};
+
+// The detector a spectrum was measured with, as the file names it; each text empty where it
+// names none.
+struct Detector {
+    std::string name;
+    std::string category;    // what it detects, in N42's codes ("Gamma", "Neutron")
+    std::string description; // the file's words about it ("HPGe 40%")
+};
+
 // What a format's rendering takes from a file beyond the common model (a tick count, a header
 // word, a signature's offset), typed: each format that needs such values declares a struct of
 // them deriving from this one in src/model/formats/<family>.h, its decoder fills it, and its
@@ -89,7 +111,16 @@ struct Spectrum {
 
     std::optional<double> liveTime, realTime; // seconds, as stored
     std::optional<StartTime> start;
+    // the file's own xs:dateTime text of the start where it writes one (an N42 file), with the
+    // fraction of a second and the zone that `start` leaves out; empty otherwise
+    std::string startText;
     std::vector<double> energyCalibration; // polynomial in the channel, lowest order first
+
+    // The descriptive texts of the spectrum: also in `meta`, where the file's own fields show
+    // them; the writers read them here.
+    Detector detector;
+    std::string measurementClass; // in N42's codes ("Foreground", "Background"); empty: none
+    std::vector<Remark> remarks;  // the spectrum's own, in the file's order
 
     Fields meta; // the fields that belong to this spectrum
     // the format's values that belong to this spectrum (see FormatValues); null when none
@@ -108,6 +139,11 @@ struct Decoded {
     std::string format; // the extension or sub-format that chose the decoder ("cnf", "DICOM")
     std::string title;  // the file's title or sample name; empty when none
     Fields fileMeta;    // the fields of the file as a whole, in the file's order
+    // The file's descriptive texts, also among `fileMeta` where the file's own fields show
+    // them; the writers read them here. `remarks`: the sample, description, comment and remark
+    // texts of the file as a whole, in the file's order.
+    std::vector<Remark> remarks;
+    Instrument instrument;
     std::vector<Spectrum> spectra;
     // the format's values of the file as a whole (see FormatValues); null when none
     std::shared_ptr<const FormatValues> values;

@@ -3,7 +3,8 @@
 //   RadInstrumentData          n42DocUUID, the file's sample and description texts as Remarks
 //     RadInstrumentDataCreatorName  "Trelvo"
 //     RadInstrumentInformation      manufacturer, model, class and version: the file's own where
-//                                   it names them (an N42 input), else "unknown" and "Other"
+//                                   it names them (`Decoded::instrument`), else "unknown" and
+//                                   "Other"
 //     RadDetectorInformation        one per detector, category and kind "Other" where unknown
 //     RadMeasurement                one per spectrum: MeasurementClassCode, StartDateTime,
 //                                   RealTimeDuration, Spectrum (LiveTimeDuration, ChannelData)
@@ -144,21 +145,18 @@ bool isNonBlank(std::string_view text) {
     return false;
 }
 
-std::string fieldText(const Fields& f, std::string_view key) {
-    const Field* field = f.find(key);
-    return field && !field->binary ? std::string(shownText(field->text)) : std::string();
+// A name of the model as one line (tabs and line ends as blanks: the schema's names hold no
+// other white space); empty when it is blank.
+std::string oneLine(std::string_view name) {
+    std::string t(shownText(name));
+    for (char& c : t)
+        if (c == '\t' || c == '\r' || c == '\n') c = ' ';
+    return isNonBlank(t) ? t : std::string();
 }
 
-// The first of these fields the file holds with a non-blank text, as one line (tabs and line
-// ends as blanks: the schema's names hold no other white space); empty when none.
-std::string firstField(const Fields& f, std::initializer_list<std::string_view> keys) {
-    for (const std::string_view k : keys) {
-        std::string t = fieldText(f, k);
-        for (char& c : t)
-            if (c == '\t' || c == '\r' || c == '\n') c = ' ';
-        if (isNonBlank(t)) return t;
-    }
-    return {};
+// A remark's text as the document holds it: its name first where it has one.
+std::string remarkText(const Remark& r) {
+    return r.what.empty() ? r.text : r.what + ": " + r.text;
 }
 
 // How a spectrum is named in a refusal.
@@ -240,10 +238,11 @@ std::string contentUuid(std::string_view bytes) {
     return uuid;
 }
 
-struct Detector {
-    std::string name, category, description;
-    bool operator<(const Detector& o) const {
-        return std::tie(name, category, description) < std::tie(o.name, o.category, o.description);
+// Detectors are the same where their texts are.
+struct DetectorOrder {
+    bool operator()(const Detector& a, const Detector& b) const {
+        return std::tie(a.name, a.category, a.description) <
+               std::tie(b.name, b.category, b.description);
     }
 };
 
@@ -285,48 +284,36 @@ class Document {
         for (const std::string& t : texts) element(indent, "Remark", t);
     }
 
-    // The file's sample and description texts: the remarks of an N42 input as they are, the
-    // sample, description and comment fields of other files with their names, the file's
-    // title where no sample names it.
+    // The file's sample, description and comment texts with their names, an N42 input's
+    // remarks as they are, and the file's title where no sample names it.
     std::vector<std::string> fileRemarks() const {
         std::vector<std::string> texts;
         bool sample = false;
-        for (const Field& f : d_.fileMeta.items) {
-            if (f.binary || !isNonBlank(f.text)) continue;
-            if (f.key == "remark") {
-                texts.push_back(f.text);
-            } else if (f.key == "sample" || f.key == "description" || f.key == "SPEC_REM" ||
-                       f.key.compare(0, 7, "comment") == 0) {
-                texts.push_back((f.key == "SPEC_REM" ? "remarks" : f.key) + ": " + f.text);
-                sample = sample || f.key == "sample";
-            }
+        for (const Remark& r : d_.remarks) {
+            if (!isNonBlank(r.text)) continue;
+            texts.push_back(remarkText(r));
+            sample = sample || r.what == "sample";
         }
-        if (!sample && isNonBlank(d_.title) && !isN42())
-            texts.insert(texts.begin(), "title: " + d_.title);
+        if (!sample && isNonBlank(d_.title)) texts.insert(texts.begin(), "title: " + d_.title);
         return texts;
     }
 
     bool isN42() const { return d_.format == "n42"; }
 
     void instrument() {
-        const Fields& f = d_.fileMeta;
-        auto named = [&](std::initializer_list<std::string_view> keys) {
-            const std::string t = isN42() ? firstField(f, keys) : std::string();
+        const Instrument& in = d_.instrument;
+        auto named = [](std::string_view name) {
+            const std::string t = oneLine(name);
             return t.empty() ? std::string(kUnknown) : t;
         };
         out_ += "  <RadInstrumentInformation id=\"instrument\">\r\n";
-        element("    ", "RadInstrumentManufacturerName",
-                named({"RadInstrumentManufacturerName", "Manufacturer"}));
-        if (isN42())
-            if (const std::string id = firstField(f, {"RadInstrumentIdentifier", "InstrumentID"});
-                !id.empty())
-                element("    ", "RadInstrumentIdentifier", id);
-        element("    ", "RadInstrumentModelName",
-                named({"RadInstrumentModelName", "InstrumentModel"}));
-        if (isN42())
-            if (const std::string t = firstField(f, {"RadInstrumentDescription"}); !t.empty())
-                element("    ", "RadInstrumentDescription", t);
-        std::string code = isN42() ? fieldText(f, "RadInstrumentClassCode") : std::string();
+        element("    ", "RadInstrumentManufacturerName", named(in.manufacturer));
+        if (const std::string id = oneLine(in.identifier); !id.empty())
+            element("    ", "RadInstrumentIdentifier", id);
+        element("    ", "RadInstrumentModelName", named(in.model));
+        if (const std::string t = oneLine(in.description); !t.empty())
+            element("    ", "RadInstrumentDescription", t);
+        std::string code(shownText(in.classCode));
         if (!isOneOf(code, kInstrumentClasses)) code = "Other";
         element("    ", "RadInstrumentClassCode", code);
         out_ += "    <RadInstrumentVersion>\r\n";
@@ -337,13 +324,9 @@ class Document {
     }
 
     std::size_t detectorIndex(const Spectrum& sp) {
-        Detector det;
-        if (isN42()) {
-            det.name = fieldText(sp.meta, "detector");
-            det.category = fieldText(sp.meta, "detector category");
-        } else {
-            det.description = fieldText(d_.fileMeta, "detector");
-        }
+        Detector det{std::string(shownText(sp.detector.name)),
+                     std::string(shownText(sp.detector.category)),
+                     std::string(shownText(sp.detector.description))};
         if (!isOneOf(det.category, kDetectorCategories)) det.category = "Other";
         const auto [it, added] = detectorIds_.emplace(det, detectors_.size());
         if (added) detectors_.push_back(det);
@@ -411,10 +394,10 @@ class Document {
         // an N42 input's spectrum is named by its id, which the document's own ids replace
         if (!isN42() && isNonBlank(sp.name) && !(sp.name == d_.title))
             texts.push_back("name: " + sp.name);
-        for (const Field& f : sp.meta.items)
-            if (f.key == "remark" && !f.binary && isNonBlank(f.text)) texts.push_back(f.text);
+        for (const Remark& r : sp.remarks)
+            if (isNonBlank(r.text)) texts.push_back(remarkText(r));
         remarks("    ", texts);
-        std::string code = isN42() ? fieldText(sp.meta, "class") : std::string();
+        std::string code(shownText(sp.measurementClass));
         if (!isOneOf(code, kMeasurementClasses)) code = "NotSpecified";
         element("    ", "MeasurementClassCode", code);
         element("    ", "StartDateTime", startText(sp));
@@ -435,12 +418,11 @@ class Document {
         out_ += "  </RadMeasurement>\r\n";
     }
 
-    // An N42 input's start keeps its text where it names the same second (with its fraction
-    // and its zone); any other start is the model's local time.
+    // A start the file writes as an xs:dateTime keeps its text where it names the same second
+    // (with its fraction and its zone); any other start is the model's local time.
     std::string startText(const Spectrum& sp) const {
         const std::string local = dateTimeText(sp.start->when);
-        if (!isN42()) return local;
-        const std::string text = fieldText(sp.meta, "start");
+        const std::string text(shownText(sp.startText));
         const bool plain = text.find_first_of(" \t\r\n<>&") == std::string::npos;
         return plain && text.compare(0, local.size(), local) == 0 ? text : local;
     }
@@ -448,7 +430,7 @@ class Document {
     const Decoded& d_;
     std::string out_;
     std::vector<Detector> detectors_;
-    std::map<Detector, std::size_t> detectorIds_;
+    std::map<Detector, std::size_t, DetectorOrder> detectorIds_;
     std::vector<std::vector<double>> calibrations_;
     std::map<std::string, std::size_t> calibrationIds_;
 };

@@ -314,7 +314,9 @@ Decoded smallSpectrum() {
     d.title = "Soil 7";
     d.fileMeta.add("detector", "HPGe 40%");
     d.fileMeta.add("sample", "Soil 7");
+    d.remarks.push_back({"sample", "Soil 7"});
     Spectrum& sp = d.spectra.emplace_back();
+    sp.detector.description = "HPGe 40%";
     sp.setCounts({0, 12, 4294967296, 3});
     sp.liveTime = 1200.5;
     sp.realTime = 0.1 + 1202.2; // no short decimal: its shortest exact text is written
@@ -406,11 +408,10 @@ TEST(N42Writer, SpectraShareTheirCalibrationAndOneWithoutRefersToAnEmptyOne) {
 
 TEST(N42Writer, TextsAreEscapedUtf8) {
     Decoded d = smallSpectrum();
-    d.fileMeta = Fields();
     // markup characters, a CR inside, a control character, code page bytes (euro, micro) and
     // UTF-8 that XML cannot hold (U+FFFF); the line end that closes a text is not part of it
-    d.fileMeta.add("sample", "a&b <c> \"d\" 'e'\r\nf\x01g \x80 \xB5\r\n");
-    d.fileMeta.add("remark", "\xC3\xA9t\xC3\xA9 \xEF\xBF\xBF");
+    d.remarks = {{"sample", "a&b <c> \"d\" 'e'\r\nf\x01g \x80 \xB5\r\n"},
+                 {"", "\xC3\xA9t\xC3\xA9 \xEF\xBF\xBF"}};
     d.title.clear();
     Bench b;
     const std::string path = b.file("t.n42");
@@ -551,6 +552,115 @@ TEST(N42Writer, AnN42InputKeepsItsInstrumentDetectorClassStartAndRemarks) {
         EXPECT_NE(text.find(expected), std::string::npos) << expected;
     // both spectra of the one detector share its description
     EXPECT_EQ(text.find("detector-2"), std::string::npos);
+}
+
+// The descriptive texts as "what|text", in order.
+std::vector<std::string> remarkTexts(const std::vector<Remark>& remarks) {
+    std::vector<std::string> t;
+    for (const Remark& r : remarks) t.push_back(r.what + "|" + r.text);
+    return t;
+}
+
+// The writer reads a file's descriptive texts from the model's typed members only: what the
+// decoders that have such texts put there.
+TEST(N42Writer, DecodersGiveTheirDescriptiveTextsTypedMembers) {
+    struct TextCase {
+        const char* name;
+        std::string bytes;
+        std::vector<std::string> remarks; // the file's, "what|text"
+        std::string detectorDescription;  // the first spectrum's
+    };
+    const std::vector<std::int32_t> counts = {1, 2, 3};
+    const TextCase cases[] = {
+        {"x.chn",
+         chnFile("17NOV181", counts) + chnTrailer("HPGe 40%", "Soil & <core> \xB5"),
+         {"sample|Soil & <core> \xB5"},
+         "HPGe 40%"},
+        {"x.chn", chnFile("17NOV181", counts), {}, ""},
+        {"x.spc", ortecSpcFile(counts), {"sample|Alcatraz & <14>"}, ""},
+        {"x.spe", iaeaSpeFile(), {"remarks|DET# 1"}, ""},
+        {"x.cnf", cnfFile(counts), {}, ""},
+        {"x.n42", kN42File, {"|Lab & field"}, ""},
+    };
+    for (const TextCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bench b;
+        const std::string input = b.file(c.name);
+        writeBytes(input, c.bytes);
+        const Decoded d = decodeFile(Source::file(input));
+        EXPECT_EQ(remarkTexts(d.remarks), c.remarks);
+        ASSERT_FALSE(d.spectra.empty());
+        EXPECT_EQ(d.spectra[0].detector.description, c.detectorDescription);
+        if (d.format == "n42") continue;
+        EXPECT_TRUE(d.instrument.manufacturer.empty() && d.instrument.model.empty() &&
+                    d.instrument.classCode.empty());
+        EXPECT_TRUE(d.spectra[0].detector.name.empty() && d.spectra[0].detector.category.empty());
+        EXPECT_TRUE(d.spectra[0].measurementClass.empty() && d.spectra[0].remarks.empty() &&
+                    d.spectra[0].startText.empty());
+    }
+
+    Bench b;
+    const std::string input = b.file("in.n42");
+    writeBytes(input, kN42File);
+    const Decoded d = decodeFile(Source::file(input));
+    EXPECT_EQ(d.instrument.manufacturer, "Acme");
+    EXPECT_EQ(d.instrument.model, "G-1\n\trev 2");
+    EXPECT_EQ(d.instrument.classCode, "Radionuclide Identifier");
+    EXPECT_TRUE(d.instrument.identifier.empty() && d.instrument.description.empty());
+    ASSERT_EQ(d.spectra.size(), 2u);
+    for (const Spectrum& sp : d.spectra) {
+        EXPECT_EQ(sp.detector.name, "HPGe");
+        EXPECT_EQ(sp.detector.category, "Gamma");
+        EXPECT_EQ(sp.measurementClass, "Background");
+        EXPECT_EQ(sp.startText, "2013-10-11T10:30:10.5-05:00");
+        EXPECT_EQ(remarkTexts(sp.remarks), (std::vector<std::string>{"|sample 7"}));
+    }
+}
+
+// An N42-2006 file names its instrument otherwise (Manufacturer, InstrumentModel,
+// InstrumentID) and its detector by attributes; a blank name is no name.
+TEST(N42Writer, TheInstrumentAndDetectorOfAnN42Of2006) {
+    Bench b;
+    const std::string input = b.file("old.n42"), output = b.file("out.n42");
+    writeBytes(input, R"(<?xml version="1.0"?>
+<N42InstrumentData>
+  <Measurement>
+    <InstrumentInformation>
+      <Manufacturer>Ortec</Manufacturer>
+      <InstrumentModel> </InstrumentModel>
+      <InstrumentID>SN 12</InstrumentID>
+    </InstrumentInformation>
+    <Spectrum Detector="Ge" DetectorType="Gamma">
+      <StartTime>2010-05-01T08:00:00Z</StartTime>
+      <RealTime>PT10S</RealTime>
+      <LiveTime>PT9S</LiveTime>
+      <ChannelData>1 2 3</ChannelData>
+    </Spectrum>
+  </Measurement>
+</N42InstrumentData>
+)");
+    const Decoded d = decodeFile(Source::file(input));
+    EXPECT_EQ(d.instrument.manufacturer, "Ortec");
+    EXPECT_EQ(d.instrument.model, "");
+    EXPECT_EQ(d.instrument.identifier, "SN 12");
+    ASSERT_EQ(d.spectra.size(), 1u);
+    EXPECT_EQ(d.spectra[0].detector.name, "Ge");
+    EXPECT_EQ(d.spectra[0].detector.category, "Gamma");
+    writeKept(d, output, "old.n42");
+    const std::string text = readBytes(output);
+    for (const char* expected :
+         {"  <RadInstrumentInformation id=\"instrument\">\r\n"
+          "    <RadInstrumentManufacturerName>Ortec</RadInstrumentManufacturerName>\r\n"
+          "    <RadInstrumentIdentifier>SN 12</RadInstrumentIdentifier>\r\n"
+          "    <RadInstrumentModelName>unknown</RadInstrumentModelName>\r\n"
+          "    <RadInstrumentClassCode>Other</RadInstrumentClassCode>\r\n",
+          "  <RadDetectorInformation id=\"detector-1\">\r\n"
+          "    <RadDetectorName>Ge</RadDetectorName>\r\n"
+          "    <RadDetectorCategoryCode>Gamma</RadDetectorCategoryCode>\r\n"
+          "    <RadDetectorKindCode>Other</RadDetectorKindCode>\r\n"
+          "  </RadDetectorInformation>\r\n",
+          "    <StartDateTime>2010-05-01T08:00:00Z</StartDateTime>\r\n"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
 }
 
 } // namespace

@@ -156,6 +156,8 @@ Decoded decodeChn(const Source& src) {
         d.fileMeta.add("detector", trailerText(in, trailer + kDetectorText));
         d.fileMeta.add("sample", trailerText(in, trailer + kSampleText));
         d.title = d.fileMeta.text("sample");
+        sp.detector.description = d.fileMeta.text("detector");
+        d.remarks.push_back({"sample", d.title});
     }
     return d;
 }

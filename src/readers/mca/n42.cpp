@@ -260,7 +260,7 @@ class Reader {
         d.format = "n42";
         const bool edition2011 = root_.is("RadInstrumentData");
         d.fileMeta.add("edition", edition2011 ? "N42-2011" : "N42-2006");
-        fileFields(d.fileMeta);
+        fileFields(d);
         for (const char* kind : {"Spectrum", "GrossCounts", "DoseRate"}) {
             int ordinal = 0;
             forEachElement(root_, [&](XmlElement e) {
@@ -274,8 +274,12 @@ class Reader {
     }
 
   private:
-    void fileFields(Fields& f) const {
-        for (const XmlElement r : root_.children("Remark")) f.add("remark", r.text());
+    void fileFields(Decoded& d) const {
+        Fields& f = d.fileMeta;
+        for (const XmlElement r : root_.children("Remark")) {
+            f.add("remark", r.text());
+            d.remarks.push_back({"", r.text()});
+        }
         if (XmlElement creator = root_.firstChild("RadInstrumentDataCreatorName"))
             f.add("creator", creator.text());
         XmlElement info = root_.firstChild("RadInstrumentInformation");
@@ -283,6 +287,31 @@ class Reader {
         if (!info) return;
         for (XmlElement c = info.firstChild(); c; c = c.nextSibling())
             if (!c.firstChild() && !c.text().empty()) f.add(std::string(c.localName()), c.text());
+        // the 2011 names, else those of 2006
+        Instrument& in = d.instrument;
+        in.manufacturer = named(info, {"RadInstrumentManufacturerName", "Manufacturer"});
+        in.model = named(info, {"RadInstrumentModelName", "InstrumentModel"});
+        in.identifier = named(info, {"RadInstrumentIdentifier", "InstrumentID"});
+        in.description = named(info, {"RadInstrumentDescription"});
+        in.classCode = leafText(info, "RadInstrumentClassCode");
+    }
+
+    // The text of the first child of that local name that holds a text and no elements; empty
+    // when none.
+    static std::string leafText(XmlElement parent, std::string_view local) {
+        for (XmlElement c = parent.firstChild(); c; c = c.nextSibling())
+            if (c.is(local) && !c.firstChild())
+                if (std::string t = c.text(); !t.empty()) return t;
+        return {};
+    }
+
+    // The first of those names' texts that is not blank; empty when none.
+    static std::string named(XmlElement info, std::initializer_list<std::string_view> locals) {
+        for (const std::string_view local : locals) {
+            std::string t = leafText(info, local);
+            if (t.find_first_not_of(" \t\r\n") != std::string::npos) return t;
+        }
+        return {};
     }
 
     XmlElement nearestBelow(std::string_view local) const {
@@ -306,7 +335,7 @@ class Reader {
             m.add("measurement", std::string(measurement.attribute("id")));
         if (measurement)
             if (XmlElement c = measurement.firstChild("MeasurementClassCode"))
-                m.add("class", c.text());
+                m.add("class", sp.measurementClass = c.text());
         detectorFields(sp, e);
         if (!e.attribute("id").empty()) sp.name = e.attribute("id");
         if (sp.name.empty()) sp.name = m.find("detector") ? m.text("detector") : "";
@@ -316,7 +345,10 @@ class Reader {
         for (XmlElement up = e; up && !(up == root_); up = up.parent())
             levels.insert(levels.begin(), up);
         for (const XmlElement level : levels)
-            for (const XmlElement r : level.children("Remark")) m.add("remark", r.text());
+            for (const XmlElement r : level.children("Remark")) {
+                m.add("remark", r.text());
+                sp.remarks.push_back({"", r.text()});
+            }
 
         times(sp, e);
         if (!values(sp, e, what)) {
@@ -346,6 +378,8 @@ class Reader {
         }
         if (!detector.empty()) sp.meta.add("detector", detector);
         if (!category.empty()) sp.meta.add("detector category", category);
+        sp.detector.name = std::move(detector);
+        sp.detector.category = std::move(category);
     }
 
     void times(Spectrum& sp, XmlElement e) const {
@@ -368,10 +402,12 @@ class Reader {
         if (XmlElement start = nearest(e, root_, {"StartDateTime", "StartTime"})) {
             const std::string text = start.text();
             m.add("start", text);
-            if (const std::optional<DateTime> when = dateTimeOf(text))
+            if (const std::optional<DateTime> when = dateTimeOf(text)) {
                 sp.start = StartTime{*when, true};
-            else
+                sp.startText = text;
+            } else {
                 m.add("notice", "the start \"" + text + "\" is no date and time: it is left unset");
+            }
         }
     }
 

@@ -73,6 +73,9 @@ TEST(WinSpecSpeReader, DecodesEachDataTypeAndTheCalibration) {
         Source::memory(winSpec(3, 2, 1, 0, values<std::uint16_t>({1, 2})), "old.spe"));
     EXPECT_EQ(d.fileMeta.text("date"), "18Dec2026");
     EXPECT_EQ(d.fileMeta.text("comment 1"), "lamp");
+    ASSERT_EQ(d.remarks.size(), 1u); // the comments the file leaves blank are none
+    EXPECT_EQ(d.remarks[0].what, "comment 1");
+    EXPECT_EQ(d.remarks[0].text, "lamp");
     EXPECT_EQ(d.fileMeta.number("frames"), 1); // 0 in old headers
     EXPECT_TRUE(d.spectra[0].x.empty());       // no calibration: the pixel numbers
 }
