@@ -100,4 +100,16 @@ struct TaThermalValues : FormatValues {
     std::vector<std::string> headingLines;
 };
 
+// N42, the file as a whole: the decoder's notices about it (a measurement that holds no values).
+struct N42Values : FormatValues {
+    std::vector<std::string> notices;
+};
+
+// N42, one spectrum: the element it comes from ("Spectrum"; "GrossCounts" or "DoseRate" in a
+// file without spectra), and the decoder's notices about it (a start or a duration that is none).
+struct N42SpectrumValues : FormatValues {
+    std::string kind;
+    std::vector<std::string> notices;
+};
+
 } // namespace trelvo

@@ -8,6 +8,8 @@
 // they give the two-column file alone, every value in its place.
 #include "outputs/mca/n42.h"
 
+#include "model/formats/mca.h"
+
 #include "outputs/channel_file.h"
 #include "outputs/two_column.h"
 #include "runtime/dates.h"
@@ -70,19 +72,17 @@ void showNotices(Session& s, const Decoded& d) {
     constexpr std::size_t kShown = 3;
     std::vector<std::string> notices;
     std::size_t more = 0;
-    auto note = [&](const Fields& fields) {
-        for (const Field& f : fields.items) {
-            if (f.key != "notice" ||
-                std::find(notices.begin(), notices.end(), f.text) != notices.end())
-                continue;
+    auto note = [&](const std::vector<std::string>& texts) {
+        for (const std::string& text : texts) {
+            if (std::find(notices.begin(), notices.end(), text) != notices.end()) continue;
             if (notices.size() < kShown)
-                notices.push_back(f.text);
+                notices.push_back(text);
             else
                 ++more;
         }
     };
-    note(d.fileMeta);
-    for (const Spectrum& sp : d.spectra) note(sp.meta);
+    note(d.formatValues<N42Values>().notices);
+    for (const Spectrum& sp : d.spectra) note(sp.formatValues<N42SpectrumValues>().notices);
     if (notices.empty()) return;
     std::string text;
     for (const std::string& n : notices) text += (text.empty() ? "" : "; ") + n;
@@ -105,7 +105,7 @@ void renderN42(RenderCall& c) {
         const std::string stem = several ? base + "_" + std::to_string(i + 1) : base;
         const std::string odf = s.outputPath(stem + ".odf");
         s.nCanais = static_cast<double>(sp.size());
-        if (sp.meta.text("kind") != "Spectrum") {
+        if (sp.formatValues<N42SpectrumValues>().kind != "Spectrum") {
             writeValues(odf, sp);
         } else {
             const std::string channels = s.outputPath(stem + s.currentOutExt());

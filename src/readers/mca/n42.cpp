@@ -20,6 +20,8 @@
 // that are all whole numbers are counts.
 #include "readers/mca/n42.h"
 
+#include "model/formats/mca.h"
+
 #include "readers/mca/xml_tree.h"
 #include "runtime/failure.h"
 #include "runtime/numtext.h"
@@ -28,6 +30,7 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -257,6 +260,7 @@ class Reader {
 
     Decoded decode() {
         Decoded d;
+        d.values = file_;
         d.format = "n42";
         const bool edition2011 = root_.is("RadInstrumentData");
         d.fileMeta.add("edition", edition2011 ? "N42-2011" : "N42-2006");
@@ -326,7 +330,10 @@ class Reader {
         Spectrum& sp = d.spectra.emplace_back();
         const std::string what = std::string(e.localName()) + " " + std::to_string(ordinal);
         Fields& m = sp.meta;
-        m.add("kind", std::string(e.localName()));
+        auto v = std::make_shared<N42SpectrumValues>();
+        sp.values = v;
+        v->kind = e.localName();
+        m.add("kind", v->kind);
         XmlElement measurement = e.parent();
         while (measurement && !measurement.is("RadMeasurement") && !measurement.is("Measurement") &&
                !measurement.is("DerivedData"))
@@ -338,7 +345,7 @@ class Reader {
                 m.add("class", sp.measurementClass = c.text());
         detectorFields(sp, e);
         if (!e.attribute("id").empty()) sp.name = e.attribute("id");
-        if (sp.name.empty()) sp.name = m.find("detector") ? m.text("detector") : "";
+        if (sp.name.empty()) sp.name = sp.detector.name;
 
         // remarks from the measurement down to the spectrum
         std::vector<XmlElement> levels;
@@ -350,11 +357,12 @@ class Reader {
                 sp.remarks.push_back({"", r.text()});
             }
 
-        times(sp, e);
+        times(sp, e, v->notices);
         if (!values(sp, e, what)) {
             // nothing to convert, and the other spectra of the file are still there
             d.spectra.pop_back();
-            d.fileMeta.add("notice", what + " holds no values: it is left out");
+            file_->notices.push_back(what + " holds no values: it is left out");
+            d.fileMeta.add("notice", file_->notices.back());
             return;
         }
         calibration(sp, e);
@@ -382,16 +390,20 @@ class Reader {
         sp.detector.category = std::move(category);
     }
 
-    void times(Spectrum& sp, XmlElement e) const {
+    void times(Spectrum& sp, XmlElement e, std::vector<std::string>& notices) const {
         Fields& m = sp.meta;
+        auto notice = [&](std::string text) {
+            notices.push_back(text);
+            m.add("notice", std::move(text));
+        };
         auto duration = [&](XmlElement t, const char* key) -> std::optional<double> {
             if (!t) return std::nullopt;
             const std::string text = t.text();
             m.add(key, text);
             const std::optional<double> s = durationOf(text);
             if (!s)
-                m.add("notice", std::string("the ") + key + " \"" + text +
-                                    "\" is no duration: it is left unset");
+                notice(std::string("the ") + key + " \"" + text +
+                       "\" is no duration: it is left unset");
             return s;
         };
         XmlElement live = e.firstChild("LiveTimeDuration");
@@ -406,7 +418,7 @@ class Reader {
                 sp.start = StartTime{*when, true};
                 sp.startText = text;
             } else {
-                m.add("notice", "the start \"" + text + "\" is no date and time: it is left unset");
+                notice("the start \"" + text + "\" is no date and time: it is left unset");
             }
         }
     }
@@ -491,6 +503,7 @@ class Reader {
 
     XmlElement root_;
     std::map<std::string, XmlElement> calibrations_, detectors_;
+    std::shared_ptr<N42Values> file_ = std::make_shared<N42Values>();
     XmlElement onlyCalibration_;
     int energyCalibrations_ = 0;
 };
