@@ -1,6 +1,7 @@
 #include "app/driver.h"
 
 #include "app/dispatch.h"
+#include "app/standard_outputs.h"
 #include "outputs/two_column.h"
 #include "plot/plot.h"
 #include "runtime/failure.h"
@@ -131,7 +132,8 @@ class DecodingAhead final : public DecodedAhead {
 };
 
 // One file of the batch, from the dispatch to the plot step.
-Outcome convertOne(Session& s, std::size_t i, const std::string& odfPath, DecodedAhead* ahead) {
+Outcome convertOne(Session& s, std::size_t i, const std::string& odfPath, DecodedAhead* ahead,
+                   KeptModel* keep) {
     std::string input = s.List2[i];
     const std::string shortName = i < s.List1.size() ? s.List1[i] : std::string();
     const std::string ext = extensionOf(input);
@@ -150,8 +152,9 @@ Outcome convertOne(Session& s, std::size_t i, const std::string& odfPath, Decode
 
     long headerLines = row->headerLines;
     const int rejectionsBefore = s.rejections;
+    if (keep) keep->decode = row->reader.decode;
     if (row->reader.convert) {
-        ReaderCall call{input, s, shortName, headerLines, row->reader.decode, ahead};
+        ReaderCall call{input, s, shortName, headerLines, row->reader.decode, ahead, keep};
         if (row->speOffDuringCall) {
             SpeOff off(s);
             row->reader.convert(call);
@@ -323,7 +326,20 @@ void RunBatch(Session& s) {
             PendingOutputs outputs(i);
             const int rejectionsBefore = s.rejections;
             if (ahead && i + 1 < s.List2.size()) ahead->start(s.List2[i + 1], s.specSubtype);
-            outcome = convertOne(s, i, odfPath, ahead ? &*ahead : nullptr);
+            if (s.standardOutputs.empty()) {
+                outcome = convertOne(s, i, odfPath, ahead ? &*ahead : nullptr, nullptr);
+            } else {
+                // the outputs from the model follow the rendering, whose own outputs (the
+                // Parts') are dropped unless asked for
+                KeptModel kept{input, nullptr, std::nullopt};
+                {
+                    std::optional<PendingOutputs> parts;
+                    if (!s.partOutputs) parts.emplace(i);
+                    outcome = convertOne(s, i, odfPath, ahead ? &*ahead : nullptr, &kept);
+                }
+                if (s.rejections == rejectionsBefore && i < s.List2.size())
+                    writeStandardOutputs(s, input, kept);
+            }
             if (s.rejections > rejectionsBefore) {
                 outputs.abandon();
             } else {
