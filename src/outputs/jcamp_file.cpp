@@ -2,9 +2,9 @@
 // block, then the blocks numbered from 1). An equidistant axis is "##XYDATA=(X++(Y..Y))", each
 // line an abscissa and the ordinates from there on; any other axis "##XYDATA=(XY..XY)", a pair
 // a line. The values are AFFN in the shortest text that reads back as the same double, with
-// the factors 1; a line starts anew wherever the next abscissa would not read back exactly from
-// the line's first and DELTAX, so that every abscissa reads back as it was. Lines hold at most 80
-// characters; the file's own fields follow the standard's labels as
+// the factors 1; an axis whose abscissas would not all read back exactly from their line's first
+// and DELTAX is written in pairs, so that every abscissa reads back as it was. Lines hold at most
+// 80 characters; the file's own fields follow the standard's labels as
 // "##$" labels.
 #include "outputs/standard.h"
 
@@ -20,8 +20,13 @@ namespace {
 
 constexpr std::size_t kLine = 80;
 
+// The shortest text that reads back as the same double, in plain digits where that takes at
+// most 32 characters (readers of the compressed forms take an "E" for a digit), with an exponent
+// only beyond.
 std::string number(double v) {
-    char text[kNumberTextMax];
+    char text[400];
+    const auto fixed = std::to_chars(text, text + sizeof text, v, std::chars_format::fixed);
+    if (fixed.ec == std::errc() && fixed.ptr - text <= 32) return std::string(text, fixed.ptr);
     return std::string(text, std::to_chars(text, text + sizeof text, v).ptr);
 }
 
@@ -124,23 +129,28 @@ double equidistantStep(const std::vector<double>& x) {
     return step;
 }
 
-void equidistantLines(TextWriter& out, const std::vector<double>& x, double step,
-                      const std::vector<double>& y) {
+// The lines of an equidistant axis, each as full as 80 characters allow; none where an abscissa
+// would not read back exactly from its line's first and the step (then the axis is written in
+// pairs: readers differ in how they take lines that a step breaks).
+std::vector<std::string> equidistantLines(const std::vector<double>& x, double step,
+                                          const std::vector<double>& y) {
+    std::vector<std::string> lines;
     const std::size_t n = y.size();
     std::size_t i = 0;
     while (i < n) {
         std::string line = number(x[i]) + " " + number(y[i]);
         std::size_t k = 1;
         for (; i + k < n; ++k) {
-            if (x[i] + static_cast<double>(k) * step != x[i + k]) break;
             const std::string v = number(y[i + k]);
             if (line.size() + 1 + v.size() > kLine) break;
+            if (x[i] + static_cast<double>(k) * step != x[i + k]) return {};
             line += ' ';
             line += v;
         }
-        out.line(line);
+        lines.push_back(std::move(line));
         i += k;
     }
+    return lines;
 }
 
 void pairLines(TextWriter& out, const std::vector<double>& x, const std::vector<double>& y) {
@@ -167,7 +177,10 @@ void writeBlock(TextWriter& out, const Decoded& d, const Spectrum& sp, std::size
 
     const std::vector<double> x = abscissas(sp);
     const std::vector<double>& y = sp.y;
-    const double step = equidistantStep(x);
+    double step = equidistantStep(x);
+    std::vector<std::string> lines;
+    if (step != 0) lines = equidistantLines(x, step, y);
+    if (lines.empty()) step = 0;
     b.label("XUNITS", !sp.xUnit.empty() ? sp.xUnit : sp.x.empty() ? "CHANNEL" : "ARBITRARY UNITS");
     b.label("YUNITS", !sp.yUnit.empty()    ? sp.yUnit
                       : !sp.counts.empty() ? "COUNTS"
@@ -186,7 +199,7 @@ void writeBlock(TextWriter& out, const Decoded& d, const Spectrum& sp, std::size
         pairLines(out, x, y);
     } else {
         b.label("XYDATA", "(X++(Y..Y))");
-        equidistantLines(out, x, step, y);
+        for (const std::string& line : lines) out.line(line);
     }
     b.label("END", "");
 }
