@@ -3,6 +3,8 @@
 #include "runtime/encoding.h"
 
 #include <cstdio>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace trelvo {
 namespace {
@@ -11,12 +13,25 @@ using Json = InfoJson;
 
 // A field's key made unique among the keys before it ("key", "key#2", ...): JSON objects hold
 // each key once, and a file may repeat one.
+// The keys taken and the next number to try for each key (so that a key repeated thousands of
+// times, as the blocks of a linked file repeat theirs, takes linear time).
 Json fieldsObject(const Fields& fields) {
     Json o = Json::object();
+    // the keys are made unique here: appended without the object's own search for them
+    auto& items = static_cast<Json::object_t::Container&>(o.get_ref<Json::object_t&>());
+    items.reserve(fields.size());
+    std::unordered_set<std::string> taken;
+    std::unordered_map<std::string, int> next;
     for (const Field& f : fields.items) {
-        std::string key = asUtf8(f.key);
-        for (int n = 2; o.contains(key); ++n) key = asUtf8(f.key) + "#" + std::to_string(n);
-        o[key] = asUtf8(f.shown());
+        const std::string base = asUtf8(f.key);
+        std::string key = base;
+        if (taken.count(key)) {
+            int& n = next.try_emplace(base, 2).first->second;
+            do key = base + "#" + std::to_string(n++);
+            while (taken.count(key));
+        }
+        taken.insert(key);
+        items.emplace_back(key, Json(asUtf8(f.shown())));
     }
     return o;
 }

@@ -2,9 +2,10 @@
 // block, then the blocks numbered from 1). An equidistant axis is "##XYDATA=(X++(Y..Y))", each
 // line an abscissa and the ordinates from there on; any other axis "##XYDATA=(XY..XY)", a pair
 // a line. The values are AFFN in the shortest text that reads back as the same double, with
-// the factors 1; an axis whose abscissas would not all read back exactly from their line's first
-// and DELTAX is written in pairs, so that every abscissa reads back as it was. Lines hold at most
-// 80 characters; the file's own fields follow the standard's labels as
+// the factors 1 (with compression, whole counts in DIFDUP); an axis whose abscissas would not all
+// read back exactly from their line's first and DELTAX is written in pairs, so that every abscissa
+// reads back as it was. Lines hold at most 80 characters; the file's own fields follow the
+// standard's labels as
 // "##$" labels.
 #include "outputs/standard.h"
 
@@ -153,6 +154,85 @@ std::vector<std::string> equidistantLines(const std::vector<double>& x, double s
     return lines;
 }
 
+bool wholeCounts(const Spectrum& sp) {
+    constexpr std::int64_t kExact = std::int64_t{1} << 53; // beyond, a double skips whole numbers
+    if (sp.counts.size() != sp.y.size()) return false;
+    for (const std::int64_t c : sp.counts)
+        if (c > kExact || c < -kExact) return false;
+    return true;
+}
+
+// One value in SQZ (the first digit a character of its own, its sign in the character's case) or
+// DIF (a difference to the value before).
+void putCompressed(std::string& out, std::int64_t v, bool difference) {
+    const char* const positive = difference ? "%JKLMNOPQR" : "@ABCDEFGHI";
+    const char* const negative = difference ? "%jklmnopqr" : "@abcdefghi";
+    char digits[24];
+    const std::uint64_t magnitude =
+        v < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+    char* const end = std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
+    out += (v < 0 ? negative : positive)[digits[0] - '0'];
+    out.append(digits + 1, end);
+}
+
+// DUP: the token before stands `count` times in all.
+void putRepeat(std::string& out, std::size_t count) {
+    if (count < 2) return;
+    const char* const dup = "?STUVWXYZs";
+    char digits[24];
+    char* const end = std::to_chars(digits, digits + sizeof digits, count).ptr;
+    out += dup[digits[0] - '0'];
+    out.append(digits + 1, end);
+}
+
+// Whole counts of an equidistant axis in DIFDUP: a line holds an abscissa, its point's count in
+// SQZ, then the differences to the following points; a line that ends in a difference has its
+// last point repeated by the next line's first value (the Y check). None where an abscissa would
+// not read back exactly from its line's first and the step.
+std::vector<std::string> compressedLines(const std::vector<double>& x, double step,
+                                         const std::vector<std::int64_t>& y) {
+    std::vector<std::string> lines;
+    const std::size_t n = y.size();
+    std::size_t i = 0;
+    while (i < n) {
+        std::string line = number(x[i]);
+        if (line.find('e') != std::string::npos) return {}; // an exponent reads as SQZ
+        putCompressed(line, y[i], false);
+        std::string token, held; // the difference of the run not yet written out
+        std::size_t run = 0, last = i;
+        for (std::size_t k = i + 1; k < n; ++k) {
+            if (x[i] + static_cast<double>(k - i) * step != x[k]) return {};
+            token.clear();
+            putCompressed(token, y[k] - y[k - 1], true);
+            std::string probe = line + held;
+            if (token == held) {
+                putRepeat(probe, run + 1);
+            } else {
+                putRepeat(probe, run);
+                probe += token;
+            }
+            if (probe.size() > kLine) break;
+            if (token == held) {
+                ++run;
+            } else {
+                line += held;
+                putRepeat(line, run);
+                held = token;
+                run = 1;
+            }
+            last = k;
+        }
+        line += held;
+        putRepeat(line, run);
+        lines.push_back(std::move(line));
+        if (last + 1 == n) break;
+        // a line of more than one point ends in a difference: the next one begins with its last
+        // point, the check; a line of one point alone holds it
+        i = last == i ? i + 1 : last;
+    }
+    return lines;
+}
+
 void pairLines(TextWriter& out, const std::vector<double>& x, const std::vector<double>& y) {
     for (std::size_t i = 0; i < y.size(); ++i) out.line(number(x[i]) + "," + number(y[i]));
 }
@@ -179,7 +259,9 @@ void writeBlock(TextWriter& out, const Decoded& d, const Spectrum& sp, std::size
     const std::vector<double>& y = sp.y;
     double step = equidistantStep(x);
     std::vector<std::string> lines;
-    if (step != 0) lines = equidistantLines(x, step, y);
+    const bool compressed = step != 0 && o.jcampCompress && wholeCounts(sp);
+    if (compressed) lines = compressedLines(x, step, sp.counts);
+    if (step != 0 && lines.empty()) lines = equidistantLines(x, step, y);
     if (lines.empty()) step = 0;
     b.label("XUNITS", !sp.xUnit.empty() ? sp.xUnit : sp.x.empty() ? "CHANNEL" : "ARBITRARY UNITS");
     b.label("YUNITS", !sp.yUnit.empty()    ? sp.yUnit

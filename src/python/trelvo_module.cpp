@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace py = pybind11;
@@ -222,15 +223,23 @@ py::object optionalNumber(const std::optional<double>& v) {
 // Fields as a dict of texts; a key the file repeats is kept as "key#2", "key#3", ...
 py::dict fieldDict(const Fields& fields) {
     py::dict d;
+    std::unordered_map<std::string, int> next; // the number to try next for a repeated key
     for (const Field& f : fields.items) {
         py::str key = textObject(f.key);
-        for (int n = 2; d.contains(key); ++n) key = textObject(f.key + "#" + std::to_string(n));
+        if (d.contains(key)) {
+            int& n = next.try_emplace(f.key, 2).first->second;
+            do key = textObject(f.key + "#" + std::to_string(n++));
+            while (d.contains(key));
+        }
         d[key] = textObject(f.shown());
     }
     return d;
 }
 
-PySpectrum pySpectrum(const Decoded& d, const Spectrum& sp, const py::object& source) {
+// `fileMeta`: the file's fields, one dict for the spectra of a file (a linked file repeats the
+// labels of each of its blocks there).
+PySpectrum pySpectrum(const Decoded& d, const Spectrum& sp, const py::object& source,
+                      const py::object& fileMeta) {
     PySpectrum p;
     std::vector<double> x = sp.x;
     if (x.empty())
@@ -268,7 +277,7 @@ PySpectrum pySpectrum(const Decoded& d, const Spectrum& sp, const py::object& so
         p.energy = numbers(e);
     }
     p.meta = fieldDict(sp.meta);
-    p.fileMeta = fieldDict(d.fileMeta);
+    p.fileMeta = fileMeta;
     p.title = optionalText(d.title);
     p.name = optionalText(!sp.name.empty() ? sp.name : d.title);
     p.source = source;
@@ -679,8 +688,9 @@ NaN or infinite ones), ConversionError where the file cannot be written.)");
             if (failed) raiseRead(*failed, file);
             if (!rejected.empty()) raiseFailure({file, 0, "", rejected}, py::none());
             py::list spectra;
+            const py::object fileMeta = fieldDict(d.fileMeta);
             for (const Spectrum& sp : d.spectra)
-                spectra.append(py::cast(pySpectrum(d, sp, sourceObject)));
+                spectra.append(py::cast(pySpectrum(d, sp, sourceObject, fileMeta)));
             return spectra;
         },
         py::arg("source"), py::arg("subtype") = py::none(), py::kw_only(),
