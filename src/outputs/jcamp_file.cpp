@@ -155,7 +155,8 @@ std::vector<std::string> equidistantLines(const std::vector<double>& x, double s
 }
 
 bool wholeCounts(const Spectrum& sp) {
-    constexpr std::int64_t kExact = std::int64_t{1} << 53; // beyond, a double skips whole numbers
+    // beyond, a difference of two would skip whole numbers as a double
+    constexpr std::int64_t kExact = std::int64_t{1} << 52;
     if (sp.counts.size() != sp.y.size()) return false;
     for (const std::int64_t c : sp.counts)
         if (c > kExact || c < -kExact) return false;

@@ -230,5 +230,29 @@ TEST(StandardOutputs, JcampReadsBackToTheSameDoubles) {
     }
 }
 
+// Whole counts compressed: SQZ, DIF and DUP, each line ending in a difference repeated by the
+// next one's first value, read back to the same counts.
+TEST(StandardOutputs, JcampCompressedCounts) {
+    TempDir dir;
+    StandardOptions o = from("c.chn");
+    o.jcampCompress = true;
+    Decoded small = modelOf({counted({10, 10, 10, -3, 123, 123})});
+    writeStandard(*findStandardFormat("jcamp"), small, dir.file("c.jdx"), o);
+    const std::string text = readBytes(dir.file("c.jdx"));
+    EXPECT_NE(text.find("##XYDATA=(X++(Y..Y))\r\n0A0%Tj3J26%\r\n##END="), std::string::npos)
+        << text;
+
+    std::vector<std::int64_t> counts;
+    for (int i = 0; i < 5000; ++i)
+        counts.push_back(i % 97 == 0 ? -(std::int64_t{1} << 52) : (i * 7919) % 1000 + i / 50);
+    const Decoded large = modelOf({counted(counts)});
+    writeStandard(*findStandardFormat("jcamp"), large, dir.file("c.jdx"), o);
+    const Decoded back = decodeJcamp(Source::file(dir.file("c.jdx")));
+    ASSERT_EQ(back.spectra.size(), 1u);
+    EXPECT_TRUE(sameDoubles(back.spectra[0].y, large.spectra[0].y));
+    EXPECT_EQ(back.spectra[0].x.size(), counts.size());
+    EXPECT_FALSE(back.spectra[0].meta.has("notice"));
+}
+
 } // namespace
 } // namespace trelvo
