@@ -77,6 +77,11 @@ class Block {
             if (end == std::string_view::npos) end = value.size();
             const std::string_view line = value.substr(lineStart, end - lineStart);
             std::size_t at = 0;
+            // a line of the value that begins like a label would end the value: it is written
+            // as a comment
+            const std::size_t text = line.find_first_not_of(" \t");
+            if (!first && text != std::string_view::npos && line.substr(text, 2) == "##")
+                head = "$$ ";
             do {
                 const std::size_t room = kLine - std::min(kLine - 1, head.size());
                 const std::size_t cut = cutAt(line, at, room);

@@ -134,7 +134,7 @@ TEST(StandardOutputs, JcampRefusesWhatItCannotHoldAndWritesNothing) {
 TEST(StandardOutputs, JcampOfAChannelSpectrumWhole) {
     TempDir dir;
     Decoded d = modelOf({counted({0, 5, 12, 5})});
-    d.spectra[0].meta.add("live time", 1.5).add("a=b", "two\r\nlines");
+    d.spectra[0].meta.add("live time", 1.5).add("a=b", "two\r\nlines\n ##END=");
     writeStandard(*findStandardFormat("jcamp"), d, dir.file("s.jdx"), from("s.cnf"));
     EXPECT_EQ(readBytes(dir.file("s.jdx")), "##TITLE=s.cnf\r\n"
                                             "##JCAMP-DX=5.01\r\n"
@@ -144,6 +144,7 @@ TEST(StandardOutputs, JcampOfAChannelSpectrumWhole) {
                                             "##$live time=1.5\r\n"
                                             "##$a b=two\r\n"
                                             "lines\r\n"
+                                            "$$  ##END=\r\n"
                                             "##XUNITS=CHANNEL\r\n"
                                             "##YUNITS=COUNTS\r\n"
                                             "##XFACTOR=1\r\n"
