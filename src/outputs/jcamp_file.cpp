@@ -173,7 +173,7 @@ bool wholeCounts(const Spectrum& sp) {
 void putCompressed(std::string& out, std::int64_t v, bool difference) {
     const char* const positive = difference ? "%JKLMNOPQR" : "@ABCDEFGHI";
     const char* const negative = difference ? "%jklmnopqr" : "@abcdefghi";
-    char digits[24];
+    char digits[24] = {};
     const std::uint64_t magnitude =
         v < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
     char* const end = std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
@@ -185,7 +185,7 @@ void putCompressed(std::string& out, std::int64_t v, bool difference) {
 void putRepeat(std::string& out, std::size_t count) {
     if (count < 2) return;
     const char* const dup = "?STUVWXYZs";
-    char digits[24];
+    char digits[24] = {};
     char* const end = std::to_chars(digits, digits + sizeof digits, count).ptr;
     out += dup[digits[0] - '0'];
     out.append(digits + 1, end);
