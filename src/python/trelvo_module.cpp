@@ -76,7 +76,8 @@ start_time      datetime.datetime of the acquisition start, or None;
                 start_from_file tells whether it is the file's own
 energy_calibration, energy
                 the polynomial (lowest order first) and the channel energies
-meta, file_meta the fields of the spectrum and of the file (dict of str)
+meta, file_meta the fields of the spectrum and of the file (dict of str; the
+                spectra of one file share one file_meta)
 name, title, source, format
 
 Spectra pickle (for multiprocessing, concurrent.futures, Dask).)";
