@@ -336,6 +336,10 @@ void RunBatch(Session& s) {
                     std::optional<PendingOutputs> parts;
                     if (!s.partOutputs) parts.emplace(i);
                     outcome = convertOne(s, i, odfPath, ahead ? &*ahead : nullptr, &kept);
+                    if (parts) { // an input cut short while it was read still fails here
+                        parts->dropOutputs();
+                        parts->commit();
+                    }
                 }
                 if (s.rejections == rejectionsBefore && i < s.List2.size())
                     writeStandardOutputs(s, input, kept);
