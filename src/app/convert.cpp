@@ -2,6 +2,7 @@
 
 #include "app/dispatch.h"
 #include "app/driver.h"
+#include "outputs/standard.h"
 #include "runtime/clock.h"
 #include "runtime/failure.h"
 #include "runtime/paths.h"
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <tuple>
 
 namespace trelvo {
@@ -118,6 +120,33 @@ std::string ConvertMessage::line() const {
     return input + ": " + iconName(icon) + text;
 }
 
+std::vector<std::string> outputNames() {
+    std::vector<std::string> names{"part"};
+    for (const StandardFormat& f : standardFormats()) names.emplace_back(f.name);
+    return names;
+}
+
+std::vector<std::string> parseOutputList(const std::string& text) {
+    const std::vector<std::string> known = outputNames();
+    std::string all;
+    for (const std::string& k : known) all += (all.empty() ? "" : ", ") + k;
+    std::vector<std::string> list;
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t comma = text.find(',', from);
+        const std::string one =
+            text.substr(from, comma == std::string::npos ? comma : comma - from);
+        if (one.empty())
+            throw std::invalid_argument("an empty output in " + text + " (the outputs: " + all +
+                                        ")");
+        if (std::find(known.begin(), known.end(), one) == known.end())
+            throw std::invalid_argument("unknown output " + one + " (the outputs: " + all + ")");
+        if (std::find(list.begin(), list.end(), one) == list.end()) list.push_back(one);
+        if (comma == std::string::npos) return list;
+        from = comma + 1;
+    }
+}
+
 std::string ConvertReport::notConvertedLine() const {
     if (notConverted.empty()) return "";
     std::string line = "not converted:";
@@ -174,6 +203,11 @@ ConvertReport convertFiles(const std::vector<std::string>& files, const ConvertO
         s.specSubtype = options.subtype;
         s.outputFolder = outputFolder;
         s.leftBesideInputs = options.leftBesideInputs;
+        s.jcampCompress = options.jcampCompress;
+        for (const std::string& name : options.to)
+            if (name != "part") s.standardOutputs.push_back(name);
+        s.partOutputs = options.to.empty() ||
+                        std::find(options.to.begin(), options.to.end(), "part") != options.to.end();
         for (std::size_t k = first; k < files.size(); ++k) {
             s.List1.push_back(fileNameOf(full[k]));
             s.List2.push_back(full[k]);

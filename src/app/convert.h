@@ -26,7 +26,17 @@ struct ConvertOptions {
     // what a format leaves for the user ("std_crlf.gaml") goes next to the outputs of its input
     // even without an output folder, never into the process's working folder
     bool leftBesideInputs = false;
+    // the outputs: "part" (the Parts' files) and the standards' formats ("csv", "jcamp"); empty:
+    // "part" alone
+    std::vector<std::string> to;
+    bool jcampCompress = false; // whole counts of JCAMP-DX outputs in DIFDUP
 };
+
+// The outputs `--to` and `to=` name: "part", then the standards' formats of outputs/standard.h.
+std::vector<std::string> outputNames();
+// The list of a `--to` text ("part,csv"): std::invalid_argument naming an unknown or empty
+// entry.
+std::vector<std::string> parseOutputList(const std::string& text);
 
 // A message box as trelvo-convert prints it.
 struct ConvertMessage {

@@ -1,6 +1,7 @@
 #include "app/driver.h"
 
 #include "app/dispatch.h"
+#include "app/standard_outputs.h"
 #include "outputs/two_column.h"
 #include "plot/plot.h"
 #include "runtime/failure.h"
@@ -132,7 +133,8 @@ class DecodingAhead final : public DecodedAhead {
 };
 
 // One file of the batch, from the dispatch to the plot step.
-Outcome convertOne(Session& s, std::size_t i, const std::string& odfPath, DecodedAhead* ahead) {
+Outcome convertOne(Session& s, std::size_t i, const std::string& odfPath, DecodedAhead* ahead,
+                   KeptModel* keep) {
     std::string input = s.List2[i];
     const std::string shortName = i < s.List1.size() ? s.List1[i] : std::string();
     const std::string ext = extensionOf(input);
@@ -151,8 +153,9 @@ Outcome convertOne(Session& s, std::size_t i, const std::string& odfPath, Decode
 
     long headerLines = row->headerLines;
     const int rejectionsBefore = s.rejections;
+    if (keep) keep->decode = row->reader.decode;
     if (row->reader.convert) {
-        ReaderCall call{input, s, shortName, headerLines, row->reader.decode, ahead};
+        ReaderCall call{input, s, shortName, headerLines, row->reader.decode, ahead, keep};
         if (row->speOffDuringCall) {
             SpeOff off(s);
             row->reader.convert(call);
@@ -324,8 +327,18 @@ void RunBatch(Session& s) {
             // an input that another program changed while it was read fails for that change,
             // whatever its reader made of it
             InputWatch watch;
-            outcome =
-                watch.run([&] { return convertOne(s, i, odfPath, ahead ? &*ahead : nullptr); });
+            outcome = watch.run([&] {
+                if (s.standardOutputs.empty())
+                    return convertOne(s, i, odfPath, ahead ? &*ahead : nullptr, nullptr);
+                // the outputs from the model follow the rendering, whose own outputs (the
+                // Parts') are dropped unless asked for; a cut input still fails at the commit
+                KeptModel kept{input, nullptr, std::nullopt};
+                const auto rendered = convertOne(s, i, odfPath, ahead ? &*ahead : nullptr, &kept);
+                if (!s.partOutputs) outputs.dropOutputs();
+                if (s.rejections == rejectionsBefore && i < s.List2.size())
+                    writeStandardOutputs(s, input, kept);
+                return rendered;
+            });
             if (s.rejections > rejectionsBefore) {
                 outputs.abandon();
             } else {

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -17,7 +18,7 @@ namespace {
 
 const char* const kUsage =
     "Usage: trelvo-convert [--spe | --spo] [--subtype NAME] [--omdaq | --dxp] [--yes]\n"
-    "                      [--output-dir DIR] [--keep-going]\n"
+    "                      [--output-dir DIR] [--keep-going] [--to LIST] [--jcamp-compress]\n"
     "                      [--debug | --no-time | --time] FILE...\n"
     "       trelvo-convert --info [--values] [--subtype NAME] FILE...\n"
     "       trelvo-convert --list-formats\n"
@@ -32,6 +33,12 @@ const char* const kUsage =
     "                   names, in place of next to its input\n"
     "  -k, --keep-going after a file that fails or ends the batch, convert the rest as a\n"
     "                   new batch\n"
+    "  --to LIST        the outputs, a comma list of: part (the files above, the default),\n"
+    "                   csv (NAME.csv, one NAME_1.csv ... a spectrum where there are\n"
+    "                   several, and NAME.json of the --info object), jcamp (NAME.jdx,\n"
+    "                   JCAMP-DX 5.01, several spectra as linked blocks); where the name\n"
+    "                   is the input's own, NAME.out.jdx\n"
+    "  --jcamp-compress the whole counts of JCAMP-DX outputs in DIFDUP, not AFFN\n"
     "  --debug          trace CNF files into Test.txt of the working folder\n"
     "  --no-time        do not read the times of CNF and S-100 files\n"
     "  --time           append the acquisition start time to CNF channel files\n"
@@ -100,7 +107,22 @@ int convert(int argc, const char* const* argv, std::ostream& out, std::ostream& 
             o.yes = true;
         else if (a == "--keep-going" || a == "-k")
             o.keepGoing = true;
-        else if (a == "--debug" || a == "--no-time" || a == "--time") {
+        else if (a == "--jcamp-compress")
+            o.jcampCompress = true;
+        else if (a == "--to" || a.rfind("--to=", 0) == 0) {
+            std::string list;
+            if (a == "--to") {
+                if (++i >= argc) return usage("--to needs a LIST");
+                list = argv[i];
+            } else {
+                list = a.substr(5);
+            }
+            try {
+                o.to = parseOutputList(list);
+            } catch (const std::invalid_argument& e) {
+                return usage(std::string("--to: ") + e.what());
+            }
+        } else if (a == "--debug" || a == "--no-time" || a == "--time") {
             if (seenSwitch) return usage("only one of --debug, --no-time and --time");
             seenSwitch = true;
             o.switchText = a == "--debug" ? "/debug" : a == "--no-time" ? "/noTime" : "/time";
@@ -130,6 +152,8 @@ int convert(int argc, const char* const* argv, std::ostream& out, std::ostream& 
         return usage(e.what());
     }
     if (values && !info) return usage("--values goes with --info");
+    if (info && (!o.to.empty() || o.jcampCompress))
+        return usage("--info writes nothing: --to and --jcamp-compress go without it");
     if (info) return printInfo(files, o.subtype, values, out, err);
     if (!o.outputFolder.empty()) {
         // not a usage error: the folder is refused by the system (exit 1, with its reason)

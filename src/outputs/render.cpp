@@ -13,8 +13,9 @@ Source RenderCall::source() const {
 Decoded RenderCall::decoded() const {
     const Source src = source();
     Decoded d;
-    if (ahead && ahead->take(decode, src, d)) return d;
-    return decodeNamed(decode, src);
+    if (!ahead || !ahead->take(decode, src, d)) d = decodeNamed(decode, src);
+    if (keep && !keep->model && keep->decode == decode && src.path() == keep->path) keep->model = d;
+    return d;
 }
 
 Decoded decodeNamed(DecodeFn decode, const Source& src) {

@@ -4,6 +4,7 @@
 // file for the driver's two-column step puts that file's path in `specinName`.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "model/source.h"
@@ -27,6 +28,14 @@ class DecodedAhead {
     virtual bool take(DecodeFn decode, const Source& src, Decoded& out) = 0;
 };
 
+// The model a rendering decoded, kept for the outputs written from the model after it (the
+// first decoded of the input `path` with the row's decoder), so that the input is decoded once.
+struct KeptModel {
+    std::string path;
+    DecodeFn decode = nullptr;
+    std::optional<Decoded> model;
+};
+
 struct RenderCall {
     std::string& specinName; // the input path, which the rendering may change
     Session& s;
@@ -34,6 +43,7 @@ struct RenderCall {
     long& headerLines;            // the rendering of "spe" input counts them
     DecodeFn decode = nullptr;    // the decoder of the input's format
     DecodedAhead* ahead = nullptr;
+    KeptModel* keep = nullptr; // where the model is kept, when the driver asks for it
 
     Source source() const; // the input with the session's sub-format
     // The decoder's failures name their cause (Failure::nameCause).

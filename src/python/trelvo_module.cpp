@@ -5,6 +5,7 @@
 #include "app/catalog.h"
 #include "app/convert.h"
 #include "app/decode.h"
+#include "outputs/standard.h"
 #include "runtime/bytefile.h"
 #include "runtime/encoding.h"
 #include "runtime/failure.h"
@@ -22,6 +23,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace py = pybind11;
@@ -78,7 +80,8 @@ start_time      datetime.datetime of the acquisition start, or None;
                 start_from_file tells whether it is the file's own
 energy_calibration, energy
                 the polynomial (lowest order first) and the channel energies
-meta, file_meta the fields of the spectrum and of the file (dict of str)
+meta, file_meta the fields of the spectrum and of the file (dict of str; the
+                spectra of one file share one file_meta)
 name, title, source, format, has_axis
 to_pandas()     a pandas DataFrame with the columns of the CSV output
 
@@ -302,6 +305,72 @@ PySpectrum pySpectrum(const Decoded& d, Spectrum& sp, const py::object& fileMeta
     p.source = source;
     p.format = py::str(d.format);
     return p;
+}
+
+// Python's spectra back in the model: the texts as UTF-8 (which the outputs keep as they are),
+// an abscissa of the channel numbers without a unit as none of the file's own.
+std::string utf8Of(const py::handle& text) {
+    return text.is_none() ? std::string() : py::str(text).cast<std::string>();
+}
+
+std::optional<double> optionalOf(const py::handle& v) {
+    if (v.is_none()) return std::nullopt;
+    return v.cast<double>();
+}
+
+template <class T>
+std::vector<T> vectorOf(const py::handle& values) {
+    const auto a = py::array_t<T, py::array::c_style | py::array::forcecast>::ensure(values);
+    if (!a) throw py::type_error("not an array of numbers");
+    return std::vector<T>(a.data(), a.data() + a.size());
+}
+
+Fields fieldsOf(const py::handle& dict) {
+    Fields fields;
+    if (dict.is_none()) return fields;
+    for (const auto& [key, value] : py::reinterpret_borrow<py::dict>(dict))
+        fields.add(utf8Of(key), utf8Of(value));
+    return fields;
+}
+
+Spectrum modelSpectrum(const PySpectrum& p) {
+    Spectrum sp;
+    sp.name = utf8Of(p.name);
+    if (!p.title.is_none() && sp.name == utf8Of(p.title)) sp.name.clear(); // the file's title
+    sp.y = vectorOf<double>(p.y);
+    if (!p.counts.is_none()) sp.counts = vectorOf<std::int64_t>(p.counts);
+    sp.x = vectorOf<double>(p.x);
+    bool channels = p.xUnit.is_none() && sp.x.size() == sp.y.size();
+    for (std::size_t i = 0; channels && i < sp.x.size(); ++i)
+        channels = sp.x[i] == static_cast<double>(i);
+    if (channels) sp.x.clear();
+    sp.xUnit = utf8Of(p.xUnit);
+    sp.yUnit = utf8Of(p.yUnit);
+    sp.liveTime = optionalOf(p.liveTime);
+    sp.realTime = optionalOf(p.realTime);
+    if (!p.startTime.is_none()) {
+        const py::object& t = p.startTime;
+        sp.start =
+            StartTime{fromCalendar(t.attr("year").cast<int>(), t.attr("month").cast<int>(),
+                                   t.attr("day").cast<int>(), t.attr("hour").cast<int>(),
+                                   t.attr("minute").cast<int>(), t.attr("second").cast<int>()),
+                      p.startFromFile.is_none() || p.startFromFile.cast<bool>()};
+    }
+    if (!p.energyCalibration.is_none())
+        sp.energyCalibration = p.energyCalibration.cast<std::vector<double>>();
+    sp.meta = fieldsOf(p.meta);
+    return sp;
+}
+
+Decoded modelOf(const std::vector<const PySpectrum*>& spectra) {
+    Decoded d;
+    if (spectra.empty()) return d;
+    const PySpectrum& first = *spectra.front();
+    d.format = utf8Of(first.format);
+    d.title = utf8Of(first.title);
+    d.fileMeta = fieldsOf(first.fileMeta);
+    for (const PySpectrum* p : spectra) d.spectra.push_back(modelSpectrum(*p));
+    return d;
 }
 
 // The failure of a read as the Python exception a caller expects: the OS's refusals as OSError
@@ -786,10 +855,25 @@ PYBIND11_MODULE(trelvo, m) {
         "convert",
         [](const py::object& paths, bool spe, bool spo, const std::optional<std::string>& subtype,
            bool omdaq, bool dxp, const std::optional<py::object>& outputDir, bool yes,
-           bool keepGoing, bool check) {
+           bool keepGoing, bool check, const py::object& to, bool jcampCompress) {
             const std::vector<std::string> files = pathList(paths);
             if (files.empty()) throw py::value_error("no file given");
             ConvertOptions o = optionsOf(spe, spo, subtype, omdaq, dxp);
+            if (!to.is_none()) {
+                std::string list;
+                if (py::isinstance<py::str>(to)) {
+                    list = to.cast<std::string>();
+                } else {
+                    for (const py::handle name : to)
+                        list += (list.empty() ? "" : ",") + py::str(name).cast<std::string>();
+                }
+                try {
+                    o.to = parseOutputList(list);
+                } catch (const std::invalid_argument& e) {
+                    throw py::value_error(std::string("to: ") + e.what());
+                }
+            }
+            o.jcampCompress = jcampCompress;
             o.yes = yes;
             o.keepGoing = keepGoing;
             o.leftBesideInputs = true; // a script's working folder is not the user's
@@ -819,7 +903,7 @@ PYBIND11_MODULE(trelvo, m) {
         py::arg("paths"), py::kw_only(), py::arg("spe") = false, py::arg("spo") = false,
         py::arg("subtype") = py::none(), py::arg("omdaq") = false, py::arg("dxp") = false,
         py::arg("output_dir") = py::none(), py::arg("yes") = false, py::arg("keep_going") = false,
-        py::arg("check") = true,
+        py::arg("check") = true, py::arg("to") = py::none(), py::arg("jcamp_compress") = false,
         R"(Convert files as trelvo-convert does and return a ConversionResult.
 
 paths       a path or a list of paths (str or os.PathLike)
@@ -832,9 +916,86 @@ output_dir  write every output into this folder (made when missing), with the sa
 yes         answer Yes to the question about an unknown format
 keep_going  after a file that fails, convert the remaining files as a new batch
 check       raise ConversionError unless every file converted
+to          the outputs, a list of: 'part' (the files above, the default), 'csv'
+            (name.csv, name_1.csv ... where a file holds several spectra, and
+            name.json of its fields, times and calibrations), 'jcamp' (name.jdx,
+            JCAMP-DX 5.01, several spectra as linked blocks; name.out.jdx from a
+            .jdx input); None: ['part']
+jcamp_compress  the whole counts of JCAMP-DX outputs in DIFDUP
 
 The result has .written (the files written), .messages (icon and text, as
 trelvo-convert prints them), .not_converted and .ok.)");
+
+    m.def(
+        "write",
+        [](const py::object& spectra, const py::object& path,
+           const std::optional<std::string>& format) {
+            std::vector<const PySpectrum*> list;
+            if (py::isinstance<PySpectrum>(spectra)) {
+                list.push_back(&spectra.cast<const PySpectrum&>());
+            } else {
+                for (const py::handle item : spectra) {
+                    if (!py::isinstance<PySpectrum>(item))
+                        throw py::type_error("write takes a trelvo.Spectrum or a list of them");
+                    list.push_back(&item.cast<const PySpectrum&>());
+                }
+            }
+            if (list.empty()) throw py::value_error("no spectrum given");
+            const std::string file = pathText(path);
+            std::string name = format.value_or("");
+            if (name.empty()) {
+                const std::string ext = lowerCase(extensionOf(file));
+                for (const StandardFormat& f : standardFormats())
+                    if (f.extension == ext) name = f.name;
+                if (ext == "dx") name = "jcamp";
+                if (name.empty())
+                    throw py::value_error("no format= given and the extension of " + file +
+                                          " names none (csv, jdx)");
+            }
+            const StandardFormat* f = findStandardFormat(name);
+            if (!f) throw py::value_error("unknown format " + name + " (csv, jcamp)");
+            Decoded d = modelOf(list);
+            StandardOptions o;
+            if (!list.front()->source.is_none())
+                o.sourceName = fileNameOf(pathText(list.front()->source));
+            std::vector<std::string> written;
+            std::string refused;
+            std::optional<Failure> failed;
+            {
+                py::gil_scoped_release free;
+                try {
+                    written = writeStandard(*f, d, file, o);
+                } catch (const CannotHold& e) {
+                    refused = e.what();
+                } catch (const Failure& e) {
+                    failed = e;
+                }
+            }
+            if (!refused.empty()) throw py::value_error(refused);
+            if (failed)
+                raiseFailure(
+                    {file, failed->number(), failed->description(),
+                     "Error " + std::to_string(failed->number()) + " " + failed->description()},
+                    py::none());
+            return pathObjects(written);
+        },
+        py::arg("spectra"), py::arg("path"), py::kw_only(), py::arg("format") = py::none(),
+        R"(Write spectra in a standard format and return the paths written.
+
+spectra     a Spectrum or a list of them (the fields of the file are the first's)
+path        the file to write (str or os.PathLike); it is written whole or not at all
+format      'csv' or 'jcamp'; None: from the extension of path (.csv, .jdx, .dx)
+
+csv writes path and, beside it, the JSON of the fields, times and calibrations
+(name.json); several spectra go into name_1.csv, name_2.csv ... The columns:
+'channel' (or 'x (UNIT)'), 'energy (keV)' where a calibration exists, 'y (UNIT)'
+and 'counts' where there are counts, each value in the shortest text that reads
+back as the same double: pandas.read_csv(path, float_precision="round_trip").
+jcamp writes JCAMP-DX 5.01 (several spectra as linked blocks), whose values read
+back as the same doubles.
+
+Raises ValueError for a spectrum the format cannot hold (JCAMP-DX: no values, or
+NaN or infinite ones), ConversionError where the file cannot be written.)");
 
     py::options readOptions; // read's own signature is the Python function's below
     readOptions.disable_function_signatures();

@@ -521,10 +521,14 @@ void PendingOutputs::commit() {
 }
 
 void PendingOutputs::abandon() {
+    dropOutputs();
+    watched_.clear();
+}
+
+void PendingOutputs::dropOutputs() {
     removeWaiting(waiting_);
     waiting_.clear();
     byName_.clear();
-    watched_.clear();
 }
 
 std::string readablePath(const std::string& path) {

@@ -76,6 +76,9 @@ class PendingOutputs {
     // and queued() is true: WritingBehind tells when they took their names.
     void commit();
     void abandon(); // removes the outputs still waiting
+    // Removes the outputs still waiting but keeps following the inputs read, so that a commit()
+    // that follows still fails for an input cut short (and places nothing).
+    void dropOutputs();
     std::uint64_t id() const { return id_; }
     // The outputs that commit() put in their places, in that order.
     const std::vector<std::string>& placed() const { return placed_; }

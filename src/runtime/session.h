@@ -75,6 +75,12 @@ class Session {
     int partsFailed = 0;
     void beep() { host.beep(); }
 
+    // The outputs written from the model in the standards' formats ("csv", "jcamp"; `--to`),
+    // and whether the Parts' outputs are written too (`--to part`, the default).
+    std::vector<std::string> standardOutputs;
+    bool partOutputs = true;
+    bool jcampCompress = false; // whole counts of JCAMP-DX outputs in DIFDUP
+
     // Where outputs go: empty, next to their input; otherwise this folder, with the same names.
     std::string outputFolder;
     // The outputs the batch put in their places (full paths, in that order): the driver notes

@@ -518,6 +518,46 @@ TEST(TrelvoConvert, AFailedBlockOfALinkedFileIsExit1) {
     EXPECT_EQ(test::readBytes(dir.file("c.odf")), " 0  3\r\n 1  4\r\n");
 }
 
+// --to: the standard outputs in place of the Parts' files, the messages and the exit status as
+// without it; a failed block stays out of them.
+TEST(TrelvoConvert, ToWritesTheOutputsAskedFor) {
+    test::TempDir dir;
+    const std::string block = "##JCAMP-DX= 5.01\r\n##XFACTOR= 1\r\n##YFACTOR= 1\r\n##DELTAX= 1\r\n"
+                              "##NPOINTS= 2\r\n##XYDATA= (X++(Y..Y))\r\n";
+    test::writeBytes(dir.file("link.jdx"), "##TITLE= link\r\n##JCAMP-DX= 5.01\r\n##BLOCKS= 3\r\n"
+                                           "##TITLE= first\r\n" +
+                                               block +
+                                               "10 1 2\r\n##END=\r\n"
+                                               "##TITLE= second\r\n" +
+                                               block +
+                                               "5 3 4\r\n##END=\r\n"
+                                               "##TITLE= third\r\n" +
+                                               block + "0 x1\r\n##END=\r\n##END=\r\n");
+    test::writeBytes(dir.file("c.dat"), "3 4");
+    Outcome r = convert("--to csv,jcamp link.jdx c.dat", dir);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "Finished 2 files\n");
+    EXPECT_EQ(r.err, "link.jdx: [information] Not converted: block 3: W#1: not AFFN or ASDF: "
+                     "unkonwn coding scheme. No further processing!\n");
+    std::set<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+        names.insert(e.path().filename().string());
+    EXPECT_EQ(names,
+              (std::set<std::string>{"c.dat", "link.jdx", "link_1.csv", "link_2.csv", "link.json",
+                                     "link.out.jdx", "c.csv", "c.json", "c.jdx"}));
+    EXPECT_EQ(test::readBytes(dir.file("link_2.csv")), "x,y\r\n5,3\r\n6,4\r\n");
+
+    for (const char* args :
+         {"--to a.dat", "--to csv,n99 a.dat", "--to= a.dat", "--info --to csv a.dat"}) {
+        r = convert(args, dir);
+        EXPECT_EQ(r.status, 2) << args;
+    }
+    EXPECT_NE(convert("--to csv,n99 a.dat", dir)
+                  .err.find("unknown output n99 (the outputs: part, "
+                            "csv, jcamp)"),
+              std::string::npos);
+}
+
 TEST(TrelvoConvert, InfoPrintsTheModelAndWritesNothing) {
     test::TempDir dir;
     // a CHN file: times of 950 and 1000 ticks of 20 ms, started 1-Jan-2099 12:00:07, 3 channels
