@@ -20,6 +20,8 @@
 // always gives the same bytes. Every line ends with CR LF.
 #include "outputs/n42_writer.h"
 
+#include "outputs/standard.h"
+
 #include "runtime/encoding.h"
 #include "runtime/failure.h"
 #include "runtime/numtext.h"
@@ -469,6 +471,21 @@ void writeN42(const Decoded& d, const std::string& path, std::string_view input)
         .line("\">");
     w.text(body);
     w.close();
+}
+
+// The row of the standard outputs: the model as a whole decides (a spectrum of an N42 file
+// needs what the file holds for all of them), so the refusal is the writer's own.
+std::string n42Refuses(const Spectrum&) {
+    return "";
+}
+
+std::vector<std::string> writeN42File(const Decoded& d, const std::string& path,
+                                      const StandardOptions& o) {
+    const std::string input = o.sourceName.empty() ? "the input" : o.sourceName;
+    if (const std::string why = n42Refusal(d, input, fileNameOf(path)); !why.empty())
+        throw CannotHold(why);
+    writeN42(d, path, input);
+    return {path};
 }
 
 } // namespace trelvo

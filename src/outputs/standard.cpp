@@ -10,6 +10,7 @@ const std::vector<StandardFormat>& standardFormats() {
         // name    extension  title        holds                                   writer
         {"csv",   "csv",     "CSV",       "every spectrum",                       csvRefuses,   writeCsvFiles},
         {"jcamp", "jdx",     "JCAMP-DX",  "spectra of finite values, one point at least", jcampRefuses, writeJcampFile},
+        {"n42",   "n42",     "N42",       "counted spectra with their start and live and real times", n42Refuses, writeN42File},
     };
     return table;
 }

@@ -66,5 +66,8 @@ std::vector<std::string> writeCsvFiles(const Decoded& d, const std::string& path
 std::string jcampRefuses(const Spectrum& sp);
 std::vector<std::string> writeJcampFile(const Decoded& d, const std::string& path,
                                         const StandardOptions& o);
+std::string n42Refuses(const Spectrum& sp);
+std::vector<std::string> writeN42File(const Decoded& d, const std::string& path,
+                                      const StandardOptions& o);
 
 } // namespace trelvo

@@ -950,10 +950,10 @@ trelvo-convert prints them), .not_converted and .ok.)");
                 if (ext == "dx") name = "jcamp";
                 if (name.empty())
                     throw py::value_error("no format= given and the extension of " + file +
-                                          " names none (csv, jdx)");
+                                          " names none (csv, jdx, n42)");
             }
             const StandardFormat* f = findStandardFormat(name);
-            if (!f) throw py::value_error("unknown format " + name + " (csv, jcamp)");
+            if (!f) throw py::value_error("unknown format " + name + " (csv, jcamp, n42)");
             Decoded d = modelOf(list);
             StandardOptions o;
             if (!list.front()->source.is_none())
@@ -984,7 +984,8 @@ trelvo-convert prints them), .not_converted and .ok.)");
 
 spectra     a Spectrum or a list of them (the fields of the file are the first's)
 path        the file to write (str or os.PathLike); it is written whole or not at all
-format      'csv' or 'jcamp'; None: from the extension of path (.csv, .jdx, .dx)
+format      'csv', 'jcamp' or 'n42'; None: from the extension of path (.csv, .jdx,
+            .dx, .n42)
 
 csv writes path and, beside it, the JSON of the fields, times and calibrations
 (name.json); several spectra go into name_1.csv, name_2.csv ... The columns:
@@ -992,10 +993,10 @@ csv writes path and, beside it, the JSON of the fields, times and calibrations
 and 'counts' where there are counts, each value in the shortest text that reads
 back as the same double: pandas.read_csv(path, float_precision="round_trip").
 jcamp writes JCAMP-DX 5.01 (several spectra as linked blocks), whose values read
-back as the same doubles.
+back as the same doubles. n42 writes ANSI N42.42-2011, one RadMeasurement a spectrum.
 
 Raises ValueError for a spectrum the format cannot hold (JCAMP-DX: no values, or
-NaN or infinite ones), ConversionError where the file cannot be written.)");
+NaN or infinite ones; N42: no counts, no start or no times), ConversionError where the file cannot be written.)");
 
     py::options readOptions; // read's own signature is the Python function's below
     readOptions.disable_function_signatures();

@@ -2,6 +2,7 @@
 // in their place, in the same transaction of each input; one that a format cannot hold fails
 // alone.
 #include "app/convert.h"
+#include "readers/mca/n42.h"
 #include "support/fixtures.h"
 
 #include <gtest/gtest.h>
@@ -108,6 +109,33 @@ TEST(StandardOutputsBatch, AnOutputThatCannotHoldASpectrumFailsAlone) {
         EXPECT_EQ(run.files.count(name), 1u) << name;
 }
 
+// N42 is one more row: a counted spectrum with its start and times is written and reads back
+// the same, a spectrum without counts is refused for N42 alone.
+TEST(StandardOutputsBatch, N42OfACountedSpectrum) {
+    const std::string n42 =
+        R"(<RadInstrumentData xmlns="http://physics.nist.gov/N42/2011/N42"><RadMeasurement )"
+        R"(id="m"><MeasurementClassCode>Foreground</MeasurementClassCode><StartDateTime>)"
+        R"(2020-01-02T03:04:05</StartDateTime><RealTimeDuration>PT10.5S</RealTimeDuration>)"
+        R"(<Spectrum id="s"><LiveTimeDuration>PT10S</LiveTimeDuration><ChannelData>1 2 3)"
+        R"(</ChannelData></Spectrum></RadMeasurement></RadInstrumentData>)";
+    const Outcome run = convertIn({{"m.n42", n42}, {"t.jdx", kJcamp}}, {"n42"});
+    ASSERT_EQ(run.report.failures.size(), 1u);
+    EXPECT_EQ(run.report.failures[0].message.rfind("Not written: N42 holds counted spectra; ", 0),
+              0u)
+        << run.report.failures[0].message;
+    ASSERT_EQ(run.files.count("m.out.n42"), 1u);
+    EXPECT_EQ(run.files.count("t.n42"), 0u);
+    const Decoded back = decodeN42(Source::memory(run.files.at("m.out.n42"), "m.out.n42"));
+    ASSERT_EQ(back.spectra.size(), 1u);
+    const Spectrum& sp = back.spectra[0];
+    EXPECT_EQ(sp.counts, (std::vector<std::int64_t>{1, 2, 3}));
+    EXPECT_EQ(sp.liveTime, 10.0);
+    EXPECT_EQ(sp.realTime, 10.5);
+    ASSERT_TRUE(sp.start);
+    EXPECT_EQ(sp.start->when.year, 2020);
+    EXPECT_EQ(sp.start->when.second, 5);
+}
+
 TEST(StandardOutputsBatch, AFailedInputLeavesNoneOfItsOutputs) {
     std::string cut = kJcamp.substr(0, kJcamp.find("##END="));
     const Outcome run = convertIn({{"c.jdx", cut}}, {"part", "csv", "jcamp"});
@@ -117,7 +145,7 @@ TEST(StandardOutputsBatch, AFailedInputLeavesNoneOfItsOutputs) {
 
 TEST(StandardOutputsBatch, OutputLists) {
     EXPECT_EQ(parseOutputList("csv,part,csv"), (std::vector<std::string>{"csv", "part"}));
-    EXPECT_EQ(outputNames(), (std::vector<std::string>{"part", "csv", "jcamp"}));
+    EXPECT_EQ(outputNames(), (std::vector<std::string>{"part", "csv", "jcamp", "n42"}));
     for (const char* bad : {"", "csv,", "n43", "CSV"})
         EXPECT_THROW(parseOutputList(bad), std::invalid_argument) << bad;
 }

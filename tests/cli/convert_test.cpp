@@ -554,7 +554,7 @@ TEST(TrelvoConvert, ToWritesTheOutputsAskedFor) {
     }
     EXPECT_NE(convert("--to csv,n99 a.dat", dir)
                   .err.find("unknown output n99 (the outputs: part, "
-                            "csv, jcamp)"),
+                            "csv, jcamp, n42)"),
               std::string::npos);
 }
 
