@@ -77,7 +77,8 @@ std::vector<Case> cases() {
 
 TEST(InputChanged, TheModelOfAnInputCutWhileReadIsThatFailure) {
     for (const Case& c : cases()) {
-        if (kCutsMapped < c.mapped) continue;
+        if constexpr (!kCutsMapped) // a mapped file cannot be cut here
+            if (c.mapped) continue;
         test::TempDir dir;
         const std::string path = dir.file(c.name);
         writeBytes(path, c.bytes);
@@ -100,7 +101,8 @@ TEST(InputChanged, TheModelOfAnInputCutWhileReadIsThatFailure) {
 
 TEST(InputChanged, ABatchReportsTheChangeAndKeepsTheOlderOutputs) {
     for (const Case& c : cases()) {
-        if (kCutsMapped < c.mapped) continue;
+        if constexpr (!kCutsMapped) // a mapped file cannot be cut here
+            if (c.mapped) continue;
         test::Bench b;
         const std::string path = b.file(c.name);
         writeBytes(path, c.bytes);

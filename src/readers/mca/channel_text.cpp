@@ -46,7 +46,7 @@ bool plainWhole(const char*& p, const char* last, double& value) {
     const bool negative = *start == '-';
     const char* const digits = start + negative;
     const char* q = digits;
-    std::int32_t whole = 0;
+    std::int64_t whole = 0; // ten digits at most: the tenth tells the item is too long
     while (static_cast<unsigned char>(*q - '0') < 10 && q - digits < 10)
         whole = whole * 10 + (*q++ - '0');
     const std::ptrdiff_t n = q - digits;
@@ -54,7 +54,7 @@ bool plainWhole(const char*& p, const char* last, double& value) {
     if (n == 0 || n > 9 || (*digits == '0' && (n > 1 || negative)) ||
         !(c == ' ' || c == ',' || c == '\r' || c == '\n' || q == last))
         return false;
-    value = negative ? -whole : whole;
+    value = static_cast<double>(negative ? -whole : whole);
     // the delimiter: blanks then a comma or a line end; blanks before the next item are left
     // to it
     const char* r = q;
