@@ -2,21 +2,14 @@
 
 #include "runtime/encoding.h"
 #include "runtime/failure.h"
+#include "runtime/numtext.h"
 
+#include <algorithm>
 #include <charconv>
 #include <unordered_map>
 #include <unordered_set>
 
 namespace trelvo {
-namespace {
-template <class T>
-std::string roundTripText(T v) {
-    char text[32];
-    const auto r = std::to_chars(text, text + sizeof text, v);
-    return std::string(text, r.ptr);
-}
-} // namespace
-
 std::string Field::shown() const {
     if (!binary) return std::string(shownText(text));
     static const char kDigits[] = "0123456789ABCDEF";
@@ -78,10 +71,14 @@ namespace {
 
 // A value longer than can be shown: its first bytes (whole characters of a UTF-8 text, whole
 // hex pairs of a binary value) and how long it is.
-void shorten(Field& f) {
+bool tooLong(const Field& f) {
     const std::size_t shown =
         f.binary ? 3 * f.text.size() - (f.text.empty() ? 0 : 1) : shownText(f.text).size();
-    if (shown <= kShownValueBytes) return;
+    return shown > kShownValueBytes;
+}
+
+void shorten(Field& f) {
+    if (!tooLong(f)) return;
     std::string kept =
         f.binary
             ? Field{"", f.text.substr(0, kShortenedValueBytes / 3), std::nullopt, true}.shown() +
@@ -100,6 +97,11 @@ std::string shortenedText(std::string_view start, std::size_t size) {
         --cut;
     if (!isUtf8(start.substr(0, cut))) cut = kShortenedValueBytes;
     return std::string(start.substr(0, cut)) + "... (" + std::to_string(size) + " bytes)";
+}
+
+bool shownWhole(const Fields& fields) {
+    return fields.size() <= kShownFields &&
+           std::none_of(fields.items.begin(), fields.items.end(), tooLong);
 }
 
 void limitForDisplay(Fields& fields) {

@@ -163,6 +163,7 @@ inline constexpr std::size_t kShownValueBytes = 64 << 10;
 inline constexpr std::size_t kShortenedValueBytes = 4 << 10;
 void limitForDisplay(Fields& fields);
 void limitForDisplay(Decoded& d);
+bool shownWhole(const Fields& fields); // what limitForDisplay leaves as it is
 // A text of `size` bytes too long to be shown whole, as it is shown, from its start (more than
 // kShortenedValueBytes of it): a decoder that holds a long text elsewhere keeps only this.
 std::string shortenedText(std::string_view start, std::size_t size);

@@ -1,5 +1,6 @@
 #include "outputs/info_json.h"
 
+#include "runtime/dates.h"
 #include "runtime/encoding.h"
 
 #include <nlohmann/json.hpp>
@@ -114,11 +115,7 @@ void numbers(JsonLine& j, const std::vector<double>& values) {
 void fieldsObject(JsonLine& j, const Fields& all) {
     // what is shown of a file of very many fields or very long values: a copy, made only then
     std::optional<Fields> shown;
-    const bool limited = all.size() > kShownFields ||
-                         std::any_of(all.items.begin(), all.items.end(), [](const Field& f) {
-                             return f.text.size() > kShownValueBytes / 3;
-                         });
-    if (limited) {
+    if (!shownWhole(all)) {
         shown = all;
         limitForDisplay(*shown);
     }
@@ -130,13 +127,6 @@ void fieldsObject(JsonLine& j, const Fields& all) {
         j.text(asUtf8(fields.items[k].shown()));
     }
     j.close('}');
-}
-
-std::string isoDate(const DateTime& t) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", t.year, t.month, t.day,
-                  t.hour, t.minute, t.second);
-    return text;
 }
 
 void spectrumObject(JsonLine& j, const Decoded& d, const Spectrum& sp, bool values) {
@@ -157,7 +147,7 @@ void spectrumObject(JsonLine& j, const Decoded& d, const Spectrum& sp, bool valu
     optionalNumber(j, sp.realTime);
     j.key("start_time");
     if (sp.start)
-        j.text(isoDate(sp.start->when));
+        j.text(isoDateTime(sp.start->when));
     else
         j.literal("null");
     j.key("start_from_file");

@@ -8,6 +8,7 @@
 // standard's labels as
 // "##$" labels.
 #include "outputs/standard.h"
+#include "runtime/numtext.h"
 
 #include "runtime/paths.h"
 #include "runtime/textfile.h"
@@ -25,10 +26,8 @@ constexpr std::size_t kLine = 80;
 // most 32 characters (readers of the compressed forms take an "E" for a digit), with an exponent
 // only beyond.
 std::string number(double v) {
-    char text[400];
-    const auto fixed = std::to_chars(text, text + sizeof text, v, std::chars_format::fixed);
-    if (fixed.ec == std::errc() && fixed.ptr - text <= 32) return std::string(text, fixed.ptr);
-    return std::string(text, std::to_chars(text, text + sizeof text, v).ptr);
+    std::string plain = roundTripFixed(v);
+    return plain.size() <= 32 ? plain : roundTripText(v);
 }
 
 // A field's key as the standard compares labels: without blanks, "-", "/" and "_", upper case.

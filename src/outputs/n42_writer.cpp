@@ -6,7 +6,7 @@
 //                                   it names them (`Decoded::instrument`), else "unknown" and
 //                                   "Other"
 //     RadDetectorInformation        one per detector, category and kind "Other" where unknown
-//     RadMeasurement                one per spectrum: MeasurementClassCode, StartDateTime,
+//     RadMeasurement                one a spectrum: MeasurementClassCode, StartDateTime,
 //                                   RealTimeDuration, Spectrum (LiveTimeDuration, ChannelData)
 //     EnergyCalibration             one per distinct calibration, CoefficientValues of three
 //                                   terms (the schema's quadratic form)
@@ -22,6 +22,7 @@
 
 #include "outputs/standard.h"
 
+#include "runtime/dates.h"
 #include "runtime/encoding.h"
 #include "runtime/failure.h"
 #include "runtime/numtext.h"
@@ -76,22 +77,8 @@ bool isOneOf(std::string_view code, const std::array<std::string_view, N>& codes
     return false;
 }
 
-// The shortest text that reads back as the same double, in the form `format` gives.
-std::string roundTrip(double v, std::chars_format format) {
-    char text[400]; // room for the fixed form of any double
-    const auto r = std::to_chars(text, text + sizeof text, v, format);
-    return std::string(text, r.ptr);
-}
-
 std::string durationText(double seconds) {
-    return "PT" + roundTrip(seconds, std::chars_format::fixed) + "S";
-}
-
-std::string dateTimeText(const DateTime& t) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", t.year, t.month, t.day,
-                  t.hour, t.minute, t.second);
-    return text;
+    return "PT" + roundTripFixed(seconds) + "S";
 }
 
 // A text of the model as XML character data: UTF-8, the five markup characters as references,
@@ -193,7 +180,7 @@ std::vector<std::string> timeFaults(const Spectrum& sp) {
     else if (sp.start->when.year < 1 || sp.start->when.year > 9999)
         faults.push_back("a start in the year " + std::to_string(sp.start->when.year));
     auto seconds = [](double v) {
-        return std::isfinite(v) ? roundTrip(v, std::chars_format::general) + " s" : "no number";
+        return std::isfinite(v) ? roundTripText(v) + " s" : "no number";
     };
     if (!sp.liveTime)
         faults.push_back("no live time");
@@ -372,7 +359,7 @@ class Document {
                     "the energy calibration of the file, a polynomial in the channel "
                     "that this form cannot hold, lowest order first:";
                 for (const double v : c)
-                    text += " " + (std::isfinite(v) ? roundTrip(v, std::chars_format::general)
+                    text += " " + (std::isfinite(v) ? roundTripText(v)
                                                     : std::string(std::isnan(v) ? "NaN"
                                                                   : v > 0       ? "INF"
                                                                                 : "-INF"));
@@ -380,8 +367,7 @@ class Document {
             } else {
                 terms.resize(3, 0.0);
                 std::string text;
-                for (const double v : terms)
-                    text += (text.empty() ? "" : " ") + roundTrip(v, std::chars_format::general);
+                for (const double v : terms) text += (text.empty() ? "" : " ") + roundTripText(v);
                 element("    ", "CoefficientValues", text);
             }
             out_ += "  </EnergyCalibration>\r\n";
@@ -423,7 +409,7 @@ class Document {
     // A start the file writes as an xs:dateTime keeps its text where it names the same second
     // (with its fraction and its zone); any other start is the model's local time.
     std::string startText(const Spectrum& sp) const {
-        const std::string local = dateTimeText(sp.start->when);
+        const std::string local = isoDateTime(sp.start->when);
         const std::string text(shownText(sp.startText));
         const bool plain = text.find_first_of(" \t\r\n<>&") == std::string::npos;
         return plain && text.compare(0, local.size(), local) == 0 ? text : local;

@@ -1,6 +1,6 @@
 // The N42 file (ANSI N42.42-2011, ".n42") of a counted spectrum model: one RadInstrumentData
-// document with the instrument, its detectors, the energy calibrations and one RadMeasurement
-// per spectrum, for gamma analysis programs.
+// document with the instrument, its detectors, the energy calibrations and a RadMeasurement
+// for each spectrum, for gamma analysis programs.
 #pragma once
 
 #include <string>

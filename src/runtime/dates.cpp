@@ -123,6 +123,13 @@ std::string ddmmyyyy(const DateTime& t) {
     return b;
 }
 
+std::string isoDateTime(const DateTime& t) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%04d-%02d-%02dT%02d:%02d:%02d", t.year, t.month, t.day, t.hour,
+                  t.minute, t.second);
+    return b;
+}
+
 std::string hhmmss(const DateTime& t) {
     return two(t.hour) + ":" + two(t.minute) + ":" + two(t.second);
 }

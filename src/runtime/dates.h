@@ -26,6 +26,7 @@ DateTime afterEpoch(const DateTime& epoch, double seconds);
 DateTime fileModified(const std::string& path);
 
 std::string ddmmyyyy(const DateTime& t);    // "17-11-2018"
+std::string isoDateTime(const DateTime& t); // "2018-11-17T14:05:09"
 std::string hhmmss(const DateTime& t);      // "14:05:09"
 std::string dateAndTime(const DateTime& t); // "17-11-2018  14:05:09" (two blanks)
 // A time of day of s seconds (taken modulo a day) as "hh:mm:ss".

@@ -626,4 +626,20 @@ std::int32_t checkedLong(long long v) {
     return static_cast<std::int32_t>(v);
 }
 
+std::string roundTripText(double v) {
+    char text[32];
+    return std::string(text, std::to_chars(text, text + sizeof text, v).ptr);
+}
+
+std::string roundTripText(float v) {
+    char text[32];
+    return std::string(text, std::to_chars(text, text + sizeof text, v).ptr);
+}
+
+std::string roundTripFixed(double v) {
+    char text[400]; // room for the plain digits of any double
+    return std::string(text,
+                       std::to_chars(text, text + sizeof text, v, std::chars_format::fixed).ptr);
+}
+
 } // namespace trelvo

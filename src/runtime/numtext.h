@@ -99,6 +99,13 @@ std::string fixedText(double v, int decimals, char decimalSeparator = '.');
 // then sign, digits with one ".", exponent "E" or "D". 0 when no digit is found.
 double leadingNumber(std::string_view text);
 
+// The shortest text that reads back as the same value ("0.1", "1e+300"): the fields' texts and
+// the outputs in the standards' formats. roundTripFixed: the same in plain digits, never with
+// an exponent ("0.000001").
+std::string roundTripText(double v);
+std::string roundTripText(float v);
+std::string roundTripFixed(double v);
+
 // A whole item that reads as a number (sign, digits, one ".", exponent); sets `value`.
 bool parseNumber(std::string_view text, double& value);
 

@@ -322,18 +322,12 @@ struct Abscissas {
     double offX = 0, offExpected = 0;
 };
 
-std::string roundTrip(double v) {
-    char text[32];
-    const auto r = std::to_chars(text, text + sizeof text, v);
-    return std::string(text, r.ptr);
-}
-
 // How many ordinates a data line stored, parted by blanks; a line that stored none is listed
 // with its abscissa, which a later line may overwrite, so it is kept: "0@abscissa".
 void noteLine(std::string& lines, std::size_t stored, double x0) {
     if (!lines.empty()) lines += ' ';
     lines += std::to_string(stored);
-    if (stored == 0) lines += '@' + roundTrip(x0);
+    if (stored == 0) lines += '@' + roundTripText(x0);
 }
 
 // The rendering values of a spectrum, filled here while it is decoded (they are made here, not
@@ -601,7 +595,8 @@ void readTable(TextReader& in, Header h, Table table, const std::string& dataLin
         for (std::size_t k = 0; k < pts.filled; ++k)
             pts.X[k] = h.FIRSTX + static_cast<double>(k) * abscissas.step;
         for (Field& f : sp.meta.items)
-            if (f.key == "DELTAX") f = Field{"DELTAX", roundTrip(abscissas.step), abscissas.step};
+            if (f.key == "DELTAX")
+                f = Field{"DELTAX", roundTripText(abscissas.step), abscissas.step};
         v.deltaX = abscissas.step;
     }
     if (pts.filled > pts.declared) {
