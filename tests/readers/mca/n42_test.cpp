@@ -436,5 +436,19 @@ TEST(N42Conversion, AStartThatIsNoneIsShownOnceAndTheHeadingTakesTheFileTime) {
     EXPECT_EQ(readBytes(b.file("bad date_2.odf")), " 0  9\r\n");
 }
 
+// The file's notices (spectra left out) come before the spectra's in the one message, each once.
+TEST(N42Conversion, TheFilesNoticesAndTheSpectrasAreShownInOneMessage) {
+    Bench b;
+    std::string path = b.file("parts.n42");
+    std::string doc = file2011("2020-01-00T10:00:00", "PT1S", "7 8");
+    doc.insert(doc.find("</RadMeasurement>"), "<Spectrum id=\"U\"/>");
+    writeBytes(path, doc);
+    renderFile(renderN42, decodeN42, path, b.s);
+    ASSERT_EQ(b.host.messages.size(), 1u);
+    EXPECT_EQ(b.host.messages[0].text,
+              "Spectrum 2 holds no values: it is left out; the start \"2020-01-00T10:00:00\" is no "
+              "date and time: it is left unset");
+}
+
 } // namespace
 } // namespace trelvo::test
