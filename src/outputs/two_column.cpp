@@ -16,19 +16,6 @@
 namespace trelvo {
 namespace {
 
-// The first character after the blanks at p, eight at a time where the text allows.
-const char* afterBlanks(const char* p, const char* last) {
-    while (p + 8 <= last) {
-        std::uint64_t w;
-        std::memcpy(&w, p, 8);
-        const std::uint64_t notBlank = w ^ 0x2020202020202020ULL;
-        if (notBlank) return p + (__builtin_ctzll(notBlank) >> 3);
-        p += 8;
-    }
-    while (*p == ' ') ++p;
-    return p;
-}
-
 // A whole number that fills the rest of the eight characters at p after its blanks (the
 // field of a count block), followed by a delimiter: an optional "-", digits without a leading
 // zero. Sets where its text starts and ends. Eight characters at a time, read as one word.
@@ -275,16 +262,7 @@ long WriteODF(Session& s, const std::string& channelPath, const std::string& odf
                 while (start < q) *at++ = *start++;
             }
             endLine(line, at);
-            // the delimiter: blanks then a comma or a line end; blanks before the next item
-            // are left to it
-            const char* r = q;
-            if (*r == ' ') r = afterBlanks(r, last);
-            if (*r == ',' || *r == '\n')
-                p = r + 1;
-            else if (*r == '\r')
-                p = r + (r[1] == '\n' ? 2 : 1);
-            else
-                p = r == last ? r : q;
+            p = afterDelimiter(q, last);
             if (p >= last) {
                 p = last;
                 break;

@@ -55,16 +55,7 @@ bool plainWhole(const char*& p, const char* last, double& value) {
         !(c == ' ' || c == ',' || c == '\r' || c == '\n' || q == last))
         return false;
     value = static_cast<double>(negative ? -whole : whole);
-    // the delimiter: blanks then a comma or a line end; blanks before the next item are left
-    // to it
-    const char* r = q;
-    while (*r == ' ') ++r;
-    if (*r == ',' || *r == '\n')
-        p = r + 1;
-    else if (*r == '\r')
-        p = r + (r[1] == '\n' ? 2 : 1);
-    else
-        p = r == last ? r : q;
+    p = afterDelimiter(q, last);
     return true;
 }
 
