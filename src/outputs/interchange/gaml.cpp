@@ -80,7 +80,8 @@ const std::string& rejectionOf(const GamlValues& v) {
 }
 
 // The lines of one block: the element, its values tag, the base64 text and the decoded length;
-// false where the conversion ends (the element or its values missing, nothing decoded).
+// false where the conversion ends (the element or its values missing, nothing decoded), the
+// header file then closed.
 bool writeBlock(TextWriter& hdr, const std::string& hdrPath, Session& s, const GamlValues& v,
                 const GamlBlock& block, const char* axis) {
     if (!block.element) {
@@ -97,8 +98,9 @@ bool writeBlock(TextWriter& hdr, const std::string& hdrPath, Session& s, const G
     // nothing decoded: an empty text, or one the base64 decoder turned away
     if (block.decodedBytes == 0 && v.rejected) s.reject(*v.rejected, Icon::None);
     writeLength(hdr, block.decodedBytes, axis, block.width);
+    if (block.decodedBytes > 0) return true;
     hdr.close();
-    return block.decodedBytes > 0;
+    return false;
 }
 
 } // namespace
@@ -126,11 +128,10 @@ void renderGaml(RenderCall& c) {
             return;
         }
         hdr.line(v.secondLine);
+        // the file was decoded whole: where the header ends is known, and it is written at once
         if (!writeBlock(hdr, hdrPath, s, v, v.x, "X")) return;
-    }
-    {
-        TextWriter hdr(hdrPath, TextWriter::Mode::Append, sep);
         if (!writeBlock(hdr, hdrPath, s, v, v.y, "Y")) return;
+        hdr.close();
     }
 
     TextWriter odf(base + ".odf", TextWriter::Mode::Create, sep);
