@@ -191,6 +191,23 @@ def test_bytes_read_as_the_file(folder):
         assert b.source is None
     with pytest.raises(ValueError):
         trelvo.read(b"1 2 3")
+    # a bytes object is read where it stands, the others copied: the same spectrum, and the
+    # object held only while it is read, also when the read fails
+    class Named(bytes):
+        pass
+
+    data = (folder / "spec.cnf").read_bytes()
+    (a,) = trelvo.read(data, format="cnf")
+    for given in (Named(data), bytearray(data), memoryview(data)):
+        (b,) = trelvo.read(given, format="cnf")
+        numpy.testing.assert_array_equal(a.counts, b.counts)
+    held = sys.getrefcount(data)
+    trelvo.read(data, format="cnf")
+    cut = b'<?xml version="1.0"?>\r\n<GAML>\r\n<Xdata>\r\n<values>AAAA\r\n'  # no "</values>"
+    cut_held = sys.getrefcount(cut)
+    with pytest.raises(trelvo.ConversionError):
+        trelvo.read(cut, format="gaml")
+    assert sys.getrefcount(data) == held and sys.getrefcount(cut) == cut_held
 
 
 def test_every_family_reads_into_the_model(folder):
