@@ -92,7 +92,7 @@ void ByteFile::rebind() {
     if (mapped_) {
         data_ = mapped_->view().data();
         size_ = mapped_->view().size();
-    } else if (owner_) {
+    } else if (elsewhere_.data()) {
         data_ = elsewhere_.data();
         size_ = elsewhere_.size();
     } else {
@@ -103,7 +103,7 @@ void ByteFile::rebind() {
 
 const std::string& ByteFile::bytes() const {
     stopPoint(size_);
-    if (!mapped_ && !owner_) return held_;
+    if (!mapped_ && !elsewhere_.data()) return held_;
     if (copy_.size() != size_) copy_.assign(data_, size_);
     return copy_;
 }
