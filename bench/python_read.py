@@ -152,19 +152,24 @@ def write_gaml(path, size):
 
 
 PEAK = """
-import sys
+import os, sys
 sys.path.insert(0, sys.argv[1])
 import trelvo
-spectra = trelvo.read(sys.argv[2])
+if sys.argv[3] == "bytes":
+    with open(sys.argv[2], "rb") as f:
+        data = f.read()
+    spectra = trelvo.read(data, format=os.path.splitext(sys.argv[2])[1])
+else:
+    spectra = trelvo.read(sys.argv[2])
 """
 
 
-def peak_of_read(path):
-    """The peak resident memory (MiB) of a Python that reads the file, measured by
-    /usr/bin/time from a process of its own size (a child's peak counts the memory of the process
-    it was forked from), or None with the reason."""
+def peak_of_read(path, how="path"):
+    """The peak resident memory (MiB) of a Python that reads the file (from its path, or from
+    its bytes read first), measured by /usr/bin/time from a process of its own size (a child's
+    peak counts the memory of the process it was forked from), or None with the reason."""
     r = subprocess.run(["/usr/bin/time", "-f", "%M", sys.executable, "-c", PEAK,
-                        os.path.join(build, "python"), path], capture_output=True, text=True)
+                        os.path.join(build, "python"), path, how], capture_output=True, text=True)
     if r.returncode != 0:
         return None, (r.stderr.strip().splitlines() or ["exit %d" % r.returncode])[-2:]
     return int(r.stderr.split()[-1]) / 1024, None
@@ -186,12 +191,17 @@ def many_fields():
         # built by processes of their own, so that this one stays small
         subprocess.run([sys.executable, __file__, "--write", "jcamp", labels], check=True)
         subprocess.run([sys.executable, __file__, "--write", "gaml", gaml], check=True)
-        for what, path in (("JCAMP-DX, 12.5 M ##$A=1", labels), ("GAML", gaml)):
+        # from bytes, the caller's own bytes (the size of the input) come on top of the bound
+        for what, path, how in (("JCAMP-DX, 12.5 M ##$A=1", labels, "path"),
+                                ("GAML", gaml, "path"),
+                                ("GAML, bytes (theirs apart)", gaml, "bytes")):
             size = os.path.getsize(path) / (1 << 20)
-            peak, failed = peak_of_read(path)
+            peak, failed = peak_of_read(path, how)
             if failed:
                 print("%-28s failed: %s" % (what, failed))
                 continue
+            if how == "bytes":
+                peak -= size
             target = 2 * size + 64
             print("%-28s %6.0f MiB in, peak %6.0f MiB, target <= %.0f  %s" %
                   (what, size, peak, target, "ok" if peak <= target else "MISSED"))

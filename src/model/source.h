@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "runtime/bytefile.h"
 #include "runtime/dates.h"
@@ -18,6 +19,10 @@ class Source {
     static Source file(std::string path, std::string subtype = "");
     // Bytes that stand for a file of that name (its extension chooses the decoder).
     static Source memory(std::string bytes, std::string name, std::string subtype = "");
+    // The same over bytes held elsewhere, which `owner` keeps (never copied for a decoder that
+    // reads them where they are, through bytes()).
+    static Source memory(std::string_view bytes, std::shared_ptr<const void> owner,
+                         std::string name, std::string subtype = "");
 
     const std::string& path() const { return path_; } // the file, or the name given for bytes
     const std::string& subtype() const { return subtype_; }
@@ -33,7 +38,8 @@ class Source {
   private:
     std::string path_, subtype_;
     bool inMemory_ = false;
-    std::shared_ptr<std::string> memory_;
+    std::string_view memory_;                 // the bytes in memory
+    std::shared_ptr<const void> memoryOwner_; // what keeps them
     mutable std::shared_ptr<ByteFile> bytes_;
 };
 

@@ -418,6 +418,21 @@ std::string bufferBytes(const py::handle& source) {
     return bytes;
 }
 
+// The source of bytes given for a file. A bytes object, which nothing can change, is read where
+// it stands (a large one is never copied), the source holding a reference to it; the bytes of
+// another object are copied, so that no other thread changes them while they are decoded.
+Source bytesSource(const py::handle& source, const std::string& name, const std::string& subtype) {
+    if (!PyBytes_Check(source.ptr())) return Source::memory(bufferBytes(source), name, subtype);
+    const std::string_view bytes(PyBytes_AS_STRING(source.ptr()),
+                                 static_cast<std::size_t>(PyBytes_GET_SIZE(source.ptr())));
+    const std::shared_ptr<const void> owner(
+        new py::object(py::reinterpret_borrow<py::object>(source)), [](py::object* held) {
+            const py::gil_scoped_acquire hold; // whichever thread lets the source go
+            delete held;
+        });
+    return Source::memory(bytes, owner, name, subtype);
+}
+
 // The extension that format= names ("cnf" or ".cnf"): the decoder is the one of a file with
 // that extension.
 std::string formatExtension(const std::string& format) {
@@ -448,7 +463,7 @@ ReadInput readInput(const py::object& source, const std::string& subtype,
         if (!format || format->empty())
             throw py::value_error("bytes need format= naming their extension ('cnf')");
         in.file = "input." + formatExtension(*format);
-        in.source = Source::memory(bufferBytes(source), in.file, subtype);
+        in.source = bytesSource(source, in.file, subtype);
         return in;
     }
     in.file = pathText(source);

@@ -6,6 +6,8 @@
 #include "runtime/stop.h"
 #include "runtime/textfile.h"
 
+#include <utility>
+
 namespace trelvo {
 namespace {
 // Smaller files are read whole: reading is as quick, and the bytes are the process's own.
@@ -33,13 +35,23 @@ ByteFile ByteFile::fromBytes(std::string bytes) {
     return f;
 }
 
+ByteFile ByteFile::over(std::string_view bytes, std::shared_ptr<const void> owner) {
+    ByteFile f;
+    f.owner_ = std::move(owner);
+    f.elsewhere_ = bytes;
+    f.rebind();
+    return f;
+}
+
 ByteFile::ByteFile(const ByteFile& o)
-    : held_(o.held_), mapped_(o.mapped_), claim_(o.claim_), pos_(o.pos_) {
+    : held_(o.held_), mapped_(o.mapped_), owner_(o.owner_), elsewhere_(o.elsewhere_),
+      claim_(o.claim_), pos_(o.pos_) {
     rebind();
 }
 
 ByteFile::ByteFile(ByteFile&& o) noexcept
-    : held_(std::move(o.held_)), mapped_(std::move(o.mapped_)), copy_(std::move(o.copy_)),
+    : held_(std::move(o.held_)), mapped_(std::move(o.mapped_)), owner_(std::move(o.owner_)),
+      elsewhere_(std::exchange(o.elsewhere_, {})), copy_(std::move(o.copy_)),
       claim_(std::move(o.claim_)), pos_(o.pos_) {
     rebind();
     o.rebind();
@@ -49,6 +61,8 @@ ByteFile& ByteFile::operator=(const ByteFile& o) {
     if (this != &o) {
         held_ = o.held_;
         mapped_ = o.mapped_;
+        owner_ = o.owner_;
+        elsewhere_ = o.elsewhere_;
         copy_.clear();
         claim_ = o.claim_;
         pos_ = o.pos_;
@@ -61,6 +75,8 @@ ByteFile& ByteFile::operator=(ByteFile&& o) noexcept {
     if (this != &o) {
         held_ = std::move(o.held_);
         mapped_ = std::move(o.mapped_);
+        owner_ = std::move(o.owner_);
+        elsewhere_ = std::exchange(o.elsewhere_, {});
         copy_ = std::move(o.copy_);
         claim_ = std::move(o.claim_);
         pos_ = o.pos_;
@@ -76,6 +92,9 @@ void ByteFile::rebind() {
     if (mapped_) {
         data_ = mapped_->view().data();
         size_ = mapped_->view().size();
+    } else if (elsewhere_.data()) {
+        data_ = elsewhere_.data();
+        size_ = elsewhere_.size();
     } else {
         data_ = held_.data();
         size_ = held_.size();
@@ -84,9 +103,13 @@ void ByteFile::rebind() {
 
 const std::string& ByteFile::bytes() const {
     stopPoint(size_);
-    if (!mapped_) return held_;
+    if (!mapped_ && !elsewhere_.data()) return held_;
     if (copy_.size() != size_) copy_.assign(data_, size_);
     return copy_;
+}
+
+void ByteFile::givenBack(std::size_t from, std::size_t to) const {
+    if (mapped_) mapped_->giveBack(from, to);
 }
 
 bool ByteFile::readRaw(std::int64_t pos, void* target, std::size_t n) const {
@@ -108,9 +131,19 @@ std::string ByteFile::text(std::int64_t pos, std::size_t n) const {
 std::int64_t ByteFile::find(std::string_view needle, std::int64_t from) const {
     if (from < 0) from = 0;
     if (from > length()) return -1;
-    stopPoint(static_cast<std::size_t>(length() - from));
-    const std::size_t p = view().find(needle, static_cast<std::size_t>(from));
-    return p == std::string::npos ? -1 : static_cast<std::int64_t>(p);
+    if (needle.empty()) return from;
+    // pieces that overlap by the needle's length less one, so that no occurrence is cut
+    const std::string_view all = view();
+    const std::size_t step = std::max(kPiece, needle.size());
+    for (std::size_t at = static_cast<std::size_t>(from);;) {
+        const std::size_t end = std::min(all.size(), at + step + needle.size() - 1);
+        stopPoint(end - at);
+        const std::size_t p = all.substr(0, end).find(needle, at);
+        if (p != std::string_view::npos) return static_cast<std::int64_t>(p);
+        if (end == all.size()) return -1;
+        givenBack(at, at + step); // a piece passed over, as readPieces does
+        at += step;
+    }
 }
 
 void ByteFile::require(std::int64_t pos, std::int64_t n, const std::string& what) const {

@@ -4,6 +4,7 @@
 // what it held in their place.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -11,6 +12,8 @@
 #include <string_view>
 #include <type_traits>
 #include <vector>
+
+#include "runtime/stop.h"
 
 namespace trelvo {
 
@@ -23,6 +26,8 @@ class ByteFile {
     // or is not a regular file. Its bytes are those it held when opened.
     explicit ByteFile(const std::string& path);
     static ByteFile fromBytes(std::string bytes);
+    // Bytes held elsewhere, which `owner` keeps for as long as any copy of the object lives.
+    static ByteFile over(std::string_view bytes, std::shared_ptr<const void> owner);
     ByteFile(const ByteFile& other);
     ByteFile(ByteFile&& other) noexcept;
     ByteFile& operator=(const ByteFile& other);
@@ -34,8 +39,27 @@ class ByteFile {
     void seek(std::int64_t pos) { pos_ = pos < 0 ? 0 : pos; }
     // All bytes, without a copy.
     std::string_view view() const { return {data_, size_}; }
-    // All bytes as a text: a mapped file is copied into memory the first time.
+    // All bytes as a text: a mapped file (or bytes held elsewhere) is copied into memory the
+    // first time.
     const std::string& bytes() const;
+
+    // Goes once through `stretch`, a part of view(), from its start, a piece at a time:
+    // `read(piece)` for each piece in order, until it returns false. Before each piece a stop
+    // point is passed, and after it a mapped file gives back the memory of the pages gone
+    // through (they are read from the file again if they are asked for again), so that a
+    // decoder that reads a large input once holds only a piece of it.
+    template <class Read>
+    void readPieces(std::string_view stretch, Read&& read) const {
+        const std::size_t first = static_cast<std::size_t>(stretch.data() - data_);
+        for (std::size_t at = 0; at < stretch.size();) {
+            const std::size_t n = std::min(kPiece, stretch.size() - at);
+            stopPoint(n);
+            const bool more = read(stretch.substr(at, n));
+            at += n;
+            givenBack(first, first + at);
+            if (!more) return;
+        }
+    }
 
     // Copies the bytes at `pos` that are in the file over the target; true when all were there.
     bool readRaw(std::int64_t pos, void* target, std::size_t n) const;
@@ -78,7 +102,9 @@ class ByteFile {
     // that was not read holds blanks).
     std::string text(std::int64_t pos, std::size_t n) const;
 
-    // The offset of the first occurrence of `needle` at or after `from`, -1 when none.
+    // The offset of the first occurrence of `needle` at or after `from`, -1 when none. A long
+    // search goes a piece at a time as readPieces does, with a stop point before each piece and
+    // the memory of the pieces passed over given back.
     std::int64_t find(std::string_view needle, std::int64_t from = 0) const;
 
     // For the data that the file's own header (or its format) declares: failure 62 unless the
@@ -87,12 +113,16 @@ class ByteFile {
     void require(std::int64_t pos, std::int64_t n, const std::string& what) const;
 
   private:
+    static constexpr std::size_t kPiece = std::size_t{1} << 20; // see readPieces
     ByteFile() = default;
     void rebind(); // points data_ at what the object holds
+    void givenBack(std::size_t from, std::size_t to) const;
     const char* data_ = "";
     std::size_t size_ = 0;
     std::string held_;                             // the bytes read into memory
     std::shared_ptr<const InputBytes> mapped_;     // or the mapping of a large file
+    std::shared_ptr<const void> owner_;            // or what holds the bytes elsewhere
+    std::string_view elsewhere_;                   // those bytes
     mutable std::string copy_;                     // bytes() of a mapped file
     std::shared_ptr<const ProtectedInputs> claim_; // no output replaces the file while read
     std::int64_t pos_ = 0;

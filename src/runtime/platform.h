@@ -62,6 +62,10 @@ class InputBytes {
     // on were not there (a mapped file reads zeros in their place, instead of ending the
     // process); the conversion that read them must fail.
     bool cutShort() const;
+    // Gives the memory of the mapped pages that lie wholly within [from, to) back to the system:
+    // a later read of them reads the file again (from the system's cache). Nothing for a file
+    // read into memory.
+    void giveBack(std::size_t from, std::size_t to) const;
     // Set when the object ends and the file was found cut short: for whoever must know after.
     std::shared_ptr<std::atomic<bool>> cutNote;
     // Read whole into `text`: the content is then moved out of the object.

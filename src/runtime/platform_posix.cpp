@@ -156,6 +156,17 @@ bool InputBytes::cutShort() const {
     return cut_ || (map_ && mappedCut(map_));
 }
 
+void InputBytes::giveBack(std::size_t from, std::size_t to) const {
+    if (!map_ || to > size_) return;
+    const std::size_t page = static_cast<std::size_t>(pageSize);
+    // the mapping starts on a page; a page only partly within the range stays
+    from = (from + page - 1) / page * page;
+    to = to / page * page;
+    // pages that are only read: dropping them loses nothing (nor the zeros that stand for the
+    // bytes of a file cut short)
+    if (from < to) ::madvise(static_cast<char*>(map_) + from, to - from, MADV_DONTNEED);
+}
+
 InputBytes::~InputBytes() {
     if (cutNote && cutShort()) cutNote->store(true);
     if (!map_) return;

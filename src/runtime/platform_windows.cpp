@@ -201,6 +201,17 @@ InputBytes::~InputBytes() {
     if (map_) UnmapViewOfFile(map_);
 }
 
+void InputBytes::giveBack(std::size_t from, std::size_t to) const {
+    if (!map_ || to > size_) return;
+    SYSTEM_INFO info;
+    GetSystemInfo(&info);
+    const std::size_t page = info.dwPageSize;
+    from = (from + page - 1) / page * page;
+    to = to / page * page;
+    // unlocking pages that were never locked takes them out of the working set
+    if (from < to) VirtualUnlock(static_cast<char*>(map_) + from, to - from);
+}
+
 bool InputBytes::cutShort() const {
     return cut_; // a mapped file cannot be cut short on Windows
 }

@@ -191,6 +191,23 @@ def test_bytes_read_as_the_file(folder):
         assert b.source is None
     with pytest.raises(ValueError):
         trelvo.read(b"1 2 3")
+    # a bytes object is read where it stands, the others copied: the same spectrum, and the
+    # object held only while it is read, also when the read fails
+    class Named(bytes):
+        pass
+
+    data = (folder / "spec.cnf").read_bytes()
+    (a,) = trelvo.read(data, format="cnf")
+    for given in (Named(data), bytearray(data), memoryview(data)):
+        (b,) = trelvo.read(given, format="cnf")
+        numpy.testing.assert_array_equal(a.counts, b.counts)
+    held = sys.getrefcount(data)
+    trelvo.read(data, format="cnf")
+    cut = b'<?xml version="1.0"?>\r\n<GAML>\r\n<Xdata>\r\n<values>AAAA\r\n'  # no "</values>"
+    cut_held = sys.getrefcount(cut)
+    with pytest.raises(trelvo.ConversionError):
+        trelvo.read(cut, format="gaml")
+    assert sys.getrefcount(data) == held and sys.getrefcount(cut) == cut_held
 
 
 def test_every_family_reads_into_the_model(folder):
@@ -497,9 +514,10 @@ def test_formats_and_help():
     assert "as the file stores it" in trelvo.Spectrum.live_time.__doc__
 
 
-def large_gaml(path, floats=3 << 20):
-    """A GAML file of two base64 blocks of 32-bit floats (about 22 MB for the default)."""
-    code = base64.encodebytes(struct.pack("<%df" % floats, *range(floats)))
+def large_gaml(path, floats=8 << 20):
+    """A GAML file of two base64 blocks of 32-bit floats 0, 1, 2, ... (about 58 MB for the
+    default: a read long enough for a signal to come while it works)."""
+    code = base64.encodebytes(numpy.arange(floats, dtype="<f4").tobytes())
     code = code.replace(b"\n", b"\r\n")
     path.write_bytes(b'<?xml version="1.0"?>\r\n<GAML name="t">\r\n<Xdata units="nm">\r\n'
                      b'<values format="FLOAT32">\r\n' + code + b"</values>\r\n</Xdata>\r\n"
@@ -553,6 +571,9 @@ def test_ctrl_c_stops_a_read_and_a_conversion(tmp_path):
     assert path.read_bytes() == data
     # and a read or a conversion that no signal stops still gives everything
     spectrum = trelvo.read(path)[0]
-    assert len(spectrum) == 3 << 20 and spectrum.y[-1] == (3 << 20) - 1
-    assert trelvo.convert(path, output_dir=out).ok
-    assert files_of(out) == ["large.hdr", "large.odf"]
+    assert len(spectrum) == 8 << 20 and spectrum.y[-1] == (8 << 20) - 1
+    assert spectrum.x[-1] == (8 << 20) - 1
+    small = tmp_path / "small.gaml"
+    large_gaml(small, 1 << 16)
+    assert trelvo.convert(small, output_dir=out).ok
+    assert files_of(out) == ["small.hdr", "small.odf"]

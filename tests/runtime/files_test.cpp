@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #ifndef _WIN32
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -306,6 +307,45 @@ TEST(Inputs, ALargeFileIsMappedAndReadsAsASmallOne) {
     EXPECT_EQ(copy.bytes().size(), 9u << 20);
     EXPECT_EQ(copy.bytes().substr(128, 4), "DICM");
     EXPECT_EQ(moved.u8(131), 'M');
+}
+
+// A search and a pass in pieces: a needle across the pieces' border is found, and the pages a
+// mapped file gives back read the same bytes again; the same for bytes held or held elsewhere.
+TEST(Inputs, SearchesAndPassesInPiecesReadEveryByteOnce) {
+    test::TempDir dir;
+    const std::string path = dir.file("big.raw");
+    auto content = std::make_shared<std::string>(9u << 20, '\0');
+    std::string& bytes = *content;
+    for (std::size_t k = 0; k < bytes.size(); ++k) bytes[k] = static_cast<char>(k * 7919 % 251);
+    const std::size_t border = std::size_t{1} << 20, later = (5u << 20) + 1;
+    bytes.replace(border - 3, 6, "NEEDLE");
+    bytes.replace(later, 6, "NEEDLE");
+    writeBytes(path, bytes);
+    const ByteFile files[] = {ByteFile(path), ByteFile::fromBytes(bytes),
+                              ByteFile::over(*content, content)};
+    for (const ByteFile& f : files) {
+        ASSERT_EQ(f.view(), bytes);
+        EXPECT_EQ(f.find("NEEDLE"), static_cast<std::int64_t>(border - 3));
+        EXPECT_EQ(f.find("NEEDLE", border - 2), static_cast<std::int64_t>(later));
+        EXPECT_EQ(f.find("NEEDLES"), -1);
+        EXPECT_EQ(f.find("", 7), 7);
+        EXPECT_EQ(f.find("N", f.length()), -1);
+        const std::string_view stretch = f.view().substr(100, (3u << 20) + 17);
+        std::string passed;
+        std::size_t pieces = 0;
+        f.readPieces(stretch, [&](std::string_view piece) {
+            EXPECT_LE(piece.size(), border);
+            passed += piece;
+            return ++pieces > 0;
+        });
+        EXPECT_EQ(pieces, 4u);
+        EXPECT_EQ(passed, stretch);
+        EXPECT_EQ(f.view(), bytes); // read again after the pages were given back
+        pieces = 0;
+        f.readPieces(stretch, [&](std::string_view) { return ++pieces > 1; });
+        EXPECT_EQ(pieces, 1u); // ended by its reader
+    }
+    EXPECT_EQ(ByteFile::over(*content, content).bytes(), bytes);
 }
 
 TEST(Inputs, AMappedFileCutShortMeanwhileReadsZerosAndNeverEndsTheProcess) {

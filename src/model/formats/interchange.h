@@ -55,6 +55,7 @@ struct GamlBlock {
     std::optional<std::string> valuesTag; // its values tag, trimmed
     // the base64 text as the stretch of the input that holds it, line ends and all
     std::string_view text;
+    std::size_t characters = 0; // those of the text other than line ends, where it was decoded
     std::int64_t decodedBytes = 0;
     std::size_t width = 4; // bytes a value: 8 for FLOAT64, 4 for 32-bit floats
 };

@@ -9,6 +9,7 @@
 #include "model/formats/interchange.h"
 #include "readers/interchange/interchange.h"
 
+#include "runtime/bytefile.h"
 #include "runtime/dates.h"
 #include "runtime/failure.h"
 #include "runtime/files.h"
@@ -46,15 +47,19 @@ void writeStandardCopy(const std::string& path, std::string_view bytes, Session&
     out.close();
 }
 
-// A base64 text as one line of the header file, written from where it stands in the input.
-void writeText(TextWriter& hdr, std::string_view stretch) {
+// A base64 text as one line of the header file, written from where it stands in the input,
+// which is read once more, a piece at a time.
+void writeText(TextWriter& hdr, const ByteFile& input, std::string_view stretch) {
     auto lineEnd = [](char c) { return c == '\r' || c == '\n'; };
-    for (std::size_t k = 0; k < stretch.size();) {
-        std::size_t e = k;
-        while (e < stretch.size() && !lineEnd(stretch[e])) ++e;
-        hdr.text(stretch.substr(k, e - k));
-        for (k = e; k < stretch.size() && lineEnd(stretch[k]);) ++k;
-    }
+    input.readPieces(stretch, [&](std::string_view piece) {
+        for (std::size_t k = 0; k < piece.size();) {
+            std::size_t e = k;
+            while (e < piece.size() && !lineEnd(piece[e])) ++e;
+            hdr.text(piece.substr(k, e - k));
+            for (k = e; k < piece.size() && lineEnd(piece[k]);) ++k;
+        }
+        return true;
+    });
     hdr.endLine();
 }
 
@@ -80,7 +85,8 @@ const std::string& rejectionOf(const GamlValues& v) {
 }
 
 // The lines of one block: the element, its values tag, the base64 text and the decoded length;
-// false where the conversion ends (the element or its values missing, nothing decoded).
+// false where the conversion ends (the element or its values missing, nothing decoded), the
+// header file then closed.
 bool writeBlock(TextWriter& hdr, const std::string& hdrPath, Session& s, const GamlValues& v,
                 const GamlBlock& block, const char* axis) {
     if (!block.element) {
@@ -93,12 +99,13 @@ bool writeBlock(TextWriter& hdr, const std::string& hdrPath, Session& s, const G
         return false;
     }
     hdr.line(*block.valuesTag);
-    writeText(hdr, block.text);
+    writeText(hdr, v.source.bytes(), block.text);
     // nothing decoded: an empty text, or one the base64 decoder turned away
     if (block.decodedBytes == 0 && v.rejected) s.reject(*v.rejected, Icon::None);
     writeLength(hdr, block.decodedBytes, axis, block.width);
+    if (block.decodedBytes > 0) return true;
     hdr.close();
-    return block.decodedBytes > 0;
+    return false;
 }
 
 } // namespace
@@ -126,11 +133,10 @@ void renderGaml(RenderCall& c) {
             return;
         }
         hdr.line(v.secondLine);
+        // the file was decoded whole: where the header ends is known, and it is written at once
         if (!writeBlock(hdr, hdrPath, s, v, v.x, "X")) return;
-    }
-    {
-        TextWriter hdr(hdrPath, TextWriter::Mode::Append, sep);
         if (!writeBlock(hdr, hdrPath, s, v, v.y, "Y")) return;
+        hdr.close();
     }
 
     TextWriter odf(base + ".odf", TextWriter::Mode::Create, sep);

@@ -21,6 +21,7 @@
 
 #include "readers/interchange/base64.h"
 #include "readers/interchange/blanks.h"
+#include "runtime/bytefile.h"
 #include "runtime/failure.h"
 #include "runtime/scan.h"
 #include "runtime/textfile.h"
@@ -44,6 +45,7 @@ class Lines {
     Lines(std::string_view text, bool extraLine) : t_(text), extra_(extraLine) {}
     bool eof() const { return pos_ >= t_.size() && !extra_; }
     std::size_t position() const { return pos_; }
+    void seek(std::size_t pos) { pos_ = pos; } // a line's start
     std::string_view text() const { return t_; }
     // The next line without its line end; past the end failure 62.
     std::string_view line() {
@@ -129,28 +131,85 @@ bool lineEnd(char c) {
     return c == '\r' || c == '\n';
 }
 
+// Where the first line from `from` (a line's start) on that holds only "</values>", between
+// blanks, starts; failure 62 where none does. The input is searched for the tag, not read a
+// line at a time.
+std::size_t closingLine(const ByteFile& file, std::size_t from) {
+    constexpr std::string_view kTag = "</values>";
+    const std::string_view t = file.view();
+    for (std::int64_t at = file.find(kTag, static_cast<std::int64_t>(from)); at >= 0;
+         at = file.find(kTag, at + 1)) {
+        std::size_t start = static_cast<std::size_t>(at), end = start + kTag.size();
+        while (start > from && t[start - 1] == ' ') --start;
+        while (end < t.size() && t[end] == ' ') ++end;
+        if ((start == from || lineEnd(t[start - 1])) && (end == t.size() || lineEnd(t[end])))
+            return start;
+    }
+    fail(err::PastEnd);
+}
+
+// A block's decoded bytes kept as they are: the conversion writes its values from them.
+class KeptBytes : public DecodedBytes {
+  public:
+    KeptBytes(std::string& bytes, std::size_t atMost) : bytes_(bytes) { bytes_.reserve(atMost); }
+    void take(const char* bytes, std::size_t n) override { bytes_.append(bytes, n); }
+
+  private:
+    std::string& bytes_;
+};
+
+// A block's decoded bytes read as its values at once (the model), so that its bytes are never
+// held whole; the bytes of a last value that is not whole are left.
+class ValuesOfBytes : public DecodedBytes {
+  public:
+    ValuesOfBytes(GamlCoding coding, std::vector<double>& values, std::size_t atMostBytes)
+        : coding_(coding), values_(values) {
+        values_.clear();
+        values_.reserve(atMostBytes / coding.width);
+    }
+    void take(const char* bytes, std::size_t n) override {
+        const char* const end = bytes + n;
+        const std::size_t width = coding_.width;
+        if (held_ > 0) { // a value begun in the last piece
+            const std::size_t k = std::min(width - held_, n);
+            std::memcpy(partial_ + held_, bytes, k);
+            held_ += k;
+            bytes += k;
+            if (held_ < width) return;
+            values_.push_back(coding_.value(partial_));
+            held_ = 0;
+        }
+        for (; end - bytes >= static_cast<std::ptrdiff_t>(width); bytes += width)
+            values_.push_back(coding_.value(bytes));
+        held_ = static_cast<std::size_t>(end - bytes);
+        std::memcpy(partial_, bytes, held_);
+    }
+
+  private:
+    GamlCoding coding_;
+    std::vector<double>& values_;
+    char partial_[8] = {};
+    std::size_t held_ = 0;
+};
+
 // The decoded bytes of a base64 text, their count kept in the meta (the text itself is a
-// field left empty here); false where there are none (an empty text, or one the decoder
-// rejects: then the message is kept too). The decoder passes over line ends.
-bool decodeBlock(std::string_view code, Spectrum& sp, GamlValues& v, GamlBlock& block,
-                 const char* codeKey, const char* countKey, std::string& decoded) {
-    const bool legal = decodeBase64(code, decoded);
+// field left empty here) and in the block; false where there are none (an empty text, or one
+// the decoder rejects: then the message is kept too, and what was decoded is dropped). The
+// decoder passes over line ends.
+bool decodeBlock(const ByteFile& file, std::string_view code, Spectrum& sp, GamlValues& v,
+                 GamlBlock& block, const char* codeKey, const char* countKey,
+                 DecodedBytes& decoded) {
+    const Base64Read read = decodeBase64(file, code, decoded);
     block.text = code;
-    block.decodedBytes = static_cast<std::int64_t>(decoded.size());
+    block.characters = read.characters;
+    block.decodedBytes = static_cast<std::int64_t>(read.bytes);
     sp.meta.add(codeKey, std::string());
-    sp.meta.addInteger(countKey, static_cast<long long>(decoded.size()));
-    if (!legal) {
+    sp.meta.addInteger(countKey, static_cast<long long>(read.bytes));
+    if (!read.legal) {
         if (!v.rejected) v.rejected = kBase64Rejected;
         sp.meta.add("rejected", std::string(kBase64Rejected));
     }
-    return !decoded.empty();
-}
-
-// The first n values of a block.
-std::vector<double> valuesOf(const std::string& bytes, GamlCoding coding, std::size_t n) {
-    std::vector<double> values(n);
-    for (std::size_t k = 0; k < n; ++k) values[k] = coding.value(bytes, k);
-    return values;
+    return read.bytes > 0;
 }
 
 void setText(Fields& meta, std::string_view key, std::string text) {
@@ -163,8 +222,7 @@ void setText(Fields& meta, std::string_view key, std::string text) {
 
 } // namespace
 
-double GamlCoding::value(const std::string& bytes, std::size_t k) const {
-    const char* at = bytes.data() + width * k;
+double GamlCoding::value(const char* at) const {
     if (width == 8) {
         std::uint64_t u;
         std::memcpy(&u, at, 8);
@@ -188,25 +246,46 @@ std::string withoutLineEnds(std::string_view stretch) {
     return text;
 }
 
-GamlRead readGaml(const Source& src) {
+namespace {
+
+// The file read with the blocks' bytes kept (the conversion), or decoded into the spectrum's
+// values at once (the model: `x` holds every abscissa, `y` the ordinates).
+GamlRead readGaml(const Source& src, bool intoValues) {
     GamlRead r;
     const auto values = std::make_shared<GamlValues>();
     GamlValues& v = *values;
     v.source = src;
     r.d.values = values;
-    const std::string_view bytes = v.source.bytes().view();
+    const ByteFile& file = v.source.bytes();
+    const std::string_view bytes = file.view();
     Decoded& d = r.d;
     d.format = "gaml";
     Spectrum& sp = d.spectra.emplace_back();
     Fields& meta = sp.meta;
-    const bool lfOnly = bytes.find('\r') == std::string_view::npos;
+    // a block's decoded bytes: at most three for every four characters of its stretch
+    auto decode = [&](GamlBlock& block, GamlCoding coding, std::string& kept,
+                      std::vector<double>& decoded, const char* codeKey, const char* countKey) {
+        const std::size_t atMost = block.text.size() / 4 * 3 + 3;
+        bool any;
+        if (intoValues) {
+            ValuesOfBytes into(coding, decoded, atMost);
+            any = decodeBlock(file, block.text, sp, v, block, codeKey, countKey, into);
+            if (!any) decoded = {};
+        } else {
+            KeptBytes into(kept, atMost);
+            any = decodeBlock(file, block.text, sp, v, block, codeKey, countKey, into);
+            if (!any) kept = {};
+        }
+        return any;
+    };
+    const bool lfOnly = file.find("\r") < 0;
     v.lfOnly = lfOnly;
     d.fileMeta.add("line ends", std::string(lfOnly ? "LF" : "CR"));
     Lines in(bytes, lfOnly && (bytes.empty() || bytes.back() == '\n'));
     auto rejected = [&](const char* text) {
         if (!v.rejected) v.rejected = text;
         meta.add("rejected", std::string(text));
-        return r;
+        return std::move(r); // not a copy of the bytes decoded
     };
 
     const std::string_view first = in.line();
@@ -231,20 +310,23 @@ GamlRead readGaml(const Source& src) {
     r.xCoding = codingOf(*v.x.valuesTag);
     v.x.width = r.xCoding.width;
     const std::size_t xFrom = static_cast<std::size_t>(xStart.data() - bytes.data());
-    for (std::size_t xEnd = in.position();; xEnd = in.position()) {
-        line = in.line(); // past the end without "</values>": failure 62
-        if (trimBlanks(line) == "</values>") {
-            v.x.text = bytes.substr(xFrom, std::max(xEnd, xFrom) - xFrom);
-            break;
-        }
-    }
-    if (!decodeBlock(v.x.text, sp, v, v.x, "X values", "X bytes", r.xBytes)) return r;
+    const std::size_t xEnd = closingLine(file, in.position());
+    v.x.text = bytes.substr(xFrom, std::max(xEnd, xFrom) - xFrom);
+    in.seek(xEnd);
+    in.line(); // the "</values>" line
+    if (!decode(v.x, r.xCoding, r.xBytes, sp.x, "X values", "X bytes")) return r;
 
-    if (!findLine(in, "<Ydata", line)) return rejected("No Y data found. Conversion aborted!");
+    if (!findLine(in, "<Ydata", line)) {
+        sp.x = {}; // the abscissas stand only with their ordinates
+        return rejected("No Y data found. Conversion aborted!");
+    }
     v.y.element = trimBlanks(line);
     meta.add("Ydata", *v.y.element);
     sp.yUnit = attribute(line, "units");
-    if (!findLine(in, "<values", line)) return rejected("No Y values found. Conversion aborted!");
+    if (!findLine(in, "<values", line)) {
+        sp.x = {};
+        return rejected("No Y values found. Conversion aborted!");
+    }
     // the ordinate text ends at the first "<", on the tag's own line or after it
     const std::string_view yStart = valuesStart(line, meta, "Y values tag");
     v.y.valuesTag = meta.items.back().text;
@@ -254,8 +336,10 @@ GamlRead readGaml(const Source& src) {
     const std::size_t onTagLine = yStart.find('<');
     std::size_t yEnd = yFrom + onTagLine;
     if (onTagLine == std::string_view::npos) {
-        yEnd = bytes.find('<', std::min(in.position(), bytes.size()));
-        if (yEnd == std::string_view::npos) fail(err::PastEnd, "its values do not end in a tag");
+        const std::int64_t tag =
+            file.find("<", static_cast<std::int64_t>(std::min(in.position(), bytes.size())));
+        if (tag < 0) fail(err::PastEnd, "its values do not end in a tag");
+        yEnd = static_cast<std::size_t>(tag);
     }
     // without the blanks before its first character and after its last
     std::size_t from = yFrom, to = yEnd;
@@ -263,22 +347,31 @@ GamlRead readGaml(const Source& src) {
     while (from < to && skipped(bytes[from])) ++from;
     while (to > from && skipped(bytes[to - 1])) --to;
     v.y.text = bytes.substr(from, to - from);
-    if (!decodeBlock(v.y.text, sp, v, v.y, "Y values", "Y bytes", r.yBytes)) return r;
+    if (!decode(v.y, r.yCoding, r.yBytes, sp.y, "Y values", "Y bytes")) {
+        sp.x = {};
+        return r;
+    }
 
     // an ordinate without its abscissa
-    const std::size_t nX = r.xCoding.count(r.xBytes), nY = r.yCoding.count(r.yBytes);
+    const std::size_t nX = intoValues ? sp.x.size() : r.xCoding.count(r.xBytes);
+    const std::size_t nY = intoValues ? sp.y.size() : r.yCoding.count(r.yBytes);
     if (nX < nY)
         fail(err::Subscript, "it holds " + std::to_string(nY) + " ordinates but " +
                                  std::to_string(nX) + " abscissas");
     return r;
 }
 
+} // namespace
+
+GamlRead readGaml(const Source& src) {
+    return readGaml(src, false);
+}
+
 // The base64 text of a block as the model shows it: without its line ends, and of a text too
 // long to be shown whole only its start (limitForDisplay), made without a copy of the whole.
-std::string shownBase64(std::string_view stretch) {
-    const auto ends = std::count(stretch.begin(), stretch.end(), '\r') +
-                      std::count(stretch.begin(), stretch.end(), '\n');
-    const std::size_t size = stretch.size() - static_cast<std::size_t>(ends);
+std::string shownBase64(const GamlBlock& block) {
+    const std::string_view stretch = block.text;
+    const std::size_t size = block.characters;
     if (size <= kShownValueBytes) return withoutLineEnds(stretch);
     std::string start;
     for (std::size_t take = 2 * kShortenedValueBytes; start.size() <= kShortenedValueBytes;
@@ -288,16 +381,12 @@ std::string shownBase64(std::string_view stretch) {
 }
 
 Decoded decodeGaml(const Source& src) {
-    GamlRead r = readGaml(src);
+    GamlRead r = readGaml(src, true);
     Spectrum& sp = r.d.spectra.front();
     const GamlValues& v = r.d.formatValues<GamlValues>();
-    if (sp.meta.has("X values")) setText(sp.meta, "X values", shownBase64(v.x.text));
-    if (sp.meta.has("Y values")) setText(sp.meta, "Y values", shownBase64(v.y.text));
-    if (sp.meta.has("Y bytes") && !r.yBytes.empty()) {
-        const std::size_t n = r.yCoding.count(r.yBytes);
-        sp.x = valuesOf(r.xBytes, r.xCoding, n);
-        sp.y = valuesOf(r.yBytes, r.yCoding, n);
-    }
+    if (sp.meta.has("X values")) setText(sp.meta, "X values", shownBase64(v.x));
+    if (sp.meta.has("Y values")) setText(sp.meta, "Y values", shownBase64(v.y));
+    sp.x.resize(sp.y.size()); // an abscissa for each ordinate
     return std::move(r.d);
 }
 

@@ -23,7 +23,10 @@ struct GamlCoding {
     std::size_t width = 4;
     bool bigEndian = false;
     std::size_t count(const std::string& bytes) const { return bytes.size() / width; }
-    double value(const std::string& bytes, std::size_t k) const;
+    double value(const std::string& bytes, std::size_t k) const {
+        return value(bytes.data() + width * k);
+    }
+    double value(const char* at) const; // of the `width` bytes at `at`
 };
 
 // A GAML file read for its conversion: the model without the base64 texts and the values (its

@@ -1,5 +1,6 @@
 #include "readers/interchange/base64.h"
 
+#include "runtime/bytefile.h"
 #include "runtime/failure.h"
 #include "support/fixtures.h"
 
@@ -9,6 +10,7 @@ namespace trelvo {
 namespace {
 
 using test::Bench;
+using test::failureOf;
 
 constexpr char kRejected[] = "Not a legal or RFC 2045 compliant base64 string: conversion aborted!";
 
@@ -67,6 +69,73 @@ TEST(Base64Decode, MisplacedPaddingIsFailure5) {
         }
         EXPECT_TRUE(b.host.messages.empty());
     }
+}
+
+// The base64 text of `bytes` in lines of `width` characters, each ended by CR LF.
+std::string encoded(const std::string& bytes, std::size_t width) {
+    const std::string code = test::base64(bytes);
+    std::string text;
+    for (std::size_t k = 0; k < code.size(); k += width) text += code.substr(k, width) + "\r\n";
+    return text;
+}
+
+struct Collected : DecodedBytes {
+    std::string bytes;
+    void take(const char* b, std::size_t n) override { bytes.append(b, n); }
+};
+
+// Decoded as a stretch of an input, a piece at a time; the bytes dropped where it is rejected.
+Base64Read decodedInPieces(const std::string& text, std::string& bytes) {
+    const ByteFile file = ByteFile::fromBytes(text);
+    Collected out;
+    const Base64Read r = decodeBase64(file, file.view(), out);
+    EXPECT_EQ(out.bytes.size(), r.legal ? r.bytes : out.bytes.size());
+    bytes = r.legal ? out.bytes : std::string();
+    return r;
+}
+
+// Texts of megabytes, read in pieces: groups and line ends across the pieces' borders, and what
+// is found late in a text (an "=" inside a group, another character) decides as in a short one.
+TEST(Base64Decode, LongTextsDecodeAPieceAtATimeAsWhole) {
+    std::string bytes(1700000, '\0');
+    std::uint32_t seed = 99;
+    for (char& b : bytes) b = static_cast<char>((seed = seed * 1664525u + 1013904223u) >> 24);
+    for (const std::size_t width : {76u, 77u, 1u << 21}) {
+        for (const std::size_t cut : {0u, 1u, 2u}) { // "=" or "==" at the end, or none
+            const std::string whole = bytes.substr(0, bytes.size() - cut);
+            const std::string text = encoded(whole, width);
+            std::string out;
+            const Base64Read r = decodedInPieces(text, out);
+            EXPECT_TRUE(r.legal);
+            EXPECT_TRUE(out == whole) << width << " " << cut;
+            EXPECT_EQ(r.bytes, whole.size());
+            EXPECT_EQ(r.characters, (whole.size() + 2) / 3 * 4);
+            Bench b;
+            EXPECT_TRUE(Decode(text, b.s) == whole);
+        }
+    }
+    const std::string text = encoded(bytes, 76);
+    const std::size_t late = text.size() - 5000; // beyond the first pieces
+    std::string rejected = text, failing = text, both = text;
+    rejected[late] = '-';
+    failing.replace(late - late % 78, 4, "=AAA");
+    both.replace(100 - 100 % 78, 4, "=AAA");
+    both[late] = '\x80';
+    for (const std::string* t : {&rejected, &both}) {
+        std::string out = "x";
+        const Base64Read r = decodedInPieces(*t, out);
+        EXPECT_FALSE(r.legal);
+        EXPECT_EQ(r.bytes, 0u);
+        EXPECT_EQ(r.characters, text.size() / 78 * 76 + text.size() % 78 - 2);
+        EXPECT_EQ(out, "");
+        Bench b;
+        EXPECT_EQ(Decode(*t, b.s), "");
+        EXPECT_EQ(b.s.rejections, 1);
+    }
+    std::string out;
+    EXPECT_EQ(failureOf([&] { decodedInPieces(failing, out); }), err::InvalidCall);
+    Bench b;
+    EXPECT_EQ(failureOf([&] { Decode(failing, b.s); }), err::InvalidCall);
 }
 
 } // namespace

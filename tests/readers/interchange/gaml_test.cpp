@@ -459,6 +459,49 @@ TEST(GamlDecoder, LongBase64TextsAreHeldAsShownAndListedWhole) {
     EXPECT_NE(readBytes(r.hdr).find(text), std::string::npos);
 }
 
+// A file large enough to be mapped, its texts read in many pieces (lines of 77 characters, so
+// that groups and values cross the pieces' borders): the model's values are the conversion's,
+// as many abscissas as ordinates, from a bytes object too.
+TEST(GamlDecoder, ValuesOfAMappedFileReadInPieces) {
+    std::vector<double> xs(1000003), ys(999999);
+    for (std::size_t k = 0; k < xs.size(); ++k) xs[k] = static_cast<double>(k) / 16 - 7;
+    for (std::size_t k = 0; k < ys.size(); ++k) ys[k] = static_cast<double>(k % 4093) * 0.25;
+    auto block = [](const std::string& element, const std::string& tag, const std::string& text) {
+        std::vector<std::string> lines = {element, tag};
+        for (std::size_t k = 0; k < text.size(); k += 77) lines.push_back(text.substr(k, 77));
+        lines.push_back("</values>");
+        return lines;
+    };
+    const std::string xText = base64Of(packed(xs, 8, true)), yText = base64Of(packed(ys, 4, false));
+    std::vector<std::string> y =
+        block("<Ydata units=\"COUNTS\">", "<values format=\"FLOAT32\">", yText);
+    y.push_back("</Ydata>");
+    GamlRun r(join(gamlLines(block("<Xdata units=\"S\">",
+                                   "<values format=\"FLOAT64\" byteorder=\"MOTOROLA\">", xText),
+                             y),
+                   "\r\n"));
+    ASSERT_GT(fs::file_size(r.input), 8u << 20);
+    const Decoded d = decodeGaml(Source::file(r.input));
+    const Spectrum& sp = d.spectra.at(0);
+    EXPECT_TRUE(sp.y == ys);
+    EXPECT_TRUE(sp.x == std::vector<double>(xs.begin(), xs.begin() + ys.size()));
+    EXPECT_EQ(sp.meta.number("X bytes"), 8 * 1000003);
+    EXPECT_EQ(sp.meta.number("Y bytes"), 4 * 999999);
+    Fields shown;
+    shown.add("X values", xText);
+    limitForDisplay(shown);
+    EXPECT_EQ(sp.meta.text("X values"), shown.text("X values"));
+    const Decoded fromBytes = decodeGaml(Source::memory(readBytes(r.input), "m.gaml"));
+    EXPECT_TRUE(fromBytes.spectra.at(0).x == sp.x);
+    EXPECT_TRUE(fromBytes.spectra.at(0).y == ys);
+    r.convert();
+    const std::string odf = readBytes(r.odf);
+    EXPECT_EQ(static_cast<std::size_t>(std::count(odf.begin(), odf.end(), '\n')), ys.size());
+    EXPECT_EQ(odf.substr(0, 8), "-7,0\r\n-6");
+    const std::string last = "\r\n62492.875,326.5\r\n";
+    EXPECT_EQ(odf.substr(odf.size() - last.size()), last);
+}
+
 TEST(GamlReader, AbscissaBlockWithoutAWholeValueFound) {
     // found by fuzzing: one base64 character decodes to no byte at all, an empty array
     GamlRun r("\n<GAML\n<Xdata\n<values>A\r</values>");
