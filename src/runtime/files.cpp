@@ -379,36 +379,46 @@ struct WritingBehind::State {
             if (jobs.empty()) return;
             Job job = std::move(jobs.front());
             jobs.pop_front();
-            running = true;
-            const bool ended = failed.has_value();
-            hold.unlock();
-            std::vector<std::string> placed;
-            std::optional<Failure> f;
-            if (ended) {
-                removeWaiting(job.waiting); // the batch ended at an earlier input
-            } else {
-                try {
-                    f = placeOutputs(job.waiting, placed);
-                } catch (const std::bad_alloc&) {
-                    removeWaiting(job.waiting);
-                    f = Failure(7);
-                } catch (...) {
-                    removeWaiting(job.waiting);
-                    f = Failure(51);
-                }
-            }
-            hold.lock();
-            running = false;
-            forget(job);
-            if (f)
-                failed = Failed{job.tag, std::move(*f)};
-            else if (!ended)
-                finished.push_back(Finished{job.tag, std::move(placed)});
-            idle.notify_all();
+            place(job, hold);
         }
+    }
+    // Writes and names one input's outputs (`hold` holds the lock, and holds it again after).
+    void place(Job& job, std::unique_lock<std::mutex>& hold) {
+        running = true;
+        const bool ended = failed.has_value();
+        hold.unlock();
+        std::vector<std::string> placed;
+        std::optional<Failure> f;
+        if (ended) {
+            removeWaiting(job.waiting); // the batch ended at an earlier input
+        } else {
+            try {
+                f = placeOutputs(job.waiting, placed);
+            } catch (const std::bad_alloc&) {
+                removeWaiting(job.waiting);
+                f = Failure(7);
+            } catch (...) {
+                removeWaiting(job.waiting);
+                f = Failure(51);
+            }
+        }
+        hold.lock();
+        running = false;
+        forget(job);
+        if (f)
+            failed = Failed{job.tag, std::move(*f)};
+        else if (!ended)
+            finished.push_back(Finished{job.tag, std::move(placed)});
+        idle.notify_all();
     }
     void queue(Job job) {
         std::unique_lock<std::mutex> hold(lock);
+        if (!thread.joinable()) { // one processor: written now, on the batch's thread
+            for (const PendingOutputs::Waiting& w : job.waiting) ++names[w.absolute];
+            held += job.bytes;
+            place(job, hold);
+            return;
+        }
         idle.wait(hold, [&] { return held == 0 || held + job.bytes <= kHeldAtMost; });
         for (const PendingOutputs::Waiting& w : job.waiting) ++names[w.absolute];
         held += job.bytes;
@@ -431,7 +441,9 @@ struct WritingBehind::State {
 };
 
 WritingBehind::WritingBehind() : state_(std::make_unique<State>()) {
-    state_->thread = std::thread([s = state_.get()] { s->run(); });
+    // on one processor the thread would only take turns with the batch's: each input's outputs
+    // are then written and named as it ends, as they are held, in one step each
+    if (usableProcessors() > 1) state_->thread = std::thread([s = state_.get()] { s->run(); });
     behindHere = state_.get();
 }
 
@@ -442,7 +454,7 @@ WritingBehind::~WritingBehind() {
         state_->ending = true;
     }
     state_->work.notify_one();
-    state_->thread.join();
+    if (state_->thread.joinable()) state_->thread.join();
 }
 
 bool WritingBehind::available() {

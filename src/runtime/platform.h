@@ -155,6 +155,10 @@ void whenInterrupted(void (*action)());
 // Waits about a millisecond; also in a signal handler.
 void pauseBriefly();
 
+// How many processors this process may run on (at least 1): a process pinned to one gains
+// nothing from a second thread of work and pays for every switch between them.
+unsigned usableProcessors();
+
 // While one lives, the interruptions above wait (and come when it ends): for steps that must
 // not be cut between them, such as making a temporary file and noting it for removal.
 class InterruptionsHeld {
