@@ -593,6 +593,15 @@ ProtectedInputs::ProtectedInputs(const std::vector<std::string>& paths) {
             ++r.names[e.name];
 }
 
+ProtectedInputs::ProtectedInputs(const FileId& file) {
+    Entry& e = entries_.emplace_back();
+    e.exists = true;
+    e.id = file;
+    Registry& r = registry();
+    const std::lock_guard<std::mutex> hold(r.lock);
+    ++r.ids[e.id];
+}
+
 ProtectedInputs::~ProtectedInputs() {
     Registry& r = registry();
     const std::lock_guard<std::mutex> hold(r.lock);
@@ -603,9 +612,11 @@ ProtectedInputs::~ProtectedInputs() {
             release(r.names, e.name);
 }
 
-std::shared_ptr<const ProtectedInputs> protectInput(const std::string& path) {
+std::shared_ptr<const ProtectedInputs> protectInput(const std::string& path, const FileId* read) {
     // an output of this input held in memory: no file to protect
     if (heldAt(path)) return std::make_shared<const ProtectedInputs>(std::vector<std::string>{});
+    // the file that was read, whichever name led to it (an output read back: its temporary file)
+    if (read) return std::make_shared<const ProtectedInputs>(*read);
     // an output of this input read back: the file being read is the one that waits
     return std::make_shared<const ProtectedInputs>(std::vector<std::string>{readablePath(path)});
 }

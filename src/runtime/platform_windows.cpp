@@ -224,6 +224,8 @@ FileProblem openInput(const std::string& path, std::size_t mapFrom, InputBytes& 
         CloseHandle(h);
         return FileProblem::Failed;
     }
+    out.id_ = idOf(info);
+    out.identified_ = true;
     if (length >= mapFrom && length > 0) {
         // while a view of it is mapped, Windows refuses to cut the file short (the POSIX side's
         // bus errors cannot happen); the view keeps the file, so both handles close at once
