@@ -19,6 +19,7 @@
 #include <mutex>
 #include <new>
 #include <optional>
+#include <system_error>
 #include <thread>
 
 namespace trelvo {
@@ -62,7 +63,13 @@ class DecodingAhead final : public DecodedAhead {
         job->path = path;
         job->subtype = subtype;
         const std::lock_guard<std::mutex> hold(lock_);
-        if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+        if (!thread_.joinable()) {
+            try {
+                thread_ = std::thread([this] { run(); });
+            } catch (const std::system_error&) {
+                return; // no thread to spare: each input is decoded in its turn
+            }
+        }
         jobs_.push_back(std::move(job));
         changed_.notify_all();
     }

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <mutex>
 #include <new>
+#include <system_error>
 #include <thread>
 #include <unordered_map>
 #include <utility>
@@ -442,8 +443,14 @@ struct WritingBehind::State {
 
 WritingBehind::WritingBehind() : state_(std::make_unique<State>()) {
     // on one processor the thread would only take turns with the batch's: each input's outputs
-    // are then written and named as it ends, as they are held, in one step each
-    if (usableProcessors() > 1) state_->thread = std::thread([s = state_.get()] { s->run(); });
+    // are then written and named as it ends, as they are held, in one step each (and so they
+    // are where the system has no thread to spare)
+    if (usableProcessors() > 1) {
+        try {
+            state_->thread = std::thread([s = state_.get()] { s->run(); });
+        } catch (const std::system_error&) {
+        }
+    }
     behindHere = state_.get();
 }
 
