@@ -266,6 +266,8 @@ class Behind {
         double progress;
     };
     bool on() const { return writing_.has_value(); }
+    // Whether the writing of an earlier input's outputs has failed already.
+    bool failing() const { return writing_ && writing_->failing(); }
     void queued(Input input) { inputs_.push_back(std::move(input)); }
     // Notes the outputs that took their names.
     void collect() {
@@ -381,6 +383,9 @@ void RunBatch(Session& s) {
         }
         behind.collect();
         if (ahead) ahead->forget(input);
+        // the outputs of an earlier input could not be written: the batch ends with that
+        // failure instead of converting inputs whose outputs would be removed unwritten
+        if (behind.failing() && behind.failed()) return;
         if (outcome == Outcome::EndAtOnce) {
             behind.failed();
             return;

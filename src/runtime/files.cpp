@@ -486,6 +486,11 @@ std::optional<WritingBehind::Failed> WritingBehind::settle() {
     return state_->failed;
 }
 
+bool WritingBehind::failing() const {
+    const std::lock_guard<std::mutex> hold(state_->lock);
+    return state_->failed.has_value();
+}
+
 void settleOutputsBehind() {
     WritingBehind::State* const b = behindHere;
     if (!b) return;

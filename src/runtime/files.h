@@ -152,6 +152,9 @@ class WritingBehind {
     };
     // Waits for everything queued: the failure that ended the writing, if any.
     std::optional<Failed> settle();
+    // Whether the writing has failed already (without waiting): the inputs after the one that
+    // failed need not be converted.
+    bool failing() const;
 
     struct State;
 
