@@ -102,9 +102,16 @@ class ScriptHost : public Host {
     int rejectionsSeen_ = 0, partsFailedSeen_ = 0;
 };
 
-std::string absolutePath(const std::string& path) {
+// `cwd`: the working folder, asked once for a batch's names, or empty. A name of neither root
+// nor drive is that folder's on POSIX; Windows makes every other name whole its own way
+// (trailing dots and blanks dropped), so it is always asked there.
+std::string absolutePath(const std::string& path, const fs::path& cwd = {}) {
+    const fs::path name = filePath(path);
+    if (!cwd.empty() && !name.empty() && fs::path::preferred_separator == '/' &&
+        !name.has_root_name() && !name.has_root_directory())
+        return nameOf((cwd / name).lexically_normal());
     std::error_code ec;
-    const fs::path full = fs::absolute(filePath(path), ec);
+    const fs::path full = fs::absolute(name, ec);
     return ec ? path : nameOf(full.lexically_normal());
 }
 
@@ -159,7 +166,10 @@ ConvertReport convertFiles(const std::vector<std::string>& files, const ConvertO
     ConvertReport report;
     if (files.empty()) return report;
     std::vector<std::string> full;
-    for (const std::string& f : files) full.push_back(absolutePath(f));
+    std::error_code noFolder;
+    const fs::path cwd = fs::current_path(noFolder);
+    full.reserve(files.size());
+    for (const std::string& f : files) full.push_back(absolutePath(f, noFolder ? fs::path() : cwd));
     const std::string outputFolder =
         options.outputFolder.empty() ? std::string() : absolutePath(options.outputFolder);
 

@@ -8,6 +8,7 @@
 #include "runtime/files.h"
 #include "runtime/input_watch.h"
 #include "runtime/paths.h"
+#include "runtime/platform.h"
 #include "runtime/session.h"
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include <mutex>
 #include <new>
 #include <optional>
+#include <system_error>
 #include <thread>
 
 namespace trelvo {
@@ -44,20 +46,30 @@ struct SpeOff {
 class DecodingAhead final : public DecodedAhead {
   public:
     static constexpr std::uint64_t kLargest = std::uint64_t{1} << 20;
-    DecodingAhead() : thread_([this] { run(); }) {}
     ~DecodingAhead() override {
         {
             const std::lock_guard<std::mutex> hold(lock_);
             ending_ = true;
         }
         changed_.notify_all();
-        thread_.join();
+        if (thread_.joinable()) thread_.join();
     }
     void start(const std::string& path, const std::string& subtype) {
+        // an input whose extension is never decoded ahead does not wake the thread (which
+        // begins with the first input that may be)
+        const DispatchRow* byExtension = findRow(extensionTable(), extensionOf(path));
+        if (!byExtension || !byExtension->decodeAhead) return;
         auto job = std::make_shared<Job>();
         job->path = path;
         job->subtype = subtype;
         const std::lock_guard<std::mutex> hold(lock_);
+        if (!thread_.joinable()) {
+            try {
+                thread_ = std::thread([this] { run(); });
+            } catch (const std::system_error&) {
+                return; // no thread to spare: each input is decoded in its turn
+            }
+        }
         jobs_.push_back(std::move(job));
         changed_.notify_all();
     }
@@ -254,6 +266,8 @@ class Behind {
         double progress;
     };
     bool on() const { return writing_.has_value(); }
+    // Whether the writing of an earlier input's outputs has failed already.
+    bool failing() const { return writing_ && writing_->failing(); }
     void queued(Input input) { inputs_.push_back(std::move(input)); }
     // Notes the outputs that took their names.
     void collect() {
@@ -298,9 +312,10 @@ class Behind {
 void RunBatch(Session& s) {
     const ProtectedInputs inputs(s.List2);
     Behind behind(s);
-    // where the outputs are written behind, the next input is decoded ahead
+    // where the outputs are written behind, the next input is decoded ahead (on a second
+    // processor: on one, the decoding would only take turns with the rendering)
     std::optional<DecodingAhead> ahead;
-    if (behind.on()) ahead.emplace();
+    if (behind.on() && usableProcessors() > 1) ahead.emplace();
     const std::size_t entries = s.List1.size();
     s.stopRequested = false;
     s.waitCut = false;
@@ -368,6 +383,9 @@ void RunBatch(Session& s) {
         }
         behind.collect();
         if (ahead) ahead->forget(input);
+        // the outputs of an earlier input could not be written: the batch ends with that
+        // failure instead of converting inputs whose outputs would be removed unwritten
+        if (behind.failing() && behind.failed()) return;
         if (outcome == Outcome::EndAtOnce) {
             behind.failed();
             return;

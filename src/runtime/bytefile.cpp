@@ -17,6 +17,9 @@ constexpr std::size_t kMapFrom = 8u << 20;
 ByteFile::ByteFile(const std::string& path) {
     auto in = std::make_shared<InputBytes>();
     openInputOrFail(path, kMapFrom, *in);
+    FileId id;
+    const bool identified = in->id() != nullptr;
+    if (identified) id = *in->id();
     if (in->mapped()) {
         watchInput(path, in); // a file cut short while it is read fails the conversion
         noteInput(path, in);  // and so does what was decoded from it
@@ -24,7 +27,7 @@ ByteFile::ByteFile(const std::string& path) {
     } else {
         held_ = std::move(in->text);
     }
-    claim_ = protectInput(path);
+    claim_ = protectInput(path, identified ? &id : nullptr);
     rebind();
 }
 

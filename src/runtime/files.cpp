@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <mutex>
 #include <new>
+#include <system_error>
 #include <thread>
 #include <unordered_map>
 #include <utility>
@@ -379,36 +380,46 @@ struct WritingBehind::State {
             if (jobs.empty()) return;
             Job job = std::move(jobs.front());
             jobs.pop_front();
-            running = true;
-            const bool ended = failed.has_value();
-            hold.unlock();
-            std::vector<std::string> placed;
-            std::optional<Failure> f;
-            if (ended) {
-                removeWaiting(job.waiting); // the batch ended at an earlier input
-            } else {
-                try {
-                    f = placeOutputs(job.waiting, placed);
-                } catch (const std::bad_alloc&) {
-                    removeWaiting(job.waiting);
-                    f = Failure(7);
-                } catch (...) {
-                    removeWaiting(job.waiting);
-                    f = Failure(51);
-                }
-            }
-            hold.lock();
-            running = false;
-            forget(job);
-            if (f)
-                failed = Failed{job.tag, std::move(*f)};
-            else if (!ended)
-                finished.push_back(Finished{job.tag, std::move(placed)});
-            idle.notify_all();
+            place(job, hold);
         }
+    }
+    // Writes and names one input's outputs (`hold` holds the lock, and holds it again after).
+    void place(Job& job, std::unique_lock<std::mutex>& hold) {
+        running = true;
+        const bool ended = failed.has_value();
+        hold.unlock();
+        std::vector<std::string> placed;
+        std::optional<Failure> f;
+        if (ended) {
+            removeWaiting(job.waiting); // the batch ended at an earlier input
+        } else {
+            try {
+                f = placeOutputs(job.waiting, placed);
+            } catch (const std::bad_alloc&) {
+                removeWaiting(job.waiting);
+                f = Failure(7);
+            } catch (...) {
+                removeWaiting(job.waiting);
+                f = Failure(51);
+            }
+        }
+        hold.lock();
+        running = false;
+        forget(job);
+        if (f)
+            failed = Failed{job.tag, std::move(*f)};
+        else if (!ended)
+            finished.push_back(Finished{job.tag, std::move(placed)});
+        idle.notify_all();
     }
     void queue(Job job) {
         std::unique_lock<std::mutex> hold(lock);
+        if (!thread.joinable()) { // one processor: written now, on the batch's thread
+            for (const PendingOutputs::Waiting& w : job.waiting) ++names[w.absolute];
+            held += job.bytes;
+            place(job, hold);
+            return;
+        }
         idle.wait(hold, [&] { return held == 0 || held + job.bytes <= kHeldAtMost; });
         for (const PendingOutputs::Waiting& w : job.waiting) ++names[w.absolute];
         held += job.bytes;
@@ -431,7 +442,15 @@ struct WritingBehind::State {
 };
 
 WritingBehind::WritingBehind() : state_(std::make_unique<State>()) {
-    state_->thread = std::thread([s = state_.get()] { s->run(); });
+    // on one processor the thread would only take turns with the batch's: each input's outputs
+    // are then written and named as it ends, as they are held, in one step each (and so they
+    // are where the system has no thread to spare)
+    if (usableProcessors() > 1) {
+        try {
+            state_->thread = std::thread([s = state_.get()] { s->run(); });
+        } catch (const std::system_error&) {
+        }
+    }
     behindHere = state_.get();
 }
 
@@ -442,7 +461,7 @@ WritingBehind::~WritingBehind() {
         state_->ending = true;
     }
     state_->work.notify_one();
-    state_->thread.join();
+    if (state_->thread.joinable()) state_->thread.join();
 }
 
 bool WritingBehind::available() {
@@ -465,6 +484,11 @@ std::optional<WritingBehind::Failed> WritingBehind::settle() {
     const std::lock_guard<std::mutex> hold(state_->lock);
     state_->failedShown = true;
     return state_->failed;
+}
+
+bool WritingBehind::failing() const {
+    const std::lock_guard<std::mutex> hold(state_->lock);
+    return state_->failed.has_value();
 }
 
 void settleOutputsBehind() {
@@ -581,6 +605,15 @@ ProtectedInputs::ProtectedInputs(const std::vector<std::string>& paths) {
             ++r.names[e.name];
 }
 
+ProtectedInputs::ProtectedInputs(const FileId& file) {
+    Entry& e = entries_.emplace_back();
+    e.exists = true;
+    e.id = file;
+    Registry& r = registry();
+    const std::lock_guard<std::mutex> hold(r.lock);
+    ++r.ids[e.id];
+}
+
 ProtectedInputs::~ProtectedInputs() {
     Registry& r = registry();
     const std::lock_guard<std::mutex> hold(r.lock);
@@ -591,9 +624,11 @@ ProtectedInputs::~ProtectedInputs() {
             release(r.names, e.name);
 }
 
-std::shared_ptr<const ProtectedInputs> protectInput(const std::string& path) {
+std::shared_ptr<const ProtectedInputs> protectInput(const std::string& path, const FileId* read) {
     // an output of this input held in memory: no file to protect
     if (heldAt(path)) return std::make_shared<const ProtectedInputs>(std::vector<std::string>{});
+    // the file that was read, whichever name led to it (an output read back: its temporary file)
+    if (read) return std::make_shared<const ProtectedInputs>(*read);
     // an output of this input read back: the file being read is the one that waits
     return std::make_shared<const ProtectedInputs>(std::vector<std::string>{readablePath(path)});
 }

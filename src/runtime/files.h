@@ -33,6 +33,7 @@ namespace trelvo {
 class ProtectedInputs {
   public:
     explicit ProtectedInputs(const std::vector<std::string>& paths);
+    explicit ProtectedInputs(const FileId& file); // a file known by its identity
     ~ProtectedInputs();
     ProtectedInputs(const ProtectedInputs&) = delete;
     ProtectedInputs& operator=(const ProtectedInputs&) = delete;
@@ -45,8 +46,11 @@ class ProtectedInputs {
     };
     std::vector<Entry> entries_;
 };
-// A claim of one input, shared by the copies of the object that read it.
-std::shared_ptr<const ProtectedInputs> protectInput(const std::string& path);
+// A claim of one input, shared by the copies of the object that read it. `read`, where the
+// input's opening told it: the identity of the file that was read for it (which is then not
+// looked up again by its name).
+std::shared_ptr<const ProtectedInputs> protectInput(const std::string& path,
+                                                    const FileId* read = nullptr);
 
 // Whether a file written at `path` would replace a protected input.
 bool isProtectedInput(const std::string& path);
@@ -148,6 +152,9 @@ class WritingBehind {
     };
     // Waits for everything queued: the failure that ended the writing, if any.
     std::optional<Failed> settle();
+    // Whether the writing has failed already (without waiting): the inputs after the one that
+    // failed need not be converted.
+    bool failing() const;
 
     struct State;
 

@@ -70,6 +70,8 @@ class InputBytes {
     std::shared_ptr<std::atomic<bool>> cutNote;
     // Read whole into `text`: the content is then moved out of the object.
     std::string text;
+    // The identity of the file that was read, as the open file told it (none when it did not).
+    const FileId* id() const { return identified_ ? &id_ : nullptr; }
 
   private:
     friend FileProblem openInput(const std::string&, std::size_t, InputBytes&);
@@ -77,6 +79,8 @@ class InputBytes {
     std::size_t size_ = 0;
     void* map_ = nullptr;
     bool cut_ = false; // fewer bytes read than the file held at open
+    FileId id_;
+    bool identified_ = false;
 };
 // Opens an input: a file of at least `mapFrom` bytes is mapped, a smaller one read into
 // `out.text`. A pipe or a device is refused at once, never waited on.
@@ -158,6 +162,10 @@ void whenInterrupted(void (*action)());
 
 // Waits about a millisecond; also in a signal handler.
 void pauseBriefly();
+
+// How many processors this process may run on (at least 1): a process pinned to one gains
+// nothing from a second thread of work and pays for every switch between them.
+unsigned usableProcessors();
 
 // While one lives, the interruptions above wait (and come when it ends): for steps that must
 // not be cut between them, such as making a temporary file and noting it for removal.

@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <mutex>
+#include <sched.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <time.h>
@@ -177,7 +178,7 @@ InputBytes::~InputBytes() {
 namespace {
 // Reads or maps the regular file open at fd, which it closes.
 FileProblem load(int fd, std::size_t mapFrom, const char*& data, std::size_t& size, void*& map,
-                 std::string& text, bool& cut) {
+                 std::string& text, bool& cut, FileId* id = nullptr) {
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
         const int e = errno;
@@ -187,6 +188,10 @@ FileProblem load(int fd, std::size_t mapFrom, const char*& data, std::size_t& si
     if (!S_ISREG(st.st_mode)) {
         ::close(fd);
         return FileProblem::NotRegular;
+    }
+    if (id) {
+        id->device = static_cast<std::uint64_t>(st.st_dev);
+        id->node = static_cast<std::uint64_t>(st.st_ino);
     }
     const std::size_t length = static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 0);
     if (length >= mapFrom && length > 0) {
@@ -231,7 +236,10 @@ FileProblem openInput(const std::string& path, std::size_t mapFrom, InputBytes& 
     // without O_NONBLOCK opening a pipe waits for a writer
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) return problemOf(errno);
-    return load(fd, mapFrom, out.data_, out.size_, out.map_, out.text, out.cut_);
+    const FileProblem p =
+        load(fd, mapFrom, out.data_, out.size_, out.map_, out.text, out.cut_, &out.id_);
+    out.identified_ = p == FileProblem::None;
+    return p;
 }
 
 namespace {
@@ -524,6 +532,18 @@ std::vector<std::string> programArguments(int argc, char** argv) {
 void pauseBriefly() {
     const timespec millisecond{0, 1000000};
     ::nanosleep(&millisecond, nullptr);
+}
+
+unsigned usableProcessors() {
+#if defined(__linux__)
+    cpu_set_t set;
+    if (::sched_getaffinity(0, sizeof set, &set) == 0) {
+        const int n = CPU_COUNT(&set);
+        if (n > 0) return static_cast<unsigned>(n);
+    }
+#endif
+    const long online = ::sysconf(_SC_NPROCESSORS_ONLN);
+    return online > 0 ? static_cast<unsigned>(online) : 1;
 }
 
 namespace {

@@ -235,6 +235,8 @@ FileProblem openInput(const std::string& path, std::size_t mapFrom, InputBytes& 
         CloseHandle(h);
         return FileProblem::Failed;
     }
+    out.id_ = idOf(info);
+    out.identified_ = true;
     if (length >= mapFrom && length > 0) {
         // while a view of it is mapped, Windows refuses to cut the file short (the POSIX side's
         // bus errors cannot happen); the view keeps the file, so both handles close at once
@@ -440,6 +442,14 @@ void removeFile(const std::string& path) {
 
 void pauseBriefly() {
     Sleep(1);
+}
+
+unsigned usableProcessors() {
+    DWORD_PTR process = 0, system = 0;
+    if (!GetProcessAffinityMask(GetCurrentProcess(), &process, &system) || process == 0) return 1;
+    unsigned n = 0;
+    for (; process != 0; process &= process - 1) ++n;
+    return n;
 }
 
 bool mayWriteOver(const std::string& path) {

@@ -97,6 +97,7 @@ struct Hold {
     std::string renameFolderTo; // the outputs' folder is renamed so first, when not empty
     int signal = 0;             // 0: no signal is sent (the hook only renames)
     int toParent = -1;          // where it tells that it holds the writer
+    std::thread::id batch;      // the thread that runs the batch (and takes the signal)
 };
 Hold hold;
 std::atomic<bool> reached{false};
@@ -118,9 +119,12 @@ void atMoment(PlacingMoment moment, const std::string& path) {
     const char byte = 1;
     if (write(hold.toParent, &byte, 1) != 1) _exit(3);
     // held until the signal came: the process ends, or the handler waits for this step (or,
-    // where the step holds the interruptions, the signal waits for it)
+    // where the step holds the interruptions on the batch's thread, the signal waits for it).
+    // On the writing thread the handler always comes, on the batch's: the step goes on only
+    // once it has begun, or this thread could begin the next input's step before it
+    const bool onBatch = std::this_thread::get_id() == hold.batch;
     for (int waited = 0; waited < 20000; ++waited) {
-        if (outputsEnding() || pending(hold.signal)) return;
+        if (outputsEnding() || (onBatch && pending(hold.signal))) return;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     _exit(4);
@@ -164,7 +168,8 @@ TEST(Interrupted, EachInputsOutputsAreAllOldOrAllNewAndNoTemporaryStays) {
         ASSERT_GE(child, 0);
         if (child == 0) {
             close(link[0]);
-            hold = {c.moment, c.renamed ? folder : "", c.signal, link[1]};
+            hold = {c.moment, c.renamed ? folder : "", c.signal, link[1],
+                    std::this_thread::get_id()};
             placingHook = atMoment;
             whenInterrupted(removeUnfinishedOutputs);
             RunBatch(b.s);
@@ -211,7 +216,7 @@ TEST(Interrupted, AFolderRenamedUnderABatchKeepsNoTemporaryFile) {
         Bench b;
         prepare(b, behind);
         {
-            const Hooked hooked({PlacingMoment::AllMade, b.file("moved"), 0, -1});
+            const Hooked hooked({PlacingMoment::AllMade, b.file("moved"), 0, -1, {}});
             RunBatch(b.s);
         }
         // the first input's outputs cannot take their names: its failure ends the batch
@@ -237,7 +242,7 @@ TEST(Interrupted, AFileThatTakesTheNameOfAnUnnamedOutputFirstIsReplaced) {
     const std::string odf = b.file("out/a.odf");
     {
         // the hook stands for the other process: its file appears at the race
-        const Hooked hooked({PlacingMoment::UnnamedMade, "", 0, -1});
+        const Hooked hooked({PlacingMoment::UnnamedMade, "", 0, -1, {}});
         placingHook = [](PlacingMoment moment, const std::string& path) {
             if (moment == PlacingMoment::UnnamedMade && !reached.exchange(true))
                 writeBytes(path, "theirs\r\n");

@@ -1,6 +1,7 @@
 // A batch that no one watches file by file writes each input's outputs on a thread of its own
-// while the next input is converted: the same files as a batch that writes them at once, and a
-// failure to write them ends the batch as the failure of the input that made them.
+// while the next input is converted (on one processor, as each input ends): the same files as a
+// batch that writes them at once, and a failure to write them ends the batch as the failure of
+// the input that made them.
 #include "app/driver.h"
 #include "runtime/files.h"
 #include "runtime/session.h"
@@ -10,6 +11,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -133,32 +135,61 @@ TEST(WritingBehind, ALaterInputWritingTheSameNamesReplacesTheEarlierOnes) {
     }
 }
 
+// On one processor the outputs held are written and named as each input ends, on the batch's
+// thread: the same files, names and messages as where a thread of their own writes them.
+TEST(WritingBehind, OnOneProcessorEachInputsOutputsAreWrittenAsItEnds) {
+    if (!WritingBehind::available()) GTEST_SKIP() << "this system holds no output in memory";
+    const std::vector<std::pair<std::string, std::string>> inputs = {
+        {"a.spu", spu(100, 1)},
+        {"b.spu", spu(700000, 2)}, // past the size held: goes on in its temporary files
+        {"c.jdx", jcamp(2, "3 7 8\r\n")},
+        {"d.jdx", jcamp(40)}};
+    std::vector<std::string> written, messages;
+    const std::vector<std::string> files = converted(inputs, true, &written, &messages);
+    const test::OneProcessor one;
+    if (!one.pinned()) GTEST_SKIP() << "this system does not let a test pin a thread";
+    std::vector<std::string> writtenOnOne, messagesOnOne;
+    EXPECT_EQ(converted(inputs, true, &writtenOnOne, &messagesOnOne), files);
+    EXPECT_EQ(writtenOnOne, written);
+    EXPECT_EQ(messagesOnOne, messages);
+    EXPECT_EQ(files.size(), 4u + 4 * 2);
+}
+
 TEST(WritingBehind, AFailureToWriteIsTheFailureOfItsInputAndEndsTheBatch) {
 #ifdef _WIN32
     GTEST_SKIP() << "Windows has no limit of a file's size to stand for a full disk";
 #endif
     if (!WritingBehind::available()) GTEST_SKIP() << "this system holds no output in memory";
-    Bench b;
-    const std::string first = b.file("first.spu"), second = b.file("second.spu");
-    writeBytes(first, spu(3000, 1)); // outputs past the limit
-    writeBytes(second, spu(3, 2));
-    writeBytes(b.file("first.odf"), "older");
-    b.add({first, second});
-    {
-        const test::FileSizeLimit full(20000);
-        RunBatch(b.s);
+    for (const bool oneProcessor : {false, true}) {
+        SCOPED_TRACE(oneProcessor ? "one processor" : "all processors");
+        std::optional<test::OneProcessor> one;
+        if (oneProcessor) {
+            one.emplace();
+            if (!one->pinned()) continue; // this system does not let a test pin a thread
+        }
+        Bench b;
+        const std::string first = b.file("first.spu"), second = b.file("second.spu");
+        writeBytes(first, spu(3000, 1)); // outputs past the limit
+        writeBytes(second, spu(3, 2));
+        writeBytes(b.file("first.odf"), "older");
+        b.add({first, second});
+        {
+            const test::FileSizeLimit full(20000);
+            RunBatch(b.s);
+        }
+        // the failure of the first input's channel file, as the batch reports a file it cannot
+        // write
+        ASSERT_EQ(b.host.messages.size(), 1u);
+        EXPECT_EQ(b.host.messages[0].text,
+                  "! CHECK FOR ERROR !\r\n\r\nError 57 Device I/O error in 'ODF writing'       ");
+        EXPECT_EQ(b.s.batchEntry, 0u); // the message is the first input's
+        EXPECT_TRUE(b.s.written.empty());
+        EXPECT_TRUE(b.s.List1.empty());
+        // nothing of either input took a name, the older file stands, no temporary file is left
+        EXPECT_EQ(namesIn(nameOf(b.dir.path())),
+                  (std::set<std::string>{"first.spu", "second.spu", "first.odf"}));
+        EXPECT_EQ(readBytes(b.file("first.odf")), "older");
     }
-    // the failure of the first input's channel file, as the batch reports a file it cannot write
-    ASSERT_EQ(b.host.messages.size(), 1u);
-    EXPECT_EQ(b.host.messages[0].text,
-              "! CHECK FOR ERROR !\r\n\r\nError 57 Device I/O error in 'ODF writing'       ");
-    EXPECT_EQ(b.s.batchEntry, 0u); // the message is the first input's
-    EXPECT_TRUE(b.s.written.empty());
-    EXPECT_TRUE(b.s.List1.empty());
-    // nothing of either input took a name, the older file stands, no temporary file is left
-    EXPECT_EQ(namesIn(nameOf(b.dir.path())),
-              (std::set<std::string>{"first.spu", "second.spu", "first.odf"}));
-    EXPECT_EQ(readBytes(b.file("first.odf")), "older");
 }
 
 } // namespace

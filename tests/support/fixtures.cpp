@@ -19,6 +19,7 @@
 #endif
 #ifdef __linux__
 #include <linux/fs.h>
+#include <sched.h>
 #include <sys/ioctl.h>
 #endif
 
@@ -153,6 +154,30 @@ FileSizeLimit::~FileSizeLimit() {
     setrlimit(RLIMIT_FSIZE, &r);
     std::signal(SIGXFSZ, signal_);
 }
+#endif
+
+#ifdef __linux__
+static_assert(sizeof(cpu_set_t) <= 128);
+OneProcessor::OneProcessor() {
+    cpu_set_t before;
+    const int at = sched_getcpu();
+    if (at < 0 || sched_getaffinity(0, sizeof before, &before) != 0) return;
+    std::memcpy(saved_, &before, sizeof before);
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(at, &one);
+    pinned_ = sched_setaffinity(0, sizeof one, &one) == 0;
+}
+
+OneProcessor::~OneProcessor() {
+    if (!pinned_) return;
+    cpu_set_t before;
+    std::memcpy(&before, saved_, sizeof before);
+    sched_setaffinity(0, sizeof before, &before);
+}
+#else
+OneProcessor::OneProcessor() = default;
+OneProcessor::~OneProcessor() = default;
 #endif
 
 std::string base64(const std::string& bytes) {

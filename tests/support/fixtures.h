@@ -117,6 +117,22 @@ class FileSizeLimit {
     void (*signal_)(int);
 };
 
+// While it lives, the calling thread runs on one processor only (the one it runs on), as a
+// process started under `taskset -c N` does. Where the system does not let a test pin a
+// thread, `pinned()` is false.
+class OneProcessor {
+  public:
+    OneProcessor();
+    ~OneProcessor();
+    OneProcessor(const OneProcessor&) = delete;
+    OneProcessor& operator=(const OneProcessor&) = delete;
+    bool pinned() const { return pinned_; }
+
+  private:
+    bool pinned_ = false;
+    [[maybe_unused]] alignas(8) unsigned char saved_[128]; // the processors it could run on before
+};
+
 // Locks a file or a folder against writing for as long as it lives, whoever runs the tests:
 // its permissions stop a user, and where they do not (root, or a process with the powers of
 // root) the file system's immutable flag does. Where neither can lock the path, `locked()` is

@@ -41,10 +41,12 @@ void writeRange(TextWriter& out, const Spectrum& sp) {
         const auto x = static_cast<float>(sp.x[k]);
         char* const line = out.reserve(14 + 2 * kNumberTextMax + 2);
         char* at = line + formatNumber(line, x, Precision::Single, '.', false, true);
-        if (at < line + 14) { // the intensity begins at the 15th character
-            std::memset(at, ' ', static_cast<std::size_t>(line + 14 - at));
-            at = line + 14;
-        }
+        // the intensity begins at the 15th character: blanks up to there (a fixed run of them
+        // costs less than counting), which the intensity then overwrites
+        static constexpr char kBlanks[16] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+                                             ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+        std::memcpy(at, kBlanks, sizeof kBlanks);
+        if (at < line + 14) at = line + 14;
         at += formatNumber(at, static_cast<float>(sp.y[k]), Precision::Single, '.', false, true);
         *at++ = '\r';
         *at++ = '\n';

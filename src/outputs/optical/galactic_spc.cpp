@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace trelvo {
@@ -162,11 +163,20 @@ void renderGalactic(RenderCall& c) {
             sp.formatValues<SpcSubfileValues>().singleY ? Precision::Single : Precision::Double;
         TextWriter odf(d.spectra.size() > 1 ? base + "_" + std::to_string(i + 1) + ".odf"
                                             : base + ".odf");
-        std::string line;
         for (std::size_t k = 0; k < sp.size(); ++k) {
-            line = shortText(static_cast<float>(sp.x[k]));
-            if (line.size() < kYColumn - 1) line.resize(kYColumn - 1, ' ');
-            odf.line(line + shortText(sp.y[k], yPrecision));
+            char* const line = odf.reserve(kYColumn - 1 + 2 * kNumberTextMax + 2);
+            char* at = line + formatNumber(line, static_cast<float>(sp.x[k]), Precision::Single,
+                                           '.', false, true);
+            // blanks up to the Y column (a fixed run of them, which the Y text overwrites)
+            static constexpr char kBlanks[kYColumn] = {' ', ' ', ' ', ' ', ' ', ' ', ' ',
+                                                       ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+                                                       ' ', ' ', ' ', ' ', ' ', ' '};
+            std::memcpy(at, kBlanks, sizeof kBlanks);
+            if (at < line + kYColumn - 1) at = line + kYColumn - 1;
+            at += formatNumber(at, sp.y[k], yPrecision, '.', false, true);
+            *at++ = '\r';
+            *at++ = '\n';
+            odf.commit(static_cast<std::size_t>(at - line));
         }
         odf.close();
     }

@@ -24,6 +24,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace trelvo {
@@ -294,7 +295,7 @@ Decoded decodeRaw(const Source& src) {
     const Layout* layout = findLayout(signature, tag);
     if (!layout) {
         if (version4)
-            if (std::optional<Decoded> d = decodeVersion4(in, signature, tag)) return *d;
+            if (std::optional<Decoded> d = decodeVersion4(in, signature, tag)) return std::move(*d);
         throw RawFailure(Failure(err::InvalidCall, "not a RAW file of a known layout"), "", 0);
     }
     Decoded d;
@@ -309,7 +310,8 @@ Decoded decodeRaw(const Source& src) {
         decodeRanges(d, *values, *layout, reads);
     } catch (const Failure& e) {
         if (version4)
-            if (std::optional<Decoded> v4 = decodeVersion4(in, signature, tag)) return *v4;
+            if (std::optional<Decoded> v4 = decodeVersion4(in, signature, tag))
+                return std::move(*v4);
         throw RawFailure(e, layout->name, reads.lastRead);
     }
     return d;
