@@ -20,7 +20,7 @@ ByteFile::ByteFile(const std::string& path) {
         noteInput(path, in);  // and so does what was decoded from it
         mapped_ = std::move(in);
     } else {
-        held_ = std::move(in->text);
+        held_ = std::make_shared<const std::string>(std::move(in->text));
     }
     claim_ = protectInput(path);
     rebind();
@@ -28,7 +28,7 @@ ByteFile::ByteFile(const std::string& path) {
 
 ByteFile ByteFile::fromBytes(std::string bytes) {
     ByteFile f;
-    f.held_ = std::move(bytes);
+    f.held_ = std::make_shared<const std::string>(std::move(bytes));
     f.rebind();
     return f;
 }
@@ -76,15 +76,19 @@ void ByteFile::rebind() {
     if (mapped_) {
         data_ = mapped_->view().data();
         size_ = mapped_->view().size();
+    } else if (held_) {
+        data_ = held_->data();
+        size_ = held_->size();
     } else {
-        data_ = held_.data();
-        size_ = held_.size();
+        data_ = "";
+        size_ = 0;
     }
 }
 
 const std::string& ByteFile::bytes() const {
     stopPoint(size_);
-    if (!mapped_) return held_;
+    static const std::string none;
+    if (!mapped_) return held_ ? *held_ : none;
     if (copy_.size() != size_) copy_.assign(data_, size_);
     return copy_;
 }

@@ -23,6 +23,7 @@ class ByteFile {
     // or is not a regular file. Its bytes are those it held when opened.
     explicit ByteFile(const std::string& path);
     static ByteFile fromBytes(std::string bytes);
+    // A copy reads the same bytes, without copying them, from a position of its own.
     ByteFile(const ByteFile& other);
     ByteFile(ByteFile&& other) noexcept;
     ByteFile& operator=(const ByteFile& other);
@@ -91,7 +92,8 @@ class ByteFile {
     void rebind(); // points data_ at what the object holds
     const char* data_ = "";
     std::size_t size_ = 0;
-    std::string held_;                             // the bytes read into memory
+    // the bytes read into memory, shared by the copies (a copy has a position of its own)
+    std::shared_ptr<const std::string> held_;
     std::shared_ptr<const InputBytes> mapped_;     // or the mapping of a large file
     mutable std::string copy_;                     // bytes() of a mapped file
     std::shared_ptr<const ProtectedInputs> claim_; // no output replaces the file while read

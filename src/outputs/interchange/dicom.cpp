@@ -13,17 +13,20 @@
 #include "runtime/numtext.h"
 #include "runtime/paths.h"
 #include "runtime/platform.h"
+#include "runtime/scan.h"
 #include "runtime/session.h"
 #include "runtime/textfile.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 namespace trelvo {
 namespace {
@@ -34,39 +37,61 @@ constexpr std::size_t kVrColumn = 60;
 constexpr std::size_t kLengthColumn = 64; // the blank before the digits
 constexpr std::size_t kValueColumn = 73;
 constexpr std::size_t kPixelValueColumn = 71;
-constexpr char kPixelData[] = "(7FE0,0010)";
+constexpr std::uint32_t kPixelData = 0x7FE00010;
+constexpr std::uint32_t kSequenceDelimiter = 0xFFFEE0DD; // (FFFE,E0DD)
+constexpr std::uint32_t kItemDelimiter = 0xFFFEE00D;     // (FFFE,E00D)
+
+// The value of each upper-case hexadecimal digit; 16 for any other byte.
+constexpr std::array<std::uint8_t, 256> kHexDigits = [] {
+    std::array<std::uint8_t, 256> t{};
+    t.fill(16);
+    for (int c = '0'; c <= '9'; ++c)
+        t[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(c - '0');
+    for (int c = 'A'; c <= 'F'; ++c)
+        t[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(c - 'A' + 10);
+    return t;
+}();
 
 // The number of a tag text "(GGGG,EEEE)" in upper-case hexadecimal; false for any other text.
 bool tagNumber(std::string_view t, std::uint32_t& number) {
     if (t.size() < 11 || t[0] != '(' || t[5] != ',' || t[10] != ')') return false;
-    number = 0;
-    for (int i : {1, 2, 3, 4, 6, 7, 8, 9}) {
-        const char c = t[static_cast<std::size_t>(i)];
-        std::uint32_t d = 0;
-        if (c >= '0' && c <= '9')
-            d = static_cast<std::uint32_t>(c - '0');
-        else if (c >= 'A' && c <= 'F')
-            d = static_cast<std::uint32_t>(c - 'A' + 10);
-        else
-            return false;
-        number = number << 4 | d;
+    std::uint32_t n = 0, bad = 0;
+    for (std::size_t i : {1, 2, 3, 4, 6, 7, 8, 9}) {
+        const std::uint32_t d = kHexDigits[static_cast<unsigned char>(t[i])];
+        bad |= d;
+        n = n << 4 | (d & 0xF);
     }
+    if (bad & 16) return false;
+    number = n;
     return true;
 }
 
-// The tag dictionary of the working folder, read once per conversion; the names point into
-// the file's text.
+// The tag dictionary of the working folder, read once per conversion: the first line of each
+// tag, in the order of the tags, its name a view into the file's text.
 struct TagDictionary {
+    struct Entry {
+        std::uint32_t tag;
+        std::string_view name;
+    };
     std::string text;
-    std::unordered_map<std::uint32_t, std::string_view> names;
+    std::vector<Entry> names; // ascending, one per tag
     bool hasLines = false;
 
     TagDictionary() = default;
     TagDictionary(const TagDictionary&) = delete;
     TagDictionary& operator=(const TagDictionary&) = delete;
+
+    const Entry* find(std::uint32_t tag) const {
+        const auto it = std::lower_bound(names.begin(), names.end(), tag,
+                                         [](const Entry& e, std::uint32_t t) { return e.tag < t; });
+        return it != names.end() && it->tag == tag ? &*it : nullptr;
+    }
 };
 
 // False when the dictionary is not there (or cannot be read). A line ends at CR, CR LF or LF.
+// The lines are taken in one pass; a file whose tags are not in ascending order (as the
+// dictionaries scripts/make-dicom-tags makes are) is sorted after, the first line of a tag
+// kept.
 bool loadDictionary(const std::string& path, TagDictionary& dict) {
     try {
         dict.text = readFileBytes(path);
@@ -75,16 +100,28 @@ bool loadDictionary(const std::string& path, TagDictionary& dict) {
     }
     const char* p = dict.text.data();
     const char* const end = p + dict.text.size();
-    dict.names.reserve(dict.text.size() / 32);
+    dict.hasLines = p < end;
+    std::vector<TagDictionary::Entry>& names = dict.names;
+    names.reserve(dict.text.size() / 32 + 1);
+    bool ascending = true;
     while (p < end) {
-        const char* e = p;
-        while (e < end && *e != '\r' && *e != '\n') ++e;
+        const char* const e = firstOf<'\r', '\n'>(p, end);
         const std::string_view line(p, static_cast<std::size_t>(e - p));
         p = e + (e + 1 < end && e[0] == '\r' && e[1] == '\n' ? 2 : 1);
-        dict.hasLines = true;
         std::uint32_t tag = 0;
-        if (tagNumber(line, tag))
-            dict.names.emplace(tag, line.size() > 13 ? line.substr(13) : std::string_view());
+        if (!tagNumber(line, tag)) continue;
+        if (!names.empty() && tag <= names.back().tag) {
+            if (tag == names.back().tag) continue; // the first line of a tag wins
+            ascending = false;
+        }
+        names.push_back({tag, line.size() > 13 ? line.substr(13) : std::string_view()});
+    }
+    if (!ascending) {
+        std::stable_sort(names.begin(), names.end(),
+                         [](const auto& a, const auto& b) { return a.tag < b.tag; });
+        names.erase(std::unique(names.begin(), names.end(),
+                                [](const auto& a, const auto& b) { return a.tag == b.tag; }),
+                    names.end());
     }
     return true;
 }
@@ -117,18 +154,17 @@ std::shared_ptr<const TagDictionary> dictionaryAt(const std::string& path) {
 
 // The name of a tag; "Not in Dictionary" when no line has it (the first line of a tag wins).
 // An empty dictionary leaves `tagDef` as it was.
-void getDICOMtag(const TagDictionary& dict, const std::string& numID, std::string& tagDef) {
+void getDICOMtag(const TagDictionary& dict, std::uint32_t tag, std::string_view& tagDef) {
     if (!dict.hasLines) return;
-    std::uint32_t tag = 0;
-    const auto it = tagNumber(numID, tag) ? dict.names.find(tag) : dict.names.end();
-    tagDef = it == dict.names.end() ? std::string("Not in Dictionary") : std::string(it->second);
+    const TagDictionary::Entry* found = dict.find(tag);
+    tagDef = found ? found->name : std::string_view("Not in Dictionary");
 }
 
-std::string trimmed(std::string_view s) {
+std::string_view trimmed(std::string_view s) {
     const std::size_t a = s.find_first_not_of(' ');
     if (a == std::string_view::npos) return {};
     const std::size_t b = s.find_last_not_of(' ');
-    return std::string(s.substr(a, b - a + 1));
+    return s.substr(a, b - a + 1);
 }
 
 // Moves to a 1-based column; a line that already reaches it goes on at that column of the
@@ -165,24 +201,79 @@ void writeHex(TextWriter& out, std::string_view bytes, double form) {
     }
 }
 
-// The start of an element's line, up to its value's column.
-void writeElementStart(TextWriter& out, const std::string& tag, const std::string& name,
-                       const std::string& vr, std::int64_t rl, std::size_t valueColumn) {
-    out.text(tag);
-    toColumn(out, kNameColumn);
-    out.text(trimmed(name));
-    toColumn(out, kVrColumn);
-    out.text(vr);
-    toColumn(out, kLengthColumn);
-    out.text(integerText(rl) + " ");
-    toColumn(out, valueColumn);
-}
+// A line of the listing built in place, its column counted as it goes: no text put here
+// holds a line end, so the column is the count of characters since the line's start.
+class LineBuilder {
+  public:
+    explicit LineBuilder(char* p) : p_(p) {}
+    void text(std::string_view s) {
+        std::memcpy(p_, s.data(), s.size());
+        p_ += s.size();
+        col_ += s.size();
+    }
+    // Moves to a 1-based column; a line that already reaches it goes on at that column of the
+    // next line. At most 2 + col - 1 characters.
+    void toColumn(std::size_t col) {
+        if (col_ >= col) {
+            *p_++ = '\r';
+            *p_++ = '\n';
+            col_ = 0;
+        }
+        const std::size_t n = col - 1 - col_;
+        std::memset(p_, ' ', n);
+        p_ += n;
+        col_ += n;
+    }
+    void number(std::int64_t v) { // written as a number: a blank or a minus, the digits, a blank
+        char* const end = wholeText(p_, v, true);
+        *end = ' ';
+        col_ += static_cast<std::size_t>(end + 1 - p_);
+        p_ = end + 1;
+    }
+    char* end() const { return p_; }
 
-void writeElement(TextWriter& out, const std::string& tag, const std::string& name,
-                  const std::string& vr, std::int64_t rl, std::size_t valueColumn,
-                  std::string_view value) {
-    writeElementStart(out, tag, name, vr, rl, valueColumn);
+  private:
+    char* p_;
+    std::size_t col_ = 0;
+};
+
+// The line of an element, from the start of a line: its tag, at column 15 its name without
+// the blanks around it, at column 60 its VR, at column 64 its length written as a number, and
+// at `valueColumn` the value (`value`, then the hex pairs of `hex` when it is given).
+void writeElement(TextWriter& out, std::string_view tag, std::string_view name, std::string_view vr,
+                  std::int64_t rl, std::size_t valueColumn, std::string_view value,
+                  const Field* hex = nullptr) {
+    name = trimmed(name);
+    // each move to a column writes at most a line end and the blanks up to it
+    constexpr std::size_t kMoves = 4 * 2 + kNameColumn + kVrColumn + kLengthColumn + kValueColumn;
+    constexpr std::size_t kNumber = 22;
+    constexpr std::size_t kInPlace = 4096; // what a writer's reserve allows
+    const std::size_t start = tag.size() + name.size() + vr.size() + kMoves + kNumber;
+    const bool whole = start + value.size() + 2 <= kInPlace;
+    std::string spill;
+    char* const at = start <= kInPlace ? out.reserve(whole ? start + value.size() + 2 : start)
+                                       : (spill.resize(start), spill.data());
+    LineBuilder line(at);
+    line.text(tag);
+    line.toColumn(kNameColumn);
+    line.text(name);
+    line.toColumn(kVrColumn);
+    line.text(vr);
+    line.toColumn(kLengthColumn);
+    line.number(rl);
+    line.toColumn(valueColumn);
+    if (whole && !hex) {
+        line.text(value);
+        line.text("\r\n");
+        out.commit(static_cast<std::size_t>(line.end() - at));
+        return;
+    }
+    if (spill.empty())
+        out.commit(static_cast<std::size_t>(line.end() - at));
+    else
+        out.text(std::string_view(at, static_cast<std::size_t>(line.end() - at)));
     out.text(value);
+    if (hex) writeHex(out, hex->text, *hex->number);
     out.endLine();
 }
 
@@ -249,34 +340,35 @@ void renderDicom(RenderCall& c) {
         const DicomValues::Element& e = v.elements[k];
         const Field& element = fields.at(k);
         const std::string& tag = e.tag;
-        std::string name;
+        std::string_view name;
         if (ownDictionary)
-            getDICOMtag(dict, tag, name);
+            getDICOMtag(dict, e.number, name);
         else
-            name = element.key == tag ? std::string("Not in Dictionary") : element.key;
+            name = element.key == tag ? std::string_view("Not in Dictionary")
+                                      : std::string_view(element.key);
         const std::int64_t rl = e.length;
-        if (tag == kPixelData) {
-            name = "Image sequence start delimiter byte " + std::to_string(v.pixelLengthFieldAt);
-            writeElement(out, tag, name, e.vr, static_cast<double>(rl) > length ? -1 : rl,
+        if (e.number == kPixelData) {
+            const std::string pixelName =
+                "Image sequence start delimiter byte " + std::to_string(v.pixelLengthFieldAt);
+            writeElement(out, tag, pixelName, e.vr, static_cast<double>(rl) > length ? -1 : rl,
                          kPixelValueColumn, {});
             out.line("Ended data extraction at byte " + std::to_string(v.endedAt) + "!");
             pixelData = true;
             break;
         }
-        if (tag == "(FFFE,E0DD)" || tag == "(FFFE,E00D)") {
+        if (e.number == kSequenceDelimiter || e.number == kItemDelimiter) {
             name = "Sequence Delimitation Item";
             out.text(tag);
             toColumn(out, kNameColumn);
             out.text(name).endLine();
         }
-        if (element.number) {
-            writeElementStart(out, tag, name, e.vr, rl, kValueColumn);
-            writeHex(out, element.text, *element.number);
-            out.endLine();
-        } else {
+        if (element.number)
+            writeElement(out, tag, name, e.vr, rl, kValueColumn, {}, &element);
+        else if (sep != '.' && (e.vr == "FL" || e.vr == "FD"))
             writeElement(out, tag, name, e.vr, rl, kValueColumn,
                          regionalValue(e.vr, element.text, sep));
-        }
+        else
+            writeElement(out, tag, name, e.vr, rl, kValueColumn, element.text);
         const std::int64_t at = k < v.elementEnds.size() ? v.elementEnds[k] : 0;
         s.setProgress(static_cast<double>(at) * 100.0 / length);
     }

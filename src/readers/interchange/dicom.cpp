@@ -512,7 +512,7 @@ struct Listing {
     void add(std::uint16_t group, std::uint16_t element, const std::string& tag,
              const std::string& vr, std::int64_t rl, std::string value,
              std::optional<double> shown = std::nullopt) {
-        v.elements.push_back({tag, vr, rl});
+        v.elements.push_back({tag, vr, rl, static_cast<std::uint32_t>(group) << 16 | element});
         d.fileMeta.items.push_back({tag, vr, static_cast<double>(rl)});
         const std::string_view name = dictionaryName(group, element);
         const bool binary = shown.has_value();
