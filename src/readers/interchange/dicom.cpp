@@ -190,10 +190,23 @@ constexpr std::array<VrRule, 34> kRules{{
     {"AT", false, Form::Tags},
 }};
 
+// The rule of each VR of two upper-case letters, by 26 x first + second: its place in kRules
+// plus one, 0 for none.
+constexpr std::array<std::uint8_t, 26 * 26> kRuleOfLetters = [] {
+    std::array<std::uint8_t, 26 * 26> t{};
+    for (std::size_t k = 0; k < kRules.size(); ++k)
+        t[static_cast<std::size_t>((kRules[k].vr[0] - 'A') * 26 + (kRules[k].vr[1] - 'A'))] =
+            static_cast<std::uint8_t>(k + 1);
+    return t;
+}();
+
 const VrRule* ruleFor(std::string_view vr) {
-    for (const VrRule& r : kRules)
-        if (r.vr == vr) return &r;
-    return nullptr;
+    if (vr.size() != 2) return nullptr;
+    const unsigned first = static_cast<unsigned char>(vr[0]) - 'A';
+    const unsigned second = static_cast<unsigned char>(vr[1]) - 'A';
+    if (first >= 26 || second >= 26) return nullptr;
+    const std::uint8_t k = kRuleOfLetters[first * 26 + second];
+    return k == 0 ? nullptr : &kRules[k - 1u];
 }
 
 std::string tagText(std::uint16_t group, std::uint16_t element) {
