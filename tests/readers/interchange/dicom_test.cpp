@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -363,6 +364,52 @@ TEST(DicomReader, ADictionaryChangedBetweenFilesIsReadAgain) {
                     row("(0010,0010)", "NameOfThePatient", "PN", " 2 ", "AB")}));
 }
 
+// Any order of lines, the first line of a tag wins wherever the others stand; lines end at CR,
+// LF or CR LF; a tag line of 13 characters or fewer names the tag with nothing.
+TEST(DicomReader, DictionaryLinesInAnyOrder) {
+    struct Case {
+        std::string what, dictionary, patientName, patientId;
+    } cases[] = {
+        {"ascending", "(0010,0010)  A\r\n(0010,0020)  B\r\n", "A", "B"},
+        {"descending, a later line again",
+         "(0010,0020)  B\r\n(0010,0010)  A\r\n(0008,0016)  X\r\n(0010,0010)  C\r\n"
+         "(0010,0020)  D\r\n",
+         "A", "B"},
+        {"lone CR and LF", "(0010,0020)  B\r(0010,0010)  A\n(0010,0010)  C", "A", "B"},
+        {"short lines", "(0010,0020)\n(0010,0010)xy\r\n(0010,0010)  C\r\n", "", ""},
+        {"other lines between", "# names\r\n(0010,0010)  A\r\n\r\n(0010,002)  Z\r\n", "A",
+         "Not in Dictionary"},
+    };
+    for (const Case& c : cases) {
+        DicomBench b;
+        b.dictionary(c.dictionary);
+        b.convert(preamble() + element(0x0010, 0x0010, "PN", "AB") +
+                  element(0x0010, 0x0020, "LO", "12"));
+        EXPECT_EQ(readBytes(b.header), crlf({markerLine(129), kHeading,
+                                             row("(0010,0010)", c.patientName, "PN", " 2 ", "AB"),
+                                             row("(0010,0020)", c.patientId, "LO", " 2 ", "12")}))
+            << c.what;
+    }
+
+    // every tag of a large dictionary written from the last to the first
+    std::string lines;
+    for (int k = 4095; k >= 0; --k) {
+        char tag[12];
+        std::snprintf(tag, sizeof tag, "(0010,%04X)", static_cast<unsigned>(k));
+        lines += std::string(tag) + "  Name" + std::to_string(k) + "\r\n";
+    }
+    DicomBench large;
+    large.dictionary(lines);
+    std::string f = preamble();
+    for (std::uint16_t e : {0x0000, 0x0010, 0x0FFF, 0x1000}) f += element(0x0010, e, "LO", "1");
+    large.convert(f);
+    EXPECT_EQ(readBytes(large.header),
+              crlf({markerLine(129), kHeading, row("(0010,0000)", "Name0", "LO", " 1 ", "1"),
+                    row("(0010,0010)", "Name16", "LO", " 1 ", "1"),
+                    row("(0010,0FFF)", "Name4095", "LO", " 1 ", "1"),
+                    row("(0010,1000)", "Not in Dictionary", "LO", " 1 ", "1")}));
+}
+
 // A text that reaches the next column pushes the rest of the line to that column of the next
 // line; lengths of 32768 or more are unsigned.
 // Hex listings longer than a piece of the writer: every byte once, in order.
@@ -393,6 +440,14 @@ TEST(DicomReader, LongNamesPushTheRestToTheNextLine) {
     EXPECT_EQ(readBytes(b.header),
               crlf({markerLine(129), kHeading, "(0010,0010)   " + std::string(46, 'N'),
                     padTo(padTo(std::string(59, ' ') + "OB", 63) + " 40000 ", 72) + zeros}));
+
+    DicomBench n; // a name longer than the writer takes in one piece
+    const std::string longName(9000, 'M');
+    n.dictionary("(0010,0010)  " + longName + "\r\n");
+    n.convert(preamble() + element(0x0010, 0x0010, "PN", "AB"));
+    EXPECT_EQ(readBytes(n.header),
+              crlf({markerLine(129), kHeading, "(0010,0010)   " + longName,
+                    padTo(padTo(std::string(59, ' ') + "PN", 63) + " 2 ", 72) + "AB"}));
 
     DicomBench c;
     c.dictionary();
