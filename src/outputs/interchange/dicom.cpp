@@ -66,12 +66,12 @@ bool tagNumber(std::string_view t, std::uint32_t& number) {
     return true;
 }
 
-// The tag dictionary of the working folder, read once per conversion: the first line of each
-// tag, in the order of the tags, its name a view into the file's text.
+// The tag dictionary of the working folder, read once per conversion: where the name of the
+// first line of each tag begins in the file's text, in the order of the tags.
 struct TagDictionary {
     struct Entry {
+        std::size_t at; // the name: from there to the line end
         std::uint32_t tag;
-        std::string_view name;
     };
     std::string text;
     std::vector<Entry> names; // ascending, one per tag
@@ -81,10 +81,16 @@ struct TagDictionary {
     TagDictionary(const TagDictionary&) = delete;
     TagDictionary& operator=(const TagDictionary&) = delete;
 
-    const Entry* find(std::uint32_t tag) const {
+    // The name of a tag; false when no line has it.
+    bool find(std::uint32_t tag, std::string_view& name) const {
         const auto it = std::lower_bound(names.begin(), names.end(), tag,
                                          [](const Entry& e, std::uint32_t t) { return e.tag < t; });
-        return it != names.end() && it->tag == tag ? &*it : nullptr;
+        if (it == names.end() || it->tag != tag) return false;
+        const char* const from = text.data() + it->at;
+        const char* const end = text.data() + text.size();
+        name =
+            std::string_view(from, static_cast<std::size_t>(firstOf<'\r', '\n'>(from, end) - from));
+        return true;
     }
 };
 
@@ -98,23 +104,24 @@ bool loadDictionary(const std::string& path, TagDictionary& dict) {
     } catch (const Failure&) {
         return false;
     }
-    const char* p = dict.text.data();
-    const char* const end = p + dict.text.size();
-    dict.hasLines = p < end;
+    const char* const start = dict.text.data();
+    const char* const end = start + dict.text.size();
+    dict.hasLines = start < end;
     std::vector<TagDictionary::Entry>& names = dict.names;
     names.reserve(dict.text.size() / 32 + 1);
     bool ascending = true;
-    while (p < end) {
-        const char* const e = firstOf<'\r', '\n'>(p, end);
-        const std::string_view line(p, static_cast<std::size_t>(e - p));
-        p = e + (e + 1 < end && e[0] == '\r' && e[1] == '\n' ? 2 : 1);
+    for (const char* p = start; p < end;) {
+        // a tag line: its tag, then two separators and the name; a line end may come anywhere
+        // after the tag
         std::uint32_t tag = 0;
-        if (!tagNumber(line, tag)) continue;
-        if (!names.empty() && tag <= names.back().tag) {
-            if (tag == names.back().tag) continue; // the first line of a tag wins
-            ascending = false;
+        const bool tagged = tagNumber(std::string_view(p, std::min<std::size_t>(11, end - p)), tag);
+        const char* const e = firstOf<'\r', '\n'>(tagged ? p + 11 : p, end);
+        const char* const next = e + (e + 1 < end && e[0] == '\r' && e[1] == '\n' ? 2 : 1);
+        if (tagged && (names.empty() || tag != names.back().tag)) { // the first line of a tag wins
+            if (!names.empty() && tag < names.back().tag) ascending = false;
+            names.push_back({static_cast<std::size_t>(std::min(p + 13, e) - start), tag});
         }
-        names.push_back({tag, line.size() > 13 ? line.substr(13) : std::string_view()});
+        p = next;
     }
     if (!ascending) {
         std::stable_sort(names.begin(), names.end(),
@@ -156,8 +163,7 @@ std::shared_ptr<const TagDictionary> dictionaryAt(const std::string& path) {
 // An empty dictionary leaves `tagDef` as it was.
 void getDICOMtag(const TagDictionary& dict, std::uint32_t tag, std::string_view& tagDef) {
     if (!dict.hasLines) return;
-    const TagDictionary::Entry* found = dict.find(tag);
-    tagDef = found ? found->name : std::string_view("Not in Dictionary");
+    if (!dict.find(tag, tagDef)) tagDef = "Not in Dictionary";
 }
 
 std::string_view trimmed(std::string_view s) {
