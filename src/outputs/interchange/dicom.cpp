@@ -213,6 +213,7 @@ class LineBuilder {
   public:
     explicit LineBuilder(char* p) : p_(p) {}
     void text(std::string_view s) {
+        if (s.empty()) return; // an empty view may point nowhere
         std::memcpy(p_, s.data(), s.size());
         p_ += s.size();
         col_ += s.size();
