@@ -93,7 +93,7 @@ const std::string& ByteFile::bytes() const {
     return copy_;
 }
 
-bool ByteFile::readRaw(std::int64_t pos, void* target, std::size_t n) const {
+bool ByteFile::readPart(std::int64_t pos, void* target, std::size_t n) const {
     if (n == 0) return true; // an empty array may have no storage at all
     stopPoint(n);
     if (pos < 0 || pos >= length()) return false;

@@ -4,6 +4,8 @@
 // what it held in their place.
 #pragma once
 
+#include "runtime/stop.h"
+
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -39,7 +41,14 @@ class ByteFile {
     const std::string& bytes() const;
 
     // Copies the bytes at `pos` that are in the file over the target; true when all were there.
-    bool readRaw(std::int64_t pos, void* target, std::size_t n) const;
+    bool readRaw(std::int64_t pos, void* target, std::size_t n) const {
+        if (n == 0 || pos < 0 || static_cast<std::uint64_t>(pos) >= size_ ||
+            n > size_ - static_cast<std::size_t>(pos))
+            return readPart(pos, target, n);
+        stopPoint(n);
+        std::memcpy(target, data_ + pos, n);
+        return true;
+    }
 
     // A value at a position, or at the current one (which then advances by its size).
     template <class T>
@@ -89,6 +98,8 @@ class ByteFile {
 
   private:
     ByteFile() = default;
+    // readRaw where the n bytes at `pos` are not all in the file (or n is 0)
+    bool readPart(std::int64_t pos, void* target, std::size_t n) const;
     void rebind(); // points data_ at what the object holds
     const char* data_ = "";
     std::size_t size_ = 0;
