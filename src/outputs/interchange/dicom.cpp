@@ -10,6 +10,7 @@
 #include "model/formats/interchange.h"
 #include "readers/interchange/interchange.h"
 #include "runtime/failure.h"
+#include "runtime/files.h"
 #include "runtime/numtext.h"
 #include "runtime/paths.h"
 #include "runtime/platform.h"
@@ -21,6 +22,7 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -66,27 +68,48 @@ bool tagNumber(std::string_view t, std::uint32_t& number) {
     return true;
 }
 
-// The tag dictionary of the working folder, read once per conversion: where the name of the
-// first line of each tag begins in the file's text, in the order of the tags.
+// The tag dictionary of the working folder as far as the listings have asked for it: the
+// whole file (every tag's first line), or the first line of each tag that a listing asked
+// for, found or not. A batch's first file asks for its own tags only: one pass over the
+// file, a block at a time, keeps their names; a later file that asks for a tag not asked for
+// before has the whole file read.
 struct TagDictionary {
+    static constexpr std::size_t kAbsent = static_cast<std::size_t>(-1);
     struct Entry {
-        std::size_t at; // the name: from there to the line end
+        std::size_t at; // where its name begins in `text`, up to a line end; kAbsent: no line
         std::uint32_t tag;
     };
+    // whole: the file's text; otherwise the names found, each followed by a line end
     std::string text;
     std::vector<Entry> names; // ascending, one per tag
+    bool whole = false;
     bool hasLines = false;
 
     TagDictionary() = default;
     TagDictionary(const TagDictionary&) = delete;
     TagDictionary& operator=(const TagDictionary&) = delete;
 
-    // The name of a tag; false when no line has it.
-    bool find(std::uint32_t tag, std::string_view& name) const {
+    const Entry* entry(std::uint32_t tag) const {
         const auto it = std::lower_bound(names.begin(), names.end(), tag,
                                          [](const Entry& e, std::uint32_t t) { return e.tag < t; });
-        if (it == names.end() || it->tag != tag) return false;
-        const char* const from = text.data() + it->at;
+        return it != names.end() && it->tag == tag ? &*it : nullptr;
+    }
+    // Every tag of `tags` (ascending) has its answer here.
+    bool answers(const std::vector<std::uint32_t>& tags) const {
+        if (whole) return true;
+        auto it = names.begin();
+        for (const std::uint32_t t : tags) {
+            it = std::lower_bound(it, names.end(), t,
+                                  [](const Entry& e, std::uint32_t x) { return e.tag < x; });
+            if (it == names.end() || it->tag != t) return false;
+        }
+        return true;
+    }
+    // The name of a tag; false when no line has it.
+    bool find(std::uint32_t tag, std::string_view& name) const {
+        const Entry* e = entry(tag);
+        if (!e || e->at == kAbsent) return false;
+        const char* const from = text.data() + e->at;
         const char* const end = text.data() + text.size();
         name =
             std::string_view(from, static_cast<std::size_t>(firstOf<'\r', '\n'>(from, end) - from));
@@ -94,16 +117,33 @@ struct TagDictionary {
     }
 };
 
-// False when the dictionary is not there (or cannot be read). A line ends at CR, CR LF or LF.
-// The lines are taken in one pass; a file whose tags are not in ascending order (as the
-// dictionaries scripts/make-dicom-tags makes are) is sorted after, the first line of a tag
-// kept.
+// The tag of the line that begins at p; false for a line that does not begin with a tag text.
+bool tagLine(const char* p, const char* end, std::uint32_t& tag) {
+    return tagNumber(
+        std::string_view(p, std::min<std::size_t>(11, static_cast<std::size_t>(end - p))), tag);
+}
+
+// The end of the line that begins at p; a tag line has no line end within its tag.
+const char* lineEnd(const char* p, const char* end, bool tagged) {
+    return firstOf<'\r', '\n'>(tagged ? p + 11 : p, end);
+}
+
+// After the line end at e.
+const char* nextLine(const char* e, const char* end) {
+    return e + (e + 1 < end && e[0] == '\r' && e[1] == '\n' ? 2 : 1);
+}
+
+// The whole dictionary; false when it is not there (or cannot be read). A line ends at CR,
+// CR LF or LF. The lines are taken in one pass; a file whose tags are not in ascending order
+// (as the dictionaries scripts/make-dicom-tags makes are) is sorted after, the first line of a
+// tag kept.
 bool loadDictionary(const std::string& path, TagDictionary& dict) {
     try {
         dict.text = readFileBytes(path);
     } catch (const Failure&) {
         return false;
     }
+    dict.whole = true;
     const char* const start = dict.text.data();
     const char* const end = start + dict.text.size();
     dict.hasLines = start < end;
@@ -111,17 +151,14 @@ bool loadDictionary(const std::string& path, TagDictionary& dict) {
     names.reserve(dict.text.size() / 32 + 1);
     bool ascending = true;
     for (const char* p = start; p < end;) {
-        // a tag line: its tag, then two separators and the name; a line end may come anywhere
-        // after the tag
         std::uint32_t tag = 0;
-        const bool tagged = tagNumber(std::string_view(p, std::min<std::size_t>(11, end - p)), tag);
-        const char* const e = firstOf<'\r', '\n'>(tagged ? p + 11 : p, end);
-        const char* const next = e + (e + 1 < end && e[0] == '\r' && e[1] == '\n' ? 2 : 1);
+        const bool tagged = tagLine(p, end, tag);
+        const char* const e = lineEnd(p, end, tagged);
         if (tagged && (names.empty() || tag != names.back().tag)) { // the first line of a tag wins
             if (!names.empty() && tag < names.back().tag) ascending = false;
             names.push_back({static_cast<std::size_t>(std::min(p + 13, e) - start), tag});
         }
-        p = next;
+        p = e < end ? nextLine(e, end) : end;
     }
     if (!ascending) {
         std::stable_sort(names.begin(), names.end(),
@@ -133,10 +170,76 @@ bool loadDictionary(const std::string& path, TagDictionary& dict) {
     return true;
 }
 
-// The dictionary of the working folder, read once for a batch of many files: kept while the
-// file stays the same (the same file, size and last change), read again when it changes.
-// Null when there is none.
-std::shared_ptr<const TagDictionary> dictionaryAt(const std::string& path) {
+// The names of the tags `wanted` (ascending, without repeats): one pass over the file, a
+// block at a time, that keeps the first line of each of them; false when the file is not there
+// (or cannot be read).
+bool loadNames(const std::string& path, const std::vector<std::uint32_t>& wanted,
+               TagDictionary& dict) {
+    std::FILE* f = nullptr;
+    try {
+        f = openInputStreamOrFail(path);
+    } catch (const Failure&) {
+        return false;
+    }
+    std::vector<std::size_t> found(wanted.size(), TagDictionary::kAbsent);
+    std::size_t left = wanted.size();
+    // a first look at a tag: whether it may be one of `wanted`
+    std::array<std::uint64_t, 64> maybe{};
+    const auto slot = [](std::uint32_t t) { return (t * 2654435761u) >> 20; }; // 12 bits
+    for (const std::uint32_t t : wanted) maybe[slot(t) >> 6] |= std::uint64_t{1} << (slot(t) & 63);
+
+    constexpr std::size_t kBlock = 1 << 16;
+    std::size_t capacity = kBlock * 2;
+    auto buffer = std::make_unique_for_overwrite<char[]>(capacity);
+    std::size_t held = 0; // the start of a line not read to its end yet, moved to the front
+    bool eof = false, failed = false;
+    while (!eof && left > 0) {
+        if (capacity - held < kBlock) { // a line longer than a block
+            capacity *= 2;
+            auto wider = std::make_unique_for_overwrite<char[]>(capacity);
+            std::memcpy(wider.get(), buffer.get(), held);
+            buffer = std::move(wider);
+        }
+        const std::size_t n = std::fread(buffer.get() + held, 1, kBlock, f);
+        failed = std::ferror(f) != 0;
+        eof = n < kBlock;
+        if (n > 0) dict.hasLines = true;
+        const char* p = buffer.get();
+        const char* const end = p + held + n;
+        while (p < end && left > 0) {
+            std::uint32_t tag = 0;
+            const bool tagged = tagLine(p, end, tag);
+            const char* const e = lineEnd(p, end, tagged);
+            // a line may go on in the next block (a CR LF parted there reads as a line end and
+            // an empty line, which names nothing)
+            if (!eof && e == end) break;
+            if (tagged && (maybe[slot(tag) >> 6] >> (slot(tag) & 63) & 1) != 0) {
+                const auto it = std::lower_bound(wanted.begin(), wanted.end(), tag);
+                const auto k = static_cast<std::size_t>(it - wanted.begin());
+                if (it != wanted.end() && *it == tag && found[k] == TagDictionary::kAbsent) {
+                    found[k] = dict.text.size();
+                    dict.text.append(std::min(p + 13, e), e).append(1, '\n');
+                    --left;
+                }
+            }
+            p = e < end ? nextLine(e, end) : end;
+        }
+        held = static_cast<std::size_t>(end - p);
+        std::memmove(buffer.get(), p, held);
+        if (failed) break;
+    }
+    std::fclose(f);
+    if (failed) return false;
+    dict.names.reserve(wanted.size());
+    for (std::size_t k = 0; k < wanted.size(); ++k) dict.names.push_back({found[k], wanted[k]});
+    return true;
+}
+
+// The dictionary of the working folder for a listing of the tags `wanted` (ascending, without
+// repeats), kept for a batch of many files while the file stays the same (the same file, size
+// and last change) and read again when it changes. Null when there is none.
+std::shared_ptr<const TagDictionary> dictionaryAt(const std::string& path,
+                                                  const std::vector<std::uint32_t>& wanted) {
     struct Cached {
         std::string path;
         PathInfo info;
@@ -146,14 +249,19 @@ std::shared_ptr<const TagDictionary> dictionaryAt(const std::string& path) {
     static Cached cached;
     const PathInfo info = inspectPath(path);
     if (info.kind != PathKind::Regular) return nullptr;
+    static const auto nothingAsked = std::make_shared<const TagDictionary>();
+    if (wanted.empty()) return nothingAsked;
+    bool again = false; // the same file, asked for tags it has not answered
     {
         const std::lock_guard<std::mutex> hold(lock);
         if (cached.dict && cached.path == path && cached.info.id == info.id &&
-            cached.info.size == info.size && cached.info.modified == info.modified)
-            return cached.dict;
+            cached.info.size == info.size && cached.info.modified == info.modified) {
+            if (cached.dict->answers(wanted)) return cached.dict;
+            again = true;
+        }
     }
     auto dict = std::make_shared<TagDictionary>();
-    if (!loadDictionary(path, *dict)) return nullptr;
+    if (!(again ? loadDictionary(path, *dict) : loadNames(path, wanted, *dict))) return nullptr;
     const std::lock_guard<std::mutex> hold(lock);
     cached = Cached{path, info, dict};
     return dict;
@@ -316,7 +424,13 @@ void renderDicom(RenderCall& c) {
     if (headerPath == c.specinName) headerPath += ".hdr";
     TextWriter out(headerPath, TextWriter::Mode::Create, sep);
 
-    const std::shared_ptr<const TagDictionary> loaded = dictionaryAt(s.workPath("DICOM.tags"));
+    std::vector<std::uint32_t> tags;
+    tags.reserve(v.elements.size());
+    for (const DicomValues::Element& e : v.elements) tags.push_back(e.number);
+    std::sort(tags.begin(), tags.end());
+    tags.erase(std::unique(tags.begin(), tags.end()), tags.end());
+    const std::shared_ptr<const TagDictionary> loaded =
+        dictionaryAt(s.workPath("DICOM.tags"), tags);
     static const TagDictionary none;
     const bool ownDictionary = loaded != nullptr;
     const TagDictionary& dict = loaded ? *loaded : none;

@@ -410,6 +410,65 @@ TEST(DicomReader, DictionaryLinesInAnyOrder) {
                     row("(0010,1000)", "Not in Dictionary", "LO", " 1 ", "1")}));
 }
 
+// A batch's first file takes the names of its own tags from one pass over the dictionary; a
+// later file that asks for other tags has the whole dictionary read: the same names either way.
+TEST(DicomReader, LaterFilesAskingForOtherTagsGetTheSameNames) {
+    const std::string dictionary = "(0010,0020)  B\r\n(0010,0010)  A\r\n(0008,0016)  X\r\n"
+                                   "(0010,0010)  C\r\n(0010,0020)  D\r\n(0008,0016)  Y\n";
+    const std::string first = preamble() + element(0x0010, 0x0010, "PN", "AB");
+    const std::string later = first + element(0x0010, 0x0020, "LO", "12") +
+                              element(0x0008, 0x0016, "UI", "1.2") +
+                              element(0x0011, 0x0010, "LO", "Z");
+    const std::vector<std::string> lines = {
+        markerLine(129),
+        kHeading,
+        row("(0010,0010)", "A", "PN", " 2 ", "AB"),
+        row("(0010,0020)", "B", "LO", " 2 ", "12"),
+        row("(0008,0016)", "X", "UI", " 3 ", "1.2"),
+        row("(0011,0010)", "Not in Dictionary", "LO", " 1 ", "Z")};
+    DicomBench b;
+    b.dictionary(dictionary);
+    b.convert(first);
+    EXPECT_EQ(readBytes(b.header), crlf({lines[0], lines[1], lines[2]}));
+    b.convert(later);
+    EXPECT_EQ(readBytes(b.header), crlf(lines));
+    b.convert(first);
+    EXPECT_EQ(readBytes(b.header), crlf({lines[0], lines[1], lines[2]}));
+}
+
+// The pass over the dictionary reads it a block at a time: lines, and CR LF pairs, that go on
+// from one block into the next, and lines longer than a block, read as they stand.
+TEST(DicomReader, DictionaryLinesAcrossTheBlocksOfAPass) {
+    constexpr std::size_t kBlock = 1 << 16;
+    const auto filler = [](std::size_t n) { // comment lines of n bytes in all, CR LF ended
+        std::string t;
+        while (n - t.size() >= 80) t += "# " + std::string(36, '-') + "\r\n";
+        return t + "#" + std::string(n - t.size() - 3, '-') + "\r\n";
+    };
+    struct Case {
+        std::string what, dictionary;
+    } cases[] = {
+        {"a tag line across blocks", filler(kBlock - 5) + "(0010,0010)  Across\r\n"},
+        {"a name across blocks", filler(kBlock - 14) + "(0010,0010)  Across\r\n"},
+        {"CR LF across blocks",
+         filler(kBlock - 19) + "(0010,0020)  Name1\r\n(0010,0010)  Across\r\n"},
+        {"a CR at the end of a block",
+         filler(kBlock - 19) + "(0010,0020)  Name1\r(0010,0010)  Across\r\n"},
+        {"a line longer than a block",
+         "#" + std::string(3 * kBlock, '-') + "\r\n(0010,0010)  Across\r\n"},
+        {"a tag line longer than a block",
+         "(0010,0010)  Across" + std::string(2 * kBlock, ' ') + "\r\n(0010,0010)  Later\r\n"},
+    };
+    for (const Case& c : cases) {
+        DicomBench b;
+        b.dictionary(c.dictionary);
+        b.convert(preamble() + element(0x0010, 0x0010, "PN", "AB"));
+        EXPECT_EQ(readBytes(b.header), crlf({markerLine(129), kHeading,
+                                             row("(0010,0010)", "Across", "PN", " 2 ", "AB")}))
+            << c.what;
+    }
+}
+
 // A text that reaches the next column pushes the rest of the line to that column of the next
 // line; lengths of 32768 or more are unsigned.
 // Hex listings longer than a piece of the writer: every byte once, in order.
