@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -235,6 +236,23 @@ bool loadNames(const std::string& path, const std::vector<std::uint32_t>& wanted
     return true;
 }
 
+// What the dictionary's path names: a link is followed to its file.
+PathInfo dictionaryFile(const std::string& path) {
+    PathInfo info = inspectPath(path);
+    if (info.kind != PathKind::Link || !info.names) return info;
+    std::error_code e;
+    const std::filesystem::path file = filePath(path);
+    if (!std::filesystem::is_regular_file(file, e)) return info;
+    const std::uintmax_t size = std::filesystem::file_size(file, e);
+    if (e) return info;
+    const std::filesystem::file_time_type modified = std::filesystem::last_write_time(file, e);
+    if (e) return info;
+    info.kind = PathKind::Regular;
+    info.size = size;
+    info.modified = static_cast<std::int64_t>(modified.time_since_epoch().count());
+    return info;
+}
+
 // The dictionary of the working folder for a listing of the tags `wanted` (ascending, without
 // repeats), kept for a batch of many files while the file stays the same (the same file, size
 // and last change) and read again when it changes. Null when there is none.
@@ -247,7 +265,7 @@ std::shared_ptr<const TagDictionary> dictionaryAt(const std::string& path,
     };
     static std::mutex lock;
     static Cached cached;
-    const PathInfo info = inspectPath(path);
+    const PathInfo info = dictionaryFile(path);
     if (info.kind != PathKind::Regular) return nullptr;
     static const auto nothingAsked = std::make_shared<const TagDictionary>();
     if (wanted.empty()) return nothingAsked;

@@ -410,6 +410,26 @@ TEST(DicomReader, DictionaryLinesInAnyOrder) {
                     row("(0010,1000)", "Not in Dictionary", "LO", " 1 ", "1")}));
 }
 
+// A DICOM.tags that is a link names the elements from the file it leads to, read again when
+// that file changes.
+TEST(DicomReader, ALinkedDictionaryIsTheFileItLeadsTo) {
+    DicomBench b;
+    const std::string target = b.file("names.txt");
+    writeBytes(target, "(0010,0010)  PatientName\r\n");
+    std::error_code e;
+    std::filesystem::create_symlink(target, b.s.workPath("DICOM.tags"), e);
+    if (e) GTEST_SKIP() << "no links here: " << e.message();
+    const std::string file = preamble() + element(0x0010, 0x0010, "PN", "AB");
+    b.convert(file);
+    EXPECT_EQ(readBytes(b.header), crlf({markerLine(129), kHeading,
+                                         row("(0010,0010)", "PatientName", "PN", " 2 ", "AB")}));
+    writeBytes(target, "(0010,0010)  NameOfThePatient\r\n");
+    b.convert(file);
+    EXPECT_EQ(readBytes(b.header),
+              crlf({markerLine(129), kHeading,
+                    row("(0010,0010)", "NameOfThePatient", "PN", " 2 ", "AB")}));
+}
+
 // A batch's first file takes the names of its own tags from one pass over the dictionary; a
 // later file that asks for other tags has the whole dictionary read: the same names either way.
 TEST(DicomReader, LaterFilesAskingForOtherTagsGetTheSameNames) {
