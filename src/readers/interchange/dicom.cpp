@@ -489,8 +489,8 @@ Value readValue(ByteFile& in, Form form, std::int64_t& rl, char sep, const Encod
 
 // The offset of the marker, looked for in groups of 4 bytes from the start; -1 when none.
 std::int64_t findMarker(const ByteFile& in) {
-    for (std::int64_t k = 0; k + 4 <= in.length(); k += 4)
-        if (in.text(k, 4) == "DICM") return k;
+    for (std::int64_t k = in.find("DICM"); k >= 0; k = in.find("DICM", k + 1))
+        if (k % 4 == 0) return k;
     return -1;
 }
 
@@ -564,7 +564,9 @@ Ended readElements(ByteFile& in, Listing& out, const Encoding& e, bool metaGroup
             } else {
                 const VrRule* rule = nullptr;
                 if (e.explicitVr) {
-                    vr = in.text(in.position(), 2);
+                    char letters[2] = {' ', ' '}; // blanks for what the file does not hold
+                    in.readRaw(in.position(), letters, 2);
+                    vr.assign(letters, 2);
                     in.seek(in.position() + 2);
                     rule = ruleFor(vr);
                 } else {
