@@ -25,7 +25,7 @@ ByteFile::ByteFile(const std::string& path) {
         noteInput(path, in);  // and so does what was decoded from it
         mapped_ = std::move(in);
     } else {
-        held_ = std::move(in->text);
+        held_ = std::make_shared<const std::string>(std::move(in->text));
     }
     claim_ = protectInput(path, identified ? &id : nullptr);
     rebind();
@@ -33,7 +33,7 @@ ByteFile::ByteFile(const std::string& path) {
 
 ByteFile ByteFile::fromBytes(std::string bytes) {
     ByteFile f;
-    f.held_ = std::move(bytes);
+    f.held_ = std::make_shared<const std::string>(std::move(bytes));
     f.rebind();
     return f;
 }
@@ -95,18 +95,22 @@ void ByteFile::rebind() {
     if (mapped_) {
         data_ = mapped_->view().data();
         size_ = mapped_->view().size();
+    } else if (held_) {
+        data_ = held_->data();
+        size_ = held_->size();
     } else if (elsewhere_.data()) {
         data_ = elsewhere_.data();
         size_ = elsewhere_.size();
     } else {
-        data_ = held_.data();
-        size_ = held_.size();
+        data_ = "";
+        size_ = 0;
     }
 }
 
 const std::string& ByteFile::bytes() const {
     stopPoint(size_);
-    if (!mapped_ && !elsewhere_.data()) return held_;
+    static const std::string none;
+    if (!mapped_ && !elsewhere_.data()) return held_ ? *held_ : none;
     if (copy_.size() != size_) copy_.assign(data_, size_);
     return copy_;
 }
@@ -115,7 +119,7 @@ void ByteFile::givenBack(std::size_t from, std::size_t to) const {
     if (mapped_) mapped_->giveBack(from, to);
 }
 
-bool ByteFile::readRaw(std::int64_t pos, void* target, std::size_t n) const {
+bool ByteFile::readPart(std::int64_t pos, void* target, std::size_t n) const {
     if (n == 0) return true; // an empty array may have no storage at all
     stopPoint(n);
     if (pos < 0 || pos >= length()) return false;

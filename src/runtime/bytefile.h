@@ -4,6 +4,8 @@
 // what it held in their place.
 #pragma once
 
+#include "runtime/stop.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -28,6 +30,7 @@ class ByteFile {
     static ByteFile fromBytes(std::string bytes);
     // Bytes held elsewhere, which `owner` keeps for as long as any copy of the object lives.
     static ByteFile over(std::string_view bytes, std::shared_ptr<const void> owner);
+    // A copy reads the same bytes, without copying them, from a position of its own.
     ByteFile(const ByteFile& other);
     ByteFile(ByteFile&& other) noexcept;
     ByteFile& operator=(const ByteFile& other);
@@ -62,7 +65,14 @@ class ByteFile {
     }
 
     // Copies the bytes at `pos` that are in the file over the target; true when all were there.
-    bool readRaw(std::int64_t pos, void* target, std::size_t n) const;
+    bool readRaw(std::int64_t pos, void* target, std::size_t n) const {
+        if (n == 0 || pos < 0 || static_cast<std::uint64_t>(pos) >= size_ ||
+            n > size_ - static_cast<std::size_t>(pos))
+            return readPart(pos, target, n);
+        stopPoint(n);
+        std::memcpy(target, data_ + pos, n);
+        return true;
+    }
 
     // A value at a position, or at the current one (which then advances by its size).
     template <class T>
@@ -115,11 +125,14 @@ class ByteFile {
   private:
     static constexpr std::size_t kPiece = std::size_t{1} << 20; // see readPieces
     ByteFile() = default;
+    // readRaw where the n bytes at `pos` are not all in the file (or n is 0)
+    bool readPart(std::int64_t pos, void* target, std::size_t n) const;
     void rebind(); // points data_ at what the object holds
     void givenBack(std::size_t from, std::size_t to) const;
     const char* data_ = "";
     std::size_t size_ = 0;
-    std::string held_;                             // the bytes read into memory
+    // the bytes read into memory, shared by the copies (a copy has a position of its own)
+    std::shared_ptr<const std::string> held_;
     std::shared_ptr<const InputBytes> mapped_;     // or the mapping of a large file
     std::shared_ptr<const void> owner_;            // or what holds the bytes elsewhere
     std::string_view elsewhere_;                   // those bytes

@@ -8,6 +8,8 @@
 
 #include <cstring>
 #include <functional>
+#include <memory>
+#include <string>
 
 namespace trelvo {
 namespace {
@@ -152,6 +154,30 @@ TEST(TextWriter, MissingFolderAndFolderInPlaceOfFile) {
     test::TempDir dir;
     EXPECT_EQ(failureOf([&] { TextWriter w(dir.file("no/such/x.dat")); }), err::PathNotFound);
     EXPECT_EQ(failureOf([&] { TextWriter w(dir.path().string()); }), err::PathAccess);
+}
+
+// A copy reads the same bytes, not copied, from a position of its own; each outlives the other.
+TEST(ByteFile, CopiesShareTheBytesWithAPositionOfTheirOwn) {
+    auto original =
+        std::make_unique<ByteFile>(ByteFile::fromBytes(std::string("\x01\x02\x03\x04", 4)));
+    original->seek(2);
+    ByteFile copy = *original;
+    EXPECT_EQ(copy.view().data(), original->view().data());
+    EXPECT_EQ(copy.position(), 2);
+    std::uint16_t v = 0;
+    EXPECT_TRUE(copy.get(v));
+    EXPECT_EQ(v, 0x0403);
+    EXPECT_EQ(copy.position(), 4);
+    EXPECT_EQ(original->position(), 2);
+    ByteFile assigned = ByteFile::fromBytes("other");
+    assigned = copy;
+    original.reset();
+    EXPECT_EQ(copy.bytes(), std::string("\x01\x02\x03\x04", 4));
+    EXPECT_EQ(assigned.u32(0), 0x04030201u);
+    const ByteFile moved = std::move(assigned);
+    EXPECT_EQ(moved.u8(3), 4);
+    EXPECT_EQ(assigned.length(), 0); // a moved-from file holds nothing
+    EXPECT_EQ(assigned.bytes(), "");
 }
 
 TEST(ByteFile, ReadsPastTheEndKeepTheTarget) {

@@ -82,6 +82,7 @@ struct DicomValues : FormatValues {
     struct Element {
         std::string tag, vr;
         std::int64_t length;
+        std::uint32_t number; // the tag as group << 16 | element
     };
     std::vector<Element> elements;
     // the position after each element as read, counted in the file's bytes

@@ -10,20 +10,26 @@
 #include "model/formats/interchange.h"
 #include "readers/interchange/interchange.h"
 #include "runtime/failure.h"
+#include "runtime/files.h"
 #include "runtime/numtext.h"
 #include "runtime/paths.h"
 #include "runtime/platform.h"
+#include "runtime/scan.h"
 #include "runtime/session.h"
 #include "runtime/textfile.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 namespace trelvo {
 namespace {
@@ -34,65 +40,224 @@ constexpr std::size_t kVrColumn = 60;
 constexpr std::size_t kLengthColumn = 64; // the blank before the digits
 constexpr std::size_t kValueColumn = 73;
 constexpr std::size_t kPixelValueColumn = 71;
-constexpr char kPixelData[] = "(7FE0,0010)";
+constexpr std::uint32_t kPixelData = 0x7FE00010;
+constexpr std::uint32_t kSequenceDelimiter = 0xFFFEE0DD; // (FFFE,E0DD)
+constexpr std::uint32_t kItemDelimiter = 0xFFFEE00D;     // (FFFE,E00D)
+
+// The value of each upper-case hexadecimal digit; 16 for any other byte.
+constexpr std::array<std::uint8_t, 256> kHexDigits = [] {
+    std::array<std::uint8_t, 256> t{};
+    t.fill(16);
+    for (int c = '0'; c <= '9'; ++c)
+        t[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(c - '0');
+    for (int c = 'A'; c <= 'F'; ++c)
+        t[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(c - 'A' + 10);
+    return t;
+}();
 
 // The number of a tag text "(GGGG,EEEE)" in upper-case hexadecimal; false for any other text.
 bool tagNumber(std::string_view t, std::uint32_t& number) {
     if (t.size() < 11 || t[0] != '(' || t[5] != ',' || t[10] != ')') return false;
-    number = 0;
-    for (int i : {1, 2, 3, 4, 6, 7, 8, 9}) {
-        const char c = t[static_cast<std::size_t>(i)];
-        std::uint32_t d = 0;
-        if (c >= '0' && c <= '9')
-            d = static_cast<std::uint32_t>(c - '0');
-        else if (c >= 'A' && c <= 'F')
-            d = static_cast<std::uint32_t>(c - 'A' + 10);
-        else
-            return false;
-        number = number << 4 | d;
+    std::uint32_t n = 0, bad = 0;
+    for (std::size_t i : {1, 2, 3, 4, 6, 7, 8, 9}) {
+        const std::uint32_t d = kHexDigits[static_cast<unsigned char>(t[i])];
+        bad |= d;
+        n = n << 4 | (d & 0xF);
     }
+    if (bad & 16) return false;
+    number = n;
     return true;
 }
 
-// The tag dictionary of the working folder, read once per conversion; the names point into
-// the file's text.
+// The tag dictionary of the working folder as far as the listings have asked for it: the
+// whole file (every tag's first line), or the first line of each tag that a listing asked
+// for, found or not. A batch's first file asks for its own tags only: one pass over the
+// file, a block at a time, keeps their names; a later file that asks for a tag not asked for
+// before has the whole file read.
 struct TagDictionary {
+    static constexpr std::size_t kAbsent = static_cast<std::size_t>(-1);
+    struct Entry {
+        std::size_t at; // where its name begins in `text`, up to a line end; kAbsent: no line
+        std::uint32_t tag;
+    };
+    // whole: the file's text; otherwise the names found, each followed by a line end
     std::string text;
-    std::unordered_map<std::uint32_t, std::string_view> names;
+    std::vector<Entry> names; // ascending, one per tag
+    bool whole = false;
     bool hasLines = false;
 
     TagDictionary() = default;
     TagDictionary(const TagDictionary&) = delete;
     TagDictionary& operator=(const TagDictionary&) = delete;
+
+    const Entry* entry(std::uint32_t tag) const {
+        const auto it = std::lower_bound(names.begin(), names.end(), tag,
+                                         [](const Entry& e, std::uint32_t t) { return e.tag < t; });
+        return it != names.end() && it->tag == tag ? &*it : nullptr;
+    }
+    // Every tag of `tags` (ascending) has its answer here.
+    bool answers(const std::vector<std::uint32_t>& tags) const {
+        if (whole) return true;
+        auto it = names.begin();
+        for (const std::uint32_t t : tags) {
+            it = std::lower_bound(it, names.end(), t,
+                                  [](const Entry& e, std::uint32_t x) { return e.tag < x; });
+            if (it == names.end() || it->tag != t) return false;
+        }
+        return true;
+    }
+    // The name of a tag; false when no line has it.
+    bool find(std::uint32_t tag, std::string_view& name) const {
+        const Entry* e = entry(tag);
+        if (!e || e->at == kAbsent) return false;
+        const char* const from = text.data() + e->at;
+        const char* const end = text.data() + text.size();
+        name =
+            std::string_view(from, static_cast<std::size_t>(firstOf<'\r', '\n'>(from, end) - from));
+        return true;
+    }
 };
 
-// False when the dictionary is not there (or cannot be read). A line ends at CR, CR LF or LF.
+// The tag of the line that begins at p; false for a line that does not begin with a tag text.
+bool tagLine(const char* p, const char* end, std::uint32_t& tag) {
+    return tagNumber(
+        std::string_view(p, std::min<std::size_t>(11, static_cast<std::size_t>(end - p))), tag);
+}
+
+// The end of the line that begins at p; a tag line has no line end within its tag.
+const char* lineEnd(const char* p, const char* end, bool tagged) {
+    return firstOf<'\r', '\n'>(tagged ? p + 11 : p, end);
+}
+
+// After the line end at e.
+const char* nextLine(const char* e, const char* end) {
+    return e + (e + 1 < end && e[0] == '\r' && e[1] == '\n' ? 2 : 1);
+}
+
+// The whole dictionary; false when it is not there (or cannot be read). A line ends at CR,
+// CR LF or LF. The lines are taken in one pass; a file whose tags are not in ascending order
+// (as the dictionaries scripts/make-dicom-tags makes are) is sorted after, the first line of a
+// tag kept.
 bool loadDictionary(const std::string& path, TagDictionary& dict) {
     try {
         dict.text = readFileBytes(path);
     } catch (const Failure&) {
         return false;
     }
-    const char* p = dict.text.data();
-    const char* const end = p + dict.text.size();
-    dict.names.reserve(dict.text.size() / 32);
-    while (p < end) {
-        const char* e = p;
-        while (e < end && *e != '\r' && *e != '\n') ++e;
-        const std::string_view line(p, static_cast<std::size_t>(e - p));
-        p = e + (e + 1 < end && e[0] == '\r' && e[1] == '\n' ? 2 : 1);
-        dict.hasLines = true;
+    dict.whole = true;
+    const char* const start = dict.text.data();
+    const char* const end = start + dict.text.size();
+    dict.hasLines = start < end;
+    std::vector<TagDictionary::Entry>& names = dict.names;
+    names.reserve(dict.text.size() / 32 + 1);
+    bool ascending = true;
+    for (const char* p = start; p < end;) {
         std::uint32_t tag = 0;
-        if (tagNumber(line, tag))
-            dict.names.emplace(tag, line.size() > 13 ? line.substr(13) : std::string_view());
+        const bool tagged = tagLine(p, end, tag);
+        const char* const e = lineEnd(p, end, tagged);
+        if (tagged && (names.empty() || tag != names.back().tag)) { // the first line of a tag wins
+            if (!names.empty() && tag < names.back().tag) ascending = false;
+            names.push_back({static_cast<std::size_t>(std::min(p + 13, e) - start), tag});
+        }
+        p = e < end ? nextLine(e, end) : end;
+    }
+    if (!ascending) {
+        std::stable_sort(names.begin(), names.end(),
+                         [](const auto& a, const auto& b) { return a.tag < b.tag; });
+        names.erase(std::unique(names.begin(), names.end(),
+                                [](const auto& a, const auto& b) { return a.tag == b.tag; }),
+                    names.end());
     }
     return true;
 }
 
-// The dictionary of the working folder, read once for a batch of many files: kept while the
-// file stays the same (the same file, size and last change), read again when it changes.
-// Null when there is none.
-std::shared_ptr<const TagDictionary> dictionaryAt(const std::string& path) {
+// The names of the tags `wanted` (ascending, without repeats): one pass over the file, a
+// block at a time, that keeps the first line of each of them; false when the file is not there
+// (or cannot be read).
+bool loadNames(const std::string& path, const std::vector<std::uint32_t>& wanted,
+               TagDictionary& dict) {
+    std::FILE* f = nullptr;
+    try {
+        f = openInputStreamOrFail(path);
+    } catch (const Failure&) {
+        return false;
+    }
+    std::vector<std::size_t> found(wanted.size(), TagDictionary::kAbsent);
+    std::size_t left = wanted.size();
+    // a first look at a tag: whether it may be one of `wanted`
+    std::array<std::uint64_t, 64> maybe{};
+    const auto slot = [](std::uint32_t t) { return (t * 2654435761u) >> 20; }; // 12 bits
+    for (const std::uint32_t t : wanted) maybe[slot(t) >> 6] |= std::uint64_t{1} << (slot(t) & 63);
+
+    constexpr std::size_t kBlock = 1 << 16;
+    std::size_t capacity = kBlock * 2;
+    auto buffer = std::make_unique_for_overwrite<char[]>(capacity);
+    std::size_t held = 0; // the start of a line not read to its end yet, moved to the front
+    bool eof = false, failed = false;
+    while (!eof && left > 0) {
+        if (capacity - held < kBlock) { // a line longer than a block
+            capacity *= 2;
+            auto wider = std::make_unique_for_overwrite<char[]>(capacity);
+            std::memcpy(wider.get(), buffer.get(), held);
+            buffer = std::move(wider);
+        }
+        const std::size_t n = std::fread(buffer.get() + held, 1, kBlock, f);
+        failed = std::ferror(f) != 0;
+        eof = n < kBlock;
+        if (n > 0) dict.hasLines = true;
+        const char* p = buffer.get();
+        const char* const end = p + held + n;
+        while (p < end && left > 0) {
+            std::uint32_t tag = 0;
+            const bool tagged = tagLine(p, end, tag);
+            const char* const e = lineEnd(p, end, tagged);
+            // a line may go on in the next block (a CR LF parted there reads as a line end and
+            // an empty line, which names nothing)
+            if (!eof && e == end) break;
+            if (tagged && (maybe[slot(tag) >> 6] >> (slot(tag) & 63) & 1) != 0) {
+                const auto it = std::lower_bound(wanted.begin(), wanted.end(), tag);
+                const auto k = static_cast<std::size_t>(it - wanted.begin());
+                if (it != wanted.end() && *it == tag && found[k] == TagDictionary::kAbsent) {
+                    found[k] = dict.text.size();
+                    dict.text.append(std::min(p + 13, e), e).append(1, '\n');
+                    --left;
+                }
+            }
+            p = e < end ? nextLine(e, end) : end;
+        }
+        held = static_cast<std::size_t>(end - p);
+        std::memmove(buffer.get(), p, held);
+        if (failed) break;
+    }
+    std::fclose(f);
+    if (failed) return false;
+    dict.names.reserve(wanted.size());
+    for (std::size_t k = 0; k < wanted.size(); ++k) dict.names.push_back({found[k], wanted[k]});
+    return true;
+}
+
+// What the dictionary's path names: a link is followed to its file.
+PathInfo dictionaryFile(const std::string& path) {
+    PathInfo info = inspectPath(path);
+    if (info.kind != PathKind::Link || !info.names) return info;
+    std::error_code e;
+    const std::filesystem::path file = filePath(path);
+    if (!std::filesystem::is_regular_file(file, e)) return info;
+    const std::uintmax_t size = std::filesystem::file_size(file, e);
+    if (e) return info;
+    const std::filesystem::file_time_type modified = std::filesystem::last_write_time(file, e);
+    if (e) return info;
+    info.kind = PathKind::Regular;
+    info.size = size;
+    info.modified = static_cast<std::int64_t>(modified.time_since_epoch().count());
+    return info;
+}
+
+// The dictionary of the working folder for a listing of the tags `wanted` (ascending, without
+// repeats), kept for a batch of many files while the file stays the same (the same file, size
+// and last change) and read again when it changes. Null when there is none.
+std::shared_ptr<const TagDictionary> dictionaryAt(const std::string& path,
+                                                  const std::vector<std::uint32_t>& wanted) {
     struct Cached {
         std::string path;
         PathInfo info;
@@ -100,16 +265,21 @@ std::shared_ptr<const TagDictionary> dictionaryAt(const std::string& path) {
     };
     static std::mutex lock;
     static Cached cached;
-    const PathInfo info = inspectPath(path);
+    const PathInfo info = dictionaryFile(path);
     if (info.kind != PathKind::Regular) return nullptr;
+    static const auto nothingAsked = std::make_shared<const TagDictionary>();
+    if (wanted.empty()) return nothingAsked;
+    bool again = false; // the same file, asked for tags it has not answered
     {
         const std::lock_guard<std::mutex> hold(lock);
         if (cached.dict && cached.path == path && cached.info.id == info.id &&
-            cached.info.size == info.size && cached.info.modified == info.modified)
-            return cached.dict;
+            cached.info.size == info.size && cached.info.modified == info.modified) {
+            if (cached.dict->answers(wanted)) return cached.dict;
+            again = true;
+        }
     }
     auto dict = std::make_shared<TagDictionary>();
-    if (!loadDictionary(path, *dict)) return nullptr;
+    if (!(again ? loadDictionary(path, *dict) : loadNames(path, wanted, *dict))) return nullptr;
     const std::lock_guard<std::mutex> hold(lock);
     cached = Cached{path, info, dict};
     return dict;
@@ -117,18 +287,16 @@ std::shared_ptr<const TagDictionary> dictionaryAt(const std::string& path) {
 
 // The name of a tag; "Not in Dictionary" when no line has it (the first line of a tag wins).
 // An empty dictionary leaves `tagDef` as it was.
-void getDICOMtag(const TagDictionary& dict, const std::string& numID, std::string& tagDef) {
+void getDICOMtag(const TagDictionary& dict, std::uint32_t tag, std::string_view& tagDef) {
     if (!dict.hasLines) return;
-    std::uint32_t tag = 0;
-    const auto it = tagNumber(numID, tag) ? dict.names.find(tag) : dict.names.end();
-    tagDef = it == dict.names.end() ? std::string("Not in Dictionary") : std::string(it->second);
+    if (!dict.find(tag, tagDef)) tagDef = "Not in Dictionary";
 }
 
-std::string trimmed(std::string_view s) {
+std::string_view trimmed(std::string_view s) {
     const std::size_t a = s.find_first_not_of(' ');
     if (a == std::string_view::npos) return {};
     const std::size_t b = s.find_last_not_of(' ');
-    return std::string(s.substr(a, b - a + 1));
+    return s.substr(a, b - a + 1);
 }
 
 // Moves to a 1-based column; a line that already reaches it goes on at that column of the
@@ -165,24 +333,80 @@ void writeHex(TextWriter& out, std::string_view bytes, double form) {
     }
 }
 
-// The start of an element's line, up to its value's column.
-void writeElementStart(TextWriter& out, const std::string& tag, const std::string& name,
-                       const std::string& vr, std::int64_t rl, std::size_t valueColumn) {
-    out.text(tag);
-    toColumn(out, kNameColumn);
-    out.text(trimmed(name));
-    toColumn(out, kVrColumn);
-    out.text(vr);
-    toColumn(out, kLengthColumn);
-    out.text(integerText(rl) + " ");
-    toColumn(out, valueColumn);
-}
+// A line of the listing built in place, its column counted as it goes: no text put here
+// holds a line end, so the column is the count of characters since the line's start.
+class LineBuilder {
+  public:
+    explicit LineBuilder(char* p) : p_(p) {}
+    void text(std::string_view s) {
+        if (s.empty()) return; // an empty view may point nowhere
+        std::memcpy(p_, s.data(), s.size());
+        p_ += s.size();
+        col_ += s.size();
+    }
+    // Moves to a 1-based column; a line that already reaches it goes on at that column of the
+    // next line. At most 2 + col - 1 characters.
+    void toColumn(std::size_t col) {
+        if (col_ >= col) {
+            *p_++ = '\r';
+            *p_++ = '\n';
+            col_ = 0;
+        }
+        const std::size_t n = col - 1 - col_;
+        std::memset(p_, ' ', n);
+        p_ += n;
+        col_ += n;
+    }
+    void number(std::int64_t v) { // written as a number: a blank or a minus, the digits, a blank
+        char* const end = wholeText(p_, v, true);
+        *end = ' ';
+        col_ += static_cast<std::size_t>(end + 1 - p_);
+        p_ = end + 1;
+    }
+    char* end() const { return p_; }
 
-void writeElement(TextWriter& out, const std::string& tag, const std::string& name,
-                  const std::string& vr, std::int64_t rl, std::size_t valueColumn,
-                  std::string_view value) {
-    writeElementStart(out, tag, name, vr, rl, valueColumn);
+  private:
+    char* p_;
+    std::size_t col_ = 0;
+};
+
+// The line of an element, from the start of a line: its tag, at column 15 its name without
+// the blanks around it, at column 60 its VR, at column 64 its length written as a number, and
+// at `valueColumn` the value (`value`, then the hex pairs of `hex` when it is given).
+void writeElement(TextWriter& out, std::string_view tag, std::string_view name, std::string_view vr,
+                  std::int64_t rl, std::size_t valueColumn, std::string_view value,
+                  const Field* hex = nullptr) {
+    name = trimmed(name);
+    // each move to a column writes at most a line end and the blanks up to it
+    constexpr std::size_t kMoves = 4 * 2 + kNameColumn + kVrColumn + kLengthColumn + kValueColumn;
+    constexpr std::size_t kNumber = 22;
+    constexpr std::size_t kInPlace = 4096; // what a writer's reserve allows
+    const std::size_t start = tag.size() + name.size() + vr.size() + kMoves + kNumber;
+    const bool whole = start + value.size() + 2 <= kInPlace;
+    std::string spill;
+    char* const at = start <= kInPlace ? out.reserve(whole ? start + value.size() + 2 : start)
+                                       : (spill.resize(start), spill.data());
+    LineBuilder line(at);
+    line.text(tag);
+    line.toColumn(kNameColumn);
+    line.text(name);
+    line.toColumn(kVrColumn);
+    line.text(vr);
+    line.toColumn(kLengthColumn);
+    line.number(rl);
+    line.toColumn(valueColumn);
+    if (whole && !hex) {
+        line.text(value);
+        line.text("\r\n");
+        out.commit(static_cast<std::size_t>(line.end() - at));
+        return;
+    }
+    if (spill.empty())
+        out.commit(static_cast<std::size_t>(line.end() - at));
+    else
+        out.text(std::string_view(at, static_cast<std::size_t>(line.end() - at)));
     out.text(value);
+    if (hex) writeHex(out, hex->text, *hex->number);
     out.endLine();
 }
 
@@ -218,7 +442,13 @@ void renderDicom(RenderCall& c) {
     if (headerPath == c.specinName) headerPath += ".hdr";
     TextWriter out(headerPath, TextWriter::Mode::Create, sep);
 
-    const std::shared_ptr<const TagDictionary> loaded = dictionaryAt(s.workPath("DICOM.tags"));
+    std::vector<std::uint32_t> tags;
+    tags.reserve(v.elements.size());
+    for (const DicomValues::Element& e : v.elements) tags.push_back(e.number);
+    std::sort(tags.begin(), tags.end());
+    tags.erase(std::unique(tags.begin(), tags.end()), tags.end());
+    const std::shared_ptr<const TagDictionary> loaded =
+        dictionaryAt(s.workPath("DICOM.tags"), tags);
     static const TagDictionary none;
     const bool ownDictionary = loaded != nullptr;
     const TagDictionary& dict = loaded ? *loaded : none;
@@ -249,34 +479,35 @@ void renderDicom(RenderCall& c) {
         const DicomValues::Element& e = v.elements[k];
         const Field& element = fields.at(k);
         const std::string& tag = e.tag;
-        std::string name;
+        std::string_view name;
         if (ownDictionary)
-            getDICOMtag(dict, tag, name);
+            getDICOMtag(dict, e.number, name);
         else
-            name = element.key == tag ? std::string("Not in Dictionary") : element.key;
+            name = element.key == tag ? std::string_view("Not in Dictionary")
+                                      : std::string_view(element.key);
         const std::int64_t rl = e.length;
-        if (tag == kPixelData) {
-            name = "Image sequence start delimiter byte " + std::to_string(v.pixelLengthFieldAt);
-            writeElement(out, tag, name, e.vr, static_cast<double>(rl) > length ? -1 : rl,
+        if (e.number == kPixelData) {
+            const std::string pixelName =
+                "Image sequence start delimiter byte " + std::to_string(v.pixelLengthFieldAt);
+            writeElement(out, tag, pixelName, e.vr, static_cast<double>(rl) > length ? -1 : rl,
                          kPixelValueColumn, {});
             out.line("Ended data extraction at byte " + std::to_string(v.endedAt) + "!");
             pixelData = true;
             break;
         }
-        if (tag == "(FFFE,E0DD)" || tag == "(FFFE,E00D)") {
+        if (e.number == kSequenceDelimiter || e.number == kItemDelimiter) {
             name = "Sequence Delimitation Item";
             out.text(tag);
             toColumn(out, kNameColumn);
             out.text(name).endLine();
         }
-        if (element.number) {
-            writeElementStart(out, tag, name, e.vr, rl, kValueColumn);
-            writeHex(out, element.text, *element.number);
-            out.endLine();
-        } else {
+        if (element.number)
+            writeElement(out, tag, name, e.vr, rl, kValueColumn, {}, &element);
+        else if (sep != '.' && (e.vr == "FL" || e.vr == "FD"))
             writeElement(out, tag, name, e.vr, rl, kValueColumn,
                          regionalValue(e.vr, element.text, sep));
-        }
+        else
+            writeElement(out, tag, name, e.vr, rl, kValueColumn, element.text);
         const std::int64_t at = k < v.elementEnds.size() ? v.elementEnds[k] : 0;
         s.setProgress(static_cast<double>(at) * 100.0 / length);
     }

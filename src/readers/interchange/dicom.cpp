@@ -190,10 +190,23 @@ constexpr std::array<VrRule, 34> kRules{{
     {"AT", false, Form::Tags},
 }};
 
+// The rule of each VR of two upper-case letters, by 26 x first + second: its place in kRules
+// plus one, 0 for none.
+constexpr std::array<std::uint8_t, 26 * 26> kRuleOfLetters = [] {
+    std::array<std::uint8_t, 26 * 26> t{};
+    for (std::size_t k = 0; k < kRules.size(); ++k)
+        t[static_cast<std::size_t>((kRules[k].vr[0] - 'A') * 26 + (kRules[k].vr[1] - 'A'))] =
+            static_cast<std::uint8_t>(k + 1);
+    return t;
+}();
+
 const VrRule* ruleFor(std::string_view vr) {
-    for (const VrRule& r : kRules)
-        if (r.vr == vr) return &r;
-    return nullptr;
+    if (vr.size() != 2) return nullptr;
+    const unsigned first = static_cast<unsigned char>(vr[0]) - 'A';
+    const unsigned second = static_cast<unsigned char>(vr[1]) - 'A';
+    if (first >= 26 || second >= 26) return nullptr;
+    const std::uint8_t k = kRuleOfLetters[first * 26 + second];
+    return k == 0 ? nullptr : &kRules[k - 1u];
 }
 
 std::string tagText(std::uint16_t group, std::uint16_t element) {
@@ -476,8 +489,8 @@ Value readValue(ByteFile& in, Form form, std::int64_t& rl, char sep, const Encod
 
 // The offset of the marker, looked for in groups of 4 bytes from the start; -1 when none.
 std::int64_t findMarker(const ByteFile& in) {
-    for (std::int64_t k = 0; k + 4 <= in.length(); k += 4)
-        if (in.text(k, 4) == "DICM") return k;
+    for (std::int64_t k = in.find("DICM"); k >= 0; k = in.find("DICM", k + 1))
+        if (k % 4 == 0) return k;
     return -1;
 }
 
@@ -512,7 +525,7 @@ struct Listing {
     void add(std::uint16_t group, std::uint16_t element, const std::string& tag,
              const std::string& vr, std::int64_t rl, std::string value,
              std::optional<double> shown = std::nullopt) {
-        v.elements.push_back({tag, vr, rl});
+        v.elements.push_back({tag, vr, rl, static_cast<std::uint32_t>(group) << 16 | element});
         d.fileMeta.items.push_back({tag, vr, static_cast<double>(rl)});
         const std::string_view name = dictionaryName(group, element);
         const bool binary = shown.has_value();
@@ -551,7 +564,9 @@ Ended readElements(ByteFile& in, Listing& out, const Encoding& e, bool metaGroup
             } else {
                 const VrRule* rule = nullptr;
                 if (e.explicitVr) {
-                    vr = in.text(in.position(), 2);
+                    char letters[2] = {' ', ' '}; // blanks for what the file does not hold
+                    in.readRaw(in.position(), letters, 2);
+                    vr.assign(letters, 2);
                     in.seek(in.position() + 2);
                     rule = ruleFor(vr);
                 } else {

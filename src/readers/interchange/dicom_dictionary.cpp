@@ -3346,17 +3346,28 @@ constexpr std::array<Entry, 4996> kEntries{{
 }};
 // clang-format on
 
+// Where the entries of each fold begin in kEntries, and after them its end.
+constexpr std::array<std::size_t, kFolds.size() + 2> kFoldStarts = [] {
+    std::array<std::size_t, kFolds.size() + 2> starts{};
+    std::size_t k = 0;
+    for (std::size_t fold = 0; fold <= kFolds.size(); ++fold) {
+        starts[fold] = k;
+        while (k < kEntries.size() && kEntries[k].fold == fold) ++k;
+    }
+    starts[kFolds.size() + 1] = kEntries.size();
+    return starts;
+}();
+
 // The entry of a tag: its own, or else the one of a range that holds it; null for none.
 const Entry* entryOf(std::uint16_t group, std::uint16_t element) {
     const std::uint32_t tag = static_cast<std::uint32_t>(group) << 16 | element;
     for (std::size_t fold = 0; fold <= kFolds.size(); ++fold) {
         const std::uint32_t key = fold == 0 ? tag : tag & kFolds[fold - 1];
-        const auto before = [](const Entry& x, std::pair<std::size_t, std::uint32_t> k) {
-            return x.fold != k.first ? x.fold < k.first : x.tag < k.second;
-        };
-        const auto it =
-            std::lower_bound(kEntries.begin(), kEntries.end(), std::make_pair(fold, key), before);
-        if (it != kEntries.end() && it->fold == fold && it->tag == key) return &*it;
+        const Entry* const first = kEntries.data() + kFoldStarts[fold];
+        const Entry* const last = kEntries.data() + kFoldStarts[fold + 1];
+        const Entry* const it = std::lower_bound(
+            first, last, key, [](const Entry& x, std::uint32_t k) { return x.tag < k; });
+        if (it != last && it->tag == key) return it;
     }
     return nullptr;
 }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -363,6 +364,131 @@ TEST(DicomReader, ADictionaryChangedBetweenFilesIsReadAgain) {
                     row("(0010,0010)", "NameOfThePatient", "PN", " 2 ", "AB")}));
 }
 
+// Any order of lines, the first line of a tag wins wherever the others stand; lines end at CR,
+// LF or CR LF; a tag line of 13 characters or fewer names the tag with nothing.
+TEST(DicomReader, DictionaryLinesInAnyOrder) {
+    struct Case {
+        std::string what, dictionary, patientName, patientId;
+    } cases[] = {
+        {"ascending", "(0010,0010)  A\r\n(0010,0020)  B\r\n", "A", "B"},
+        {"descending, a later line again",
+         "(0010,0020)  B\r\n(0010,0010)  A\r\n(0008,0016)  X\r\n(0010,0010)  C\r\n"
+         "(0010,0020)  D\r\n",
+         "A", "B"},
+        {"lone CR and LF", "(0010,0020)  B\r(0010,0010)  A\n(0010,0010)  C", "A", "B"},
+        {"short lines", "(0010,0020)\n(0010,0010)xy\r\n(0010,0010)  C\r\n", "", ""},
+        {"other lines between", "# names\r\n(0010,0010)  A\r\n\r\n(0010,002)  Z\r\n", "A",
+         "Not in Dictionary"},
+    };
+    for (const Case& c : cases) {
+        DicomBench b;
+        b.dictionary(c.dictionary);
+        b.convert(preamble() + element(0x0010, 0x0010, "PN", "AB") +
+                  element(0x0010, 0x0020, "LO", "12"));
+        EXPECT_EQ(readBytes(b.header), crlf({markerLine(129), kHeading,
+                                             row("(0010,0010)", c.patientName, "PN", " 2 ", "AB"),
+                                             row("(0010,0020)", c.patientId, "LO", " 2 ", "12")}))
+            << c.what;
+    }
+
+    // every tag of a large dictionary written from the last to the first
+    std::string lines;
+    for (int k = 4095; k >= 0; --k) {
+        char tag[12];
+        std::snprintf(tag, sizeof tag, "(0010,%04X)", static_cast<unsigned>(k));
+        lines += std::string(tag) + "  Name" + std::to_string(k) + "\r\n";
+    }
+    DicomBench large;
+    large.dictionary(lines);
+    std::string f = preamble();
+    for (std::uint16_t e : {0x0000, 0x0010, 0x0FFF, 0x1000}) f += element(0x0010, e, "LO", "1");
+    large.convert(f);
+    EXPECT_EQ(readBytes(large.header),
+              crlf({markerLine(129), kHeading, row("(0010,0000)", "Name0", "LO", " 1 ", "1"),
+                    row("(0010,0010)", "Name16", "LO", " 1 ", "1"),
+                    row("(0010,0FFF)", "Name4095", "LO", " 1 ", "1"),
+                    row("(0010,1000)", "Not in Dictionary", "LO", " 1 ", "1")}));
+}
+
+// A DICOM.tags that is a link names the elements from the file it leads to, read again when
+// that file changes.
+TEST(DicomReader, ALinkedDictionaryIsTheFileItLeadsTo) {
+    DicomBench b;
+    const std::string target = b.file("names.txt");
+    writeBytes(target, "(0010,0010)  PatientName\r\n");
+    std::error_code e;
+    std::filesystem::create_symlink(target, b.s.workPath("DICOM.tags"), e);
+    if (e) GTEST_SKIP() << "no links here: " << e.message();
+    const std::string file = preamble() + element(0x0010, 0x0010, "PN", "AB");
+    b.convert(file);
+    EXPECT_EQ(readBytes(b.header), crlf({markerLine(129), kHeading,
+                                         row("(0010,0010)", "PatientName", "PN", " 2 ", "AB")}));
+    writeBytes(target, "(0010,0010)  NameOfThePatient\r\n");
+    b.convert(file);
+    EXPECT_EQ(readBytes(b.header),
+              crlf({markerLine(129), kHeading,
+                    row("(0010,0010)", "NameOfThePatient", "PN", " 2 ", "AB")}));
+}
+
+// A batch's first file takes the names of its own tags from one pass over the dictionary; a
+// later file that asks for other tags has the whole dictionary read: the same names either way.
+TEST(DicomReader, LaterFilesAskingForOtherTagsGetTheSameNames) {
+    const std::string dictionary = "(0010,0020)  B\r\n(0010,0010)  A\r\n(0008,0016)  X\r\n"
+                                   "(0010,0010)  C\r\n(0010,0020)  D\r\n(0008,0016)  Y\n";
+    const std::string first = preamble() + element(0x0010, 0x0010, "PN", "AB");
+    const std::string later = first + element(0x0010, 0x0020, "LO", "12") +
+                              element(0x0008, 0x0016, "UI", "1.2") +
+                              element(0x0011, 0x0010, "LO", "Z");
+    const std::vector<std::string> lines = {
+        markerLine(129),
+        kHeading,
+        row("(0010,0010)", "A", "PN", " 2 ", "AB"),
+        row("(0010,0020)", "B", "LO", " 2 ", "12"),
+        row("(0008,0016)", "X", "UI", " 3 ", "1.2"),
+        row("(0011,0010)", "Not in Dictionary", "LO", " 1 ", "Z")};
+    DicomBench b;
+    b.dictionary(dictionary);
+    b.convert(first);
+    EXPECT_EQ(readBytes(b.header), crlf({lines[0], lines[1], lines[2]}));
+    b.convert(later);
+    EXPECT_EQ(readBytes(b.header), crlf(lines));
+    b.convert(first);
+    EXPECT_EQ(readBytes(b.header), crlf({lines[0], lines[1], lines[2]}));
+}
+
+// The pass over the dictionary reads it a block at a time: lines, and CR LF pairs, that go on
+// from one block into the next, and lines longer than a block, read as they stand.
+TEST(DicomReader, DictionaryLinesAcrossTheBlocksOfAPass) {
+    constexpr std::size_t kBlock = 1 << 16;
+    const auto filler = [](std::size_t n) { // comment lines of n bytes in all, CR LF ended
+        std::string t;
+        while (n - t.size() >= 80) t += "# " + std::string(36, '-') + "\r\n";
+        return t + "#" + std::string(n - t.size() - 3, '-') + "\r\n";
+    };
+    struct Case {
+        std::string what, dictionary;
+    } cases[] = {
+        {"a tag line across blocks", filler(kBlock - 5) + "(0010,0010)  Across\r\n"},
+        {"a name across blocks", filler(kBlock - 14) + "(0010,0010)  Across\r\n"},
+        {"CR LF across blocks",
+         filler(kBlock - 19) + "(0010,0020)  Name1\r\n(0010,0010)  Across\r\n"},
+        {"a CR at the end of a block",
+         filler(kBlock - 19) + "(0010,0020)  Name1\r(0010,0010)  Across\r\n"},
+        {"a line longer than a block",
+         "#" + std::string(3 * kBlock, '-') + "\r\n(0010,0010)  Across\r\n"},
+        {"a tag line longer than a block",
+         "(0010,0010)  Across" + std::string(2 * kBlock, ' ') + "\r\n(0010,0010)  Later\r\n"},
+    };
+    for (const Case& c : cases) {
+        DicomBench b;
+        b.dictionary(c.dictionary);
+        b.convert(preamble() + element(0x0010, 0x0010, "PN", "AB"));
+        EXPECT_EQ(readBytes(b.header), crlf({markerLine(129), kHeading,
+                                             row("(0010,0010)", "Across", "PN", " 2 ", "AB")}))
+            << c.what;
+    }
+}
+
 // A text that reaches the next column pushes the rest of the line to that column of the next
 // line; lengths of 32768 or more are unsigned.
 // Hex listings longer than a piece of the writer: every byte once, in order.
@@ -393,6 +519,14 @@ TEST(DicomReader, LongNamesPushTheRestToTheNextLine) {
     EXPECT_EQ(readBytes(b.header),
               crlf({markerLine(129), kHeading, "(0010,0010)   " + std::string(46, 'N'),
                     padTo(padTo(std::string(59, ' ') + "OB", 63) + " 40000 ", 72) + zeros}));
+
+    DicomBench n; // a name longer than the writer takes in one piece
+    const std::string longName(9000, 'M');
+    n.dictionary("(0010,0010)  " + longName + "\r\n");
+    n.convert(preamble() + element(0x0010, 0x0010, "PN", "AB"));
+    EXPECT_EQ(readBytes(n.header),
+              crlf({markerLine(129), kHeading, "(0010,0010)   " + longName,
+                    padTo(padTo(std::string(59, ' ') + "PN", 63) + " 2 ", 72) + "AB"}));
 
     DicomBench c;
     c.dictionary();
