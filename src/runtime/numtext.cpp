@@ -146,6 +146,7 @@ template <bool normal = false>
     return true;
 }
 
+// 10^0 ... 10^19: the powers of ten that 64 bits hold.
 constexpr std::uint64_t kWholePowers[] = {1,
                                           10,
                                           100,
@@ -161,7 +162,11 @@ constexpr std::uint64_t kWholePowers[] = {1,
                                           1000000000000,
                                           10000000000000,
                                           100000000000000,
-                                          1000000000000000};
+                                          1000000000000000,
+                                          10000000000000000,
+                                          100000000000000000,
+                                          1000000000000000000,
+                                          10000000000000000000ULL};
 
 // 10^0 ... 10^22: the powers of ten that doubles hold exactly.
 constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
@@ -237,6 +242,60 @@ template <int digits>
     return {static_cast<DigitsOf<digits>>(d.digits), d.count, d.exponent};
 }
 
+// |v| rounded to `digits` significant digits from exact whole-number arithmetic, where it
+// can tell (false elsewhere). Where 10^k fits in 64 bits (decimal exponents from -5 to 14 for
+// double texts, -13 to 6 for single ones), the 53-bit mantissa times 10^k is exact in 128
+// bits: its whole part and its fraction round it, a half to the even neighbour; a product that
+// reaches 10^digits is made again with the next power down (the estimate was one less). A
+// larger value below 2^63 is its whole part and a fraction: the whole part divided by the
+// power of ten that leaves `digits` digits, the remainder and the fraction rounding it.
+// `estimate`: the decimal exponent or one less.
+template <int digits>
+[[gnu::noinline]] bool decomposeExact(double v, int estimate, Decimal<DigitsOf<digits>>& d) {
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(v) & ~(std::uint64_t{1} << 63);
+    const int biased = static_cast<int>(bits >> 52);
+    const std::uint64_t low = kWholePowers[digits - 1], high = kWholePowers[digits];
+    int k = digits - 1 - estimate, exponent = estimate;
+    std::uint64_t rounded = 0;
+    if (biased == 0 || k > 19) return false;
+    if (k >= 0) {
+        const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1} << 52;
+        const int shift = 1075 - biased; // the bits after the point in m * 10^k: 1 to 127 here
+        U128 product = U128{m} * kWholePowers[k];
+        U128 whole = product >> shift;
+        if (whole >= high && k > 0) {
+            product = U128{m} * kWholePowers[--k];
+            whole = product >> shift;
+            ++exponent;
+        }
+        if (whole < low || whole >= high) return false;
+        const U128 fraction = product << (128 - shift), half = U128{1} << 127;
+        rounded = static_cast<std::uint64_t>(whole);
+        rounded += fraction > half || (fraction == half && (rounded & 1));
+    } else {
+        const double a = std::fabs(v);
+        if (!(a < 9223372036854775808.0)) return false;
+        const auto whole = static_cast<std::uint64_t>(static_cast<std::int64_t>(a));
+        const bool fraction = static_cast<double>(whole) != a;
+        std::uint64_t unit = kWholePowers[-k];
+        rounded = whole / unit;
+        if (rounded >= high) {
+            unit *= 10;
+            rounded = whole / unit;
+            ++exponent;
+        }
+        if (rounded < low || rounded >= high) return false;
+        const std::uint64_t rest = whole - rounded * unit, half = unit / 2;
+        rounded += rest > half || (rest == half && (fraction || (rounded & 1)));
+    }
+    if (rounded == high) {
+        rounded = low;
+        ++exponent;
+    }
+    d = digitsOf<digits>(rounded, exponent);
+    return true;
+}
+
 // |v| rounded to `digits` significant digits (7 or 15; v finite, not 0).
 template <int digits>
 Decimal<DigitsOf<digits>> decompose(double v) {
@@ -248,8 +307,7 @@ Decimal<DigitsOf<digits>> decompose(double v) {
     // Where 10^k is exact as a double, the product a * 10^k taken as a double lies below 10^15
     // (2^50) and is off the true one by less than 1/8 in any rounding mode: a whole number it
     // lies within 1/4 of is the true product rounded. Both products the estimate may call for
-    // are made at once, the one of the true exponent kept. At the ends of the range (and for
-    // subnormal values, whose k lies beyond) the whole product decides.
+    // are made at once, the one of the true exponent kept. The rest take the exact forms.
     if (const int k = digits - 1 - estimate;
         k >= 1 && k < static_cast<int>(std::size(kExactPowers))) {
         const double below = a * kExactPowers[k], above = a * kExactPowers[k - 1];
@@ -262,6 +320,8 @@ Decimal<DigitsOf<digits>> decompose(double v) {
             if (rounded > low && rounded < high) return digitsOf<digits>(rounded, estimate + more);
         }
     }
+    Decimal<DigitsOf<digits>> d;
+    if (decomposeExact<digits>(v, estimate, d)) return d;
     return decomposeWhole<digits>(v, estimate);
 }
 
@@ -595,6 +655,49 @@ bool parseNumber(std::string_view text, double& value) {
     value = std::strtod(num.c_str(), nullptr); // also what from_chars leaves out of range
     if (std::isinf(value)) fail(err::Overflow);
     return true;
+}
+
+const char* readDecimal(const char* from, const char* to, double& value) {
+    // Up to 19 digits as a whole number m and the decimal exponent e: where m is at most 2^53
+    // and 10^|e| exact as a double (|e| <= 22), m * 10^e or m / 10^-e is one correctly rounded
+    // operation on exact values, so the nearest double. The rest is read by std::from_chars.
+    auto digit = [](char c) { return static_cast<unsigned>(c - '0'); };
+    const char* p = from;
+    const bool negative = p < to && *p == '-';
+    p += negative;
+    const char* const first = p;
+    std::uint64_t m = 0;
+    for (; p < to && digit(*p) < 10; ++p) m = m * 10 + digit(*p);
+    std::ptrdiff_t digits = p - first, decimals = 0;
+    if (p < to && *p == '.') {
+        const char* const point = p++;
+        for (; p < to && digit(*p) < 10; ++p) m = m * 10 + digit(*p);
+        decimals = p - point - 1;
+        digits += decimals;
+    }
+    if (digits == 0) return nullptr;
+    std::ptrdiff_t exponent = -decimals;
+    if (p < to && (*p == 'E' || *p == 'e')) {
+        const char* q = p + 1;
+        const bool below = q < to && *q == '-';
+        q += q < to && (*q == '+' || *q == '-');
+        if (q < to && digit(*q) < 10) {
+            std::ptrdiff_t e = 0;
+            for (; q < to && digit(*q) < 10; ++q)
+                if (e < 100000) e = e * 10 + digit(*q); // beyond: from_chars's
+            exponent += below ? -e : e;
+            p = q;
+        }
+    }
+    if (digits <= 19 && m <= std::uint64_t{1} << 53 && exponent >= -22 && exponent <= 22) {
+        const auto whole = static_cast<double>(m);
+        const double v =
+            exponent < 0 ? whole / kExactPowers[-exponent] : whole * kExactPowers[exponent];
+        value = negative ? -v : v;
+        return p;
+    }
+    const auto r = std::from_chars(from, to, value);
+    return r.ec == std::errc() ? r.ptr : nullptr;
 }
 
 double roundHalfEven(double v) {

@@ -7,9 +7,11 @@
 #include "runtime/scan.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <utility>
 
@@ -417,35 +419,24 @@ bool affnValues(std::string_view line, std::vector<double>& out) {
     out.clear();
     const char* p = line.data();
     const char* const end = p + line.size();
-    auto digit = [](char c) { return c >= '0' && c <= '9'; };
     for (;;) {
+        // the blanks that align columns, eight at a time
+        for (std::uint64_t word; end - p >= 8; p += 8) {
+            std::memcpy(&word, p, 8);
+            if (const std::uint64_t other = word ^ 0x2020202020202020ULL) {
+                p += (std::endian::native == std::endian::little ? std::countr_zero(other)
+                                                                 : std::countl_zero(other)) >>
+                     3;
+                break;
+            }
+        }
         while (p < end && (*p == ' ' || *p == ',' || *p == '+')) ++p;
         if (p == end) break;
-        const char* const start = p;
-        if (*p == '-') ++p;
         // a later token that begins with a point can make the general path see another form
-        if (p < end && *p == '.' && !out.empty()) return false;
-        bool digits = false, point = false;
-        for (; p < end; ++p) {
-            if (digit(*p))
-                digits = true;
-            else if (*p == '.' && !point)
-                point = true;
-            else
-                break;
-        }
-        if (!digits) return false;
-        if (p < end && (*p == 'E' || *p == 'e')) {
-            const char* q = p + 1;
-            if (q < end && (*q == '+' || *q == '-')) ++q;
-            if (q == end || !digit(*q)) return false;
-            while (q < end && digit(*q)) ++q;
-            p = q;
-        }
-        if (p < end && *p != ' ' && *p != ',' && *p != '+' && *p != '-') return false;
+        if (!out.empty() && (*p == '.' || (*p == '-' && end - p > 1 && p[1] == '.'))) return false;
         double v = 0;
-        const auto r = std::from_chars(start, p, v);
-        if (r.ec != std::errc() || r.ptr != p) return false;
+        p = readDecimal(p, end, v);
+        if (!p || (p < end && *p != ' ' && *p != ',' && *p != '+' && *p != '-')) return false;
         out.push_back(v);
     }
     return out.size() >= 2;
