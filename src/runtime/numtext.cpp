@@ -13,7 +13,6 @@
 #include <iterator>
 #include <limits>
 #include <type_traits>
-#include <vector>
 
 namespace trelvo {
 namespace {
@@ -63,55 +62,70 @@ struct PowerOfTen {
 };
 constexpr int kMinPower = -340, kMaxPower = 340;
 
-// The table of 10^kMinPower ... 10^kMaxPower, indexed by k, computed once from whole numbers:
-// 10^k itself, and 2^1536 / 10^k rounded down (dividing by 10 one step at a time loses
-// nothing, as floor(floor(a / b) / c) = floor(a / bc)).
+// 2^e as a double (e from -1022 to 1023).
+constexpr double twoTo(int e) {
+    return std::bit_cast<double>(static_cast<std::uint64_t>(e + 1023) << 52);
+}
+
+// h * 2^e rounded once, as std::ldexp makes it (h a double of 2^63 to 2^64).
+constexpr double scaledByTwo(double h, int e) {
+    if (e > 960 || (e == 960 && h >= 18446744073709551616.0))
+        return std::numeric_limits<double>::infinity();
+    if (e >= -1022) return h * twoTo(e);
+    return h * twoTo(-1022) * twoTo(e + 1022); // the first product is exact, the second rounds
+}
+
+// The table of 10^kMinPower ... 10^kMaxPower, indexed by k, computed from whole numbers when
+// the program is compiled (plain data: nothing to make at start): 10^k itself, and 2^1536 /
+// 10^k rounded down (dividing by 10 one step at a time loses nothing, as
+// floor(floor(a / b) / c) = floor(a / bc)).
+constexpr std::array<PowerOfTen, kMaxPower - kMinPower + 1> kPowersOfTen = [] {
+    std::array<PowerOfTen, kMaxPower - kMinPower + 1> t{};
+    constexpr int scale = 1536;
+    using Words = std::array<std::uint32_t, scale / 32 + 1>; // little-endian
+    // the top 128 bits of the first `size` words of w / 2^scale, and their scale
+    auto top = [](const Words& w, std::size_t size, int scale) {
+        std::size_t first = size - 1; // the top word that is not 0
+        while (first > 0 && w[first] == 0) --first;
+        auto word = [&](std::size_t back) -> U128 { return back <= first ? w[first - back] : 0; };
+        const int zeros = std::countl_zero(w[first]);
+        U128 bits = word(0) << 96 | word(1) << 64 | word(2) << 32 | word(3);
+        if (zeros > 0) bits = bits << zeros | word(4) >> (32 - zeros);
+        const int length = static_cast<int>(first) * 32 + 32 - zeros;
+        PowerOfTen p{static_cast<std::uint64_t>(bits >> 64), static_cast<std::uint64_t>(bits),
+                     length - 128 - scale, 0};
+        p.near = scaledByTwo(static_cast<double>(p.hi), p.exp2 + 64);
+        return p;
+    };
+    Words w{};
+    w[0] = 1;
+    std::size_t size = 1;
+    for (int k = 0; k <= kMaxPower; ++k) {
+        t[static_cast<std::size_t>(k - kMinPower)] = top(w, size, 0);
+        std::uint64_t carry = 0;
+        for (std::size_t i = 0; i < size; ++i) {
+            const std::uint64_t y = std::uint64_t{w[i]} * 10 + carry;
+            w[i] = static_cast<std::uint32_t>(y);
+            carry = y >> 32;
+        }
+        if (carry) w[size++] = static_cast<std::uint32_t>(carry);
+    }
+    w = Words{};
+    w.back() = 1;
+    for (int k = 1; k <= -kMinPower; ++k) {
+        std::uint64_t rest = 0;
+        for (std::size_t i = w.size(); i-- > 0;) {
+            const std::uint64_t y = rest << 32 | w[i];
+            w[i] = static_cast<std::uint32_t>(y / 10);
+            rest = y % 10;
+        }
+        t[static_cast<std::size_t>(-k - kMinPower)] = top(w, w.size(), scale);
+    }
+    return t;
+}();
+
 const PowerOfTen* powersOfTen() {
-    static const std::vector<PowerOfTen> table = [] {
-        std::vector<PowerOfTen> t(kMaxPower - kMinPower + 1);
-        using Words = std::vector<std::uint32_t>; // little-endian
-        // the top 128 bits of w / 2^scale, and their scale
-        auto top = [](const Words& w, int scale) {
-            std::size_t first = w.size() - 1; // the top word that is not 0
-            while (first > 0 && w[first] == 0) --first;
-            auto word = [&](std::size_t back) -> U128 {
-                return back <= first ? w[first - back] : 0;
-            };
-            const int zeros = std::countl_zero(w[first]);
-            U128 bits = word(0) << 96 | word(1) << 64 | word(2) << 32 | word(3);
-            if (zeros > 0) bits = bits << zeros | word(4) >> (32 - zeros);
-            const int length = static_cast<int>(first) * 32 + 32 - zeros;
-            PowerOfTen p{static_cast<std::uint64_t>(bits >> 64), static_cast<std::uint64_t>(bits),
-                         length - 128 - scale, 0};
-            p.near = std::ldexp(static_cast<double>(p.hi), p.exp2 + 64);
-            return p;
-        };
-        Words w{1};
-        for (int k = 0; k <= kMaxPower; ++k) {
-            t[static_cast<std::size_t>(k - kMinPower)] = top(w, 0);
-            std::uint64_t carry = 0;
-            for (std::uint32_t& x : w) {
-                const std::uint64_t y = std::uint64_t{x} * 10 + carry;
-                x = static_cast<std::uint32_t>(y);
-                carry = y >> 32;
-            }
-            if (carry) w.push_back(static_cast<std::uint32_t>(carry));
-        }
-        const int scale = 1536;
-        w.assign(scale / 32 + 1, 0);
-        w.back() = 1;
-        for (int k = 1; k <= -kMinPower; ++k) {
-            std::uint64_t rest = 0;
-            for (std::size_t i = w.size(); i-- > 0;) {
-                const std::uint64_t y = rest << 32 | w[i];
-                w[i] = static_cast<std::uint32_t>(y / 10);
-                rest = y % 10;
-            }
-            t[static_cast<std::size_t>(-k - kMinPower)] = top(w, scale);
-        }
-        return t;
-    }();
-    return table.data() - kMinPower;
+    return kPowersOfTen.data() - kMinPower;
 }
 
 // a * 10^k (a finite, positive and normal) as its whole part and whether it rounds up to the
@@ -304,6 +318,37 @@ Decimal<DigitsOf<digits>> decompose(double v) {
     // the decimal exponent from the binary one: the true one or one less
     const int estimate = (binary * 78913) >> 18;
     const std::uint64_t low = kWholePowers[digits - 1], high = kWholePowers[digits];
+    if constexpr (digits == 7) {
+        // A single value holds 24 significant bits: where 10^k is at most 10^11 its product
+        // with them is exact in 64 bits, and the whole part and the fraction round it, a half to
+        // the even neighbour (one more power down where the estimate was one less).
+        const std::uint64_t bits = std::bit_cast<std::uint64_t>(a);
+        const int biased = static_cast<int>(bits >> 52);
+        int k = digits - 1 - estimate;
+        if (biased != 0 && k >= 0 && k <= 11) {
+            const std::uint64_t m = ((bits & ((std::uint64_t{1} << 52) - 1)) >> 29) | 1 << 23;
+            const int shift = 1046 - biased; // the bits after the point in m * 10^k: 0 to 63
+            int exponent = estimate;
+            std::uint64_t product = m * kWholePowers[k], whole = product >> shift;
+            if (whole >= high && k > 0) {
+                product = m * kWholePowers[--k];
+                whole = product >> shift;
+                ++exponent;
+            }
+            if (whole >= low && whole < high) {
+                if (shift > 0) {
+                    const std::uint64_t fraction = product << (64 - shift),
+                                        half = std::uint64_t{1} << 63;
+                    whole += fraction > half || (fraction == half && (whole & 1));
+                }
+                if (whole == high) {
+                    whole = low;
+                    ++exponent;
+                }
+                return digitsOf<digits>(whole, exponent);
+            }
+        }
+    }
     // Where 10^k is exact as a double, the product a * 10^k taken as a double lies below 10^15
     // (2^50) and is off the true one by less than 1/8 in any rounding mode: a whole number it
     // lies within 1/4 of is the true product rounded. Both products the estimate may call for
