@@ -14,6 +14,10 @@
 #include <limits>
 #include <type_traits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace trelvo {
 namespace {
 
@@ -194,6 +198,42 @@ constexpr auto kFixedLimits = [] {
     return t;
 }();
 
+#if defined(__SSE2__)
+// The 8 decimal digits of u (below 10^8) as 16-bit lanes, the first in lane 0: u divided by
+// 10^4, each half of four digits times 4 set in four lanes, which the high halves of two
+// products divide by 10^3, 10^2, 10 and 1 (exact for every half below 10^4), then each lane less
+// ten times the one before it.
+inline __m128i eightDigitLanes(std::uint32_t u) {
+    const __m128i v = _mm_cvtsi32_si128(static_cast<int>(u));
+    const __m128i high =
+        _mm_srli_epi64(_mm_mul_epu32(v, _mm_set1_epi32(static_cast<int>(0xd1b71759))), 45);
+    const __m128i low = _mm_sub_epi32(v, _mm_mul_epu32(high, _mm_set1_epi32(10000)));
+    const __m128i halves = _mm_slli_epi64(_mm_unpacklo_epi16(high, low), 2); // 4h, 4l
+    const __m128i pairs = _mm_unpacklo_epi16(halves, halves);                // 4h 4h 4l 4l
+    const __m128i spread = _mm_unpacklo_epi32(pairs, pairs);                 // 4h x4, 4l x4
+    constexpr short kHalf = -32768;                                          // 2^15
+    const __m128i divided = _mm_mulhi_epu16(
+        _mm_mulhi_epu16(spread, _mm_setr_epi16(8389, 5243, 13108, kHalf, 8389, 5243, 13108, kHalf)),
+        _mm_setr_epi16(1 << 7, 1 << 11, 1 << 13, kHalf, 1 << 7, 1 << 11, 1 << 13, kHalf));
+    return _mm_sub_epi16(divided, _mm_slli_epi64(_mm_mullo_epi16(divided, _mm_set1_epi16(10)), 16));
+}
+#endif
+
+// The 16 decimal digits of u (below 10^16) as byte values 0..9, the first in the lowest byte.
+inline U128 sixteenDigits(std::uint64_t u) {
+#if defined(__SSE2__)
+    const __m128i bytes =
+        _mm_packus_epi16(eightDigitLanes(static_cast<std::uint32_t>(u / 100000000)),
+                         eightDigitLanes(static_cast<std::uint32_t>(u % 100000000)));
+    return U128{static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(bytes, bytes)))}
+               << 64 |
+           static_cast<std::uint64_t>(_mm_cvtsi128_si64(bytes));
+#else
+    return U128{eightDigits(static_cast<std::uint32_t>(u % 100000000))} << 64 |
+           eightDigits(static_cast<std::uint32_t>(u / 100000000));
+#endif
+}
+
 // The digits of a whole number rounded to `digits` digits (low <= whole < high) and its
 // exponent.
 template <int digits>
@@ -203,9 +243,9 @@ template <int digits>
     if constexpr (digits == 7) {
         first = eightDigits(static_cast<std::uint32_t>(whole)) >> 8;
     } else {
-        const std::uint64_t rest = eightDigits(static_cast<std::uint32_t>(whole % 100000000));
-        first = eightDigits(static_cast<std::uint32_t>(whole / 100000000)) >> 8 | rest << 56;
-        second = rest >> 8;
+        const U128 all = sixteenDigits(whole) >> 8; // 15 digits: no leading zero
+        first = static_cast<std::uint64_t>(all);
+        second = static_cast<std::uint64_t>(all >> 64);
     }
     // the count runs to the last digit that is not 0
     const int count =
@@ -350,9 +390,12 @@ Decimal<DigitsOf<digits>> decompose(double v) {
         }
     }
     // Where 10^k is exact as a double, the product a * 10^k taken as a double lies below 10^15
-    // (2^50) and is off the true one by less than 1/8 in any rounding mode: a whole number it
-    // lies within 1/4 of is the true product rounded. Both products the estimate may call for
-    // are made at once, the one of the true exponent kept. The rest take the exact forms.
+    // (2^50), off the true one by less than its unit in the last place (at most 1/8) in any
+    // rounding mode. Rounding keeps order and a whole number and a half are exact below 2^52:
+    // a fraction of the product below (above) a half is one of the true product below (above)
+    // it, and the whole number it rounds to is the true product's. A fraction of a half takes
+    // the exact forms. Both products the estimate may call for are made at once, the one of the
+    // true exponent kept. The rest take the exact forms too.
     if (const int k = digits - 1 - estimate;
         k >= 1 && k < static_cast<int>(std::size(kExactPowers))) {
         const double below = a * kExactPowers[k], above = a * kExactPowers[k - 1];
@@ -361,7 +404,7 @@ Decimal<DigitsOf<digits>> decompose(double v) {
         if (t < static_cast<double>(high)) {
             const auto w = static_cast<std::uint64_t>(t);
             const double f = t - static_cast<double>(w);
-            const std::uint64_t rounded = f < 0.25 ? w : f > 0.75 ? w + 1 : 0;
+            const std::uint64_t rounded = f < 0.5 ? w : f > 0.5 ? w + 1 : 0;
             if (rounded > low && rounded < high) return digitsOf<digits>(rounded, estimate + more);
         }
     }
@@ -378,12 +421,6 @@ char* put(char* out, const char* s) {
 template <class Bytes>
 void store(char* out, Bytes bytes) {
     std::memcpy(out, &bytes, sizeof bytes);
-}
-
-// The 16 decimal digits of u (below 10^16) as byte values 0..9, the first in the lowest byte.
-U128 sixteenDigits(std::uint64_t u) {
-    return U128{eightDigits(static_cast<std::uint32_t>(u % 100000000))} << 64 |
-           eightDigits(static_cast<std::uint32_t>(u / 100000000));
 }
 
 // The first n bytes of buf as a string, of which at least the first 15 have been written: a

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cfenv>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -244,6 +245,39 @@ TEST(NumberTextExact, EveryTextMatchesTheExactlyRoundedForm) {
             Values values(0x7e1f0 + t);
             for (long i = 0; i < perThread && found[t].empty(); ++i)
                 found[t] = differenceAt(values.next(), static_cast<unsigned>(i));
+        });
+    for (std::thread& t : pool) t.join();
+    for (const std::string& f : found) EXPECT_EQ(f, "");
+}
+
+// The texts are made from whole-number arithmetic or from a double product whose rounding they
+// allow for: the same in every rounding mode (a thread's own).
+TEST(NumberTextExact, EveryRoundingModeGivesTheSameTexts) {
+#ifdef TRELVO_SLOW_BUILD
+    const long perMode = 20000;
+#else
+    const long perMode = 200000;
+#endif
+    const int modes[] = {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO};
+    std::vector<std::string> found(std::size(modes));
+    std::vector<std::thread> pool;
+    for (std::size_t m = 0; m < std::size(modes); ++m)
+        pool.emplace_back([&, m] {
+            Values values(0x20de + m);
+            std::vector<double> drawn;
+            std::vector<std::string> wanted;
+            for (long i = 0; i < perMode; ++i) {
+                drawn.push_back(values.next());
+                wanted.push_back(shortText(drawn.back(), Precision::Double) +
+                                 regionalText(drawn.back(), Precision::Double, ','));
+            }
+            std::fesetround(modes[m]);
+            for (long i = 0; i < perMode && found[m].empty(); ++i) {
+                const std::string got = shortText(drawn[i], Precision::Double) +
+                                        regionalText(drawn[i], Precision::Double, ',');
+                if (got != wanted[i]) found[m] = "\"" + got + "\", expected \"" + wanted[i] + "\"";
+            }
+            std::fesetround(FE_TONEAREST);
         });
     for (std::thread& t : pool) t.join();
     for (const std::string& f : found) EXPECT_EQ(f, "");
