@@ -96,9 +96,11 @@ std::vector<std::string> splitAtBlanks(const std::string& s) {
 // a separator at the end would leave an empty token there; the text is trimmed again so that
 // the abscissa stays token 0 and no phantom ordinate follows the last one.
 std::string tokenise(std::string line) {
-    // a line of no separator (the common compressed line) is its own text
-    if (firstOf<' ', ',', '+', '-'>(line.data(), line.data() + line.size()) ==
-        line.data() + line.size())
+    // a line of no separator after a first character that is none but a minus sign (the
+    // common compressed line, whose abscissa may be negative) is its own text
+    const char* const end = line.data() + line.size();
+    if (line.empty() || (line[0] != ' ' && line[0] != ',' && line[0] != '+' &&
+                         firstOf<' ', ',', '+', '-'>(line.data() + 1, end) == end))
         return line;
     // one pass: a blank is kept only after a character that is not one, so no two meet and
     // none leads; a last one is dropped at the end
