@@ -350,6 +350,38 @@ template <int digits>
     return true;
 }
 
+// |a| (finite, not 0) rounded to `digits` significant digits from its product with a power of
+// ten as a double, where that decides it; false elsewhere. `estimate`: the decimal exponent or
+// one less.
+template <int digits>
+[[gnu::always_inline]] inline bool productDecimal(double a, int estimate,
+                                                  Decimal<DigitsOf<digits>>& d) {
+    const std::uint64_t low = kWholePowers[digits - 1], high = kWholePowers[digits];
+    // Where 10^k is exact as a double, the product a * 10^k taken as a double lies below 10^15
+    // (2^50), off the true one by less than its unit in the last place (at most 1/8) in any
+    // rounding mode. Rounding keeps order and a whole number and a half are exact below 2^52:
+    // a fraction of the product below (above) a half is one of the true product below (above)
+    // it, and the whole number it rounds to is the true product's. A fraction of a half takes
+    // the exact forms. Both products the estimate may call for are made at once, the one of the
+    // true exponent kept. The rest take the exact forms too.
+    if (const int k = digits - 1 - estimate;
+        k >= 1 && k < static_cast<int>(std::size(kExactPowers))) {
+        const double below = a * kExactPowers[k], above = a * kExactPowers[k - 1];
+        const bool more = below >= static_cast<double>(high); // the exponent is one more
+        const double t = more ? above : below;
+        if (t < static_cast<double>(high)) {
+            const auto w = static_cast<std::uint64_t>(t);
+            const double f = t - static_cast<double>(w);
+            const std::uint64_t rounded = f < 0.5 ? w : f > 0.5 ? w + 1 : 0;
+            if (rounded > low && rounded < high) {
+                d = digitsOf<digits>(rounded, estimate + more);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 // |v| rounded to `digits` significant digits (7 or 15; v finite, not 0).
 template <int digits>
 Decimal<DigitsOf<digits>> decompose(double v) {
@@ -389,27 +421,8 @@ Decimal<DigitsOf<digits>> decompose(double v) {
             }
         }
     }
-    // Where 10^k is exact as a double, the product a * 10^k taken as a double lies below 10^15
-    // (2^50), off the true one by less than its unit in the last place (at most 1/8) in any
-    // rounding mode. Rounding keeps order and a whole number and a half are exact below 2^52:
-    // a fraction of the product below (above) a half is one of the true product below (above)
-    // it, and the whole number it rounds to is the true product's. A fraction of a half takes
-    // the exact forms. Both products the estimate may call for are made at once, the one of the
-    // true exponent kept. The rest take the exact forms too.
-    if (const int k = digits - 1 - estimate;
-        k >= 1 && k < static_cast<int>(std::size(kExactPowers))) {
-        const double below = a * kExactPowers[k], above = a * kExactPowers[k - 1];
-        const bool more = below >= static_cast<double>(high); // the exponent is one more
-        const double t = more ? above : below;
-        if (t < static_cast<double>(high)) {
-            const auto w = static_cast<std::uint64_t>(t);
-            const double f = t - static_cast<double>(w);
-            const std::uint64_t rounded = f < 0.5 ? w : f > 0.5 ? w + 1 : 0;
-            if (rounded > low && rounded < high) return digitsOf<digits>(rounded, estimate + more);
-        }
-    }
     Decimal<DigitsOf<digits>> d;
-    if (decomposeExact<digits>(v, estimate, d)) return d;
+    if (productDecimal<digits>(a, estimate, d) || decomposeExact<digits>(v, estimate, d)) return d;
     return decomposeWhole<digits>(v, estimate);
 }
 
@@ -432,33 +445,38 @@ std::string shortString(const char* buf, std::size_t n) {
     return s;
 }
 
+// The plain text of a decimal of exponent -4 or more (and no more than its digits). The digits
+// are stored 16 (or 8) at a time: what stands beyond the text's end does not count.
+template <class Digits>
+[[gnu::always_inline]] inline char* plainText(char* out, const Decimal<Digits>& d, char sep,
+                                              bool zeroBeforePoint) {
+    if (d.exponent >= 0) {
+        store(out, d.digits);
+        out += d.exponent + 1;
+        if (d.count > d.exponent + 1) {
+            *out = sep;
+            store(out + 1, d.digits >> (8 * (d.exponent + 1)));
+            out += d.count - d.exponent;
+        }
+    } else {
+        *out = '0';
+        out += zeroBeforePoint;
+        *out = sep;
+        std::memcpy(out + 1, "0000", 4);
+        out += -d.exponent;
+        store(out, d.digits);
+        out += d.count;
+    }
+    return out;
+}
+
 // The unsigned text of |v| (v finite, not 0): plain or with an exponent. zeroBeforePoint
 // gives "0.5". Writes up to 34 characters, of which the returned end counts the text.
 template <int digits>
 char* magnitude(char* out, double v, char sep, bool zeroBeforePoint) {
     constexpr int maxPlain = digits - 1;
     const auto d = decompose<digits>(v);
-    // the digits are stored 16 (or 8) at a time: what stands beyond the text's end does not count
-    if (d.exponent >= -4 && d.exponent <= maxPlain) {
-        if (d.exponent >= 0) {
-            store(out, d.digits);
-            out += d.exponent + 1;
-            if (d.count > d.exponent + 1) {
-                *out = sep;
-                store(out + 1, d.digits >> (8 * (d.exponent + 1)));
-                out += d.count - d.exponent;
-            }
-        } else {
-            *out = '0';
-            out += zeroBeforePoint;
-            *out = sep;
-            std::memcpy(out + 1, "0000", 4);
-            out += -d.exponent;
-            store(out, d.digits);
-            out += d.count;
-        }
-        return out;
-    }
+    if (d.exponent >= -4 && d.exponent <= maxPlain) return plainText(out, d, sep, zeroBeforePoint);
     *out++ = static_cast<char>(d.digits);
     if (d.count > 1) {
         *out = sep;
@@ -517,7 +535,8 @@ namespace {
 
 // formatNumber for one precision.
 template <Precision p>
-std::size_t formatAs(char* out, double v, char sep, bool zeroBeforePoint, bool blank) {
+[[gnu::noinline]] std::size_t formatAs(char* out, double v, char sep, bool zeroBeforePoint,
+                                       bool blank) {
     char* at = out;
     if constexpr (p == Precision::Single) v = static_cast<float>(v);
     // whole numbers are the common case (counts, indices); single values keep 7 digits
@@ -550,10 +569,31 @@ std::size_t formatAs(char* out, double v, char sep, bool zeroBeforePoint, bool b
     return static_cast<std::size_t>(end - out);
 }
 
+// The most common text on its own, kept small: a double value that is no whole number, from
+// 1E-04 to below 1E+14, whose product with a power of ten decides its digits (most measured
+// values). Null for any other, which formatAs makes (the same text where both can).
+[[gnu::always_inline]] inline char* commonDouble(char* out, double v, char sep,
+                                                 bool zeroBeforePoint, bool blank) {
+    const double a = std::fabs(v);
+    if (!(a >= 1e-4 && a < 1e14) || static_cast<double>(static_cast<std::int64_t>(v)) == v)
+        return nullptr;
+    const int binary = static_cast<int>(std::bit_cast<std::uint64_t>(a) >> 52) - 1023;
+    Decimal<> d;
+    if (!productDecimal<15>(a, (binary * 78913) >> 18, d)) return nullptr;
+    if (v < 0)
+        *out++ = '-';
+    else if (blank)
+        *out++ = ' ';
+    return plainText(out, d, sep, zeroBeforePoint);
+}
+
 } // namespace
 
 std::size_t formatNumber(char* out, double v, Precision p, char sep, bool zeroBeforePoint,
                          bool blank) {
+    if (p == Precision::Double)
+        if (char* end = commonDouble(out, v, sep, zeroBeforePoint, blank))
+            return static_cast<std::size_t>(end - out);
     return p == Precision::Single
                ? formatAs<Precision::Single>(out, v, sep, zeroBeforePoint, blank)
                : formatAs<Precision::Double>(out, v, sep, zeroBeforePoint, blank);
