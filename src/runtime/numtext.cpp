@@ -312,6 +312,11 @@ template <int digits>
     int k = digits - 1 - estimate, exponent = estimate;
     std::uint64_t rounded = 0;
     if (biased == 0 || k > 19) return false;
+    // a value of `digits` digits or more before the point whose estimate was one less
+    if (k == 0 && std::fabs(v) >= static_cast<double>(high)) {
+        k = -1;
+        ++exponent;
+    }
     if (k >= 0) {
         const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1} << 52;
         const int shift = 1075 - biased; // the bits after the point in m * 10^k: 1 to 127 here
@@ -382,6 +387,45 @@ template <int digits>
     return false;
 }
 
+// |a| (a single value, finite, not 0) rounded to 7 significant digits from exact 64-bit
+// arithmetic, where 10^k fits (decimal exponents -5 to 6); false elsewhere. `estimate`: the
+// decimal exponent or one less.
+[[gnu::always_inline]] inline bool singleDecimal(double a, int estimate,
+                                                 Decimal<std::uint64_t>& d) {
+    const std::uint64_t low = kWholePowers[6], high = kWholePowers[7];
+    // A single value holds 24 significant bits: where 10^k is at most 10^11 its product
+    // with them is exact in 64 bits, and the whole part and the fraction round it, a half to
+    // the even neighbour (one more power down where the estimate was one less).
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(a);
+    const int biased = static_cast<int>(bits >> 52);
+    int k = 6 - estimate;
+    if (biased != 0 && k >= 0 && k <= 11) {
+        const std::uint64_t m = ((bits & ((std::uint64_t{1} << 52) - 1)) >> 29) | 1 << 23;
+        const int shift = 1046 - biased; // the bits after the point in m * 10^k: 0 to 63
+        int exponent = estimate;
+        std::uint64_t product = m * kWholePowers[k], whole = product >> shift;
+        if (whole >= high && k > 0) {
+            product = m * kWholePowers[--k];
+            whole = product >> shift;
+            ++exponent;
+        }
+        if (whole >= low && whole < high) {
+            if (shift > 0) {
+                const std::uint64_t fraction = product << (64 - shift),
+                                    half = std::uint64_t{1} << 63;
+                whole += fraction > half || (fraction == half && (whole & 1));
+            }
+            if (whole == high) {
+                whole = low;
+                ++exponent;
+            }
+            d = digitsOf<7>(whole, exponent);
+            return true;
+        }
+    }
+    return false;
+}
+
 // |v| rounded to `digits` significant digits (7 or 15; v finite, not 0).
 template <int digits>
 Decimal<DigitsOf<digits>> decompose(double v) {
@@ -389,39 +433,9 @@ Decimal<DigitsOf<digits>> decompose(double v) {
     const int binary = static_cast<int>(std::bit_cast<std::uint64_t>(a) >> 52) - 1023;
     // the decimal exponent from the binary one: the true one or one less
     const int estimate = (binary * 78913) >> 18;
-    const std::uint64_t low = kWholePowers[digits - 1], high = kWholePowers[digits];
-    if constexpr (digits == 7) {
-        // A single value holds 24 significant bits: where 10^k is at most 10^11 its product
-        // with them is exact in 64 bits, and the whole part and the fraction round it, a half to
-        // the even neighbour (one more power down where the estimate was one less).
-        const std::uint64_t bits = std::bit_cast<std::uint64_t>(a);
-        const int biased = static_cast<int>(bits >> 52);
-        int k = digits - 1 - estimate;
-        if (biased != 0 && k >= 0 && k <= 11) {
-            const std::uint64_t m = ((bits & ((std::uint64_t{1} << 52) - 1)) >> 29) | 1 << 23;
-            const int shift = 1046 - biased; // the bits after the point in m * 10^k: 0 to 63
-            int exponent = estimate;
-            std::uint64_t product = m * kWholePowers[k], whole = product >> shift;
-            if (whole >= high && k > 0) {
-                product = m * kWholePowers[--k];
-                whole = product >> shift;
-                ++exponent;
-            }
-            if (whole >= low && whole < high) {
-                if (shift > 0) {
-                    const std::uint64_t fraction = product << (64 - shift),
-                                        half = std::uint64_t{1} << 63;
-                    whole += fraction > half || (fraction == half && (whole & 1));
-                }
-                if (whole == high) {
-                    whole = low;
-                    ++exponent;
-                }
-                return digitsOf<digits>(whole, exponent);
-            }
-        }
-    }
     Decimal<DigitsOf<digits>> d;
+    if constexpr (digits == 7)
+        if (singleDecimal(a, estimate, d)) return d;
     if (productDecimal<digits>(a, estimate, d) || decomposeExact<digits>(v, estimate, d)) return d;
     return decomposeWhole<digits>(v, estimate);
 }
@@ -470,13 +484,9 @@ template <class Digits>
     return out;
 }
 
-// The unsigned text of |v| (v finite, not 0): plain or with an exponent. zeroBeforePoint
-// gives "0.5". Writes up to 34 characters, of which the returned end counts the text.
-template <int digits>
-char* magnitude(char* out, double v, char sep, bool zeroBeforePoint) {
-    constexpr int maxPlain = digits - 1;
-    const auto d = decompose<digits>(v);
-    if (d.exponent >= -4 && d.exponent <= maxPlain) return plainText(out, d, sep, zeroBeforePoint);
+// The text of a decimal with an exponent: "1.5E+07".
+template <class Digits>
+[[gnu::always_inline]] inline char* exponentText(char* out, const Decimal<Digits>& d, char sep) {
     *out++ = static_cast<char>(d.digits);
     if (d.count > 1) {
         *out = sep;
@@ -493,6 +503,16 @@ char* magnitude(char* out, double v, char sep, bool zeroBeforePoint) {
     *out = static_cast<char>('0' + e / 100);
     std::memcpy(out + 1, detail::kPairs + 2 * (e % 100), 2);
     return out + 3;
+}
+
+// The unsigned text of |v| (v finite, not 0): plain or with an exponent. zeroBeforePoint
+// gives "0.5". Writes up to 34 characters, of which the returned end counts the text.
+template <int digits>
+char* magnitude(char* out, double v, char sep, bool zeroBeforePoint) {
+    constexpr int maxPlain = digits - 1;
+    const auto d = decompose<digits>(v);
+    if (d.exponent >= -4 && d.exponent <= maxPlain) return plainText(out, d, sep, zeroBeforePoint);
+    return exponentText(out, d, sep);
 }
 
 std::string signedText(double v, Precision p, char sep, bool zeroBeforePoint, bool blank) {
@@ -587,13 +607,58 @@ template <Precision p>
     return plainText(out, d, sep, zeroBeforePoint);
 }
 
+// The same for single values: one that as a single value is no whole number, from 1E-04 to
+// below 1E+07 (such a value lies below 2^23, so its 7 digits stay below 10^7), and the whole
+// numbers from 1E+07 to below 2^63, which take an exponent.
+[[gnu::always_inline]] inline char* commonSingle(char* out, double v, char sep,
+                                                 bool zeroBeforePoint, bool blank) {
+    const double s = static_cast<float>(v), a = std::fabs(s);
+    const int binary = static_cast<int>(std::bit_cast<std::uint64_t>(a) >> 52) - 1023;
+    const int estimate = (binary * 78913) >> 18;
+    if (a >= 1e7 && a < 9223372036854775808.0) {
+        // a whole number (every single value from 2^23 on is one), rounded to 7 digits: its
+        // quotient by the power of ten that leaves them, the remainder rounding it
+        const auto whole = static_cast<std::uint64_t>(static_cast<std::int64_t>(a));
+        int exponent = estimate;
+        std::uint64_t unit = kWholePowers[exponent - 6], kept = whole / unit;
+        if (kept >= kWholePowers[7]) {
+            unit *= 10;
+            kept = whole / unit;
+            ++exponent;
+        }
+        const std::uint64_t rest = whole - kept * unit;
+        kept += rest > unit / 2 || (rest == unit / 2 && (kept & 1));
+        if (kept == kWholePowers[7]) {
+            kept = kWholePowers[6];
+            ++exponent;
+        }
+        if (s < 0)
+            *out++ = '-';
+        else if (blank)
+            *out++ = ' ';
+        return exponentText(out, digitsOf<7>(kept, exponent), sep);
+    }
+    if (!(a >= 1e-4 && a < 1e7) || static_cast<double>(static_cast<std::int32_t>(s)) == s)
+        return nullptr;
+    Decimal<std::uint64_t> d;
+    if (!singleDecimal(a, estimate, d) || d.exponent > 6) return nullptr;
+    if (s < 0)
+        *out++ = '-';
+    else if (blank)
+        *out++ = ' ';
+    return plainText(out, d, sep, zeroBeforePoint);
+}
+
 } // namespace
 
 std::size_t formatNumber(char* out, double v, Precision p, char sep, bool zeroBeforePoint,
                          bool blank) {
-    if (p == Precision::Double)
+    if (p == Precision::Double) {
         if (char* end = commonDouble(out, v, sep, zeroBeforePoint, blank))
             return static_cast<std::size_t>(end - out);
+    } else if (char* end = commonSingle(out, v, sep, zeroBeforePoint, blank)) {
+        return static_cast<std::size_t>(end - out);
+    }
     return p == Precision::Single
                ? formatAs<Precision::Single>(out, v, sep, zeroBeforePoint, blank)
                : formatAs<Precision::Double>(out, v, sep, zeroBeforePoint, blank);
