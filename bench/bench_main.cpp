@@ -2,7 +2,7 @@
 // smaller, for linearity), files that repeat a field name 100,000 times, the peak memory of
 // trelvo-convert (and of --info on files of millions of fields), a batch of 1000 CNF files
 // through trelvo-convert against the floor of plain buffered I/O, and how soon a decoding or a
-// conversion stops when its caller asks.
+// conversion stops when its caller asks, and the instructions a JCAMP-DX point costs.
 #include "app/convert.h"
 #include "app/decode.h"
 #include "app/driver.h"
@@ -552,6 +552,106 @@ bool manyLabelsMemory() {
 // decoding (trelvo.read) and of the conversion (trelvo.convert) of a 1 GiB GAML file; the
 // longest time from that moment to the stop. bench/python_stop.py measures the module's whole
 // delay, with its conversion of the model into Python objects.
+// JCAMP-DX files of the kinds the real ones are, for the cost of a point: columns of plain
+// numbers aligned by blanks (an NMR spectrum, its ordinates scaled by a factor that is no round
+// number), plain numbers parted by single blanks and signs (a free induction decay), and the
+// compressed DIF/DUP form with Y checks (the FT-IR fixture). Returns the file and its points.
+std::vector<std::pair<fs::path, std::size_t>> pointFiles(const fs::path& dir) {
+    fs::create_directories(dir);
+    std::vector<std::pair<fs::path, std::size_t>> files;
+    auto head = [](const char* title, std::size_t n, double first, double last, const char* yf) {
+        char b[512];
+        std::snprintf(b, sizeof b,
+                      "##TITLE=%s\r\n##JCAMP-DX=4.24\r\n##DATA TYPE=NMR SPECTRUM\r\n"
+                      "##XUNITS=HZ\r\n##YUNITS=ARBITRARY UNITS\r\n##XFACTOR=1\r\n"
+                      "##YFACTOR=%s\r\n##FIRSTX=%.10g\r\n##LASTX=%.10g\r\n##NPOINTS=%zu\r\n"
+                      "##XYDATA=(X++(Y..Y))\r\n",
+                      title, yf, first, last, n);
+        return std::string(b);
+    };
+    {
+        const std::size_t n = 32768;
+        const double first = 2391.297363, step = -0.341045;
+        std::string b = head("aligned columns", n, first, first + step * (n - 1), "1.267406");
+        char line[128];
+        for (std::size_t k = 0; k < n; k += 4) {
+            b += std::string(line, static_cast<std::size_t>(std::snprintf(
+                                       line, sizeof line, " %.4f", first + step * k)));
+            for (std::size_t j = k; j < k + 4; ++j)
+                b += std::string(line, static_cast<std::size_t>(std::snprintf(
+                                           line, sizeof line, " %14ld",
+                                           static_cast<long>((j * 7919) % 4001) - 2000)));
+            b += "\r\n";
+        }
+        writeFile(dir / "aligned.jdx", b + "##END=\r\n");
+        files.emplace_back(dir / "aligned.jdx", n);
+    }
+    {
+        const std::size_t n = 16384;
+        std::string b = head("decay", n, 0, 0.0046545 * (n - 1), "0.00296427");
+        char line[32];
+        for (std::size_t k = 0; k < n; k += 10) {
+            b += std::to_string(k);
+            for (std::size_t j = k; j < std::min(n, k + 10); ++j) {
+                const long v = static_cast<long>((j * 104729) % 65521) - 32760;
+                b += std::string(line, static_cast<std::size_t>(std::snprintf(
+                                           line, sizeof line, v < 0 ? "%ld" : " %ld", v)));
+            }
+            b += "\r\n";
+        }
+        writeFile(dir / "decay.jdx", b + "##END=\r\n");
+        files.emplace_back(dir / "decay.jdx", n);
+    }
+    const bench::Fixture& ir = fixture("JCAMP-DX 32767 points DIF/DUP");
+    writeFile(dir / "difdup.jdx", ir.make(1));
+    files.emplace_back(dir / "difdup.jdx", 32767);
+    return files;
+}
+
+// The instructions trelvo-convert spends a JCAMP-DX point (target at most 600), counted by
+// callgrind over one process converting the files of pointFiles; without valgrind, its CPU
+// time a point, which has no target here.
+bool jcampPerPoint() {
+    const fs::path dir = workDir() / "points";
+    const auto files = pointFiles(dir);
+    std::size_t points = 0;
+    std::vector<std::string> args{TRELVO_CONVERT, "-o", (dir / "out").string()};
+    for (const auto& [file, n] : files) {
+        args.push_back(file.string());
+        points += n;
+    }
+    std::printf("\nJCAMP-DX conversion, %zu points in %zu files:\n", points, files.size());
+    long peak = 0;
+    int exitCode = 0;
+    const std::string valgrind = "/usr/bin/valgrind";
+    if (access(valgrind.c_str(), X_OK) != 0) {
+        rusage before{}, after{};
+        getrusage(RUSAGE_CHILDREN, &before);
+        runChild(args, workDir(), peak, exitCode);
+        getrusage(RUSAGE_CHILDREN, &after);
+        auto cpu = [](const rusage& r) {
+            return static_cast<double>(r.ru_utime.tv_sec + r.ru_stime.tv_sec) +
+                   static_cast<double>(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
+        };
+        std::printf("%-46s %10.1f ns     (no valgrind: instructions not counted)\n",
+                    "CPU time a point", (cpu(after) - cpu(before)) * 1e9 / points);
+        return exitCode == 0;
+    }
+    const fs::path counts = dir / "callgrind.out";
+    args.insert(args.begin(),
+                {valgrind, "--tool=callgrind", "--callgrind-out-file=" + counts.string()});
+    runChild(args, workDir(), peak, exitCode);
+    std::ifstream in(counts);
+    double instructions = 0;
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("summary:", 0) == 0) instructions = std::strtod(line.c_str() + 8, nullptr);
+    if (exitCode != 0 || instructions == 0) {
+        std::printf("  trelvo-convert under callgrind exited with %d\n", exitCode);
+        return false;
+    }
+    return report("instructions a point (callgrind)", instructions / points, "", 600, true);
+}
+
 bool stopDelays() {
     using Clock = std::chrono::steady_clock;
     struct YesFrom {
@@ -670,6 +770,7 @@ int main(int argc, char** argv) {
     ok &= manyLabelsMemory();
     ok &= batchAgainstFloor();
     ok &= stopDelays();
+    ok &= jcampPerPoint();
     fs::remove_all(workDir());
     benchmark::Shutdown();
     return ok ? 0 : 1;

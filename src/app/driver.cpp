@@ -345,8 +345,8 @@ void RunBatch(Session& s) {
             outcome = watch.run([&] {
                 if (s.standardOutputs.empty())
                     return convertOne(s, i, odfPath, ahead ? &*ahead : nullptr, nullptr);
-                // the outputs from the model follow the rendering, whose own outputs (the
-                // Parts') are dropped unless asked for; a cut input still fails at the commit
+                // the outputs from the model follow the rendering, whose own outputs are
+                // dropped unless asked for (`part`); a cut input still fails at the commit
                 KeptModel kept{input, nullptr, std::nullopt};
                 const auto rendered = convertOne(s, i, odfPath, ahead ? &*ahead : nullptr, &kept);
                 if (!s.partOutputs) outputs.dropOutputs();

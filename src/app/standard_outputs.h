@@ -1,5 +1,5 @@
 // The outputs in the standards' formats of one input of the batch (`--to csv,jcamp`), written
-// from its model after its rendering, in the same transaction as the Parts' outputs.
+// from its model after its rendering, in the same transaction as the program's own outputs.
 #pragma once
 
 #include <string>

@@ -13,7 +13,10 @@
 #include <iterator>
 #include <limits>
 #include <type_traits>
-#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace trelvo {
 namespace {
@@ -63,55 +66,70 @@ struct PowerOfTen {
 };
 constexpr int kMinPower = -340, kMaxPower = 340;
 
-// The table of 10^kMinPower ... 10^kMaxPower, indexed by k, computed once from whole numbers:
-// 10^k itself, and 2^1536 / 10^k rounded down (dividing by 10 one step at a time loses
-// nothing, as floor(floor(a / b) / c) = floor(a / bc)).
+// 2^e as a double (e from -1022 to 1023).
+constexpr double twoTo(int e) {
+    return std::bit_cast<double>(static_cast<std::uint64_t>(e + 1023) << 52);
+}
+
+// h * 2^e rounded once, as std::ldexp makes it (h a double of 2^63 to 2^64).
+constexpr double scaledByTwo(double h, int e) {
+    if (e > 960 || (e == 960 && h >= 18446744073709551616.0))
+        return std::numeric_limits<double>::infinity();
+    if (e >= -1022) return h * twoTo(e);
+    return h * twoTo(-1022) * twoTo(e + 1022); // the first product is exact, the second rounds
+}
+
+// The table of 10^kMinPower ... 10^kMaxPower, indexed by k, computed from whole numbers when
+// the program is compiled (plain data: nothing to make at start): 10^k itself, and 2^1536 /
+// 10^k rounded down (dividing by 10 one step at a time loses nothing, as
+// floor(floor(a / b) / c) = floor(a / bc)).
+constexpr std::array<PowerOfTen, kMaxPower - kMinPower + 1> kPowersOfTen = [] {
+    std::array<PowerOfTen, kMaxPower - kMinPower + 1> t{};
+    constexpr int scale = 1536;
+    using Words = std::array<std::uint32_t, scale / 32 + 1>; // little-endian
+    // the top 128 bits of the first `size` words of w / 2^scale, and their scale
+    auto top = [](const Words& w, std::size_t size, int scale) {
+        std::size_t first = size - 1; // the top word that is not 0
+        while (first > 0 && w[first] == 0) --first;
+        auto word = [&](std::size_t back) -> U128 { return back <= first ? w[first - back] : 0; };
+        const int zeros = std::countl_zero(w[first]);
+        U128 bits = word(0) << 96 | word(1) << 64 | word(2) << 32 | word(3);
+        if (zeros > 0) bits = bits << zeros | word(4) >> (32 - zeros);
+        const int length = static_cast<int>(first) * 32 + 32 - zeros;
+        PowerOfTen p{static_cast<std::uint64_t>(bits >> 64), static_cast<std::uint64_t>(bits),
+                     length - 128 - scale, 0};
+        p.near = scaledByTwo(static_cast<double>(p.hi), p.exp2 + 64);
+        return p;
+    };
+    Words w{};
+    w[0] = 1;
+    std::size_t size = 1;
+    for (int k = 0; k <= kMaxPower; ++k) {
+        t[static_cast<std::size_t>(k - kMinPower)] = top(w, size, 0);
+        std::uint64_t carry = 0;
+        for (std::size_t i = 0; i < size; ++i) {
+            const std::uint64_t y = std::uint64_t{w[i]} * 10 + carry;
+            w[i] = static_cast<std::uint32_t>(y);
+            carry = y >> 32;
+        }
+        if (carry) w[size++] = static_cast<std::uint32_t>(carry);
+    }
+    w = Words{};
+    w.back() = 1;
+    for (int k = 1; k <= -kMinPower; ++k) {
+        std::uint64_t rest = 0;
+        for (std::size_t i = w.size(); i-- > 0;) {
+            const std::uint64_t y = rest << 32 | w[i];
+            w[i] = static_cast<std::uint32_t>(y / 10);
+            rest = y % 10;
+        }
+        t[static_cast<std::size_t>(-k - kMinPower)] = top(w, w.size(), scale);
+    }
+    return t;
+}();
+
 const PowerOfTen* powersOfTen() {
-    static const std::vector<PowerOfTen> table = [] {
-        std::vector<PowerOfTen> t(kMaxPower - kMinPower + 1);
-        using Words = std::vector<std::uint32_t>; // little-endian
-        // the top 128 bits of w / 2^scale, and their scale
-        auto top = [](const Words& w, int scale) {
-            std::size_t first = w.size() - 1; // the top word that is not 0
-            while (first > 0 && w[first] == 0) --first;
-            auto word = [&](std::size_t back) -> U128 {
-                return back <= first ? w[first - back] : 0;
-            };
-            const int zeros = std::countl_zero(w[first]);
-            U128 bits = word(0) << 96 | word(1) << 64 | word(2) << 32 | word(3);
-            if (zeros > 0) bits = bits << zeros | word(4) >> (32 - zeros);
-            const int length = static_cast<int>(first) * 32 + 32 - zeros;
-            PowerOfTen p{static_cast<std::uint64_t>(bits >> 64), static_cast<std::uint64_t>(bits),
-                         length - 128 - scale, 0};
-            p.near = std::ldexp(static_cast<double>(p.hi), p.exp2 + 64);
-            return p;
-        };
-        Words w{1};
-        for (int k = 0; k <= kMaxPower; ++k) {
-            t[static_cast<std::size_t>(k - kMinPower)] = top(w, 0);
-            std::uint64_t carry = 0;
-            for (std::uint32_t& x : w) {
-                const std::uint64_t y = std::uint64_t{x} * 10 + carry;
-                x = static_cast<std::uint32_t>(y);
-                carry = y >> 32;
-            }
-            if (carry) w.push_back(static_cast<std::uint32_t>(carry));
-        }
-        const int scale = 1536;
-        w.assign(scale / 32 + 1, 0);
-        w.back() = 1;
-        for (int k = 1; k <= -kMinPower; ++k) {
-            std::uint64_t rest = 0;
-            for (std::size_t i = w.size(); i-- > 0;) {
-                const std::uint64_t y = rest << 32 | w[i];
-                w[i] = static_cast<std::uint32_t>(y / 10);
-                rest = y % 10;
-            }
-            t[static_cast<std::size_t>(-k - kMinPower)] = top(w, scale);
-        }
-        return t;
-    }();
-    return table.data() - kMinPower;
+    return kPowersOfTen.data() - kMinPower;
 }
 
 // a * 10^k (a finite, positive and normal) as its whole part and whether it rounds up to the
@@ -146,6 +164,7 @@ template <bool normal = false>
     return true;
 }
 
+// 10^0 ... 10^19: the powers of ten that 64 bits hold.
 constexpr std::uint64_t kWholePowers[] = {1,
                                           10,
                                           100,
@@ -161,7 +180,11 @@ constexpr std::uint64_t kWholePowers[] = {1,
                                           1000000000000,
                                           10000000000000,
                                           100000000000000,
-                                          1000000000000000};
+                                          1000000000000000,
+                                          10000000000000000,
+                                          100000000000000000,
+                                          1000000000000000000,
+                                          10000000000000000000ULL};
 
 // 10^0 ... 10^22: the powers of ten that doubles hold exactly.
 constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
@@ -175,6 +198,42 @@ constexpr auto kFixedLimits = [] {
     return t;
 }();
 
+#if defined(__SSE2__)
+// The 8 decimal digits of u (below 10^8) as 16-bit lanes, the first in lane 0: u divided by
+// 10^4, each half of four digits times 4 set in four lanes, which the high halves of two
+// products divide by 10^3, 10^2, 10 and 1 (exact for every half below 10^4), then each lane less
+// ten times the one before it.
+inline __m128i eightDigitLanes(std::uint32_t u) {
+    const __m128i v = _mm_cvtsi32_si128(static_cast<int>(u));
+    const __m128i high =
+        _mm_srli_epi64(_mm_mul_epu32(v, _mm_set1_epi32(static_cast<int>(0xd1b71759))), 45);
+    const __m128i low = _mm_sub_epi32(v, _mm_mul_epu32(high, _mm_set1_epi32(10000)));
+    const __m128i halves = _mm_slli_epi64(_mm_unpacklo_epi16(high, low), 2); // 4h, 4l
+    const __m128i pairs = _mm_unpacklo_epi16(halves, halves);                // 4h 4h 4l 4l
+    const __m128i spread = _mm_unpacklo_epi32(pairs, pairs);                 // 4h x4, 4l x4
+    constexpr short kHalf = -32768;                                          // 2^15
+    const __m128i divided = _mm_mulhi_epu16(
+        _mm_mulhi_epu16(spread, _mm_setr_epi16(8389, 5243, 13108, kHalf, 8389, 5243, 13108, kHalf)),
+        _mm_setr_epi16(1 << 7, 1 << 11, 1 << 13, kHalf, 1 << 7, 1 << 11, 1 << 13, kHalf));
+    return _mm_sub_epi16(divided, _mm_slli_epi64(_mm_mullo_epi16(divided, _mm_set1_epi16(10)), 16));
+}
+#endif
+
+// The 16 decimal digits of u (below 10^16) as byte values 0..9, the first in the lowest byte.
+inline U128 sixteenDigits(std::uint64_t u) {
+#if defined(__SSE2__)
+    const __m128i bytes =
+        _mm_packus_epi16(eightDigitLanes(static_cast<std::uint32_t>(u / 100000000)),
+                         eightDigitLanes(static_cast<std::uint32_t>(u % 100000000)));
+    return U128{static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(bytes, bytes)))}
+               << 64 |
+           static_cast<std::uint64_t>(_mm_cvtsi128_si64(bytes));
+#else
+    return U128{eightDigits(static_cast<std::uint32_t>(u % 100000000))} << 64 |
+           eightDigits(static_cast<std::uint32_t>(u / 100000000));
+#endif
+}
+
 // The digits of a whole number rounded to `digits` digits (low <= whole < high) and its
 // exponent.
 template <int digits>
@@ -184,9 +243,9 @@ template <int digits>
     if constexpr (digits == 7) {
         first = eightDigits(static_cast<std::uint32_t>(whole)) >> 8;
     } else {
-        const std::uint64_t rest = eightDigits(static_cast<std::uint32_t>(whole % 100000000));
-        first = eightDigits(static_cast<std::uint32_t>(whole / 100000000)) >> 8 | rest << 56;
-        second = rest >> 8;
+        const U128 all = sixteenDigits(whole) >> 8; // 15 digits: no leading zero
+        first = static_cast<std::uint64_t>(all);
+        second = static_cast<std::uint64_t>(all >> 64);
     }
     // the count runs to the last digit that is not 0
     const int count =
@@ -237,19 +296,79 @@ template <int digits>
     return {static_cast<DigitsOf<digits>>(d.digits), d.count, d.exponent};
 }
 
-// |v| rounded to `digits` significant digits (7 or 15; v finite, not 0).
+// |v| rounded to `digits` significant digits from exact whole-number arithmetic, where it
+// can tell (false elsewhere). Where 10^k fits in 64 bits (decimal exponents from -5 to 14 for
+// double texts, -13 to 6 for single ones), the 53-bit mantissa times 10^k is exact in 128
+// bits: its whole part and its fraction round it, a half to the even neighbour; a product that
+// reaches 10^digits is made again with the next power down (the estimate was one less). A
+// larger value below 2^63 is its whole part and a fraction: the whole part divided by the
+// power of ten that leaves `digits` digits, the remainder and the fraction rounding it.
+// `estimate`: the decimal exponent or one less.
 template <int digits>
-Decimal<DigitsOf<digits>> decompose(double v) {
-    const double a = std::fabs(v);
-    const int binary = static_cast<int>(std::bit_cast<std::uint64_t>(a) >> 52) - 1023;
-    // the decimal exponent from the binary one: the true one or one less
-    const int estimate = (binary * 78913) >> 18;
+[[gnu::noinline]] bool decomposeExact(double v, int estimate, Decimal<DigitsOf<digits>>& d) {
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(v) & ~(std::uint64_t{1} << 63);
+    const int biased = static_cast<int>(bits >> 52);
+    const std::uint64_t low = kWholePowers[digits - 1], high = kWholePowers[digits];
+    int k = digits - 1 - estimate, exponent = estimate;
+    std::uint64_t rounded = 0;
+    if (biased == 0 || k > 19) return false;
+    // a value of `digits` digits or more before the point whose estimate was one less
+    if (k == 0 && std::fabs(v) >= static_cast<double>(high)) {
+        k = -1;
+        ++exponent;
+    }
+    if (k >= 0) {
+        const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1} << 52;
+        const int shift = 1075 - biased; // the bits after the point in m * 10^k: 1 to 127 here
+        U128 product = U128{m} * kWholePowers[k];
+        U128 whole = product >> shift;
+        if (whole >= high && k > 0) {
+            product = U128{m} * kWholePowers[--k];
+            whole = product >> shift;
+            ++exponent;
+        }
+        if (whole < low || whole >= high) return false;
+        const U128 fraction = product << (128 - shift), half = U128{1} << 127;
+        rounded = static_cast<std::uint64_t>(whole);
+        rounded += fraction > half || (fraction == half && (rounded & 1));
+    } else {
+        const double a = std::fabs(v);
+        if (!(a < 9223372036854775808.0)) return false;
+        const auto whole = static_cast<std::uint64_t>(static_cast<std::int64_t>(a));
+        const bool fraction = static_cast<double>(whole) != a;
+        std::uint64_t unit = kWholePowers[-k];
+        rounded = whole / unit;
+        if (rounded >= high) {
+            unit *= 10;
+            rounded = whole / unit;
+            ++exponent;
+        }
+        if (rounded < low || rounded >= high) return false;
+        const std::uint64_t rest = whole - rounded * unit, half = unit / 2;
+        rounded += rest > half || (rest == half && (fraction || (rounded & 1)));
+    }
+    if (rounded == high) {
+        rounded = low;
+        ++exponent;
+    }
+    d = digitsOf<digits>(rounded, exponent);
+    return true;
+}
+
+// |a| (finite, not 0) rounded to `digits` significant digits from its product with a power of
+// ten as a double, where that decides it; false elsewhere. `estimate`: the decimal exponent or
+// one less.
+template <int digits>
+[[gnu::always_inline]] inline bool productDecimal(double a, int estimate,
+                                                  Decimal<DigitsOf<digits>>& d) {
     const std::uint64_t low = kWholePowers[digits - 1], high = kWholePowers[digits];
     // Where 10^k is exact as a double, the product a * 10^k taken as a double lies below 10^15
-    // (2^50) and is off the true one by less than 1/8 in any rounding mode: a whole number it
-    // lies within 1/4 of is the true product rounded. Both products the estimate may call for
-    // are made at once, the one of the true exponent kept. At the ends of the range (and for
-    // subnormal values, whose k lies beyond) the whole product decides.
+    // (2^50), off the true one by less than its unit in the last place (at most 1/8) in any
+    // rounding mode. Rounding keeps order and a whole number and a half are exact below 2^52:
+    // a fraction of the product below (above) a half is one of the true product below (above)
+    // it, and the whole number it rounds to is the true product's. A fraction of a half takes
+    // the exact forms. Both products the estimate may call for are made at once, the one of the
+    // true exponent kept. The rest take the exact forms too.
     if (const int k = digits - 1 - estimate;
         k >= 1 && k < static_cast<int>(std::size(kExactPowers))) {
         const double below = a * kExactPowers[k], above = a * kExactPowers[k - 1];
@@ -258,10 +377,66 @@ Decimal<DigitsOf<digits>> decompose(double v) {
         if (t < static_cast<double>(high)) {
             const auto w = static_cast<std::uint64_t>(t);
             const double f = t - static_cast<double>(w);
-            const std::uint64_t rounded = f < 0.25 ? w : f > 0.75 ? w + 1 : 0;
-            if (rounded > low && rounded < high) return digitsOf<digits>(rounded, estimate + more);
+            const std::uint64_t rounded = f < 0.5 ? w : f > 0.5 ? w + 1 : 0;
+            if (rounded > low && rounded < high) {
+                d = digitsOf<digits>(rounded, estimate + more);
+                return true;
+            }
         }
     }
+    return false;
+}
+
+// |a| (a single value, finite, not 0) rounded to 7 significant digits from exact 64-bit
+// arithmetic, where 10^k fits (decimal exponents -5 to 6); false elsewhere. `estimate`: the
+// decimal exponent or one less.
+[[gnu::always_inline]] inline bool singleDecimal(double a, int estimate,
+                                                 Decimal<std::uint64_t>& d) {
+    const std::uint64_t low = kWholePowers[6], high = kWholePowers[7];
+    // A single value holds 24 significant bits: where 10^k is at most 10^11 its product
+    // with them is exact in 64 bits, and the whole part and the fraction round it, a half to
+    // the even neighbour (one more power down where the estimate was one less).
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(a);
+    const int biased = static_cast<int>(bits >> 52);
+    int k = 6 - estimate;
+    if (biased != 0 && k >= 0 && k <= 11) {
+        const std::uint64_t m = ((bits & ((std::uint64_t{1} << 52) - 1)) >> 29) | 1 << 23;
+        const int shift = 1046 - biased; // the bits after the point in m * 10^k: 0 to 63
+        int exponent = estimate;
+        std::uint64_t product = m * kWholePowers[k], whole = product >> shift;
+        if (whole >= high && k > 0) {
+            product = m * kWholePowers[--k];
+            whole = product >> shift;
+            ++exponent;
+        }
+        if (whole >= low && whole < high) {
+            if (shift > 0) {
+                const std::uint64_t fraction = product << (64 - shift),
+                                    half = std::uint64_t{1} << 63;
+                whole += fraction > half || (fraction == half && (whole & 1));
+            }
+            if (whole == high) {
+                whole = low;
+                ++exponent;
+            }
+            d = digitsOf<7>(whole, exponent);
+            return true;
+        }
+    }
+    return false;
+}
+
+// |v| rounded to `digits` significant digits (7 or 15; v finite, not 0).
+template <int digits>
+Decimal<DigitsOf<digits>> decompose(double v) {
+    const double a = std::fabs(v);
+    const int binary = static_cast<int>(std::bit_cast<std::uint64_t>(a) >> 52) - 1023;
+    // the decimal exponent from the binary one: the true one or one less
+    const int estimate = (binary * 78913) >> 18;
+    Decimal<DigitsOf<digits>> d;
+    if constexpr (digits == 7)
+        if (singleDecimal(a, estimate, d)) return d;
+    if (productDecimal<digits>(a, estimate, d) || decomposeExact<digits>(v, estimate, d)) return d;
     return decomposeWhole<digits>(v, estimate);
 }
 
@@ -275,12 +450,6 @@ void store(char* out, Bytes bytes) {
     std::memcpy(out, &bytes, sizeof bytes);
 }
 
-// The 16 decimal digits of u (below 10^16) as byte values 0..9, the first in the lowest byte.
-U128 sixteenDigits(std::uint64_t u) {
-    return U128{eightDigits(static_cast<std::uint32_t>(u % 100000000))} << 64 |
-           eightDigits(static_cast<std::uint32_t>(u / 100000000));
-}
-
 // The first n bytes of buf as a string, of which at least the first 15 have been written: a
 // text that fits the string's own buffer is copied whole and then cut, which takes no call.
 std::string shortString(const char* buf, std::size_t n) {
@@ -290,33 +459,34 @@ std::string shortString(const char* buf, std::size_t n) {
     return s;
 }
 
-// The unsigned text of |v| (v finite, not 0): plain or with an exponent. zeroBeforePoint
-// gives "0.5". Writes up to 34 characters, of which the returned end counts the text.
-template <int digits>
-char* magnitude(char* out, double v, char sep, bool zeroBeforePoint) {
-    constexpr int maxPlain = digits - 1;
-    const auto d = decompose<digits>(v);
-    // the digits are stored 16 (or 8) at a time: what stands beyond the text's end does not count
-    if (d.exponent >= -4 && d.exponent <= maxPlain) {
-        if (d.exponent >= 0) {
-            store(out, d.digits);
-            out += d.exponent + 1;
-            if (d.count > d.exponent + 1) {
-                *out = sep;
-                store(out + 1, d.digits >> (8 * (d.exponent + 1)));
-                out += d.count - d.exponent;
-            }
-        } else {
-            *out = '0';
-            out += zeroBeforePoint;
+// The plain text of a decimal of exponent -4 or more (and no more than its digits). The digits
+// are stored 16 (or 8) at a time: what stands beyond the text's end does not count.
+template <class Digits>
+[[gnu::always_inline]] inline char* plainText(char* out, const Decimal<Digits>& d, char sep,
+                                              bool zeroBeforePoint) {
+    if (d.exponent >= 0) {
+        store(out, d.digits);
+        out += d.exponent + 1;
+        if (d.count > d.exponent + 1) {
             *out = sep;
-            std::memcpy(out + 1, "0000", 4);
-            out += -d.exponent;
-            store(out, d.digits);
-            out += d.count;
+            store(out + 1, d.digits >> (8 * (d.exponent + 1)));
+            out += d.count - d.exponent;
         }
-        return out;
+    } else {
+        *out = '0';
+        out += zeroBeforePoint;
+        *out = sep;
+        std::memcpy(out + 1, "0000", 4);
+        out += -d.exponent;
+        store(out, d.digits);
+        out += d.count;
     }
+    return out;
+}
+
+// The text of a decimal with an exponent: "1.5E+07".
+template <class Digits>
+[[gnu::always_inline]] inline char* exponentText(char* out, const Decimal<Digits>& d, char sep) {
     *out++ = static_cast<char>(d.digits);
     if (d.count > 1) {
         *out = sep;
@@ -333,6 +503,16 @@ char* magnitude(char* out, double v, char sep, bool zeroBeforePoint) {
     *out = static_cast<char>('0' + e / 100);
     std::memcpy(out + 1, detail::kPairs + 2 * (e % 100), 2);
     return out + 3;
+}
+
+// The unsigned text of |v| (v finite, not 0): plain or with an exponent. zeroBeforePoint
+// gives "0.5". Writes up to 34 characters, of which the returned end counts the text.
+template <int digits>
+char* magnitude(char* out, double v, char sep, bool zeroBeforePoint) {
+    constexpr int maxPlain = digits - 1;
+    const auto d = decompose<digits>(v);
+    if (d.exponent >= -4 && d.exponent <= maxPlain) return plainText(out, d, sep, zeroBeforePoint);
+    return exponentText(out, d, sep);
 }
 
 std::string signedText(double v, Precision p, char sep, bool zeroBeforePoint, bool blank) {
@@ -375,7 +555,8 @@ namespace {
 
 // formatNumber for one precision.
 template <Precision p>
-std::size_t formatAs(char* out, double v, char sep, bool zeroBeforePoint, bool blank) {
+[[gnu::noinline]] std::size_t formatAs(char* out, double v, char sep, bool zeroBeforePoint,
+                                       bool blank) {
     char* at = out;
     if constexpr (p == Precision::Single) v = static_cast<float>(v);
     // whole numbers are the common case (counts, indices); single values keep 7 digits
@@ -408,10 +589,76 @@ std::size_t formatAs(char* out, double v, char sep, bool zeroBeforePoint, bool b
     return static_cast<std::size_t>(end - out);
 }
 
+// The most common text on its own, kept small: a double value that is no whole number, from
+// 1E-04 to below 1E+14, whose product with a power of ten decides its digits (most measured
+// values). Null for any other, which formatAs makes (the same text where both can).
+[[gnu::always_inline]] inline char* commonDouble(char* out, double v, char sep,
+                                                 bool zeroBeforePoint, bool blank) {
+    const double a = std::fabs(v);
+    if (!(a >= 1e-4 && a < 1e14) || static_cast<double>(static_cast<std::int64_t>(v)) == v)
+        return nullptr;
+    const int binary = static_cast<int>(std::bit_cast<std::uint64_t>(a) >> 52) - 1023;
+    Decimal<> d;
+    if (!productDecimal<15>(a, (binary * 78913) >> 18, d)) return nullptr;
+    if (v < 0)
+        *out++ = '-';
+    else if (blank)
+        *out++ = ' ';
+    return plainText(out, d, sep, zeroBeforePoint);
+}
+
+// The same for single values: one that as a single value is no whole number, from 1E-04 to
+// below 1E+07 (such a value lies below 2^23, so its 7 digits stay below 10^7), and the whole
+// numbers from 1E+07 to below 2^63, which take an exponent.
+[[gnu::always_inline]] inline char* commonSingle(char* out, double v, char sep,
+                                                 bool zeroBeforePoint, bool blank) {
+    const double s = static_cast<float>(v), a = std::fabs(s);
+    const int binary = static_cast<int>(std::bit_cast<std::uint64_t>(a) >> 52) - 1023;
+    const int estimate = (binary * 78913) >> 18;
+    if (a >= 1e7 && a < 9223372036854775808.0) {
+        // a whole number (every single value from 2^23 on is one), rounded to 7 digits: its
+        // quotient by the power of ten that leaves them, the remainder rounding it
+        const auto whole = static_cast<std::uint64_t>(static_cast<std::int64_t>(a));
+        int exponent = estimate;
+        std::uint64_t unit = kWholePowers[exponent - 6], kept = whole / unit;
+        if (kept >= kWholePowers[7]) {
+            unit *= 10;
+            kept = whole / unit;
+            ++exponent;
+        }
+        const std::uint64_t rest = whole - kept * unit;
+        kept += rest > unit / 2 || (rest == unit / 2 && (kept & 1));
+        if (kept == kWholePowers[7]) {
+            kept = kWholePowers[6];
+            ++exponent;
+        }
+        if (s < 0)
+            *out++ = '-';
+        else if (blank)
+            *out++ = ' ';
+        return exponentText(out, digitsOf<7>(kept, exponent), sep);
+    }
+    if (!(a >= 1e-4 && a < 1e7) || static_cast<double>(static_cast<std::int32_t>(s)) == s)
+        return nullptr;
+    Decimal<std::uint64_t> d;
+    if (!singleDecimal(a, estimate, d) || d.exponent > 6) return nullptr;
+    if (s < 0)
+        *out++ = '-';
+    else if (blank)
+        *out++ = ' ';
+    return plainText(out, d, sep, zeroBeforePoint);
+}
+
 } // namespace
 
 std::size_t formatNumber(char* out, double v, Precision p, char sep, bool zeroBeforePoint,
                          bool blank) {
+    if (p == Precision::Double) {
+        if (char* end = commonDouble(out, v, sep, zeroBeforePoint, blank))
+            return static_cast<std::size_t>(end - out);
+    } else if (char* end = commonSingle(out, v, sep, zeroBeforePoint, blank)) {
+        return static_cast<std::size_t>(end - out);
+    }
     return p == Precision::Single
                ? formatAs<Precision::Single>(out, v, sep, zeroBeforePoint, blank)
                : formatAs<Precision::Double>(out, v, sep, zeroBeforePoint, blank);
@@ -595,6 +842,49 @@ bool parseNumber(std::string_view text, double& value) {
     value = std::strtod(num.c_str(), nullptr); // also what from_chars leaves out of range
     if (std::isinf(value)) fail(err::Overflow);
     return true;
+}
+
+const char* readDecimal(const char* from, const char* to, double& value) {
+    // Up to 19 digits as a whole number m and the decimal exponent e: where m is at most 2^53
+    // and 10^|e| exact as a double (|e| <= 22), m * 10^e or m / 10^-e is one correctly rounded
+    // operation on exact values, so the nearest double. The rest is read by std::from_chars.
+    auto digit = [](char c) { return static_cast<unsigned>(c - '0'); };
+    const char* p = from;
+    const bool negative = p < to && *p == '-';
+    p += negative;
+    const char* const first = p;
+    std::uint64_t m = 0;
+    for (; p < to && digit(*p) < 10; ++p) m = m * 10 + digit(*p);
+    std::ptrdiff_t digits = p - first, decimals = 0;
+    if (p < to && *p == '.') {
+        const char* const point = p++;
+        for (; p < to && digit(*p) < 10; ++p) m = m * 10 + digit(*p);
+        decimals = p - point - 1;
+        digits += decimals;
+    }
+    if (digits == 0) return nullptr;
+    std::ptrdiff_t exponent = -decimals;
+    if (p < to && (*p == 'E' || *p == 'e')) {
+        const char* q = p + 1;
+        const bool below = q < to && *q == '-';
+        q += q < to && (*q == '+' || *q == '-');
+        if (q < to && digit(*q) < 10) {
+            std::ptrdiff_t e = 0;
+            for (; q < to && digit(*q) < 10; ++q)
+                if (e < 100000) e = e * 10 + digit(*q); // beyond: from_chars's
+            exponent += below ? -e : e;
+            p = q;
+        }
+    }
+    if (digits <= 19 && m <= std::uint64_t{1} << 53 && exponent >= -22 && exponent <= 22) {
+        const auto whole = static_cast<double>(m);
+        const double v =
+            exponent < 0 ? whole / kExactPowers[-exponent] : whole * kExactPowers[exponent];
+        value = negative ? -v : v;
+        return p;
+    }
+    const auto r = std::from_chars(from, to, value);
+    return r.ec == std::errc() ? r.ptr : nullptr;
 }
 
 double roundHalfEven(double v) {

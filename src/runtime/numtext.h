@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -83,6 +84,22 @@ std::string compactText(double v, Precision p = Precision::Double);
 // digits with "." for the separator, no zero before it, and a blank before a value that is not
 // negative. Into a buffer of at least kNumberTextMax characters; returns the length.
 std::size_t shortFromRegional(std::string_view regional, char sep, char* out);
+// The same from a regional text of n characters (n at most kPaddedText) in a buffer that holds
+// at least kPaddedText + 2 characters, into one of at least kPaddedText + 1: the characters are
+// copied in one piece of fixed length, which takes no call.
+inline constexpr std::size_t kPaddedText = 24;
+inline std::size_t shortFromPadded(const char* regional, std::size_t n, char sep, char* out) {
+    const char* from = regional;
+    const char* const end = from + n;
+    *out = ' ';
+    if (from < end && *from == '-') *out = *from++;
+    if (end - from > 1 && from[0] == '0' && from[1] == sep) ++from; // "0,5" is ".5"
+    std::memcpy(out + 1, from, kPaddedText);
+    const auto length = static_cast<std::size_t>(end - from);
+    if (sep != '.')
+        if (void* point = std::memchr(out + 1, sep, length)) *static_cast<char*>(point) = '.';
+    return 1 + length;
+}
 std::string regionalText(double v, Precision p = Precision::Double, char decimalSeparator = '.');
 
 // Integer text: a blank or a minus sign, then the digits.
@@ -108,6 +125,11 @@ std::string roundTripFixed(double v);
 
 // A whole item that reads as a number (sign, digits, one ".", exponent); sets `value`.
 bool parseNumber(std::string_view text, double& value);
+
+// The longest plain decimal number at the start of [from, to), as std::from_chars reads it (the
+// nearest double): a "-", digits with at most one ".", an exponent ("E" or "e", a sign, digits).
+// Returns its end; null where no number begins there or its value lies beyond a double's range.
+const char* readDecimal(const char* from, const char* to, double& value);
 
 // Rounding to the nearest integer, a half to the even neighbour.
 double roundHalfEven(double v);

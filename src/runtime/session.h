@@ -76,7 +76,7 @@ class Session {
     void beep() { host.beep(); }
 
     // The outputs written from the model in the standards' formats ("csv", "jcamp"; `--to`),
-    // and whether the Parts' outputs are written too (`--to part`, the default).
+    // and whether the program's own outputs are written too (`--to part`, the default).
     std::vector<std::string> standardOutputs;
     bool partOutputs = true;
     bool jcampCompress = false; // whole counts of JCAMP-DX outputs in DIFDUP

@@ -1,4 +1,4 @@
-// The batch with outputs in the standards' formats (--to): they come beside the Parts' files or
+// The batch with outputs in the standards' formats (--to): they come beside the program's own files or
 // in their place, in the same transaction of each input; one that a format cannot hold fails
 // alone.
 #include "app/convert.h"
@@ -84,7 +84,7 @@ TEST(StandardOutputsBatch, ToChoosesTheOutputsAndNothingElse) {
 
     std::map<std::string, std::string> parts = both.files;
     for (const char* name : {"s.csv", "s.json", "s.out.jdx"}) EXPECT_EQ(parts.erase(name), 1u);
-    EXPECT_EQ(parts, today.files); // the Parts' files as today, byte for byte
+    EXPECT_EQ(parts, today.files); // the program's own files as today, byte for byte
     EXPECT_EQ(both.files.at("s.csv"), "x (1/CM),y\r\n100,10\r\n102,20\r\n104,30\r\n");
 
     std::map<std::string, std::string> expected{{"s.csv", both.files.at("s.csv")},

@@ -8,10 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cfenv>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
@@ -131,6 +133,14 @@ std::string differenceAt(double v, unsigned pick) {
         if (d.empty())
             d = check(std::string(buf, shortFromRegional(regional, sep, buf)),
                       ref::text(v, p, '.', false, true), "short from regional");
+        // the padded form, from a buffer whose characters after the text are any
+        char padded[kPaddedText + 2];
+        std::memset(padded, '7', sizeof padded);
+        if (d.empty() && regional.size() <= kPaddedText) {
+            std::memcpy(padded, regional.data(), regional.size());
+            d = check(std::string(buf, shortFromPadded(padded, regional.size(), sep, buf)),
+                      ref::text(v, p, '.', false, true), "short from padded");
+        }
     }
     if (d.empty() && (pick & 4))
         d = check(asNumber(v, p, '.'), ref::text(v, p, '.', false, true) + " ", "as a number");
@@ -148,7 +158,11 @@ class Values {
 
     double next() {
         const std::uint64_t r = rng_();
-        switch (r % 8) {
+        switch (r % 9) {
+        case 8: { // a large whole number (counts, sums of counts), or one and a half
+            const double k = static_cast<double>(rng_() >> (rng_() % 30));
+            return r & 16 ? k + 0.5 : k;
+        }
         case 0: // any double
             return std::bit_cast<double>(rng_());
         case 1: // any float
@@ -236,6 +250,157 @@ TEST(NumberTextExact, EveryTextMatchesTheExactlyRoundedForm) {
     for (const std::string& f : found) EXPECT_EQ(f, "");
 }
 
+// The texts are made from whole-number arithmetic or from a double product whose rounding they
+// allow for: the same in every rounding mode (a thread's own).
+TEST(NumberTextExact, EveryRoundingModeGivesTheSameTexts) {
+#ifdef TRELVO_SLOW_BUILD
+    const long perMode = 20000;
+#else
+    const long perMode = 200000;
+#endif
+    const int modes[] = {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO};
+    std::vector<std::string> found(std::size(modes));
+    std::vector<std::thread> pool;
+    for (std::size_t m = 0; m < std::size(modes); ++m)
+        pool.emplace_back([&, m] {
+            Values values(0x20de + m);
+            std::vector<double> drawn;
+            std::vector<std::string> wanted;
+            for (long i = 0; i < perMode; ++i) {
+                drawn.push_back(values.next());
+                wanted.push_back(shortText(drawn.back(), Precision::Double) +
+                                 regionalText(drawn.back(), Precision::Double, ','));
+            }
+            std::fesetround(modes[m]);
+            for (long i = 0; i < perMode && found[m].empty(); ++i) {
+                const std::string got = shortText(drawn[i], Precision::Double) +
+                                        regionalText(drawn[i], Precision::Double, ',');
+                if (got != wanted[i]) found[m] = "\"" + got + "\", expected \"" + wanted[i] + "\"";
+            }
+            std::fesetround(FE_TONEAREST);
+        });
+    for (std::thread& t : pool) t.join();
+    for (const std::string& f : found) EXPECT_EQ(f, "");
+}
+
+// A plain decimal text of every kind readDecimal reads or turns away, drawn from `rng`: the
+// printed forms of random doubles and floats (bit patterns, every precision, plain and with an
+// exponent), short decimals with leading zeros, points and exponents anywhere, and texts cut
+// or followed by what ends a number.
+std::string decimalText(std::mt19937_64& rng) {
+    const std::uint64_t r = rng();
+    char buf[512];
+    switch (r % 6) {
+    case 0: { // any double, shortest to 20 digits
+        double v = std::bit_cast<double>(rng());
+        if (!std::isfinite(v)) v = 1.5;
+        std::snprintf(buf, sizeof buf, "%.*g", static_cast<int>(rng() % 21), v);
+        break;
+    }
+    case 1: { // any float, as %g, %e or %f
+        float f = std::bit_cast<float>(static_cast<std::uint32_t>(rng()));
+        if (!std::isfinite(f)) f = 2.5f;
+        const int precision = static_cast<int>(rng() % 12);
+        const char* form = r & 8 ? "%.*e" : r & 16 ? "%.*f" : "%.*g";
+        std::snprintf(buf, sizeof buf, form, precision, static_cast<double>(f));
+        break;
+    }
+    case 2:
+    case 3: { // up to 24 digits, a point and an exponent anywhere
+        std::string t;
+        if (r & 8) t += '-';
+        const int digits = 1 + static_cast<int>(rng() % 24);
+        const int point = static_cast<int>(rng() % (digits + 3)); // beyond the digits: none
+        const int zeros = static_cast<int>(rng() % 4);
+        for (int i = 0; i < zeros; ++i) t += '0';
+        for (int i = 0; i < digits; ++i) {
+            if (i == point) t += '.';
+            t += static_cast<char>('0' + rng() % 10);
+        }
+        if (point == digits) t += '.';
+        if (r & 32) {
+            t += r & 64 ? 'E' : 'e';
+            if (r & 128) t += r & 256 ? '-' : '+';
+            const int e = static_cast<int>(rng() % (r & 512 ? 400 : 30));
+            t += std::to_string(e);
+        }
+        return t;
+    }
+    case 4: { // a step of a scan, as printed by instruments
+        const double v = static_cast<double>(rng() % 100000) / 1000 +
+                         static_cast<double>(rng() % 50000) * 0.341045;
+        std::snprintf(buf, sizeof buf, "%.*f", static_cast<int>(rng() % 10), r & 8 ? -v : v);
+        break;
+    }
+    default: { // a text cut or followed by what ends a number
+        static const char* const texts[] = {"-",
+                                            ".",
+                                            "-.",
+                                            "1.",
+                                            ".5",
+                                            "-.5",
+                                            "1e",
+                                            "1e+",
+                                            "1E-",
+                                            "1.5e",
+                                            "2..5",
+                                            "1.2.3",
+                                            "3-4",
+                                            "5+6",
+                                            "7,8",
+                                            "9 1",
+                                            "0",
+                                            "-0",
+                                            "-0.0e5",
+                                            "00000",
+                                            "1e400",
+                                            "1e-400",
+                                            "4e-320",
+                                            "9007199254740993",
+                                            "9007199254740992.5",
+                                            "123456789012345678901234567890",
+                                            "1e99999999999",
+                                            "0.000000000000000000000000000000001e33",
+                                            "e5",
+                                            "x"};
+        return texts[rng() % std::size(texts)];
+    }
+    }
+    return buf;
+}
+
+TEST(NumberTextExact, ReadDecimalReadsAsFromCharsDoes) {
+#ifdef TRELVO_SLOW_BUILD
+    const long perThread = 40000;
+#else
+    const long perThread = 400000;
+#endif
+    const unsigned threads = 8;
+    std::vector<std::string> found(threads);
+    std::vector<std::thread> pool;
+    for (unsigned t = 0; t < threads; ++t)
+        pool.emplace_back([&, t] {
+            std::mt19937_64 rng(0xdec0 + t);
+            for (long i = 0; i < perThread && found[t].empty(); ++i) {
+                const std::string text = decimalText(rng);
+                const char* const from = text.data();
+                const char* const to = from + text.size();
+                double want = 0, got = 0;
+                const auto r = std::from_chars(from, to, want);
+                const char* const expected = r.ec == std::errc() ? r.ptr : nullptr;
+                const char* const end = readDecimal(from, to, got);
+                if (end != expected || (end && std::bit_cast<std::uint64_t>(got) !=
+                                                   std::bit_cast<std::uint64_t>(want)))
+                    found[t] = "\"" + text + "\": read " + std::to_string(end ? end - from : -1) +
+                               " characters as " + std::to_string(got) + ", expected " +
+                               std::to_string(expected ? expected - from : -1) + " as " +
+                               std::to_string(want);
+            }
+        });
+    for (std::thread& t : pool) t.join();
+    for (const std::string& f : found) EXPECT_EQ(f, "");
+}
+
 TEST(NumberTextExact, LimitsAndSignedZero) {
     const double values[] = {0.0,
                              -0.0,
@@ -253,6 +418,14 @@ TEST(NumberTextExact, LimitsAndSignedZero) {
                              12345675.0,
                              0.00048828125,
                              1000000000000005.0,
+                             1000000000000015.0,
+                             1000000000000005.5,
+                             123456789012345.5,
+                             123456789012344.5,
+                             12345665.0,
+                             16777215.0,
+                             9223372036854774784.0,
+                             9223372036854775808.0,
                              999999999999999.5,
                              std::numeric_limits<float>::max(),
                              std::numeric_limits<float>::lowest(),

@@ -31,7 +31,7 @@ constexpr char kBlanks[kOrdinateColumn + 1] = "                        ";
 // A regional text of at most kKept characters (every text of a double but the longest
 // exponent forms, and those are not kept) with the value it was made from; room in it for the
 // whole text formatNumber writes, and for a copy of kKept characters from two characters in.
-constexpr std::size_t kKept = 24;
+constexpr std::size_t kKept = kPaddedText;
 struct KeptText {
     double value;
     char text[kNumberTextMax];
@@ -51,7 +51,7 @@ struct KeptText {
 // The short text of a kept regional text written with `sep` ('.' or ','), into `out` (room for
 // kKept + 1 characters); returns its length.
 std::size_t shortOf(const KeptText& t, char sep, char* out) {
-    return shortFromRegional(std::string_view(t.text, t.length), sep, out);
+    return shortFromPadded(t.text, t.length, sep, out);
 }
 
 // The regional texts the header listing wrote, kept to write the two-column file from: an

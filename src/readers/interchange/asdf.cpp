@@ -7,9 +7,11 @@
 #include "runtime/scan.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <utility>
 
@@ -94,9 +96,11 @@ std::vector<std::string> splitAtBlanks(const std::string& s) {
 // a separator at the end would leave an empty token there; the text is trimmed again so that
 // the abscissa stays token 0 and no phantom ordinate follows the last one.
 std::string tokenise(std::string line) {
-    // a line of no separator (the common compressed line) is its own text
-    if (firstOf<' ', ',', '+', '-'>(line.data(), line.data() + line.size()) ==
-        line.data() + line.size())
+    // a line of no separator after a first character that is none but a minus sign (the
+    // common compressed line, whose abscissa may be negative) is its own text
+    const char* const end = line.data() + line.size();
+    if (line.empty() || (line[0] != ' ' && line[0] != ',' && line[0] != '+' &&
+                         firstOf<' ', ',', '+', '-'>(line.data() + 1, end) == end))
         return line;
     // one pass: a blank is kept only after a character that is not one, so no two meet and
     // none leads; a last one is dropped at the end
@@ -417,35 +421,24 @@ bool affnValues(std::string_view line, std::vector<double>& out) {
     out.clear();
     const char* p = line.data();
     const char* const end = p + line.size();
-    auto digit = [](char c) { return c >= '0' && c <= '9'; };
     for (;;) {
+        // the blanks that align columns, eight at a time
+        for (std::uint64_t word; end - p >= 8; p += 8) {
+            std::memcpy(&word, p, 8);
+            if (const std::uint64_t other = word ^ 0x2020202020202020ULL) {
+                p += (std::endian::native == std::endian::little ? std::countr_zero(other)
+                                                                 : std::countl_zero(other)) >>
+                     3;
+                break;
+            }
+        }
         while (p < end && (*p == ' ' || *p == ',' || *p == '+')) ++p;
         if (p == end) break;
-        const char* const start = p;
-        if (*p == '-') ++p;
         // a later token that begins with a point can make the general path see another form
-        if (p < end && *p == '.' && !out.empty()) return false;
-        bool digits = false, point = false;
-        for (; p < end; ++p) {
-            if (digit(*p))
-                digits = true;
-            else if (*p == '.' && !point)
-                point = true;
-            else
-                break;
-        }
-        if (!digits) return false;
-        if (p < end && (*p == 'E' || *p == 'e')) {
-            const char* q = p + 1;
-            if (q < end && (*q == '+' || *q == '-')) ++q;
-            if (q == end || !digit(*q)) return false;
-            while (q < end && digit(*q)) ++q;
-            p = q;
-        }
-        if (p < end && *p != ' ' && *p != ',' && *p != '+' && *p != '-') return false;
+        if (!out.empty() && (*p == '.' || (*p == '-' && end - p > 1 && p[1] == '.'))) return false;
         double v = 0;
-        const auto r = std::from_chars(start, p, v);
-        if (r.ec != std::errc() || r.ptr != p) return false;
+        p = readDecimal(p, end, v);
+        if (!p || (p < end && *p != ' ' && *p != ',' && *p != '+' && *p != '-')) return false;
         out.push_back(v);
     }
     return out.size() >= 2;

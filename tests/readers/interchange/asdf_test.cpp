@@ -176,6 +176,21 @@ TEST(AsdfTokens, ExponentsStayInTheirNumberInPlainLines) {
     };
     for (const auto& [line, want] : cases) EXPECT_EQ(tokeniseAffn(line), want) << line;
     EXPECT_EQ(tokenise("100 0.5 4.6e-05"), "100 0.5 4.6e -05"); // the compressed forms' reading
+    // a line that is its own text, and lines that only look like one
+    const std::pair<const char*, const char*> own[] = {
+        {"", ""},
+        {"-", "-"},
+        {"-57344c5%Jj%j", "-57344c5%Jj%j"},
+        {"4000A508LkM", "4000A508LkM"},
+        {"-5-3", "-5 -3"},
+        {"5A-3", "5A -3"},
+        {" 5A", "5A"},
+        {",5A", "5A"},
+        {"+5A", "5A"},
+        {"-5A ", "-5A"},
+        {"--5", "- -5"},
+    };
+    for (const auto& [line, want] : own) EXPECT_EQ(tokenise(line), want) << line;
 }
 
 // The values of a plain line as the general path reads them: its form from the tokenised line,
