@@ -26,8 +26,8 @@ struct ConvertOptions {
     // what a format leaves for the user ("std_crlf.gaml") goes next to the outputs of its input
     // even without an output folder, never into the process's working folder
     bool leftBesideInputs = false;
-    // the outputs: "part" (the program's own files) and the standards' formats ("csv", "jcamp"); empty:
-    // "part" alone
+    // the outputs: "part" (the program's own files) and the standards' formats ("csv",
+    // "jcamp"); empty: "part" alone
     std::vector<std::string> to;
     bool jcampCompress = false; // whole counts of JCAMP-DX outputs in DIFDUP
 };
