@@ -1,6 +1,6 @@
-// The batch with outputs in the standards' formats (--to): they come beside the program's own files or
-// in their place, in the same transaction of each input; one that a format cannot hold fails
-// alone.
+// The batch with outputs in the standards' formats (--to): they come beside the program's own
+// files or in their place, in the same transaction of each input; one that a format cannot hold
+// fails alone.
 #include "app/convert.h"
 #include "readers/mca/n42.h"
 #include "support/fixtures.h"
