@@ -518,8 +518,8 @@ TEST(TrelvoConvert, AFailedBlockOfALinkedFileIsExit1) {
     EXPECT_EQ(test::readBytes(dir.file("c.odf")), " 0  3\r\n 1  4\r\n");
 }
 
-// --to: the standard outputs in place of the program's own files, the messages and the exit status as
-// without it; a failed block stays out of them.
+// --to: the standard outputs in place of the program's own files, the messages and the exit status
+// as without it; a failed block stays out of them.
 TEST(TrelvoConvert, ToWritesTheOutputsAskedFor) {
     test::TempDir dir;
     const std::string block = "##JCAMP-DX= 5.01\r\n##XFACTOR= 1\r\n##YFACTOR= 1\r\n##DELTAX= 1\r\n"
