@@ -6,11 +6,18 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
+#include <cstring>
+#include <new>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 namespace trelvo {
-std::string Field::shown() const {
+namespace {
+
+// A value as a text to show: a binary value as hex pairs, otherwise without its line ends.
+std::string shownValue(std::string_view text, bool binary) {
     if (!binary) return std::string(shownText(text));
     static const char kDigits[] = "0123456789ABCDEF";
     std::string hex;
@@ -23,40 +30,319 @@ std::string Field::shown() const {
     return hex;
 }
 
-Fields& Fields::add(std::string key, std::string text) {
-    items.push_back({std::move(key), std::move(text), std::nullopt});
+// A field's record in its group: a varint of the key's length times four, plus 1 where it has
+// a number and 2 where it is binary; the key; a varint of the text's length; the text; the
+// number's eight bytes.
+constexpr unsigned kHasNumber = 1, kBinary = 2;
+
+std::size_t putVarint(unsigned char* to, std::uint64_t v) {
+    std::size_t n = 0;
+    for (; v >= 0x80; v >>= 7) to[n++] = static_cast<unsigned char>(v | 0x80);
+    to[n++] = static_cast<unsigned char>(v);
+    return n;
+}
+
+std::uint64_t getVarint(const char*& p) {
+    std::uint64_t v = 0;
+    for (unsigned shift = 0;; shift += 7) {
+        const auto b = static_cast<unsigned char>(*p++);
+        v |= static_cast<std::uint64_t>(b & 0x7F) << shift;
+        if (b < 0x80) return v;
+    }
+}
+
+// The field whose record starts at `p`; `p` then points past it.
+FieldView readRecord(const char*& p) {
+    FieldView f;
+    const std::uint64_t head = getVarint(p);
+    f.key = std::string_view(p, static_cast<std::size_t>(head >> 2));
+    p += f.key.size();
+    const std::uint64_t length = getVarint(p);
+    f.text = std::string_view(p, static_cast<std::size_t>(length));
+    p += f.text.size();
+    if (head & kHasNumber) {
+        double v;
+        std::memcpy(&v, p, sizeof v);
+        f.number = v;
+        p += sizeof v;
+    }
+    f.binary = (head & kBinary) != 0;
+    return f;
+}
+
+void skipRecord(const char*& p) {
+    readRecord(p);
+}
+
+// The spare room a growing group keeps: as much again as it holds, at most this much.
+constexpr std::size_t kMostSpare = 16 << 10;
+
+} // namespace
+
+std::string Field::shown() const {
+    return shownValue(text, binary);
+}
+std::string FieldView::shown() const {
+    return shownValue(text, binary);
+}
+
+Fields::Group::Group(const Group& other) : size(other.size), capacity(other.size) {
+    if (size == 0) return;
+    bytes = static_cast<char*>(std::malloc(size));
+    if (!bytes) throw std::bad_alloc();
+    std::memcpy(bytes, other.bytes, size);
+}
+
+Fields::Group::Group(Group&& other) noexcept
+    : bytes(std::exchange(other.bytes, nullptr)), size(std::exchange(other.size, 0)),
+      capacity(std::exchange(other.capacity, 0)) {}
+
+Fields::Group& Fields::Group::operator=(Group other) noexcept {
+    std::swap(bytes, other.bytes);
+    std::swap(size, other.size);
+    std::swap(capacity, other.capacity);
     return *this;
 }
 
-Fields& Fields::add(std::string key, double value) {
-    items.push_back({std::move(key), roundTripText(value), value});
+Fields::Group::~Group() {
+    std::free(bytes);
+}
+
+// The old block is given back only after the copy: `from` may point into it.
+void Fields::Group::append(const char* from, std::size_t n) {
+    if (n > capacity - size) {
+        const std::size_t need = size + n;
+        const std::size_t room = need + std::min(need, kMostSpare);
+        char* grown = static_cast<char*>(std::malloc(room));
+        if (!grown) throw std::bad_alloc();
+        if (size) std::memcpy(grown, bytes, size);
+        std::memcpy(grown + size, from, n);
+        std::free(bytes);
+        bytes = grown;
+        capacity = room;
+    } else if (n) {
+        std::memmove(bytes + size, from, n);
+    }
+    size += n;
+}
+
+void Fields::Group::fit() {
+    if (capacity == size) return;
+    if (size == 0) {
+        std::free(bytes);
+        bytes = nullptr;
+        capacity = 0;
+        return;
+    }
+    if (char* fitted = static_cast<char*>(std::realloc(bytes, size))) {
+        bytes = fitted;
+        capacity = size;
+    }
+}
+
+Fields::iterator::iterator(const Fields* of, std::size_t group, std::size_t at)
+    : of_(of), group_(group), at_(at) {
+    load();
+}
+
+void Fields::iterator::load() {
+    if (group_ >= of_->groups_.size()) {
+        group_ = of_->groups_.size();
+        at_ = 0;
+        return;
+    }
+    const Group& g = of_->groups_[group_];
+    const char* p = g.bytes + at_;
+    view_ = readRecord(p);
+    next_ = static_cast<std::size_t>(p - g.bytes);
+}
+
+Fields::iterator& Fields::iterator::operator++() {
+    at_ = next_;
+    if (at_ >= of_->groups_[group_].size) {
+        ++group_;
+        at_ = 0;
+    }
+    load();
     return *this;
 }
 
-Fields& Fields::addSingle(std::string key, float value) {
-    items.push_back({std::move(key), roundTripText(value), static_cast<double>(value)});
+void Fields::addBytes(const char* record, std::size_t n) {
+    if (count_ % kGroup == 0) {
+        if (!groups_.empty()) groups_.back().fit();
+        groups_.emplace_back();
+    }
+    groups_.back().append(record, n);
+    ++count_;
+}
+
+void Fields::addRecord(std::string_view key, std::string_view text, std::optional<double> number,
+                       bool binary) {
+    // the parts are copied in one step: key or text may be a view of these fields
+    unsigned char head[10], length[10];
+    const std::size_t nHead =
+        putVarint(head, (static_cast<std::uint64_t>(key.size()) << 2) | (number ? kHasNumber : 0) |
+                            (binary ? kBinary : 0));
+    const std::size_t nLength = putVarint(length, text.size());
+    const std::size_t n = nHead + key.size() + nLength + text.size() + (number ? 8 : 0);
+    if (count_ % kGroup == 0) {
+        if (!groups_.empty()) groups_.back().fit();
+        groups_.emplace_back();
+    }
+    Group& g = groups_.back();
+    std::string_view parts[] = {{reinterpret_cast<const char*>(head), nHead},
+                                key,
+                                {reinterpret_cast<const char*>(length), nLength},
+                                text,
+                                {}};
+    char value[8];
+    if (number) {
+        std::memcpy(value, &*number, sizeof value);
+        parts[4] = {value, sizeof value};
+    }
+    if (n > g.capacity - g.size) {
+        Group grown;
+        const std::size_t need = g.size + n;
+        grown.capacity = need + std::min(need, kMostSpare);
+        grown.bytes = static_cast<char*>(std::malloc(grown.capacity));
+        if (!grown.bytes) throw std::bad_alloc();
+        if (g.size) std::memcpy(grown.bytes, g.bytes, g.size);
+        grown.size = g.size;
+        for (const std::string_view part : parts) grown.append(part.data(), part.size());
+        g = std::move(grown);
+    } else {
+        for (const std::string_view part : parts) g.append(part.data(), part.size());
+    }
+    ++count_;
+}
+
+Fields& Fields::add(Field field) {
+    addRecord(field.key, field.text, field.number, field.binary);
     return *this;
 }
 
-Fields& Fields::addInteger(std::string key, long long value) {
-    items.push_back({std::move(key), std::to_string(value), static_cast<double>(value)});
+Fields& Fields::add(const FieldView& field) {
+    addRecord(field.key, field.text, field.number, field.binary);
     return *this;
 }
 
-const Field* Fields::find(std::string_view key) const {
-    for (const Field& f : items)
-        if (f.key == key) return &f;
-    return nullptr;
+Fields& Fields::add(std::string_view key, std::string_view text) {
+    addRecord(key, text, std::nullopt, false);
+    return *this;
 }
 
-const std::string& Fields::text(std::string_view key) const {
-    const Field* f = find(key);
+Fields& Fields::add(std::string_view key, double value) {
+    addRecord(key, roundTripText(value), value, false);
+    return *this;
+}
+
+Fields& Fields::addSingle(std::string_view key, float value) {
+    addRecord(key, roundTripText(value), static_cast<double>(value), false);
+    return *this;
+}
+
+Fields& Fields::addInteger(std::string_view key, long long value) {
+    addRecord(key, std::to_string(value), static_cast<double>(value), false);
+    return *this;
+}
+
+Fields& Fields::append(const Fields& other) {
+    if (&other == this) return append(Fields(other));
+    for (const Group& g : other.groups_)
+        for (const char* p = g.bytes; p != g.bytes + g.size;) {
+            const char* from = p;
+            skipRecord(p);
+            addBytes(from, static_cast<std::size_t>(p - from));
+        }
+    return *this;
+}
+
+Fields& Fields::append(Fields&& other) {
+    if (&other == this) return append(Fields(other));
+    if (count_ % kGroup == 0) { // whole groups: they are handed over
+        if (!groups_.empty()) groups_.back().fit();
+        groups_.reserve(groups_.size() + other.groups_.size());
+        for (Group& g : other.groups_) groups_.push_back(std::move(g));
+        count_ += other.count_;
+    } else {
+        for (Group& g : other.groups_) {
+            for (const char* p = g.bytes; p != g.bytes + g.size;) {
+                const char* from = p;
+                skipRecord(p);
+                addBytes(from, static_cast<std::size_t>(p - from));
+            }
+            g = Group();
+        }
+    }
+    other.groups_.clear();
+    other.count_ = 0;
+    return *this;
+}
+
+std::size_t Fields::offsetOf(std::size_t group, std::size_t index) const {
+    const char* p = groups_[group].bytes;
+    for (std::size_t k = 0; k < index; ++k) skipRecord(p);
+    return static_cast<std::size_t>(p - groups_[group].bytes);
+}
+
+FieldView Fields::operator[](std::size_t k) const {
+    if (k >= count_)
+        throw Failure(err::Subscript,
+                      "field " + std::to_string(k) + " of " + std::to_string(count_) + " fields");
+    const Group& g = groups_[k / kGroup];
+    const char* p = g.bytes + offsetOf(k / kGroup, k % kGroup);
+    return readRecord(p);
+}
+
+void Fields::replace(std::size_t k, const Field& field) {
+    (void)(*this)[k]; // failure 9 past the end
+    // the group is made again around the new record
+    const std::size_t group = k / kGroup;
+    Fields rest;
+    const Group& g = groups_[group];
+    std::size_t index = group * kGroup;
+    for (const char* p = g.bytes; p != g.bytes + g.size; ++index) {
+        const char* from = p;
+        skipRecord(p);
+        if (index == k)
+            rest.add(field);
+        else
+            rest.addBytes(from, static_cast<std::size_t>(p - from));
+    }
+    rest.groups_.back().fit();
+    groups_[group] = std::move(rest.groups_.back());
+}
+
+void Fields::replaceText(std::size_t k, std::string_view text) {
+    const FieldView was = (*this)[k];
+    replace(k, {std::string(was.key), std::string(text), was.number, was.binary});
+}
+
+void Fields::truncate(std::size_t n) {
+    if (n >= count_) return;
+    groups_.resize((n + kGroup - 1) / kGroup);
+    if (n % kGroup) {
+        Group& g = groups_.back();
+        g.size = offsetOf(groups_.size() - 1, n % kGroup);
+        g.fit();
+    }
+    count_ = n;
+}
+
+std::optional<FieldView> Fields::find(std::string_view key) const {
+    for (const FieldView& f : *this)
+        if (f.key == key) return f;
+    return std::nullopt;
+}
+
+std::string_view Fields::text(std::string_view key) const {
+    const std::optional<FieldView> f = find(key);
     if (!f) throw Failure(err::InvalidCall, "no field " + std::string(key) + " was decoded");
     return f->text;
 }
 
 double Fields::number(std::string_view key) const {
-    const Field* f = find(key);
+    const std::optional<FieldView> f = find(key);
     if (!f || !f->number)
         throw Failure(err::InvalidCall, "no number " + std::string(key) + " was decoded");
     return *f->number;
@@ -71,20 +357,20 @@ namespace {
 
 // A value longer than can be shown: its first bytes (whole characters of a UTF-8 text, whole
 // hex pairs of a binary value) and how long it is.
-bool tooLong(const Field& f) {
+bool tooLong(const FieldView& f) {
     const std::size_t shown =
         f.binary ? 3 * f.text.size() - (f.text.empty() ? 0 : 1) : shownText(f.text).size();
     return shown > kShownValueBytes;
 }
 
-void shorten(Field& f) {
-    if (!tooLong(f)) return;
-    std::string kept =
-        f.binary
-            ? Field{"", f.text.substr(0, kShortenedValueBytes / 3), std::nullopt, true}.shown() +
-                  "... (" + std::to_string(f.text.size()) + " bytes)"
-            : shortenedText(f.text, f.text.size());
-    f = Field{std::move(f.key), std::move(kept), std::nullopt, false};
+void addShown(Fields& to, const FieldView& f) {
+    if (!tooLong(f)) {
+        to.add(f);
+        return;
+    }
+    to.add(f.key, f.binary ? shownValue(f.text.substr(0, kShortenedValueBytes / 3), true) +
+                                 "... (" + std::to_string(f.text.size()) + " bytes)"
+                           : shortenedText(f.text, f.text.size()));
 }
 
 } // namespace
@@ -100,20 +386,21 @@ std::string shortenedText(std::string_view start, std::size_t size) {
 }
 
 bool shownWhole(const Fields& fields) {
-    return fields.size() <= kShownFields &&
-           std::none_of(fields.items.begin(), fields.items.end(), tooLong);
+    return fields.size() <= kShownFields && std::none_of(fields.begin(), fields.end(), tooLong);
+}
+
+Fields shownFields(const Fields& fields) {
+    Fields shown;
+    const bool cut = fields.size() > kShownFields;
+    const std::size_t kept = cut ? kShownFields - 1 : fields.size();
+    std::size_t k = 0;
+    for (auto f = fields.begin(); k < kept; ++f, ++k) addShown(shown, *f);
+    if (cut) shown.addInteger("fields left out", static_cast<long long>(fields.size() - kept));
+    return shown;
 }
 
 void limitForDisplay(Fields& fields) {
-    std::vector<Field>& items = fields.items;
-    if (items.size() > kShownFields) {
-        const std::size_t left = items.size() - (kShownFields - 1);
-        std::vector<Field> kept(std::make_move_iterator(items.begin()),
-                                std::make_move_iterator(items.begin() + (kShownFields - 1)));
-        items = std::move(kept); // gives the rest's memory back
-        fields.addInteger("fields left out", static_cast<long long>(left));
-    }
-    for (Field& f : items) shorten(f);
+    if (!shownWhole(fields)) fields = shownFields(fields);
 }
 
 void limitForDisplay(Decoded& d) {
@@ -127,7 +414,7 @@ std::vector<std::string> shownKeys(const Fields& fields) {
     std::unordered_set<std::string> used;
     used.reserve(fields.size());
     std::unordered_map<std::string, long long> next; // the number to try next for a key
-    for (const Field& f : fields.items) {
+    for (const FieldView& f : fields) {
         std::string key = asUtf8(f.key);
         if (!used.insert(key).second) {
             long long& n = next.try_emplace(key, 2).first->second;

@@ -5,7 +5,9 @@
 // module and `trelvo-convert --info` hand it out as it is.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,7 +21,8 @@ namespace trelvo {
 
 // One field of a file as a key and its text, in the file's order. Where the field is a number
 // the decoder also keeps its value exactly as stored (a 32-bit float widened), so that an
-// output rule never reads a number back from a text.
+// output rule never reads a number back from a text. A decoder builds a field as this owning
+// value; `Fields` holds it packed and hands it out as a `FieldView`.
 struct Field {
     std::string key;
     std::string text;
@@ -31,24 +34,107 @@ struct Field {
     std::string shown() const;
 };
 
+// A field as `Fields` holds it: its key and text point into the store, valid until that
+// `Fields` is next changed (an `own()` copy outlives it).
+struct FieldView {
+    std::string_view key;
+    std::string_view text;
+    std::optional<double> number;
+    bool binary = false;
+
+    std::string shown() const; // as Field::shown
+    Field own() const { return {std::string(key), std::string(text), number, binary}; }
+};
+
+// The fields of a file or a spectrum, in order. A file may hold millions of them (a JCAMP-DX
+// header of one label a line), so they are packed: each field's key, text and number back to
+// back in the byte blocks of groups of `kGroup` fields (lengths as varints), a few bytes more
+// than the texts a field, and no block is ever copied to grow the whole. Positional access
+// walks at most one group.
 class Fields {
+    struct Group {
+        char* bytes = nullptr;
+        std::size_t size = 0, capacity = 0;
+        Group() = default;
+        Group(const Group& other);
+        Group(Group&& other) noexcept;
+        Group& operator=(Group other) noexcept;
+        ~Group();
+        void append(const char* from, std::size_t n);
+        void fit(); // gives the spare capacity back
+    };
+
   public:
-    std::vector<Field> items;
+    static constexpr std::size_t kGroup = 64;
 
-    Fields& add(std::string key, std::string text);
+    class iterator {
+      public:
+        using value_type = FieldView;
+        using difference_type = std::ptrdiff_t;
+        using reference = const FieldView&;
+        using pointer = const FieldView*;
+        using iterator_category = std::forward_iterator_tag;
+
+        iterator() = default;
+        const FieldView& operator*() const { return view_; }
+        const FieldView* operator->() const { return &view_; }
+        iterator& operator++();
+        iterator operator++(int) {
+            iterator was = *this;
+            ++*this;
+            return was;
+        }
+        bool operator==(const iterator& o) const { return group_ == o.group_ && at_ == o.at_; }
+
+      private:
+        friend class Fields;
+        iterator(const Fields* of, std::size_t group, std::size_t at);
+        void load();
+        const Fields* of_ = nullptr;
+        std::size_t group_ = 0, at_ = 0, next_ = 0;
+        FieldView view_;
+    };
+
+    Fields& add(Field field);
+    Fields& add(std::string_view key, std::string_view text);
     // A number: its text is the shortest that reads back as the same value.
-    Fields& add(std::string key, double value);
-    Fields& addSingle(std::string key, float value); // a 32-bit float, its text as such
-    Fields& addInteger(std::string key, long long value);
+    Fields& add(std::string_view key, double value);
+    Fields& addSingle(std::string_view key, float value); // a 32-bit float, its text as such
+    Fields& addInteger(std::string_view key, long long value);
+    Fields& add(const FieldView& field);
+    // All fields of `other` after these; from a moved `other`, its memory is handed over or
+    // given back group by group, never held twice.
+    Fields& append(const Fields& other);
+    Fields& append(Fields&& other);
 
-    const Field* find(std::string_view key) const; // the first field of that key, or null
-    bool has(std::string_view key) const { return find(key) != nullptr; }
+    // Field k in another form (its key, text, number and binary flag), or only its text; the
+    // fields around it stay as they are.
+    void replace(std::size_t k, const Field& field);
+    void replaceText(std::size_t k, std::string_view text);
+    void truncate(std::size_t n); // keeps the first n fields
+
+    iterator begin() const { return iterator(this, 0, 0); }
+    iterator end() const { return iterator(this, groups_.size(), 0); }
+    FieldView operator[](std::size_t k) const; // failure 9 past the end
+    FieldView back() const { return (*this)[count_ - 1]; }
+
+    std::optional<FieldView> find(std::string_view key) const; // the first of that key
+    bool has(std::string_view key) const { return find(key).has_value(); }
     // The text or number of a field; failure 5 when the decoder did not set it (a fault of
     // the program, never of a file).
-    const std::string& text(std::string_view key) const;
+    std::string_view text(std::string_view key) const;
     double number(std::string_view key) const;
-    std::size_t size() const { return items.size(); }
-    bool empty() const { return items.empty(); }
+    std::size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+
+  private:
+    void addRecord(std::string_view key, std::string_view text, std::optional<double> number,
+                   bool binary);
+    void addBytes(const char* record, std::size_t n);
+    std::size_t offsetOf(std::size_t group, std::size_t index) const;
+
+    std::vector<Group> groups_;
+    std::size_t count_ = 0;
 };
 
 // When the acquisition started, and where that came from.
@@ -163,7 +249,8 @@ inline constexpr std::size_t kShownValueBytes = 64 << 10;
 inline constexpr std::size_t kShortenedValueBytes = 4 << 10;
 void limitForDisplay(Fields& fields);
 void limitForDisplay(Decoded& d);
-bool shownWhole(const Fields& fields); // what limitForDisplay leaves as it is
+Fields shownFields(const Fields& fields); // what limitForDisplay makes of them, as a copy
+bool shownWhole(const Fields& fields);    // what limitForDisplay leaves as it is
 // A text of `size` bytes too long to be shown whole, as it is shown, from its start (more than
 // kShortenedValueBytes of it): a decoder that holds a long text elsewhere keeps only this.
 std::string shortenedText(std::string_view start, std::size_t size);

@@ -15,9 +15,9 @@ TEST(Model, FieldsKeepTheirOrderTextAndExactNumber) {
     Fields f;
     f.add("title", "run 7").add("slope", 0.1).addSingle("noise", 0.1f).addInteger("n", -3);
     ASSERT_EQ(f.size(), 4u);
-    EXPECT_EQ(f.items[1].text, "0.1");
+    EXPECT_EQ(f[1].text, "0.1");
     EXPECT_EQ(f.number("slope"), 0.1);
-    EXPECT_EQ(f.items[2].text, "0.1"); // the shortest text of the single
+    EXPECT_EQ(f[2].text, "0.1"); // the shortest text of the single
     EXPECT_EQ(f.number("noise"), static_cast<double>(0.1f));
     EXPECT_EQ(f.text("n"), "-3");
     EXPECT_FALSE(f.find("title")->number);
@@ -63,17 +63,17 @@ TEST(Model, WhatIsShownKeepsTheFirstFieldsAndTheStartOfLongValues) {
         .add("utf8", "a" + utf8 + utf8)
         .add("code page", accents + accents)
         .add("n", 2.5);
-    sp.meta.items.push_back({"bytes", std::string(30000, '\x0A'), std::nullopt, true});
-    sp.meta.items.push_back({"few bytes", "\x0A\xBC", std::nullopt, true});
+    sp.meta.add(Field{"bytes", std::string(30000, '\x0A'), std::nullopt, true});
+    sp.meta.add(Field{"few bytes", "\x0A\xBC", std::nullopt, true});
     limitForDisplay(d);
 
     ASSERT_EQ(d.fileMeta.size(), kShownFields);
-    EXPECT_EQ(d.fileMeta.items[kShownFields - 2].key, "k");
-    EXPECT_EQ(d.fileMeta.items.back().key, "fields left out");
-    EXPECT_EQ(d.fileMeta.items.back().text, "6");
+    EXPECT_EQ(d.fileMeta[kShownFields - 2].key, "k");
+    EXPECT_EQ(d.fileMeta.back().key, "fields left out");
+    EXPECT_EQ(d.fileMeta.back().text, "6");
 
     const Fields& m = sp.meta;
-    EXPECT_EQ(m.items[0].shown(), "line");
+    EXPECT_EQ(m[0].shown(), "line");
     EXPECT_EQ(m.text("fits").size(), kShownValueBytes);
     EXPECT_EQ(m.text("long"), std::string(kShortenedValueBytes, 'x') + "... (65537 bytes)");
     // a character is never cut in two

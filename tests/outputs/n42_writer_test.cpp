@@ -428,8 +428,8 @@ TEST(N42Writer, TextsAreEscapedUtf8) {
     EXPECT_EQ(crlfs, lineEnds); // every line of the file ends in CR LF
     const Decoded back = decodeN42(Source::file(path));
     std::vector<std::string> remarks;
-    for (const Field& f : back.fileMeta.items)
-        if (f.key == "remark") remarks.push_back(f.text);
+    for (const FieldView& f : back.fileMeta)
+        if (f.key == "remark") remarks.emplace_back(f.text);
     EXPECT_EQ(remarks, (std::vector<std::string>{
                            "sample: a&b <c> \"d\" 'e'\r\nf\xEF\xBF\xBDg \xE2\x82\xAC \xC2\xB5",
                            "\xC3\xA9t\xC3\xA9 \xEF\xBF\xBD"}));

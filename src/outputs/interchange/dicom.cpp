@@ -211,7 +211,7 @@ void renderDicom(RenderCall& c) {
     Session& s = c.s;
     const Decoded d = c.decoded();
     const DicomValues& v = d.formatValues<DicomValues>();
-    const std::vector<Field>& fields = d.spectra.front().meta.items;
+    const Fields& fields = d.spectra.front().meta;
     const char sep = s.regional.decimalSeparator;
     // an input that is itself a ".hdr" file is never overwritten by its own listing
     std::string headerPath = s.outputPath(withoutExtension(c.specinName) + ".hdr");
@@ -247,7 +247,7 @@ void renderDicom(RenderCall& c) {
     for (std::size_t k = 0; k < v.elements.size(); ++k) {
         if (v.inflatedFrom && k == v.elementsBeforeInflated) inflatedLine();
         const DicomValues::Element& e = v.elements[k];
-        const Field& element = fields.at(k);
+        const FieldView element = fields[k];
         const std::string& tag = e.tag;
         std::string name;
         if (ownDictionary)
@@ -275,7 +275,7 @@ void renderDicom(RenderCall& c) {
             out.endLine();
         } else {
             writeElement(out, tag, name, e.vr, rl, kValueColumn,
-                         regionalValue(e.vr, element.text, sep));
+                         regionalValue(e.vr, std::string(element.text), sep));
         }
         const std::int64_t at = k < v.elementEnds.size() ? v.elementEnds[k] : 0;
         s.setProgress(static_cast<double>(at) * 100.0 / length);

@@ -179,7 +179,7 @@ Decoded decodeSpe(const Source& src) {
         const std::string text = joined(s.lines);
         double v = 0;
         if (s.lines.size() == 1 && parseNumber(text, v))
-            d.fileMeta.items.push_back({s.key, text, v});
+            d.fileMeta.add(Field{s.key, text, v});
         else
             d.fileMeta.add(s.key, text);
         const std::string first = s.lines.empty() ? std::string() : s.lines.front();
