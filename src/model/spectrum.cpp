@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <new>
 #include <unordered_map>
 #include <unordered_set>
@@ -74,8 +75,8 @@ void skipRecord(const char*& p) {
     readRecord(p);
 }
 
-// The spare room a growing group keeps: as much again as it holds, at most this much.
-constexpr std::size_t kMostSpare = 16 << 10;
+// The room a growing group takes beyond what it needs: a quarter more, at least this much.
+constexpr std::size_t kLeastSpare = 64;
 
 } // namespace
 
@@ -108,21 +109,21 @@ Fields::Group::~Group() {
     std::free(bytes);
 }
 
-// The old block is given back only after the copy: `from` may point into it.
+// Large blocks grow by remapping their pages, without a copy.
+void Fields::Group::reserve(std::size_t n) {
+    if (n <= capacity - size) return;
+    const std::size_t need = size + n;
+    const std::size_t room = need + std::max(need / 4, kLeastSpare);
+    char* grown = static_cast<char*>(std::realloc(bytes, room));
+    if (!grown) throw std::bad_alloc();
+    bytes = grown;
+    capacity = room;
+}
+
 void Fields::Group::append(const char* from, std::size_t n) {
-    if (n > capacity - size) {
-        const std::size_t need = size + n;
-        const std::size_t room = need + std::min(need, kMostSpare);
-        char* grown = static_cast<char*>(std::malloc(room));
-        if (!grown) throw std::bad_alloc();
-        if (size) std::memcpy(grown, bytes, size);
-        std::memcpy(grown + size, from, n);
-        std::free(bytes);
-        bytes = grown;
-        capacity = room;
-    } else if (n) {
-        std::memmove(bytes + size, from, n);
-    }
+    if (n == 0) return;
+    reserve(n);
+    std::memcpy(bytes + size, from, n);
     size += n;
 }
 
@@ -167,51 +168,48 @@ Fields::iterator& Fields::iterator::operator++() {
     return *this;
 }
 
-void Fields::addBytes(const char* record, std::size_t n) {
+Fields::Group& Fields::lastGroup() {
     if (count_ % kGroup == 0) {
         if (!groups_.empty()) groups_.back().fit();
         groups_.emplace_back();
     }
-    groups_.back().append(record, n);
+    return groups_.back();
+}
+
+void Fields::addBytes(const char* record, std::size_t n) {
+    lastGroup().append(record, n);
     ++count_;
 }
 
 void Fields::addRecord(std::string_view key, std::string_view text, std::optional<double> number,
                        bool binary) {
-    // the parts are copied in one step: key or text may be a view of these fields
+    // a view of the last group's own bytes moves when the group grows: a copy of it is added
+    if (!groups_.empty()) {
+        const Group& g = groups_.back();
+        auto inside = [&](std::string_view v) {
+            return !v.empty() && std::less_equal<>()(g.bytes, v.data()) &&
+                   std::less<>()(v.data(), g.bytes + g.size);
+        };
+        if (inside(key) || inside(text)) {
+            addRecord(std::string(key), std::string(text), number, binary);
+            return;
+        }
+    }
     unsigned char head[10], length[10];
     const std::size_t nHead =
         putVarint(head, (static_cast<std::uint64_t>(key.size()) << 2) | (number ? kHasNumber : 0) |
                             (binary ? kBinary : 0));
     const std::size_t nLength = putVarint(length, text.size());
-    const std::size_t n = nHead + key.size() + nLength + text.size() + (number ? 8 : 0);
-    if (count_ % kGroup == 0) {
-        if (!groups_.empty()) groups_.back().fit();
-        groups_.emplace_back();
-    }
-    Group& g = groups_.back();
-    std::string_view parts[] = {{reinterpret_cast<const char*>(head), nHead},
-                                key,
-                                {reinterpret_cast<const char*>(length), nLength},
-                                text,
-                                {}};
-    char value[8];
+    Group& g = lastGroup();
+    g.reserve(nHead + key.size() + nLength + text.size() + (number ? sizeof(double) : 0));
+    g.append(reinterpret_cast<const char*>(head), nHead);
+    g.append(key.data(), key.size());
+    g.append(reinterpret_cast<const char*>(length), nLength);
+    g.append(text.data(), text.size());
     if (number) {
+        char value[sizeof(double)];
         std::memcpy(value, &*number, sizeof value);
-        parts[4] = {value, sizeof value};
-    }
-    if (n > g.capacity - g.size) {
-        Group grown;
-        const std::size_t need = g.size + n;
-        grown.capacity = need + std::min(need, kMostSpare);
-        grown.bytes = static_cast<char*>(std::malloc(grown.capacity));
-        if (!grown.bytes) throw std::bad_alloc();
-        if (g.size) std::memcpy(grown.bytes, g.bytes, g.size);
-        grown.size = g.size;
-        for (const std::string_view part : parts) grown.append(part.data(), part.size());
-        g = std::move(grown);
-    } else {
-        for (const std::string_view part : parts) g.append(part.data(), part.size());
+        g.append(value, sizeof value);
     }
     ++count_;
 }

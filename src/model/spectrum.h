@@ -60,8 +60,9 @@ class Fields {
         Group(Group&& other) noexcept;
         Group& operator=(Group other) noexcept;
         ~Group();
+        void reserve(std::size_t n); // room for n bytes more
         void append(const char* from, std::size_t n);
-        void fit(); // gives the spare capacity back
+        void fit(); // gives the spare room back
     };
 
   public:
@@ -130,6 +131,7 @@ class Fields {
   private:
     void addRecord(std::string_view key, std::string_view text, std::optional<double> number,
                    bool binary);
+    Group& lastGroup(); // the group the next field goes into
     void addBytes(const char* record, std::size_t n);
     std::size_t offsetOf(std::size_t group, std::size_t index) const;
 
