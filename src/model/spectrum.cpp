@@ -31,10 +31,13 @@ std::string shownValue(std::string_view text, bool binary) {
     return hex;
 }
 
-// A field's record in its group: a varint of the key's length times four, plus 1 where it has
-// a number and 2 where it is binary; the key; a varint of the text's length; the text; the
-// number's eight bytes.
-constexpr unsigned kHasNumber = 1, kBinary = 2;
+// A field's record in its group: a varint of the key's length times eight plus its flags
+// (kHasNumber, kBinary, kHeld); the key; a varint of the text's length, or for a held text its
+// index among the group's `held` strings; the text unless held; the number's eight bytes.
+constexpr unsigned kHasNumber = 1, kBinary = 2, kHeld = 4, kFlagBits = 3;
+// A text moved in that is this long or longer is held as it came, never copied: a decoder's
+// value of many megabytes (a DICOM sequence, a base64 block) is never in memory twice.
+constexpr std::size_t kHeldFrom = 4096;
 
 std::size_t putVarint(unsigned char* to, std::uint64_t v) {
     std::size_t n = 0;
@@ -52,29 +55,6 @@ std::uint64_t getVarint(const char*& p) {
     }
 }
 
-// The field whose record starts at `p`; `p` then points past it.
-FieldView readRecord(const char*& p) {
-    FieldView f;
-    const std::uint64_t head = getVarint(p);
-    f.key = std::string_view(p, static_cast<std::size_t>(head >> 2));
-    p += f.key.size();
-    const std::uint64_t length = getVarint(p);
-    f.text = std::string_view(p, static_cast<std::size_t>(length));
-    p += f.text.size();
-    if (head & kHasNumber) {
-        double v;
-        std::memcpy(&v, p, sizeof v);
-        f.number = v;
-        p += sizeof v;
-    }
-    f.binary = (head & kBinary) != 0;
-    return f;
-}
-
-void skipRecord(const char*& p) {
-    readRecord(p);
-}
-
 // The room a growing group takes beyond what it needs: a quarter more, at least this much.
 constexpr std::size_t kLeastSpare = 64;
 
@@ -87,7 +67,8 @@ std::string FieldView::shown() const {
     return shownValue(text, binary);
 }
 
-Fields::Group::Group(const Group& other) : size(other.size), capacity(other.size) {
+Fields::Group::Group(const Group& other)
+    : size(other.size), capacity(other.size), held(other.held) {
     if (size == 0) return;
     bytes = static_cast<char*>(std::malloc(size));
     if (!bytes) throw std::bad_alloc();
@@ -96,12 +77,13 @@ Fields::Group::Group(const Group& other) : size(other.size), capacity(other.size
 
 Fields::Group::Group(Group&& other) noexcept
     : bytes(std::exchange(other.bytes, nullptr)), size(std::exchange(other.size, 0)),
-      capacity(std::exchange(other.capacity, 0)) {}
+      capacity(std::exchange(other.capacity, 0)), held(std::move(other.held)) {}
 
 Fields::Group& Fields::Group::operator=(Group other) noexcept {
     std::swap(bytes, other.bytes);
     std::swap(size, other.size);
     std::swap(capacity, other.capacity);
+    std::swap(held, other.held);
     return *this;
 }
 
@@ -141,6 +123,30 @@ void Fields::Group::fit() {
     }
 }
 
+FieldView Fields::read(const Group& g, const char*& p, std::optional<std::size_t>* held) {
+    FieldView f;
+    const std::uint64_t head = getVarint(p);
+    f.key = std::string_view(p, static_cast<std::size_t>(head >> kFlagBits));
+    p += f.key.size();
+    const auto length = static_cast<std::size_t>(getVarint(p));
+    if (head & kHeld) {
+        f.text = g.held[length];
+        if (held) *held = length;
+    } else {
+        f.text = std::string_view(p, length);
+        p += length;
+        if (held) held->reset();
+    }
+    if (head & kHasNumber) {
+        double v;
+        std::memcpy(&v, p, sizeof v);
+        f.number = v;
+        p += sizeof v;
+    }
+    f.binary = (head & kBinary) != 0;
+    return f;
+}
+
 Fields::iterator::iterator(const Fields* of, std::size_t group, std::size_t at)
     : of_(of), group_(group), at_(at) {
     load();
@@ -154,7 +160,7 @@ void Fields::iterator::load() {
     }
     const Group& g = of_->groups_[group_];
     const char* p = g.bytes + at_;
-    view_ = readRecord(p);
+    view_ = read(g, p);
     next_ = static_cast<std::size_t>(p - g.bytes);
 }
 
@@ -176,13 +182,8 @@ Fields::Group& Fields::lastGroup() {
     return groups_.back();
 }
 
-void Fields::addBytes(const char* record, std::size_t n) {
-    lastGroup().append(record, n);
-    ++count_;
-}
-
 void Fields::addRecord(std::string_view key, std::string_view text, std::optional<double> number,
-                       bool binary) {
+                       bool binary, std::string* movable) {
     // a view of the last group's own bytes moves when the group grows: a copy of it is added
     if (!groups_.empty()) {
         const Group& g = groups_.back();
@@ -191,21 +192,24 @@ void Fields::addRecord(std::string_view key, std::string_view text, std::optiona
                    std::less<>()(v.data(), g.bytes + g.size);
         };
         if (inside(key) || inside(text)) {
-            addRecord(std::string(key), std::string(text), number, binary);
+            addRecord(std::string(key), std::string(text), number, binary, nullptr);
             return;
         }
     }
-    unsigned char head[10], length[10];
-    const std::size_t nHead =
-        putVarint(head, (static_cast<std::uint64_t>(key.size()) << 2) | (number ? kHasNumber : 0) |
-                            (binary ? kBinary : 0));
-    const std::size_t nLength = putVarint(length, text.size());
+    const bool held = movable && movable->size() >= kHeldFrom;
     Group& g = lastGroup();
-    g.reserve(nHead + key.size() + nLength + text.size() + (number ? sizeof(double) : 0));
+    unsigned char head[10], length[10];
+    const std::size_t nHead = putVarint(
+        head, (static_cast<std::uint64_t>(key.size()) << kFlagBits) | (number ? kHasNumber : 0) |
+                  (binary ? kBinary : 0) | (held ? kHeld : 0));
+    const std::size_t nLength = putVarint(length, held ? g.held.size() : text.size());
+    g.reserve(nHead + key.size() + nLength + (held ? 0 : text.size()) +
+              (number ? sizeof(double) : 0));
+    if (held) g.held.push_back(std::move(*movable)); // `text` is gone with it
     g.append(reinterpret_cast<const char*>(head), nHead);
     g.append(key.data(), key.size());
     g.append(reinterpret_cast<const char*>(length), nLength);
-    g.append(text.data(), text.size());
+    if (!held) g.append(text.data(), text.size());
     if (number) {
         char value[sizeof(double)];
         std::memcpy(value, &*number, sizeof value);
@@ -214,44 +218,52 @@ void Fields::addRecord(std::string_view key, std::string_view text, std::optiona
     ++count_;
 }
 
+void Fields::addRecordOf(const Group& g, const char*& p, std::vector<std::string>* movable) {
+    const char* from = p;
+    std::optional<std::size_t> held;
+    const FieldView f = read(g, p, &held);
+    if (held) {
+        addRecord(f.key, f.text, f.number, f.binary, movable ? &(*movable)[*held] : nullptr);
+    } else {
+        lastGroup().append(from, static_cast<std::size_t>(p - from));
+        ++count_;
+    }
+}
+
 Fields& Fields::add(Field field) {
-    addRecord(field.key, field.text, field.number, field.binary);
+    addRecord(field.key, field.text, field.number, field.binary, &field.text);
     return *this;
 }
 
 Fields& Fields::add(const FieldView& field) {
-    addRecord(field.key, field.text, field.number, field.binary);
+    addRecord(field.key, field.text, field.number, field.binary, nullptr);
     return *this;
 }
 
 Fields& Fields::add(std::string_view key, std::string_view text) {
-    addRecord(key, text, std::nullopt, false);
+    addRecord(key, text, std::nullopt, false, nullptr);
     return *this;
 }
 
 Fields& Fields::add(std::string_view key, double value) {
-    addRecord(key, roundTripText(value), value, false);
+    addRecord(key, roundTripText(value), value, false, nullptr);
     return *this;
 }
 
 Fields& Fields::addSingle(std::string_view key, float value) {
-    addRecord(key, roundTripText(value), static_cast<double>(value), false);
+    addRecord(key, roundTripText(value), static_cast<double>(value), false, nullptr);
     return *this;
 }
 
 Fields& Fields::addInteger(std::string_view key, long long value) {
-    addRecord(key, std::to_string(value), static_cast<double>(value), false);
+    addRecord(key, std::to_string(value), static_cast<double>(value), false, nullptr);
     return *this;
 }
 
 Fields& Fields::append(const Fields& other) {
     if (&other == this) return append(Fields(other));
     for (const Group& g : other.groups_)
-        for (const char* p = g.bytes; p != g.bytes + g.size;) {
-            const char* from = p;
-            skipRecord(p);
-            addBytes(from, static_cast<std::size_t>(p - from));
-        }
+        for (const char* p = g.bytes; p != g.bytes + g.size;) addRecordOf(g, p, nullptr);
     return *this;
 }
 
@@ -264,11 +276,7 @@ Fields& Fields::append(Fields&& other) {
         count_ += other.count_;
     } else {
         for (Group& g : other.groups_) {
-            for (const char* p = g.bytes; p != g.bytes + g.size;) {
-                const char* from = p;
-                skipRecord(p);
-                addBytes(from, static_cast<std::size_t>(p - from));
-            }
+            for (const char* p = g.bytes; p != g.bytes + g.size;) addRecordOf(g, p, &g.held);
             g = Group();
         }
     }
@@ -278,9 +286,10 @@ Fields& Fields::append(Fields&& other) {
 }
 
 std::size_t Fields::offsetOf(std::size_t group, std::size_t index) const {
-    const char* p = groups_[group].bytes;
-    for (std::size_t k = 0; k < index; ++k) skipRecord(p);
-    return static_cast<std::size_t>(p - groups_[group].bytes);
+    const Group& g = groups_[group];
+    const char* p = g.bytes;
+    for (std::size_t k = 0; k < index; ++k) read(g, p);
+    return static_cast<std::size_t>(p - g.bytes);
 }
 
 FieldView Fields::operator[](std::size_t k) const {
@@ -289,26 +298,26 @@ FieldView Fields::operator[](std::size_t k) const {
                       "field " + std::to_string(k) + " of " + std::to_string(count_) + " fields");
     const Group& g = groups_[k / kGroup];
     const char* p = g.bytes + offsetOf(k / kGroup, k % kGroup);
-    return readRecord(p);
+    return read(g, p);
 }
 
 void Fields::replace(std::size_t k, const Field& field) {
     (void)(*this)[k]; // failure 9 past the end
-    // the group is made again around the new record
+    // the group is made again around the new record, its held texts moved over
     const std::size_t group = k / kGroup;
     Fields rest;
-    const Group& g = groups_[group];
+    Group& g = groups_[group];
     std::size_t index = group * kGroup;
     for (const char* p = g.bytes; p != g.bytes + g.size; ++index) {
-        const char* from = p;
-        skipRecord(p);
-        if (index == k)
-            rest.add(field);
-        else
-            rest.addBytes(from, static_cast<std::size_t>(p - from));
+        if (index == k) {
+            read(g, p);
+            rest.add(FieldView{field.key, field.text, field.number, field.binary});
+        } else {
+            rest.addRecordOf(g, p, &g.held);
+        }
     }
     rest.groups_.back().fit();
-    groups_[group] = std::move(rest.groups_.back());
+    g = std::move(rest.groups_.back());
 }
 
 void Fields::replaceText(std::size_t k, std::string_view text) {
@@ -321,7 +330,17 @@ void Fields::truncate(std::size_t n) {
     groups_.resize((n + kGroup - 1) / kGroup);
     if (n % kGroup) {
         Group& g = groups_.back();
-        g.size = offsetOf(groups_.size() - 1, n % kGroup);
+        const std::size_t cut = offsetOf(groups_.size() - 1, n % kGroup);
+        // the held texts of the fields cut off: those from the first of them on
+        for (const char* p = g.bytes + cut; p != g.bytes + g.size;) {
+            std::optional<std::size_t> held;
+            read(g, p, &held);
+            if (held) {
+                g.held.resize(*held);
+                break;
+            }
+        }
+        g.size = cut;
         g.fit();
     }
     count_ = n;

@@ -49,12 +49,14 @@ struct FieldView {
 // The fields of a file or a spectrum, in order. A file may hold millions of them (a JCAMP-DX
 // header of one label a line), so they are packed: each field's key, text and number back to
 // back in the byte blocks of groups of `kGroup` fields (lengths as varints), a few bytes more
-// than the texts a field, and no block is ever copied to grow the whole. Positional access
-// walks at most one group.
+// than the texts a field, and no block is ever copied to grow the whole. A long text of a
+// `Field` added is kept as the string it came in, never copied. Positional access walks at
+// most one group.
 class Fields {
     struct Group {
         char* bytes = nullptr;
         std::size_t size = 0, capacity = 0;
+        std::vector<std::string> held; // long texts moved in, as they came
         Group() = default;
         Group(const Group& other);
         Group(Group&& other) noexcept;
@@ -129,10 +131,16 @@ class Fields {
     bool empty() const { return count_ == 0; }
 
   private:
-    void addRecord(std::string_view key, std::string_view text, std::optional<double> number,
-                   bool binary);
+    // The field whose record starts at `p` in `g`; `p` then points past it, and `held` holds
+    // the index of its text among the group's held ones, if it is one.
+    static FieldView read(const Group& g, const char*& p,
+                          std::optional<std::size_t>* held = nullptr);
     Group& lastGroup(); // the group the next field goes into
-    void addBytes(const char* record, std::size_t n);
+    // `movable`: the text as a string that may be taken over (`text` is a view of it)
+    void addRecord(std::string_view key, std::string_view text, std::optional<double> number,
+                   bool binary, std::string* movable);
+    // the record at `p` in `g` as the next field, its held text taken from `movable` if given
+    void addRecordOf(const Group& g, const char*& p, std::vector<std::string>* movable);
     std::size_t offsetOf(std::size_t group, std::size_t index) const;
 
     std::vector<Group> groups_;

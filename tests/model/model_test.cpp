@@ -37,30 +37,19 @@ TEST(Model, FieldsKeepTheirOrderTextAndExactNumber) {
 // The packed store against a plain vector of the same fields, after each operation of a table:
 // every field read back by iteration and by position (within and across the groups of
 // Fields::kGroup), with texts of NULs and line ends, values whose lengths take one to three
-// bytes, numbers (NaN, -0) and binary values.
+// bytes, long texts held apart, numbers (NaN, -0) and binary values.
 TEST(Model, PackedFieldsReadBackAsAdded) {
     using Plain = std::vector<Field>;
     auto sample = [](std::size_t k) {
         Field f{"key " + std::to_string(k % 7), std::to_string(k), std::nullopt};
-        switch (k % 6) {
-        case 0:
-            f.text = std::string("a\0b\r\n", 5);
-            break;
-        case 1:
-            f.number = k % 4 ? -0.0 : std::numeric_limits<double>::quiet_NaN();
-            break;
-        case 2:
-            f.text.assign(200 + k, 'x');
-            break; // two bytes of length
-        case 3:
-            f.binary = true, f.text = std::string("\0\xFF\x0A", 3);
-            break;
-        case 4:
-            f.key = std::string("\0k", 2), f.text.clear();
-            break;
-        default:
-            if (k == 5) f.text.assign(70000, 'y'); // three bytes of length
-        }
+        const std::size_t kind = k % 6;
+        if (kind == 0) f.text = std::string("a\0b\r\n", 5);
+        if (kind == 1) f.number = k % 4 ? -0.0 : std::numeric_limits<double>::quiet_NaN();
+        if (kind == 2) f.text.assign(200 + k, 'x'); // two bytes of length
+        if (kind == 3) f.binary = true, f.text = std::string("\0\xFF\x0A", 3);
+        if (kind == 4) f.key = std::string("\0k", 2), f.text.clear();
+        // long texts, which the store keeps as they were moved in
+        if (kind == 5 && k % 4 == 1) f.text.assign(k == 5 ? 70000 : 4000 + 10 * k, 'y');
         return f;
     };
     auto filled = [&](std::size_t n) {
@@ -159,7 +148,9 @@ TEST(Model, PackedFieldsReadBackAsAdded) {
          }},
     };
     for (const auto& c : cases) {
-        auto [fields, plain] = filled(c.n);
+        auto both = filled(c.n);
+        Fields& fields = both.first;
+        Plain& plain = both.second;
         c.change(fields, plain);
         ASSERT_EQ(fields.size(), plain.size()) << c.what;
         std::size_t k = 0;
