@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "runtime/dates.h"
@@ -69,6 +70,18 @@ class Fields {
 
   public:
     static constexpr std::size_t kGroup = 64;
+
+    Fields() = default;
+    Fields(const Fields&) = default;
+    Fields& operator=(const Fields&) = default;
+    // a moved-from Fields is empty
+    Fields(Fields&& other) noexcept
+        : groups_(std::exchange(other.groups_, {})), count_(std::exchange(other.count_, 0)) {}
+    Fields& operator=(Fields&& other) noexcept {
+        groups_ = std::exchange(other.groups_, {});
+        count_ = std::exchange(other.count_, 0);
+        return *this;
+    }
 
     class iterator {
       public:

@@ -174,6 +174,11 @@ TEST(Model, PackedFieldsReadBackAsAdded) {
     EXPECT_EQ(fields.find(std::string_view("\0k", 2))->text, "");
     EXPECT_FALSE(fields.find("key"));
     EXPECT_EQ(fields.find("key 5")->own().text, std::string(70000, 'y'));
+    Fields moved = std::move(fields);
+    EXPECT_EQ(moved.size(), 20u);
+    EXPECT_TRUE(fields.empty()); // NOLINT(bugprone-use-after-move): a moved-from Fields is empty
+    fields.add("again", "1");
+    EXPECT_EQ(fields.back().key, "again");
 }
 
 TEST(Model, ShownKeysNumberARepeatedKeyFromTwo) {
