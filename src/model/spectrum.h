@@ -166,13 +166,11 @@ struct StartTime {
     bool fromFile = true; // false: the input's last modification stands in for it
 };
 
-// A descriptive text of a file or a spectrum (a sample, a description, a comment): `what` is
-// the file's own name for it ("sample", "description", "remarks", "comment 1"), empty where the
-// text stands alone (an N42 Remark); `text` is as the file holds it.
-struct Remark {
-    std::string what;
-    std::string text;
-};
+// The descriptive texts of a file or a spectrum (a sample, a description, a comment), packed
+// as fields: a field's key is the file's own name for the text ("sample", "description",
+// "remarks", "comment 1"), empty where the text stands alone (an N42 Remark); its text is as
+// the file holds it. A file may hold millions (an IAEA SPE file of as many "$SPEC_REM:").
+using Remarks = Fields;
 
 // The instrument that made the file, as the file names it; each text empty where it names none.
 struct Instrument {
@@ -229,7 +227,7 @@ struct Spectrum {
     // them; the writers read them here.
     Detector detector;
     std::string measurementClass; // in N42's codes ("Foreground", "Background"); empty: none
-    std::vector<Remark> remarks;  // the spectrum's own, in the file's order
+    Remarks remarks;              // the spectrum's own, in the file's order
 
     Fields meta; // the fields that belong to this spectrum
     // the format's values that belong to this spectrum (see FormatValues); null when none
@@ -251,7 +249,7 @@ struct Decoded {
     // The file's descriptive texts, also among `fileMeta` where the file's own fields show
     // them; the writers read them here. `remarks`: the sample, description, comment and remark
     // texts of the file as a whole, in the file's order.
-    std::vector<Remark> remarks;
+    Remarks remarks;
     Instrument instrument;
     std::vector<Spectrum> spectra;
     // the format's values of the file as a whole (see FormatValues); null when none

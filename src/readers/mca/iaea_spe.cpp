@@ -173,7 +173,7 @@ Decoded decodeSpe(const Source& src) {
         else
             d.fileMeta.add(s.key, text);
         const std::string& first = s.first;
-        if (s.key == "SPEC_REM") d.remarks.push_back({"remarks", text});
+        if (s.key == "SPEC_REM") d.remarks.add("remarks", text);
         if (s.key == "SPEC_ID") {
             d.title = sp.name = text;
         } else if (s.key == "MEAS_TIM") {
