@@ -31,10 +31,6 @@ std::string shownValue(std::string_view text, bool binary) {
     return hex;
 }
 
-// A field's record in its group: a varint of the key's length times eight plus its flags
-// (kHasNumber, kBinary, kHeld); the key; a varint of the text's length, or for a held text its
-// index among the group's `held` strings; the text unless held; the number's eight bytes.
-constexpr unsigned kHasNumber = 1, kBinary = 2, kHeld = 4, kFlagBits = 3;
 // A text moved in that is this long or longer is held as it came, never copied: a decoder's
 // value of many megabytes (a DICOM sequence, a base64 block) is never in memory twice.
 constexpr std::size_t kHeldFrom = 4096;
@@ -44,15 +40,6 @@ std::size_t putVarint(unsigned char* to, std::uint64_t v) {
     for (; v >= 0x80; v >>= 7) to[n++] = static_cast<unsigned char>(v | 0x80);
     to[n++] = static_cast<unsigned char>(v);
     return n;
-}
-
-std::uint64_t getVarint(const char*& p) {
-    std::uint64_t v = 0;
-    for (unsigned shift = 0;; shift += 7) {
-        const auto b = static_cast<unsigned char>(*p++);
-        v |= static_cast<std::uint64_t>(b & 0x7F) << shift;
-        if (b < 0x80) return v;
-    }
 }
 
 // The room a growing group takes beyond what it needs: a quarter more, at least this much.
@@ -123,55 +110,9 @@ void Fields::Group::fit() {
     }
 }
 
-FieldView Fields::read(const Group& g, const char*& p, std::optional<std::size_t>* held) {
-    FieldView f;
-    const std::uint64_t head = getVarint(p);
-    f.key = std::string_view(p, static_cast<std::size_t>(head >> kFlagBits));
-    p += f.key.size();
-    const auto length = static_cast<std::size_t>(getVarint(p));
-    if (head & kHeld) {
-        f.text = g.held[length];
-        if (held) *held = length;
-    } else {
-        f.text = std::string_view(p, length);
-        p += length;
-        if (held) held->reset();
-    }
-    if (head & kHasNumber) {
-        double v;
-        std::memcpy(&v, p, sizeof v);
-        f.number = v;
-        p += sizeof v;
-    }
-    f.binary = (head & kBinary) != 0;
-    return f;
-}
-
 Fields::iterator::iterator(const Fields* of, std::size_t group, std::size_t at)
     : of_(of), group_(group), at_(at) {
     load();
-}
-
-void Fields::iterator::load() {
-    if (group_ >= of_->groups_.size()) {
-        group_ = of_->groups_.size();
-        at_ = 0;
-        return;
-    }
-    const Group& g = of_->groups_[group_];
-    const char* p = g.bytes + at_;
-    view_ = read(g, p);
-    next_ = static_cast<std::size_t>(p - g.bytes);
-}
-
-Fields::iterator& Fields::iterator::operator++() {
-    at_ = next_;
-    if (at_ >= of_->groups_[group_].size) {
-        ++group_;
-        at_ = 0;
-    }
-    load();
-    return *this;
 }
 
 Fields::Group& Fields::lastGroup() {
@@ -206,15 +147,17 @@ void Fields::addRecord(std::string_view key, std::string_view text, std::optiona
     g.reserve(nHead + key.size() + nLength + (held ? 0 : text.size()) +
               (number ? sizeof(double) : 0));
     if (held) g.held.push_back(std::move(*movable)); // `text` is gone with it
-    g.append(reinterpret_cast<const char*>(head), nHead);
-    g.append(key.data(), key.size());
-    g.append(reinterpret_cast<const char*>(length), nLength);
-    if (!held) g.append(text.data(), text.size());
-    if (number) {
-        char value[sizeof(double)];
-        std::memcpy(value, &*number, sizeof value);
-        g.append(value, sizeof value);
-    }
+    char* to = g.bytes + g.size;
+    auto put = [&to](const void* from, std::size_t n) {
+        if (n) std::memcpy(to, from, n);
+        to += n;
+    };
+    put(head, nHead);
+    put(key.data(), key.size());
+    put(length, nLength);
+    if (!held) put(text.data(), text.size());
+    if (number) put(&*number, sizeof(double));
+    g.size = static_cast<std::size_t>(to - g.bytes);
     ++count_;
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -94,7 +95,15 @@ class Fields {
         iterator() = default;
         const FieldView& operator*() const { return view_; }
         const FieldView* operator->() const { return &view_; }
-        iterator& operator++();
+        iterator& operator++() {
+            at_ = next_;
+            if (at_ >= of_->groups_[group_].size) {
+                ++group_;
+                at_ = 0;
+            }
+            load();
+            return *this;
+        }
         iterator operator++(int) {
             iterator was = *this;
             ++*this;
@@ -105,7 +114,17 @@ class Fields {
       private:
         friend class Fields;
         iterator(const Fields* of, std::size_t group, std::size_t at);
-        void load();
+        void load() {
+            if (group_ >= of_->groups_.size()) {
+                group_ = of_->groups_.size();
+                at_ = 0;
+                return;
+            }
+            const Group& g = of_->groups_[group_];
+            const char* p = g.bytes + at_;
+            view_ = read(g, p);
+            next_ = static_cast<std::size_t>(p - g.bytes);
+        }
         const Fields* of_ = nullptr;
         std::size_t group_ = 0, at_ = 0, next_ = 0;
         FieldView view_;
@@ -144,10 +163,44 @@ class Fields {
     bool empty() const { return count_ == 0; }
 
   private:
+    // A field's record in its group: a varint of the key's length times eight plus its flags;
+    // the key; a varint of the text's length, or for a held text its index among the group's
+    // `held` strings; the text unless held; the number's eight bytes.
+    static constexpr unsigned kHasNumber = 1, kBinary = 2, kHeld = 4, kFlagBits = 3;
+    static std::uint64_t getVarint(const char*& p) {
+        std::uint64_t v = 0;
+        for (unsigned shift = 0;; shift += 7) {
+            const auto b = static_cast<unsigned char>(*p++);
+            v |= static_cast<std::uint64_t>(b & 0x7F) << shift;
+            if (b < 0x80) return v;
+        }
+    }
     // The field whose record starts at `p` in `g`; `p` then points past it, and `held` holds
     // the index of its text among the group's held ones, if it is one.
     static FieldView read(const Group& g, const char*& p,
-                          std::optional<std::size_t>* held = nullptr);
+                          std::optional<std::size_t>* held = nullptr) {
+        FieldView f;
+        const std::uint64_t head = getVarint(p);
+        f.key = std::string_view(p, static_cast<std::size_t>(head >> kFlagBits));
+        p += f.key.size();
+        const auto length = static_cast<std::size_t>(getVarint(p));
+        if (head & kHeld) {
+            f.text = g.held[length];
+            if (held) *held = length;
+        } else {
+            f.text = std::string_view(p, length);
+            p += length;
+            if (held) held->reset();
+        }
+        if (head & kHasNumber) {
+            double v;
+            std::memcpy(&v, p, sizeof v);
+            f.number = v;
+            p += sizeof v;
+        }
+        f.binary = (head & kBinary) != 0;
+        return f;
+    }
     Group& lastGroup(); // the group the next field goes into
     // `movable`: the text as a string that may be taken over (`text` is a view of it)
     void addRecord(std::string_view key, std::string_view text, std::optional<double> number,
