@@ -244,16 +244,19 @@ void renderDicom(RenderCall& c) {
                  " bytes; the positions below count in them");
     };
     bool pixelData = false;
-    for (std::size_t k = 0; k < v.elements.size(); ++k) {
+    if (fields.size() < v.elements.size())
+        throw Failure(err::InvalidCall, "fewer DICOM fields than elements were decoded");
+    auto field = fields.begin(); // the field of each element, in the same order
+    for (std::size_t k = 0; k < v.elements.size(); ++k, ++field) {
         if (v.inflatedFrom && k == v.elementsBeforeInflated) inflatedLine();
         const DicomValues::Element& e = v.elements[k];
-        const FieldView element = fields[k];
+        const FieldView& element = *field;
         const std::string& tag = e.tag;
         std::string name;
         if (ownDictionary)
             getDICOMtag(dict, tag, name);
         else
-            name = element.key == tag ? std::string("Not in Dictionary") : element.key;
+            name = element.key == tag ? std::string("Not in Dictionary") : std::string(element.key);
         const std::int64_t rl = e.length;
         if (tag == kPixelData) {
             name = "Image sequence start delimiter byte " + std::to_string(v.pixelLengthFieldAt);
