@@ -129,6 +129,18 @@ std::string manyLabelsJcamp(std::size_t labels, std::size_t width = 6) {
     return text + "##XYDATA=(X++(Y..Y))\n0 1 2 3 4\n##END=\n";
 }
 
+// A header of `lines` comment labels ("##=") of 71 bytes each.
+std::string manyCommentsJcamp(std::size_t lines) {
+    std::string text = manyLabelsJcamp(0);
+    const std::size_t table = text.find("##XYDATA=");
+    const std::string line =
+        "##= a comment of the operator about this measurement, sample 17, run 4\n";
+    std::string comments;
+    comments.reserve(lines * line.size());
+    for (std::size_t k = 0; k < lines; ++k) comments += line;
+    return text.insert(table, comments);
+}
+
 std::string manyRemarksSpe(std::size_t remarks) {
     std::string text = "$SPEC_ID:\r\nremarks\r\n";
     for (std::size_t k = 0; k < remarks; ++k) text += "$SPEC_REM:\r\nremark\r\n";
@@ -513,15 +525,18 @@ bool manyLabelsMemory() {
     const struct {
         const char* what;
         std::size_t labels, width;
-    } inputs[] = {{"1.25 M ##$A=1", 1250000, 6},
-                  {"12.5 M ##$A=1", 12500000, 6},
-                  {"1 M labels of 100 characters", 1000000, 100}};
+        bool comments;
+    } inputs[] = {{"1.25 M ##$A=1", 1250000, 6, false},
+                  {"12.5 M ##$A=1", 12500000, 6, false},
+                  {"3 M labels of 100 characters", 3000000, 100, false},
+                  {"100 MiB of ##= comments", 1476880, 71, true}};
     bool ok = true;
     for (const auto& in : inputs) {
         fs::remove_all(dir);
         fs::create_directories(dir / "out");
         const fs::path input = dir / "labels.jdx";
-        writeFile(input, manyLabelsJcamp(in.labels, in.width));
+        writeFile(input, in.comments ? manyCommentsJcamp(in.labels)
+                                     : manyLabelsJcamp(in.labels, in.width));
         const double inMiB = static_cast<double>(fs::file_size(input)) / (1 << 20);
         for (const bool info : {false, true}) {
             std::vector<std::string> args{TRELVO_CONVERT};

@@ -73,8 +73,8 @@ int main(int argc, char** argv) {
                 continue;
             }
             const Decoded d = decodeNamed(decode, src);
-            if (const Field* f = d.fileMeta.find("rejected")) {
-                std::printf("skipped %s: %s\n", input.c_str(), f->text.c_str());
+            if (const auto f = d.fileMeta.find("rejected")) {
+                std::printf("skipped %s: %s\n", input.c_str(), std::string(f->text).c_str());
                 continue;
             }
             const std::string refusal = n42Refusal(d, fileNameOf(input), fileNameOf(output));

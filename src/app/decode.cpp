@@ -63,9 +63,9 @@ Decoded decodeFile(const Source& src) {
     InputWatch watch;
     return watch.run([&] {
         Decoded d = decodeNamed(decode, src);
-        if (const Field* f = d.fileMeta.find("rejected")) throw Rejected(f->text);
+        if (const auto f = d.fileMeta.find("rejected")) throw Rejected(std::string(f->text));
         for (const Spectrum& sp : d.spectra)
-            if (const Field* f = sp.meta.find("rejected")) throw Rejected(f->text);
+            if (const auto f = sp.meta.find("rejected")) throw Rejected(std::string(f->text));
         limitForDisplay(d);
         return d;
     });

@@ -113,18 +113,17 @@ void numbers(JsonLine& j, const std::vector<double>& values) {
 // A field's key made unique among the keys before it ("key", "key#2", ...): JSON objects hold
 // each key once, and a file may repeat one.
 void fieldsObject(JsonLine& j, const Fields& all) {
-    // what is shown of a file of very many fields or very long values: a copy, made only then
+    // what is shown of a file of very many fields or very long values: a copy of only that,
+    // made only then
     std::optional<Fields> shown;
-    if (!shownWhole(all)) {
-        shown = all;
-        limitForDisplay(*shown);
-    }
+    if (!shownWhole(all)) shown = shownFields(all);
     const Fields& fields = shown ? *shown : all;
     const std::vector<std::string> keys = shownKeys(fields);
     j.open('{');
-    for (std::size_t k = 0; k < keys.size(); ++k) {
+    auto f = fields.begin();
+    for (std::size_t k = 0; k < keys.size(); ++k, ++f) {
         j.key(keys[k]);
-        j.text(asUtf8(fields.items[k].shown()));
+        j.text(asUtf8(f->shown()));
     }
     j.close('}');
 }

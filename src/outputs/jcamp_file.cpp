@@ -39,10 +39,10 @@ std::string compared(std::string_view key) {
     return out;
 }
 
-const Field* fileField(const Fields& fields, std::string_view key) {
-    for (const Field& f : fields.items)
-        if (!f.binary && compared(f.key) == key) return &f;
-    return nullptr;
+std::optional<FieldView> fileField(const Fields& fields, std::string_view key) {
+    for (const FieldView& f : fields)
+        if (!f.binary && compared(f.key) == key) return f;
+    return std::nullopt;
 }
 
 // Where a long value is cut for its next line: never so that the line begins with a label
@@ -98,9 +98,10 @@ class Block {
 
     // The file's own fields as user labels ("##$KEY="); a key that is one already stays.
     void ownFields(const Fields& fields) {
-        for (const Field& f : fields.items) {
+        for (const FieldView& f : fields) {
             if (f.binary || f.key.rfind("$$", 0) == 0) continue;
-            std::string key = f.key.rfind("$", 0) == 0 ? f.key : "$" + f.key;
+            std::string key =
+                f.key.rfind("$", 0) == 0 ? std::string(f.key) : "$" + std::string(f.key);
             for (char& c : key)
                 if (c == '=' || c == '\r' || c == '\n') c = ' ';
             if (key.size() > 60) key.resize(60);
@@ -250,12 +251,12 @@ void writeBlock(TextWriter& out, const Decoded& d, const Spectrum& sp, std::size
     if (n > 1 && sp.name.empty()) title += " " + std::to_string(k + 1);
     b.label("TITLE", title);
     b.label("JCAMP-DX", "5.01");
-    const Field* type = fileField(d.fileMeta, "DATATYPE");
-    b.label("DATA TYPE", type ? type->text : "UNKNOWN");
-    const Field* origin = fileField(d.fileMeta, "ORIGIN");
-    b.label("ORIGIN", origin ? origin->text : o.sourceName + " (" + d.format + ")");
-    const Field* owner = fileField(d.fileMeta, "OWNER");
-    b.label("OWNER", owner ? owner->text : "");
+    const std::optional<FieldView> type = fileField(d.fileMeta, "DATATYPE");
+    b.label("DATA TYPE", type ? std::string(type->text) : "UNKNOWN");
+    const std::optional<FieldView> origin = fileField(d.fileMeta, "ORIGIN");
+    b.label("ORIGIN", origin ? std::string(origin->text) : o.sourceName + " (" + d.format + ")");
+    const std::optional<FieldView> owner = fileField(d.fileMeta, "OWNER");
+    b.label("OWNER", owner ? std::string(owner->text) : "");
     if (n > 1) b.label("BLOCK_ID", std::to_string(k + 1));
     if (n == 1) b.ownFields(d.fileMeta);
     b.ownFields(sp.meta);

@@ -144,8 +144,8 @@ std::string oneLine(std::string_view name) {
 }
 
 // A remark's text as the document holds it: its name first where it has one.
-std::string remarkText(const Remark& r) {
-    return r.what.empty() ? r.text : r.what + ": " + r.text;
+std::string remarkText(const FieldView& r) {
+    return r.key.empty() ? std::string(r.text) : std::string(r.key) + ": " + std::string(r.text);
 }
 
 // How a spectrum is named in a refusal.
@@ -278,10 +278,10 @@ class Document {
     std::vector<std::string> fileRemarks() const {
         std::vector<std::string> texts;
         bool sample = false;
-        for (const Remark& r : d_.remarks) {
+        for (const FieldView& r : d_.remarks) {
             if (!isNonBlank(r.text)) continue;
             texts.push_back(remarkText(r));
-            sample = sample || r.what == "sample";
+            sample = sample || r.key == "sample";
         }
         if (!sample && isNonBlank(d_.title)) texts.insert(texts.begin(), "title: " + d_.title);
         return texts;
@@ -382,7 +382,7 @@ class Document {
         // an N42 input's spectrum is named by its id, which the document's own ids replace
         if (!isN42() && isNonBlank(sp.name) && !(sp.name == d_.title))
             texts.push_back("name: " + sp.name);
-        for (const Remark& r : sp.remarks)
+        for (const FieldView& r : sp.remarks)
             if (isNonBlank(r.text)) texts.push_back(remarkText(r));
         remarks("    ", texts);
         std::string code(shownText(sp.measurementClass));

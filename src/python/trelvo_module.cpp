@@ -241,8 +241,9 @@ py::object optionalNumber(const std::optional<double>& v) {
 py::dict fieldDict(const Fields& fields) {
     py::dict d;
     const std::vector<std::string> keys = shownKeys(fields);
-    for (std::size_t k = 0; k < keys.size(); ++k)
-        d[textObject(keys[k])] = textObject(fields.items[k].shown());
+    auto f = fields.begin();
+    for (std::size_t k = 0; k < keys.size(); ++k, ++f)
+        d[textObject(keys[k])] = textObject(f->shown());
     return d;
 }
 

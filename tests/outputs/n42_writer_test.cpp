@@ -314,7 +314,7 @@ Decoded smallSpectrum() {
     d.title = "Soil 7";
     d.fileMeta.add("detector", "HPGe 40%");
     d.fileMeta.add("sample", "Soil 7");
-    d.remarks.push_back({"sample", "Soil 7"});
+    d.remarks.add("sample", "Soil 7");
     Spectrum& sp = d.spectra.emplace_back();
     sp.detector.description = "HPGe 40%";
     sp.setCounts({0, 12, 4294967296, 3});
@@ -410,8 +410,9 @@ TEST(N42Writer, TextsAreEscapedUtf8) {
     Decoded d = smallSpectrum();
     // markup characters, a CR inside, a control character, code page bytes (euro, micro) and
     // UTF-8 that XML cannot hold (U+FFFF); the line end that closes a text is not part of it
-    d.remarks = {{"sample", "a&b <c> \"d\" 'e'\r\nf\x01g \x80 \xB5\r\n"},
-                 {"", "\xC3\xA9t\xC3\xA9 \xEF\xBF\xBF"}};
+    d.remarks = Remarks();
+    d.remarks.add("sample", "a&b <c> \"d\" 'e'\r\nf\x01g \x80 \xB5\r\n")
+        .add("", "\xC3\xA9t\xC3\xA9 \xEF\xBF\xBF");
     d.title.clear();
     Bench b;
     const std::string path = b.file("t.n42");
@@ -428,8 +429,8 @@ TEST(N42Writer, TextsAreEscapedUtf8) {
     EXPECT_EQ(crlfs, lineEnds); // every line of the file ends in CR LF
     const Decoded back = decodeN42(Source::file(path));
     std::vector<std::string> remarks;
-    for (const Field& f : back.fileMeta.items)
-        if (f.key == "remark") remarks.push_back(f.text);
+    for (const FieldView& f : back.fileMeta)
+        if (f.key == "remark") remarks.emplace_back(f.text);
     EXPECT_EQ(remarks, (std::vector<std::string>{
                            "sample: a&b <c> \"d\" 'e'\r\nf\xEF\xBF\xBDg \xE2\x82\xAC \xC2\xB5",
                            "\xC3\xA9t\xC3\xA9 \xEF\xBF\xBD"}));
@@ -555,9 +556,9 @@ TEST(N42Writer, AnN42InputKeepsItsInstrumentDetectorClassStartAndRemarks) {
 }
 
 // The descriptive texts as "what|text", in order.
-std::vector<std::string> remarkTexts(const std::vector<Remark>& remarks) {
+std::vector<std::string> remarkTexts(const Remarks& remarks) {
     std::vector<std::string> t;
-    for (const Remark& r : remarks) t.push_back(r.what + "|" + r.text);
+    for (const FieldView& r : remarks) t.push_back(std::string(r.key) + "|" + std::string(r.text));
     return t;
 }
 

@@ -375,7 +375,7 @@ class LineBuilder {
 // at `valueColumn` the value (`value`, then the hex pairs of `hex` when it is given).
 void writeElement(TextWriter& out, std::string_view tag, std::string_view name, std::string_view vr,
                   std::int64_t rl, std::size_t valueColumn, std::string_view value,
-                  const Field* hex = nullptr) {
+                  const FieldView* hex = nullptr) {
     name = trimmed(name);
     // each move to a column writes at most a line end and the blanks up to it
     constexpr std::size_t kMoves = 4 * 2 + kNameColumn + kVrColumn + kLengthColumn + kValueColumn;
@@ -435,7 +435,7 @@ void renderDicom(RenderCall& c) {
     Session& s = c.s;
     const Decoded d = c.decoded();
     const DicomValues& v = d.formatValues<DicomValues>();
-    const std::vector<Field>& fields = d.spectra.front().meta.items;
+    const Fields& fields = d.spectra.front().meta;
     const char sep = s.regional.decimalSeparator;
     // an input that is itself a ".hdr" file is never overwritten by its own listing
     std::string headerPath = s.outputPath(withoutExtension(c.specinName) + ".hdr");
@@ -474,10 +474,13 @@ void renderDicom(RenderCall& c) {
                  " bytes; the positions below count in them");
     };
     bool pixelData = false;
-    for (std::size_t k = 0; k < v.elements.size(); ++k) {
+    if (fields.size() < v.elements.size())
+        throw Failure(err::InvalidCall, "fewer DICOM fields than elements were decoded");
+    auto field = fields.begin(); // the field of each element, in the same order
+    for (std::size_t k = 0; k < v.elements.size(); ++k, ++field) {
         if (v.inflatedFrom && k == v.elementsBeforeInflated) inflatedLine();
         const DicomValues::Element& e = v.elements[k];
-        const Field& element = fields.at(k);
+        const FieldView& element = *field;
         const std::string& tag = e.tag;
         std::string_view name;
         if (ownDictionary)
@@ -505,7 +508,7 @@ void renderDicom(RenderCall& c) {
             writeElement(out, tag, name, e.vr, rl, kValueColumn, {}, &element);
         else if (sep != '.' && (e.vr == "FL" || e.vr == "FD"))
             writeElement(out, tag, name, e.vr, rl, kValueColumn,
-                         regionalValue(e.vr, element.text, sep));
+                         regionalValue(e.vr, std::string(element.text), sep));
         else
             writeElement(out, tag, name, e.vr, rl, kValueColumn, element.text);
         const std::int64_t at = k < v.elementEnds.size() ? v.elementEnds[k] : 0;

@@ -526,11 +526,10 @@ struct Listing {
              const std::string& vr, std::int64_t rl, std::string value,
              std::optional<double> shown = std::nullopt) {
         v.elements.push_back({tag, vr, rl, static_cast<std::uint32_t>(group) << 16 | element});
-        d.fileMeta.items.push_back({tag, vr, static_cast<double>(rl)});
+        d.fileMeta.add(Field{tag, vr, static_cast<double>(rl)});
         const std::string_view name = dictionaryName(group, element);
         const bool binary = shown.has_value();
-        sp.meta.items.push_back(
-            {name.empty() ? tag : std::string(name), std::move(value), shown, binary});
+        sp.meta.add(Field{name.empty() ? tag : std::string(name), std::move(value), shown, binary});
     }
 };
 

@@ -212,12 +212,15 @@ bool decodeBlock(const ByteFile& file, std::string_view code, Spectrum& sp, Gaml
     return read.bytes > 0;
 }
 
-void setText(Fields& meta, std::string_view key, std::string text) {
-    for (Field& f : meta.items)
+void setText(Fields& meta, std::string_view key, std::string_view text) {
+    std::size_t k = 0;
+    for (const FieldView& f : meta) {
         if (f.key == key) {
-            f.text = std::move(text);
+            meta.replaceText(k, text);
             return;
         }
+        ++k;
+    }
 }
 
 } // namespace
@@ -306,7 +309,7 @@ GamlRead readGaml(const Source& src, bool intoValues) {
     if (!findLine(in, "<values", line)) return rejected("No X values found. Conversion aborted!");
     // the text: the rest of the tag's line and the lines up to "</values>"
     const std::string_view xStart = valuesStart(line, meta, "X values tag");
-    v.x.valuesTag = meta.items.back().text;
+    v.x.valuesTag = std::string(meta.back().text);
     r.xCoding = codingOf(*v.x.valuesTag);
     v.x.width = r.xCoding.width;
     const std::size_t xFrom = static_cast<std::size_t>(xStart.data() - bytes.data());
@@ -329,7 +332,7 @@ GamlRead readGaml(const Source& src, bool intoValues) {
     }
     // the ordinate text ends at the first "<", on the tag's own line or after it
     const std::string_view yStart = valuesStart(line, meta, "Y values tag");
-    v.y.valuesTag = meta.items.back().text;
+    v.y.valuesTag = std::string(meta.back().text);
     r.yCoding = codingOf(*v.y.valuesTag);
     v.y.width = r.yCoding.width;
     const std::size_t yFrom = static_cast<std::size_t>(yStart.data() - bytes.data());

@@ -349,10 +349,10 @@ void notice(Spectrum& sp, std::string text) {
     sp.meta.add("notice", std::move(text));
 }
 
-const Field* findLabel(const Fields& labels, std::string_view key) {
-    for (const Field& f : labels.items)
-        if (labelIs(f.key, key)) return &f;
-    return nullptr;
+std::optional<FieldView> findLabel(const Fields& labels, std::string_view key) {
+    for (const FieldView& f : labels)
+        if (labelIs(f.key, key)) return f;
+    return std::nullopt;
 }
 
 void finish(Spectrum& sp, Points& pts) {
@@ -364,9 +364,9 @@ void finish(Spectrum& sp, Points& pts) {
 
 // The title and units of a spectrum from the labels of its block, where it has none of its own.
 void nameSpectrum(const Fields& labels, Spectrum& sp) {
-    if (const Field* f = findLabel(labels, "TITLE"); f && sp.name.empty()) sp.name = f->text;
-    if (const Field* f = findLabel(labels, "XUNITS"); f && sp.xUnit.empty()) sp.xUnit = f->text;
-    if (const Field* f = findLabel(labels, "YUNITS"); f && sp.yUnit.empty()) sp.yUnit = f->text;
+    if (const auto f = findLabel(labels, "TITLE"); f && sp.name.empty()) sp.name = f->text;
+    if (const auto f = findLabel(labels, "XUNITS"); f && sp.xUnit.empty()) sp.xUnit = f->text;
+    if (const auto f = findLabel(labels, "YUNITS"); f && sp.yUnit.empty()) sp.yUnit = f->text;
 }
 
 // Whether a data line ends its table: "##END=", and in a page or a block any other label.
@@ -384,7 +384,7 @@ bool cutComment(std::string& line, Spectrum& sp, std::size_t noted) {
     if (comment == std::string::npos) return false;
     line.resize(comment);
     tableValues(sp).comments.push_back({noted, line});
-    sp.meta.items.push_back({"$$", line, static_cast<double>(noted)});
+    sp.meta.add(Field{"$$", line, static_cast<double>(noted)});
     return trimBlanks(line).empty();
 }
 
@@ -594,9 +594,9 @@ void readTable(TextReader& in, Header h, Table table, const std::string& dataLin
                            " of ##FIRSTX=, ##LASTX= and ##NPOINTS=: their axis is used");
         for (std::size_t k = 0; k < pts.filled; ++k)
             pts.X[k] = h.FIRSTX + static_cast<double>(k) * abscissas.step;
-        for (Field& f : sp.meta.items)
-            if (f.key == "DELTAX")
-                f = Field{"DELTAX", roundTripText(abscissas.step), abscissas.step};
+        for (std::size_t k = 0; k < sp.meta.size(); ++k)
+            if (sp.meta[k].key == "DELTAX")
+                sp.meta.replace(k, {"DELTAX", roundTripText(abscissas.step), abscissas.step});
         v.deltaX = abscissas.step;
     }
     if (pts.filled > pts.declared) {
@@ -611,7 +611,7 @@ void readTable(TextReader& in, Header h, Table table, const std::string& dataLin
 // The values of an NTUPLES label, one a variable, parted by commas.
 std::vector<std::string> columns(const Fields& labels, std::string_view key) {
     std::vector<std::string> out;
-    const Field* f = findLabel(labels, key);
+    const std::optional<FieldView> f = findLabel(labels, key);
     if (!f) return out;
     std::string_view v = f->text;
     for (;;) {
@@ -666,13 +666,15 @@ Header pageHeader(const Fields& labels, const std::string& dataLine, const Heade
 void readBlocks(TextReader& in, long& lineCount, Decoded& d, JcampFile& file) {
     for (long block = 2;; ++block) {
         Header h;
-        Fields labels;
+        Fields labels, names;
         std::string dataLine, jcampLine;
         Spectrum sp;
         try {
             const Table table = readHeader(in, h, lineCount, dataLine, labels, &jcampLine);
-            d.fileMeta.items.insert(d.fileMeta.items.end(), labels.items.begin(),
-                                    labels.items.end());
+            // the block's labels join the file's; its names are all that is read of them after
+            for (const std::string_view key : {"TITLE", "XUNITS", "YUNITS"})
+                if (const auto f = findLabel(labels, key)) names.add(*f);
+            d.fileMeta.append(std::move(labels));
             if (table != Table::Equidistant && table != Table::Pairs) return;
             JcampTable& v = tableValues(sp);
             v.jcampLine = jcampLine.empty() ? dataLine : jcampLine;
@@ -683,11 +685,12 @@ void readBlocks(TextReader& in, long& lineCount, Decoded& d, JcampFile& file) {
             sp.meta.add("rejected", f.description());
         }
         if (sp.meta.has("rejected")) {
-            file.blocksNotRead = "block " + std::to_string(block) + ": " + sp.meta.text("rejected");
+            file.blocksNotRead =
+                "block " + std::to_string(block) + ": " + std::string(sp.meta.text("rejected"));
             d.fileMeta.add("blocks not read", *file.blocksNotRead);
             return;
         }
-        nameSpectrum(labels, sp);
+        nameSpectrum(names, sp);
         d.spectra.push_back(std::move(sp));
     }
 }
@@ -723,7 +726,7 @@ Decoded decodeJcamp(const Source& src) {
             titleLine = line;
         } else if (afterTitle != std::string::npos && tableOf(key, value) != Table::None) {
             in.seek(afterTitle);
-            d.fileMeta.items.resize(labelsAtTitle);
+            d.fileMeta.truncate(labelsAtTitle);
             lineCount = titleCount;
             line = titleLine;
             break;
@@ -740,21 +743,21 @@ Decoded decodeJcamp(const Source& src) {
     if (table == Table::None) {
         reject(first, "Data is not bivariate (e.g. a table). Conversion not possible!");
         nameSpectrum(d.fileMeta, first);
-        if (const Field* f = findLabel(d.fileMeta, "TITLE")) d.title = f->text;
+        if (const auto f = findLabel(d.fileMeta, "TITLE")) d.title = f->text;
         return d;
     }
-    if (const Field* f = findLabel(d.fileMeta, "TITLE")) d.title = f->text;
+    if (const auto f = findLabel(d.fileMeta, "TITLE")) d.title = f->text;
 
     if (table == Table::Page && findLabel(d.fileMeta, "NTUPLES")) {
         // one spectrum a page, each ended by the next label
         Table next = table;
         for (std::size_t page = 0; next == Table::Page; ++page) {
             Spectrum& sp = page == 0 ? d.spectra.front() : d.spectra.emplace_back();
-            const Field* own = nullptr; // the page's own label, the last one read
-            for (const Field& f : d.fileMeta.items)
-                if (labelIs(f.key, "PAGE")) own = &f;
+            std::optional<FieldView> own; // the page's own label, the last one read
+            for (const FieldView& f : d.fileMeta)
+                if (labelIs(f.key, "PAGE")) own = f;
             if (own) {
-                tableValues(sp).page = own->text;
+                tableValues(sp).page = std::string(own->text);
                 sp.meta.add("page", own->text);
             }
             const Header ph = pageHeader(d.fileMeta, dataLine, h, sp.xUnit, sp.yUnit);

@@ -107,7 +107,7 @@ void takeElement(std::string_view line, Fields& fields) {
     } catch (const Failure&) {
         // a number beyond a double stays the text it is
     }
-    fields.items.push_back(std::move(f));
+    fields.add(std::move(f));
 }
 
 // One field of the channel data: the number at the start of its text, which runs to the next
@@ -175,7 +175,7 @@ Decoded decodeSpx(const Source& src) {
     if (h.time) d.fileMeta.add("time", *h.time);
     const double n = h.n.value_or(0);
     d.fileMeta.add("channel count", n);
-    for (Field& f : elements.items) d.fileMeta.items.push_back(std::move(f));
+    d.fileMeta.append(std::move(elements));
     auto header = std::make_shared<SpxValues>();
     header->realTime = h.real;
     header->liveTime = h.live;
@@ -195,8 +195,8 @@ Decoded decodeSpx(const Source& src) {
                                               clock->minute, clock->second),
                                  true};
     }
-    const Field* abs = d.fileMeta.find("CalibAbs");
-    const Field* lin = d.fileMeta.find("CalibLin");
+    const std::optional<FieldView> abs = d.fileMeta.find("CalibAbs");
+    const std::optional<FieldView> lin = d.fileMeta.find("CalibLin");
     if (abs && lin && abs->number && lin->number)
         sp.energyCalibration = {*abs->number, *lin->number};
 

@@ -157,7 +157,7 @@ Decoded decodeChn(const Source& src) {
         d.fileMeta.add("sample", trailerText(in, trailer + kSampleText));
         d.title = d.fileMeta.text("sample");
         sp.detector.description = d.fileMeta.text("detector");
-        d.remarks.push_back({"sample", d.title});
+        d.remarks.add("sample", d.title);
     }
     return d;
 }

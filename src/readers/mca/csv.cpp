@@ -185,8 +185,8 @@ Decoded decodeCsv(const Source& src) {
             } else {
                 column.y.push_back(std::numeric_limits<double>::quiet_NaN());
                 texts[k]->texts.emplace_back(static_cast<std::size_t>(records), record[k].text);
-                column.meta.items.push_back({std::to_string(records), std::move(record[k].text),
-                                             static_cast<double>(records)});
+                column.meta.add(Field{std::to_string(records), std::move(record[k].text),
+                                      static_cast<double>(records)});
             }
         }
     }

@@ -68,9 +68,20 @@ std::vector<double> numbersOf(std::string_view line) {
     return v;
 }
 
+// A section as it is read: its lines joined by line feeds, and the first two apart.
 struct Section {
     std::string key;
-    std::vector<std::string> lines;
+    std::string text;
+    std::size_t lines = 0;
+    std::string first, second;
+
+    void add(const std::string& line) {
+        if (lines) text += '\n';
+        text += line;
+        if (lines == 0) first = line;
+        if (lines == 1) second = line;
+        ++lines;
+    }
 };
 
 int twoDigits(std::string_view t, std::size_t at) {
@@ -99,12 +110,6 @@ std::optional<DateTime> measured(std::string_view t) {
     const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
     if (day > days[month - 1] + (month == 2 && leap)) return std::nullopt;
     return fromCalendar(year, month, day, hour, minute, second);
-}
-
-std::string joined(const std::vector<std::string>& lines) {
-    std::string t;
-    for (std::size_t i = 0; i < lines.size(); ++i) t += (i ? "\n" : "") + lines[i];
-    return t;
 }
 
 // A calibration without zero terms of the highest orders; none unless it has a slope.
@@ -158,32 +163,17 @@ Decoded decodeSpe(const Source& src) {
     const std::size_t valuesStart = in.position();
     requireDeclaredCounts(rangeLine, in);
 
-    // Every section as a field of the file, in its order; of the data only the range line.
-    // The text is read once: the values come from it last.
-    std::vector<Section> sections;
-    TextReader& all = in;
-    all.seek(0);
-    while (!all.eof()) {
-        const std::string line = all.readLine();
-        if (!line.empty() && line[0] == '$') {
-            std::string key = line.substr(1);
-            while (!key.empty() && key.back() == ' ') key.pop_back();
-            if (!key.empty() && key.back() == ':') key.pop_back();
-            sections.push_back({key, {}});
-        } else if (!sections.empty() &&
-                   (sections.back().key != "DATA" || sections.back().lines.empty())) {
-            sections.back().lines.push_back(line);
-        }
-    }
-    for (const Section& s : sections) {
-        const std::string text = joined(s.lines);
+    // Every section as a field of the file, in its order, taken when it ends; of the data only
+    // the range line. The text is read once: the values come from it last.
+    auto take = [&](const Section& s) {
+        const std::string& text = s.text;
         double v = 0;
-        if (s.lines.size() == 1 && parseNumber(text, v))
-            d.fileMeta.items.push_back({s.key, text, v});
+        if (s.lines == 1 && parseNumber(text, v))
+            d.fileMeta.add(Field{s.key, text, v});
         else
             d.fileMeta.add(s.key, text);
-        const std::string first = s.lines.empty() ? std::string() : s.lines.front();
-        if (s.key == "SPEC_REM") d.remarks.push_back({"remarks", text});
+        const std::string& first = s.first;
+        if (s.key == "SPEC_REM") d.remarks.add("remarks", text);
         if (s.key == "SPEC_ID") {
             d.title = sp.name = text;
         } else if (s.key == "MEAS_TIM") {
@@ -196,16 +186,32 @@ Decoded decodeSpe(const Source& src) {
         } else if (s.key == "ENER_FIT" && sp.energyCalibration.empty()) {
             const std::vector<double> c = numbersOf(first);
             sp.energyCalibration = calibration(c);
-        } else if (s.key == "MCA_CAL" && s.lines.size() >= 2) {
+        } else if (s.key == "MCA_CAL" && s.lines >= 2) {
             // the number of terms, then the terms; it holds the quadratic term ENER_FIT lacks
             const std::vector<double> n = numbersOf(first);
-            const std::vector<double> c = numbersOf(s.lines[1]);
+            const std::vector<double> c = numbersOf(s.second);
             if (n.size() == 1 && n[0] >= 1 && n[0] == std::floor(n[0]) &&
                 c.size() >= static_cast<std::size_t>(n[0]))
                 sp.energyCalibration = calibration(
                     std::vector<double>(c.begin(), c.begin() + static_cast<long>(n[0])));
         }
+    };
+    std::optional<Section> open;
+    TextReader& all = in;
+    all.seek(0);
+    while (!all.eof()) {
+        const std::string line = all.readLine();
+        if (!line.empty() && line[0] == '$') {
+            if (open) take(*open);
+            std::string key = line.substr(1);
+            while (!key.empty() && key.back() == ' ') key.pop_back();
+            if (!key.empty() && key.back() == ':') key.pop_back();
+            open.emplace().key = std::move(key);
+        } else if (open && (open->key != "DATA" || open->lines == 0)) {
+            open->add(line);
+        }
     }
+    if (open) take(*open);
 
     // the line of "$DATA:", which the conversion's heading ends after (with the range line)
     d.fileMeta.addInteger("data line", lines);

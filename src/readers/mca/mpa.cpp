@@ -63,7 +63,7 @@ void addField(Fields& fields, std::string_view line) {
     double v = 0;
     Field f{std::string(line.substr(0, eq)), value, std::nullopt};
     if (parseNumber(value, v)) f.number = v;
-    fields.items.push_back(std::move(f));
+    fields.add(std::move(f));
 }
 
 // Reads lines up to the next "[" line and returns the offset where that line begins; each
@@ -177,7 +177,7 @@ Decoded decodeMpa(const Source& src) {
         sp.values = values;
         values->adc = a;
         values->range = adc.range;
-        for (const Field& f : adc.fields.items) sp.meta.items.push_back(f);
+        sp.meta.append(adc.fields);
 
         if (format == "spe") {
             // The block: its lines after its "[" line, up to the next "[" line.

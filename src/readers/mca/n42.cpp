@@ -282,7 +282,7 @@ class Reader {
         Fields& f = d.fileMeta;
         for (const XmlElement r : root_.children("Remark")) {
             f.add("remark", r.text());
-            d.remarks.push_back({"", r.text()});
+            d.remarks.add("", r.text());
         }
         if (XmlElement creator = root_.firstChild("RadInstrumentDataCreatorName"))
             f.add("creator", creator.text());
@@ -354,7 +354,7 @@ class Reader {
         for (const XmlElement level : levels)
             for (const XmlElement r : level.children("Remark")) {
                 m.add("remark", r.text());
-                sp.remarks.push_back({"", r.text()});
+                sp.remarks.add("", r.text());
             }
 
         times(sp, e, v->notices);

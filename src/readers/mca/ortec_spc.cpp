@@ -153,7 +153,7 @@ Decoded decodeOrtecSpc(const Source& src) {
     d.title = recordText(in, Header::sample);
     d.fileMeta.add("sample", d.title);
     d.fileMeta.add("detector", recordText(in, Header::detector));
-    d.remarks.push_back({"sample", d.title});
+    d.remarks.add("sample", d.title);
     sp.detector.description = d.fileMeta.text("detector");
     d.fileMeta.add("calibration", recordText(in, Header::calibrationText));
     const std::int64_t acq = recordAt(in, Header::acquisition);

@@ -457,7 +457,7 @@ Decoded decodeGalactic(const Source& src) {
     if (flags & AxisLabels) {
         const std::vector<std::string> labels = axisLabels(in, g.labels);
         m.add("X label", labels[0]).add("Y label", labels[1]).add("Z label", labels[2]);
-        if (!labels[2].empty() && g.unitCodes == 3) m.items[zUnitAt].text = labels[2];
+        if (!labels[2].empty() && g.unitCodes == 3) m.replaceText(zUnitAt, labels[2]);
         if (!labels[0].empty()) xUnit = labels[0];
         if (!labels[1].empty()) yUnit = labels[1];
     }

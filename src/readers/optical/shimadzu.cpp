@@ -81,7 +81,6 @@ Decoded decodePho(const Source& src) {
     in.getArray(PhoLayout::blocks, whole.data(), count);
     in.getArray(PhoLayout::blocks + 4LL * n, absorbance.data(), count);
     in.getArray(PhoLayout::blocks + 8LL * n, scaled.data(), count);
-    m.items.reserve(m.items.size() + 3 * count);
     v.measurements.reserve(count);
     for (std::size_t k = 0; k < count; ++k) {
         v.measurements.push_back({whole[k], absorbance[k], scaled[k]});

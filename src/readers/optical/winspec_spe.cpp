@@ -177,7 +177,7 @@ Decoded decodeWinSpecSpe(const Source& src) {
         const std::string comment = textAt(in, At::comments + 80 * i, 80);
         if (comment.empty()) continue;
         d.fileMeta.add("comment " + std::to_string(i + 1), comment);
-        d.remarks.push_back({"comment " + std::to_string(i + 1), comment});
+        d.remarks.add("comment " + std::to_string(i + 1), comment);
     }
     d.fileMeta.addInteger("last header value", in.u16(At::lastValue));
     const float exposure = in.f32(At::exposure);

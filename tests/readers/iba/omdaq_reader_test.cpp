@@ -112,7 +112,7 @@ TEST(OmdaqReader, DecodesTheHeaderAndTheCounts) {
     EXPECT_EQ(ddmmyyyy(sp.start->when) + " " + hhmmss(sp.start->when), "07-03-2011 10:15:00");
     EXPECT_EQ(sp.energyCalibration, (std::vector<double>{20.5, 2.25}));
     const Fields& f = d.fileMeta;
-    EXPECT_EQ(f.items.front().key, "header version");
+    EXPECT_EQ(f[0].key, "header version");
     EXPECT_EQ(f.number("beam energy (MeV)"), 2.5);
     EXPECT_EQ(f.number("charge per pulse (C)"), static_cast<double>(1e-12f)); // exactly as stored
     EXPECT_EQ(f.text("radiation name"), "PULS");

@@ -263,17 +263,18 @@ TEST(DicomDecoder, ElementsAreMetaUnderTheirKeywords) {
     EXPECT_TRUE(sp.y.empty());
     EXPECT_TRUE(sp.x.empty());
     std::vector<std::pair<std::string, std::string>> meta, elements;
-    for (const Field& f : sp.meta.items) meta.emplace_back(f.key, f.text);
+    for (const FieldView& f : sp.meta) meta.emplace_back(f.key, f.text);
     EXPECT_EQ(meta, (std::vector<std::pair<std::string, std::string>>{
                         {"TransferSyntaxUID", "1.2.840.10008.1.2.1"},
                         {"PatientName", "AB"},
                         {"SliceThickness", "0.5"},
                         {"(0043,1029)", "\x01\x02"}}));
     // the bytes of a binary value as they stand, shown as hex pairs
-    EXPECT_EQ(sp.meta.items[3].number, kHexPairs);
-    EXPECT_FALSE(sp.meta.items[2].number);
-    for (const Field& f : d.fileMeta.items)
-        if (f.key[0] == '(') elements.emplace_back(f.key, f.text + " " + std::to_string(*f.number));
+    EXPECT_EQ(sp.meta[3].number, kHexPairs);
+    EXPECT_FALSE(sp.meta[2].number);
+    for (const FieldView& f : d.fileMeta)
+        if (f.key[0] == '(')
+            elements.emplace_back(f.key, std::string(f.text) + " " + std::to_string(*f.number));
     EXPECT_EQ(elements,
               (std::vector<std::pair<std::string, std::string>>{{"(0002,0010)", "UI 20.000000"},
                                                                 {"(0010,0010)", "PN 2.000000"},
@@ -1151,9 +1152,9 @@ TEST(DicomReader, HighlyCompressedDeflatedDataSetsAreInflated) {
             decodeDicom(Source::memory(preamble() + metaGroup(uid) + deflated, "x.dcm"));
         EXPECT_EQ(d.fileMeta.number("inflated bytes"), static_cast<double>(dataSet.size()));
         const Fields& m = d.spectra.at(0).meta;
-        ASSERT_EQ(m.items.size(), 4u) << value.size();
-        EXPECT_EQ(m.items[2].text, value);
-        EXPECT_EQ(m.items[3].text, "ID7 ");
+        ASSERT_EQ(m.size(), 4u) << value.size();
+        EXPECT_EQ(m[2].text, value);
+        EXPECT_EQ(m[3].text, "ID7 ");
         EXPECT_FALSE(d.fileMeta.has("unreadable"));
     }
 }
@@ -1250,10 +1251,10 @@ TEST(DicomDecoder, RandomNestedDataSetsAreListedElementByElementInEverySyntax) {
         tags.push_back("(0010,0010)");
         const Decoded d = decodeDicom(Source::memory(f, "x.dcm"));
         std::vector<std::string> listed;
-        for (const Field& e : d.fileMeta.items)
-            if (!e.key.empty() && e.key[0] == '(') listed.push_back(e.key);
+        for (const FieldView& e : d.fileMeta)
+            if (!e.key.empty() && e.key[0] == '(') listed.emplace_back(e.key);
         ASSERT_EQ(listed, tags) << round;
-        EXPECT_EQ(d.spectra.at(0).meta.items.back().text, "END ") << round;
+        EXPECT_EQ(d.spectra.at(0).meta.back().text, "END ") << round;
     }
 }
 

@@ -669,9 +669,9 @@ TEST(JcampDecoder, GivesTheLabelsUnitsAndPoints) {
     EXPECT_EQ(d.format, "jdx");
     EXPECT_EQ(d.title, "benzene in CCl4");
     std::vector<std::string> keys, texts;
-    for (const Field& f : d.fileMeta.items) {
-        keys.push_back(f.key);
-        texts.push_back(f.text);
+    for (const FieldView& f : d.fileMeta) {
+        keys.emplace_back(f.key);
+        texts.emplace_back(f.text);
     }
     EXPECT_EQ(keys,
               (std::vector<std::string>{"TITLE", "JCAMP-DX", "DATE", "XUNITS", "YUNITS", "XFACTOR",

@@ -103,7 +103,7 @@ TEST(SpxReader, AnElementCalledNameIsNoSpectrumName) {
     EXPECT_EQ(convert(b, file).bytes,
               speHeading("", "17-11-2018  14:05:09", "         1") + "       4       5");
     const Decoded d = decodeSpx(Source::memory(file, "spec.spx"));
-    ASSERT_NE(d.fileMeta.find("name"), nullptr);
+    ASSERT_TRUE(d.fileMeta.find("name"));
     EXPECT_EQ(d.fileMeta.find("name")->text, "foo");
 }
 
@@ -184,7 +184,8 @@ TEST(SpxDecoder, HoldsTheFileAsItIs) {
     EXPECT_EQ(dateAndTime(sp.start->when), "17-11-2018  14:05:09");
     EXPECT_EQ(sp.energyCalibration, (std::vector<double>{-0.47361, 0.005}));
     std::vector<std::string> keys;
-    for (const Field& f : d.fileMeta.items) keys.push_back(f.key + "=" + f.text);
+    for (const FieldView& f : d.fileMeta)
+        keys.push_back(std::string(f.key) + "=" + std::string(f.text));
     EXPECT_EQ(keys, (std::vector<std::string>{
                         "name=Ni K", "real time=30500.4", "live time=29999", "date=17.11.2018",
                         "time=14:05:09", "channel count=3", "RealTime=30500.4", "LifeTime=29999",

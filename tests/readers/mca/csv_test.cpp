@@ -117,11 +117,11 @@ TEST(CsvDecoder, OneSpectrumPerFieldOfTheRecordWithItsTexts) {
     EXPECT_TRUE(std::isnan(second.y[1])); // a quoted number is a text
     EXPECT_TRUE(std::isnan(second.y[2])); // beyond a double
     ASSERT_EQ(second.meta.size(), 2u);
-    EXPECT_EQ(second.meta.items[0].key, "2");
-    EXPECT_EQ(second.meta.items[0].text, "7");
-    EXPECT_EQ(second.meta.items[1].text, "1e999");
-    EXPECT_EQ(d.spectra[2].meta.items[0].text, "abc");
-    EXPECT_EQ(d.spectra[2].meta.items[1].text, ""); // the empty field before a line end
+    EXPECT_EQ(second.meta[0].key, "2");
+    EXPECT_EQ(second.meta[0].text, "7");
+    EXPECT_EQ(second.meta[1].text, "1e999");
+    EXPECT_EQ(d.spectra[2].meta[0].text, "abc");
+    EXPECT_EQ(d.spectra[2].meta[1].text, ""); // the empty field before a line end
     EXPECT_EQ(d.spectra[2].y[1], -3);
 }
 

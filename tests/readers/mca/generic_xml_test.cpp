@@ -75,7 +75,8 @@ TEST(GenericXmlDecoder, PointsAsNumbersAndAsTheirTexts) {
     EXPECT_TRUE(std::isnan(sp.x[1]));
     EXPECT_EQ(sp.y, (std::vector<double>{2500, -21}));
     std::vector<std::string> texts;
-    for (const Field& f : sp.meta.items) texts.push_back(f.key + "=" + f.text);
+    for (const FieldView& f : sp.meta)
+        texts.push_back(std::string(f.key) + "=" + std::string(f.text));
     EXPECT_EQ(texts, (std::vector<std::string>{"x=1.5", "y=2.5E3", "x=abc", "y=-21"}));
 }
 

@@ -37,7 +37,8 @@ TEST(SpeDecoder, HoldsCountsTimesStartCalibrationAndEverySection) {
     // the terms of $MCA_CAL, with the quadratic one $ENER_FIT lacks
     EXPECT_EQ(sp.energyCalibration, (std::vector<double>{-3.5087e-2, 1.828039e-1, -6.86613e-10}));
     std::vector<std::string> fields;
-    for (const Field& f : d.fileMeta.items) fields.push_back(f.key + "=" + f.text);
+    for (const FieldView& f : d.fileMeta)
+        fields.push_back(std::string(f.key) + "=" + std::string(f.text));
     EXPECT_EQ(fields,
               (std::vector<std::string>{"SPEC_ID=Pottery 1110C", "SPEC_REM=DET# 1\nAP# GammaVision",
                                         "DATE_MEA=04/25/2017 12:54:27", "MEAS_TIM=16543.25 16557",

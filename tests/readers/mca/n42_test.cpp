@@ -326,7 +326,7 @@ TEST(N42Reader, ASpectrumWithoutValuesIsLeftOutWithANotice) {
     ASSERT_EQ(d.spectra.size(), 1u);
     EXPECT_EQ(d.spectra[0].name, "T");
     EXPECT_EQ(d.fileMeta.text("notice"), "Spectrum 1 holds no values: it is left out");
-    EXPECT_EQ(d.fileMeta.items.back().text, "Spectrum 3 holds no values: it is left out");
+    EXPECT_EQ(d.fileMeta.back().text, "Spectrum 3 holds no values: it is left out");
 }
 
 TEST(N42Reader, XmlFilesGoToN42OnlyWhenTheirRootIsN42s) {

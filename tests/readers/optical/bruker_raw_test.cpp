@@ -408,7 +408,8 @@ TEST(BrukerRaw, DecoderGivesEachRangeWithItsAxisAndFields) {
     EXPECT_EQ(first.y, (std::vector<double>{187, 183.5, -2}));
     EXPECT_EQ(first.x, (std::vector<double>{10, 10 + 0.02, 10 + 2 * 0.02}));
     std::vector<std::string> fields;
-    for (const Field& f : first.meta.items) fields.push_back(f.key + "=" + f.text);
+    for (const FieldView& f : first.meta)
+        fields.push_back(std::string(f.key) + "=" + std::string(f.text));
     EXPECT_EQ(fields, (std::vector<std::string>{"steps=3", "start angle=10", "step width=0.02",
                                                 "range header length=304",
                                                 "supplementary header length=40", "data at=1056"}));

@@ -88,7 +88,7 @@ TEST(PanalyticalRd, DecoderGivesTheHeaderFieldsAndTheStoredValuesOnTheirAngles) 
     const Decoded d = decodeRd(Source::memory(rdFile({100, 50, -3}) + "\x05", "m.rd"));
     EXPECT_EQ(d.format, "rd");
     std::vector<std::string> keys;
-    for (const Field& f : d.fileMeta.items) keys.push_back(f.key);
+    for (const FieldView& f : d.fileMeta) keys.emplace_back(f.key);
     EXPECT_EQ(keys,
               (std::vector<std::string>{"file length", "kAlpha1", "kAlpha2", "kAlpha2/kAlpha1",
                                         "2theta step", "start 2theta", "stop 2theta"}));

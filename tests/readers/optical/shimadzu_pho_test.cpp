@@ -127,7 +127,8 @@ TEST(ShimadzuPho, DecoderGivesOneSpectrumWithoutValuesAndTheMeasurementsInItsFie
     EXPECT_EQ(sp.start->when.minute, 5);
     EXPECT_EQ(sp.start->when.second, 9);
     std::vector<std::string> keys;
-    for (const Field& f : sp.meta.items) keys.push_back(f.key + "=" + f.text);
+    for (const FieldView& f : sp.meta)
+        keys.push_back(std::string(f.key) + "=" + std::string(f.text));
     EXPECT_EQ(keys,
               (std::vector<std::string>{"year=2009", "month=3", "day=7", "hour=14", "minute=5",
                                         "second=9", "second fraction=0", "measurements=2",

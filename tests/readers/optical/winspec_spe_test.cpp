@@ -74,7 +74,7 @@ TEST(WinSpecSpeReader, DecodesEachDataTypeAndTheCalibration) {
     EXPECT_EQ(d.fileMeta.text("date"), "18Dec2026");
     EXPECT_EQ(d.fileMeta.text("comment 1"), "lamp");
     ASSERT_EQ(d.remarks.size(), 1u); // the comments the file leaves blank are none
-    EXPECT_EQ(d.remarks[0].what, "comment 1");
+    EXPECT_EQ(d.remarks[0].key, "comment 1");
     EXPECT_EQ(d.remarks[0].text, "lamp");
     EXPECT_EQ(d.fileMeta.number("frames"), 1); // 0 in old headers
     EXPECT_TRUE(d.spectra[0].x.empty());       // no calibration: the pixel numbers
