@@ -154,7 +154,7 @@ void forgetUnfinished(int& slot) {
 // Removes a temporary file where it is now, and forgets it.
 void removeUnfinished(const std::string& path, int& slot) {
     const FileStep step;
-    removeTemporary(path.c_str(), slot < 0 ? -1 : unfinished[slot].folder.load());
+    discardTemporary(path.c_str(), slot < 0 ? -1 : unfinished[slot].folder.load());
     forgetUnfinished(slot);
 }
 

@@ -104,6 +104,11 @@ FileProblem createTemporaryBeside(const std::string& target, int mode, Temporary
 // Removes the temporary file at `path` that was made in `folder` (-1: found by its path alone)
 // where that folder is now; also from a signal handler. The folder stays held.
 void removeTemporary(const char* path, int folder);
+// The same outside a signal handler, for a conversion that stops or fails: the name goes at
+// once, and where the system can, the blocks of a large file are freed on a thread of its own
+// (freeing gigabytes takes the system a good part of a second, which a caller that asked to
+// stop should not wait for).
+void discardTemporary(const char* path, int folder);
 // Lets go of the folder of a temporary file that is gone or has taken its name.
 void releaseFolder(int folder);
 // A file of no name in the folder of an output's final name, where the system and the file

@@ -13,6 +13,7 @@
 #include <sched.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <thread>
 #include <time.h>
 #include <unistd.h>
 
@@ -370,6 +371,28 @@ void removeTemporary(const char* path, int folder) {
     }
     const char* const slash = std::strrchr(path, '/');
     ::unlinkat(fd, slash ? slash + 1 : path, 0);
+}
+
+void discardTemporary(const char* path, int folder) {
+    // held open while its name goes, the file's blocks are freed when it is closed
+    constexpr off_t kFreedApart = off_t{16} << 20;
+    const int held = folder >= 0 && folder < kHeldFolders ? heldFolders[folder].fd.load() : -1;
+    const char* const slash = std::strrchr(path, '/');
+    const int at = held >= 0 ? held : AT_FDCWD;
+    const char* const name = held >= 0 && slash ? slash + 1 : path;
+    const int fd = ::openat(at, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat st;
+    if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= kFreedApart) {
+        ::unlinkat(at, name, 0);
+        try {
+            std::thread([fd] { ::close(fd); }).detach();
+        } catch (...) { // no thread to be had: freed here
+            ::close(fd);
+        }
+        return;
+    }
+    if (fd >= 0) ::close(fd);
+    removeTemporary(path, folder);
 }
 
 FileProblem createTemporaryBeside(const std::string& target, int mode, TemporaryFile& out) {

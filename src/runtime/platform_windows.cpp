@@ -364,6 +364,10 @@ void removeTemporary(const char* path, int folder) {
     DeleteFileW(wide(path).c_str()); // where the folder was not held, or was not renamed
 }
 
+void discardTemporary(const char* path, int folder) {
+    removeTemporary(path, folder);
+}
+
 FileProblem createTemporaryBeside(const std::string& target, int, TemporaryFile& out) {
     // a hidden name that no pattern of the file panel lists (the attribute "hidden" would go
     // with the file to its final name); the file name is cut so that the temporary name stays

@@ -104,6 +104,27 @@ TEST(Paths, NamesWithAnyUnicodeCharacterOpen) {
     EXPECT_EQ(entries, 1u);
 }
 
+// A temporary file discarded by a conversion that stops: its name goes at once, whatever its
+// size (a large one is freed apart), and a link at the name goes without what it points to.
+TEST(Platform, DiscardedTemporariesLeaveNoName) {
+    test::TempDir dir;
+    const std::string small = dir.file(".a.odf.1"), large = dir.file(".b.odf.2");
+    test::writeBytes(small, "bytes");
+    test::writeBytes(large, "");
+    std::filesystem::resize_file(filePath(large), std::uintmax_t{64} << 20); // sparse
+    const std::string kept = dir.file("kept.odf"), link = dir.file(".c.odf.3");
+    test::writeBytes(kept, "kept");
+    std::error_code ec;
+    std::filesystem::create_symlink(filePath(kept), filePath(link), ec);
+    for (const std::string& path : {small, large, link}) {
+        if (path == link && ec) continue; // no links here
+        discardTemporary(path.c_str(), -1);
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(filePath(path))))
+            << path;
+    }
+    EXPECT_EQ(test::readBytes(kept), "kept");
+}
+
 TEST(Platform, ReplaceFileAndWhatANameIs) {
     test::TempDir dir;
     const std::string target = dir.file("a.odf"), temporary = dir.file("a.odf.tmp");
