@@ -33,11 +33,10 @@ struct JcampTable : FormatValues {
     // "0@abscissa". None where the table's variables are of no known list.
     std::optional<std::string> dataLines;
     bool pairs = false; // a table of (X,Y) pairs: each abscissa is listed before its ordinate
-    struct Comment {
-        std::size_t beforeLine; // the data lines noted before it
-        std::string text;       // the line up to its "$$"
-    };
-    std::vector<Comment> comments;
+    // The lines cut at a "$$" comment, held once: they are the spectrum's "$$" fields, from
+    // field `commentsFrom` of its meta on, each the line up to its "$$" with the number of data
+    // lines noted before it.
+    std::size_t commentsFrom = 0, commentCount = 0;
     std::vector<std::string> notices;        // how the table was read, in the order found
     std::optional<std::int64_t> pointsFound; // more points than NPOINTS
     std::optional<std::string> rejected;     // the message of a table the format turns away

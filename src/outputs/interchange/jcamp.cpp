@@ -185,11 +185,17 @@ void writeDataLines(TextWriter& hdr, const Spectrum& sp, char sep, TwoColumn& od
     const JcampTable& v = sp.formatValues<JcampTable>();
     const std::string& lines = *v.dataLines;
     const bool pairs = v.pairs;
-    const std::vector<JcampTable::Comment>& comments = v.comments;
-    std::size_t nextComment = 0;
+    // the comments, in the order read: the spectrum's "$$" fields from where the decoder noted
+    Fields::iterator comment = sp.meta.begin();
+    for (std::size_t k = 0; k < v.commentsFrom && comment != sp.meta.end(); ++k) ++comment;
+    std::size_t commentsLeft = v.commentCount;
     auto commentsOf = [&](std::size_t index) {
-        while (nextComment < comments.size() && comments[nextComment].beforeLine <= index)
-            hdr.line(comments[nextComment++].text);
+        for (; commentsLeft > 0 && comment != sp.meta.end(); ++comment, --commentsLeft) {
+            if (comment->key != "$$" || !comment->number)
+                throw Failure(err::InvalidCall, "no comment where the decoder noted one");
+            if (*comment->number > static_cast<double>(index)) return;
+            hdr.line(comment->text);
+        }
     };
     std::size_t first = 0, index = 0;
     const char* p = lines.data();

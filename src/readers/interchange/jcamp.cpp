@@ -418,7 +418,8 @@ bool cutComment(std::string& line, Spectrum& sp, std::size_t noted) {
     const std::size_t comment = line.find("$$");
     if (comment == std::string::npos) return false;
     line.resize(comment);
-    tableValues(sp).comments.push_back({noted, line});
+    JcampTable& v = tableValues(sp);
+    if (v.commentCount++ == 0) v.commentsFrom = sp.meta.size();
     sp.meta.add(Field{"$$", line, static_cast<double>(noted)});
     return trimBlanks(line).empty();
 }
@@ -463,7 +464,8 @@ void readPairs(TextReader& in, const Header& h, Spectrum& sp, long& lineCount) {
     }
     v.pairs = true;
     v.dataLines = lines;
-    sp.meta.add("pairs", std::string("XY")).add("data lines", lines);
+    sp.meta.add("pairs", std::string("XY"))
+        .add(Field{"data lines", std::move(lines), std::nullopt});
     finish(sp, pts);
 }
 
@@ -639,7 +641,7 @@ void readTable(TextReader& in, Header h, Table table, const std::string& dataLin
         sp.meta.addInteger("points found", pts.filled);
     }
     v.dataLines = lines;
-    sp.meta.add("data lines", lines);
+    sp.meta.add(Field{"data lines", std::move(lines), std::nullopt});
     finish(sp, pts);
 }
 
