@@ -30,8 +30,9 @@ struct JcampTable : FormatValues {
     std::string dataLabelLine;
 
     // How many ordinates each data line stored, parted by blanks; a line that stored none as
-    // "0@abscissa". None where the table's variables are of no known list.
-    std::optional<std::string> dataLines;
+    // "0@abscissa": held once, as the text of the spectrum's meta field `dataLinesAt` ("data
+    // lines"). None where the table's variables are of no known list.
+    std::optional<std::size_t> dataLinesAt;
     bool pairs = false; // a table of (X,Y) pairs: each abscissa is listed before its ordinate
     // The lines cut at a "$$" comment, held once: they are the spectrum's "$$" fields, from
     // field `commentsFrom` of its meta on, each the line up to its "$$" with the number of data

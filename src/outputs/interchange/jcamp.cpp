@@ -183,7 +183,10 @@ void writeListing(TextWriter& hdr, const Spectrum& sp, double x, std::size_t fir
 // its abscissa; the lines cut at a comment go before the listing of their data line.
 void writeDataLines(TextWriter& hdr, const Spectrum& sp, char sep, TwoColumn& odf) {
     const JcampTable& v = sp.formatValues<JcampTable>();
-    const std::string& lines = *v.dataLines;
+    const FieldView noted = sp.meta[*v.dataLinesAt];
+    if (noted.key != "data lines")
+        throw Failure(err::InvalidCall, "no data lines where the decoder noted them");
+    const std::string_view lines = noted.text;
     const bool pairs = v.pairs;
     // the comments, in the order read: the spectrum's "$$" fields from where the decoder noted
     Fields::iterator comment = sp.meta.begin();
@@ -217,7 +220,7 @@ void writeDataLines(TextWriter& hdr, const Spectrum& sp, char sep, TwoColumn& od
 bool converts(const std::vector<const Spectrum*>& group) {
     return std::ranges::all_of(group, [](const Spectrum* sp) {
         const JcampTable& v = sp->formatValues<JcampTable>();
-        return v.dataLines && !v.rejected;
+        return v.dataLinesAt && !v.rejected;
     });
 }
 
@@ -243,7 +246,7 @@ bool writeHeader(Session& s, const std::string& path, const std::vector<const Sp
         hdr.line("##Data points: " + std::to_string(v.nPoints) + "; data found at line " +
                  std::to_string(v.dataLineNumber));
         hdr.line(v.dataLabelLine);
-        if (!v.dataLines) { // another variable list
+        if (!v.dataLinesAt) { // another variable list
             s.message(v.dataLabelLine, Icon::Information);
             s.reject(rejectionOf(v), Icon::Critical);
             hdr.close();

@@ -463,9 +463,9 @@ void readPairs(TextReader& in, const Header& h, Spectrum& sp, long& lineCount) {
         sp.meta.addInteger("points found", pts.filled);
     }
     v.pairs = true;
-    v.dataLines = lines;
-    sp.meta.add("pairs", std::string("XY"))
-        .add(Field{"data lines", std::move(lines), std::nullopt});
+    sp.meta.add("pairs", std::string("XY"));
+    v.dataLinesAt = sp.meta.size();
+    sp.meta.add(Field{"data lines", std::move(lines), std::nullopt});
     finish(sp, pts);
 }
 
@@ -588,8 +588,8 @@ void readTable(TextReader& in, Header h, Table table, const std::string& dataLin
             const std::string text = tokenise(std::move(line));
             const Form form = chooseForm(text);
             if (form == Form::Unknown) {
-                v.dataLines = lines;
-                sp.meta.add("data lines", lines);
+                v.dataLinesAt = sp.meta.size();
+                sp.meta.add(Field{"data lines", std::move(lines), std::nullopt});
                 reject(sp, "W#1: not AFFN or ASDF: unkonwn coding scheme. No further processing!");
                 finish(sp, pts);
                 return;
@@ -640,7 +640,7 @@ void readTable(TextReader& in, Header h, Table table, const std::string& dataLin
         v.pointsFound = static_cast<std::int64_t>(pts.filled);
         sp.meta.addInteger("points found", pts.filled);
     }
-    v.dataLines = lines;
+    v.dataLinesAt = sp.meta.size();
     sp.meta.add(Field{"data lines", std::move(lines), std::nullopt});
     finish(sp, pts);
 }
