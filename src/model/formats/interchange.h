@@ -35,9 +35,13 @@ struct JcampTable : FormatValues {
     std::optional<std::size_t> dataLinesAt;
     bool pairs = false; // a table of (X,Y) pairs: each abscissa is listed before its ordinate
     // The lines cut at a "$$" comment, held once: they are the spectrum's "$$" fields, from
-    // field `commentsFrom` of its meta on, each the line up to its "$$" with the number of data
-    // lines noted before it.
+    // field `commentsFrom` of its meta on, each the line up to its "$$". Where each stands: for
+    // each, the data lines noted since the one before (the first: since the table began), as
+    // varints of 7 bits a byte, lowest first; `lastCommentAt` the data lines noted before the
+    // last.
     std::size_t commentsFrom = 0, commentCount = 0;
+    std::string commentSteps;
+    std::size_t lastCommentAt = 0;
     std::vector<std::string> notices;        // how the table was read, in the order found
     std::optional<std::int64_t> pointsFound; // more points than NPOINTS
     std::optional<std::string> rejected;     // the message of a table the format turns away

@@ -191,13 +191,27 @@ void writeDataLines(TextWriter& hdr, const Spectrum& sp, char sep, TwoColumn& od
     // the comments, in the order read: the spectrum's "$$" fields from where the decoder noted
     Fields::iterator comment = sp.meta.begin();
     for (std::size_t k = 0; k < v.commentsFrom && comment != sp.meta.end(); ++k) ++comment;
-    std::size_t commentsLeft = v.commentCount;
+    std::size_t commentsLeft = v.commentCount, commentAt = 0;
+    const char* step = v.commentSteps.data();
+    const char* const stepsEnd = step + v.commentSteps.size();
+    bool stepRead = false;
     auto commentsOf = [&](std::size_t index) {
         for (; commentsLeft > 0 && comment != sp.meta.end(); ++comment, --commentsLeft) {
-            if (comment->key != "$$" || !comment->number)
+            if (!stepRead) {
+                std::size_t n = 0;
+                for (unsigned shift = 0; step < stepsEnd; shift += 7) {
+                    const auto b = static_cast<unsigned char>(*step++);
+                    n |= static_cast<std::size_t>(b & 0x7F) << shift;
+                    if (b < 0x80) break;
+                }
+                commentAt += n;
+                stepRead = true;
+            }
+            if (comment->key != "$$")
                 throw Failure(err::InvalidCall, "no comment where the decoder noted one");
-            if (*comment->number > static_cast<double>(index)) return;
+            if (commentAt > index) return;
             hdr.line(comment->text);
+            stepRead = false;
         }
     };
     std::size_t first = 0, index = 0;

@@ -420,7 +420,15 @@ bool cutComment(std::string& line, Spectrum& sp, std::size_t noted) {
     line.resize(comment);
     JcampTable& v = tableValues(sp);
     if (v.commentCount++ == 0) v.commentsFrom = sp.meta.size();
-    sp.meta.add(Field{"$$", line, static_cast<double>(noted)});
+    for (std::size_t step = noted - v.lastCommentAt;; step >>= 7) {
+        if (step < 0x80) {
+            v.commentSteps += static_cast<char>(step);
+            break;
+        }
+        v.commentSteps += static_cast<char>(0x80 | (step & 0x7F));
+    }
+    v.lastCommentAt = noted;
+    sp.meta.add("$$", line);
     return trimBlanks(line).empty();
 }
 
