@@ -355,13 +355,14 @@ std::optional<FieldView> findLabel(const Fields& labels, std::string_view key) {
     return std::nullopt;
 }
 
-// The first label of a key among labels that only grow (the file's, page after page): each
-// label is looked at once, however many pages ask.
-class FirstLabel {
+// The first (or the last) label of a key among labels that only grow (the file's, page after
+// page): each label is looked at once, however many pages ask.
+class LabelAmong {
   public:
-    explicit FirstLabel(std::string_view key) : key_(key) {}
+    enum Which { First, Last };
+    LabelAmong(std::string_view key, Which which) : key_(key), last_(which == Last) {}
     std::optional<FieldView> in(const Fields& labels) {
-        for (; !found_ && searched_ < labels.size(); ++searched_)
+        for (; (last_ || !found_) && searched_ < labels.size(); ++searched_)
             if (labelIs(labels[searched_].key, key_)) found_ = searched_;
         if (found_) return labels[*found_];
         return std::nullopt;
@@ -369,23 +370,7 @@ class FirstLabel {
 
   private:
     std::string_view key_;
-    std::size_t searched_ = 0;
-    std::optional<std::size_t> found_;
-};
-
-// The last label of a key among labels that only grow: each label is looked at once.
-class LastLabel {
-  public:
-    explicit LastLabel(std::string_view key) : key_(key) {}
-    std::optional<FieldView> in(const Fields& labels) {
-        for (; searched_ < labels.size(); ++searched_)
-            if (labelIs(labels[searched_].key, key_)) found_ = searched_;
-        if (found_) return labels[*found_];
-        return std::nullopt;
-    }
-
-  private:
-    std::string_view key_;
+    bool last_;
     std::size_t searched_ = 0;
     std::optional<std::size_t> found_;
 };
@@ -657,9 +642,11 @@ void readTable(TextReader& in, Header h, Table table, const std::string& dataLin
 // page: the first of each of the variables' labels and of the names, and the page's own label,
 // the last one read. Each label is looked at once, however many pages the file holds.
 struct PageLabels {
-    FirstLabel symbol{"SYMBOL"}, factor{"FACTOR"}, first{"FIRST"}, last{"LAST"}, varDim{"VARDIM"},
-        units{"UNITS"}, title{"TITLE"}, xUnits{"XUNITS"}, yUnits{"YUNITS"};
-    LastLabel page{"PAGE"};
+    using L = LabelAmong;
+    L symbol{"SYMBOL", L::First}, factor{"FACTOR", L::First}, first{"FIRST", L::First},
+        last{"LAST", L::First}, varDim{"VARDIM", L::First}, units{"UNITS", L::First},
+        title{"TITLE", L::First}, xUnits{"XUNITS", L::First}, yUnits{"YUNITS", L::First},
+        page{"PAGE", L::Last};
 };
 
 // The values of an NTUPLES label, one a variable, parted by commas.
@@ -692,7 +679,7 @@ Header pageHeader(const Fields& labels, PageLabels& find, const std::string& dat
         return symbols.size();
     };
     const std::size_t xi = index(xs), yi = index(ys);
-    auto value = [&](FirstLabel& key, std::size_t k, bool& given) {
+    auto value = [&](LabelAmong& key, std::size_t k, bool& given) {
         const std::vector<std::string> c = columns(key.in(labels));
         given = k < c.size() && !c[k].empty();
         return given ? leadingNumber(c[k]) : 0.0;
