@@ -1,8 +1,9 @@
 // Trelvo's measured speed: number texts, each reader on a large fixture (and on one ten times
-// smaller, for linearity), files that repeat a field name 100,000 times, the peak memory of
-// trelvo-convert (and of --info on files of millions of fields), a batch of 1000 CNF files
-// through trelvo-convert against the floor of plain buffered I/O, and how soon a decoding or a
-// conversion stops when its caller asks, and the instructions a JCAMP-DX point costs.
+// smaller, for linearity), files that repeat a field name 100,000 times, NTUPLES blocks of many
+// pages, the peak memory of trelvo-convert (and of --info on files of millions of fields or of
+// commented data lines), a batch of 1000 CNF files through trelvo-convert against the floor of
+// plain buffered I/O, and how soon a decoding or a conversion stops when its caller asks, and
+// the instructions a JCAMP-DX point costs.
 #include "app/convert.h"
 #include "app/decode.h"
 #include "app/driver.h"
@@ -141,6 +142,30 @@ std::string manyCommentsJcamp(std::size_t lines) {
     return text.insert(table, comments);
 }
 
+// A table of `lines` data lines of one point each, each with a "$$" comment.
+std::string commentedLinesJcamp(std::size_t lines) {
+    std::string text = "##TITLE=commented lines\n##JCAMP-DX=4.24\n##XUNITS=1/CM\n"
+                       "##YUNITS=ABSORBANCE\n##XFACTOR=1\n##YFACTOR=1\n##FIRSTX=0\n##LASTX=" +
+                       std::to_string(lines - 1) + "\n##NPOINTS=" + std::to_string(lines) +
+                       "\n##XYDATA=(X++(Y..Y))\n";
+    text.reserve(text.size() + lines * 15 + 16);
+    for (std::size_t k = 0; k < lines; ++k)
+        text += std::to_string(k) + " " + std::to_string(k % 100) + "$$ c" +
+                std::to_string(k % 10) + "\n";
+    return text + "##END=\n";
+}
+
+// An NTUPLES block of `pages` pages of four points, each with labels of its own.
+std::string manyPagesJcamp(std::size_t pages) {
+    std::string text = "##TITLE=many pages\n##JCAMP-DX=5.01\n##DATA CLASS=NTUPLES\n"
+                       "##NTUPLES=NMR SPECTRUM\n##VAR_NAME=FREQUENCY,SPECTRUM/REAL\n"
+                       "##SYMBOL=X,R\n##VAR_DIM=4,4\n##FIRST=0,1\n##LAST=3,4\n";
+    for (std::size_t k = 1; k <= pages; ++k)
+        text += "##PAGE=N=" + std::to_string(k) + "\n##$SCAN=" + std::to_string(k) +
+                "\n##DATA TABLE=(X++(R..R)),XYDATA\n0 1 2 3 4\n";
+    return text + "##END NTUPLES=NMR SPECTRUM\n##END=\n";
+}
+
 std::string manyRemarksSpe(std::size_t remarks) {
     std::string text = "$SPEC_ID:\r\nremarks\r\n";
     for (std::size_t k = 0; k < remarks; ++k) text += "$SPEC_REM:\r\nremark\r\n";
@@ -161,6 +186,15 @@ void BM_RepeatedLabels(benchmark::State& state) {
     state.SetLabel(spe ? "IAEA SPE, 100,000 $SPEC_REM:" : "JCAMP-DX, 100,000 ##$A=");
 }
 BENCHMARK(BM_RepeatedLabels)->ArgName("spe")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+
+// The model of an NTUPLES block of many pages, each with labels of its own (once quadratic:
+// each page searched all the labels read before it).
+void BM_ManyPages(benchmark::State& state) {
+    const std::string bytes = manyPagesJcamp(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(decodeFile(Source::memory(bytes, "pages.jdx")));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ManyPages)->ArgName("pages")->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // One conversion of a fixture, as "Go" does it; false when a failure or rejection was reported.
 bool convert(const bench::Fixture& f, const fs::path& input) {
@@ -516,27 +550,27 @@ bool repeatedLabelsInfo() {
     return ok;
 }
 
-// The peak memory of a conversion and of --info of JCAMP-DX files of millions of labels:
-// the model of the fields, not the outputs, is what grows.
+// The peak memory of a conversion and of --info of JCAMP-DX files of millions of labels, and
+// of millions of data lines each with a "$$" comment: the model of the fields, not the
+// outputs, is what grows.
 bool manyLabelsMemory() {
     std::printf("\npeak memory on JCAMP-DX files of many labels (targets: twice the input plus "
                 "16 MiB converted, plus 64 MiB for --info):\n");
     const fs::path dir = workDir() / "labels";
     const struct {
         const char* what;
-        std::size_t labels, width;
-        bool comments;
-    } inputs[] = {{"1.25 M ##$A=1", 1250000, 6, false},
-                  {"12.5 M ##$A=1", 12500000, 6, false},
-                  {"3 M labels of 100 characters", 3000000, 100, false},
-                  {"100 MiB of ##= comments", 1476880, 71, true}};
+        std::function<std::string()> make;
+    } inputs[] = {{"1.25 M ##$A=1", [] { return manyLabelsJcamp(1250000); }},
+                  {"12.5 M ##$A=1", [] { return manyLabelsJcamp(12500000); }},
+                  {"3 M labels of 100 characters", [] { return manyLabelsJcamp(3000000, 100); }},
+                  {"100 MiB of ##= comments", [] { return manyCommentsJcamp(1476880); }},
+                  {"2 M data lines with $$", [] { return commentedLinesJcamp(2000000); }}};
     bool ok = true;
     for (const auto& in : inputs) {
         fs::remove_all(dir);
         fs::create_directories(dir / "out");
         const fs::path input = dir / "labels.jdx";
-        writeFile(input, in.comments ? manyCommentsJcamp(in.labels)
-                                     : manyLabelsJcamp(in.labels, in.width));
+        writeFile(input, in.make());
         const double inMiB = static_cast<double>(fs::file_size(input)) / (1 << 20);
         for (const bool info : {false, true}) {
             std::vector<std::string> args{TRELVO_CONVERT};
@@ -761,6 +795,12 @@ int main(int argc, char** argv) {
         if (collector.seconds.count(big) && collector.seconds.count(small))
             ok &= report(big.substr(10).c_str(), collector.seconds[big] / collector.seconds[small],
                          "x", 12.0, true);
+    if (collector.seconds.count("BM_ManyPages/pages:100000") &&
+        collector.seconds.count("BM_ManyPages/pages:10000"))
+        ok &= report("JCAMP-DX NTUPLES, 100,000 pages / 10,000",
+                     collector.seconds["BM_ManyPages/pages:100000"] /
+                         collector.seconds["BM_ManyPages/pages:10000"],
+                     "x", 12.0, true);
 
     std::printf("\npeak memory of trelvo-convert (target: twice the input plus 16 MiB):\n");
     for (const bench::Fixture& f : bench::fixtures()) {

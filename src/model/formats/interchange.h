@@ -30,14 +30,18 @@ struct JcampTable : FormatValues {
     std::string dataLabelLine;
 
     // How many ordinates each data line stored, parted by blanks; a line that stored none as
-    // "0@abscissa". None where the table's variables are of no known list.
-    std::optional<std::string> dataLines;
+    // "0@abscissa": held once, as the text of the spectrum's meta field `dataLinesAt` ("data
+    // lines"). None where the table's variables are of no known list.
+    std::optional<std::size_t> dataLinesAt;
     bool pairs = false; // a table of (X,Y) pairs: each abscissa is listed before its ordinate
-    struct Comment {
-        std::size_t beforeLine; // the data lines noted before it
-        std::string text;       // the line up to its "$$"
-    };
-    std::vector<Comment> comments;
+    // The lines cut at a "$$" comment, held once: they are the spectrum's "$$" fields, from
+    // field `commentsFrom` of its meta on, each the line up to its "$$". Where each stands: for
+    // each, the data lines noted since the one before (the first: since the table began), as
+    // varints of 7 bits a byte, lowest first; `lastCommentAt` the data lines noted before the
+    // last.
+    std::size_t commentsFrom = 0, commentCount = 0;
+    std::string commentSteps;
+    std::size_t lastCommentAt = 0;
     std::vector<std::string> notices;        // how the table was read, in the order found
     std::optional<std::int64_t> pointsFound; // more points than NPOINTS
     std::optional<std::string> rejected;     // the message of a table the format turns away

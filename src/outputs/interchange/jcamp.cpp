@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -54,57 +55,89 @@ std::size_t shortOf(const KeptText& t, char sep, char* out) {
     return shortFromPadded(t.text, t.length, sep, out);
 }
 
-// The regional texts the header listing wrote, kept to write the two-column file from: an
-// ordinate's and an abscissa's short text is the same text with "." for the separator, no zero
-// before it, and a blank before a value that is not negative.
-class ListedTexts {
+// The two-column file of a table, written point by point as its header listing goes, from the
+// regional texts the listing writes: an ordinate's and an abscissa's short text is the same
+// text with "." for the separator, no zero before it, and a blank before a value that is not
+// negative. The points the listing does not reach are written with texts of their own.
+class TwoColumn {
   public:
-    struct Abscissa {
-        std::size_t k;
-        KeptText text;
-    };
-    // The regional texts of the ordinates y, all made before the listing copies them from here
-    // (a text read back just after it was written waits for the writes to settle); a value
-    // equal to the one before takes its text.
-    ListedTexts(const std::vector<double>& y, char sep)
-        : sep_(sep), keeps_(sep == '.' || sep == ','), size_(y.size()),
-          texts_(new KeptText[size_]) {
-        for (std::size_t k = 0; k < size_; ++k) {
-            KeptText& t = texts_[k];
-            if (k > 0 && texts_[k - 1].holds(y[k]))
-                t = texts_[k - 1];
-            else
-                t.made(y[k], formatNumber(t.text, y[k], Precision::Double, sep_, true, false));
-        }
+    TwoColumn(const std::string& path, const Spectrum& sp, char sep) : TwoColumn(sp, sep) {
+        odf_.emplace(path, TextWriter::Mode::Create, sep);
     }
+    // None: the listing's texts alone, for a table that writes no two-column file.
+    TwoColumn(const Spectrum& sp, char sep)
+        : xs_(sp.x), ys_(sp.y), n_(sp.size()), sep_(sep), keeps_(sep == '.' || sep == ',') {}
 
     // The regional text of ordinate k (of value y) into `out` (room for kNumberTextMax
-    // characters).
-    std::size_t ordinate(std::size_t k, double y, char* out) const {
-        if (k >= size_ || !texts_[k].holds(y))
-            return formatNumber(out, y, Precision::Double, sep_, true, false);
-        std::memcpy(out, texts_[k].text, kKept);
-        return texts_[k].length;
+    // characters); returns its length. A value equal to the one before takes its text.
+    std::size_t ordinate(std::size_t k, double y, char* out) {
+        if (!last_.holds(y)) {
+            const std::size_t n = formatNumber(out, y, Precision::Double, sep_, true, false);
+            last_.keep(y, out, n);
+            if (last_.length == 0) {
+                point(k, y, nullptr);
+                return n;
+            }
+        } else {
+            std::memcpy(out, last_.text, kKept);
+        }
+        point(k, y, &last_);
+        return last_.length;
     }
-    // An abscissa's regional text, kept as that of point k (listed in the order of the points).
+    // An abscissa's regional text, that of point k: the point's own when k is written next.
     void abscissa(std::size_t k, double x, const char* text, std::size_t n) {
         if (!keeps_) return;
-        Abscissa& a = abscissas_.emplace_back();
-        a.k = k;
-        a.text.keep(x, text, n);
+        abscissaOf_ = k;
+        abscissa_.keep(x, text, n);
+    }
+    void close() {
+        if (!odf_) return;
+        while (written_ < n_) point(written_, at(ys_, written_), nullptr);
+        odf_->close();
     }
 
-    char separator() const { return sep_; }
-    // The texts the two-column file takes: none for a separator other than "." and ",".
-    std::span<const KeptText> ordinates() const { return {texts_.get(), keeps_ ? size_ : 0}; }
-    std::span<const Abscissa> abscissas() const { return abscissas_; }
-
   private:
+    // The point k of the NPOINTS written; 0 where no data line filled it.
+    static double at(std::span<const double> v, std::size_t k) { return k < v.size() ? v[k] : 0.0; }
+    // Point k, its ordinate y of the listed regional text `listed` (none: a text of its own);
+    // the points before it the listing passed by first.
+    void point(std::size_t k, double y, const KeptText* listed) {
+        if (!odf_ || k < written_ || k >= n_) return;
+        while (written_ < k) point(written_, at(ys_, written_), nullptr);
+        char* const line = odf_->reserve(kOrdinateColumn + 2 * kNumberTextMax + 2);
+        const double x = at(xs_, k);
+        char* p = line + (abscissaOf_ == k && abscissa_.holds(x)
+                              ? shortOf(abscissa_, sep_, line)
+                              : formatNumber(line, x, Precision::Double, '.', false, true));
+        if (p < line + kOrdinateColumn) {
+            // blanks of a fixed length, the ordinate then written over those beyond the column
+            std::memcpy(p, kBlanks, kOrdinateColumn);
+            p = line + kOrdinateColumn;
+        }
+        KeptText own;
+        if (!listed && keeps_) {
+            own.made(y, formatNumber(own.text, y, Precision::Double, sep_, true, false));
+            listed = &own;
+        }
+        p += keeps_ && listed && listed->length != 0
+                 ? shortOf(*listed, sep_, p)
+                 : formatNumber(p, y, Precision::Double, '.', false, true);
+        *p++ = '\r';
+        *p++ = '\n';
+        odf_->commit(static_cast<std::size_t>(p - line));
+        written_ = k + 1;
+    }
+
+    std::optional<TextWriter> odf_;
+    // held here, where the characters written cannot be taken to change them
+    std::span<const double> xs_, ys_;
+    std::size_t n_;
     char sep_;
     bool keeps_;
-    std::size_t size_;
-    std::unique_ptr<KeptText[]> texts_;
-    std::vector<Abscissa> abscissas_;
+    std::size_t written_ = 0; // the points before it are in the file
+    KeptText last_{};         // the last ordinate's text
+    KeptText abscissa_{};     // the last abscissa's text, that of point abscissaOf_
+    std::size_t abscissaOf_ = static_cast<std::size_t>(-1);
 };
 
 // The message of a table the decoder turned away.
@@ -118,48 +151,15 @@ double at(const std::vector<double>& v, std::size_t k) {
     return k < v.size() ? v[k] : 0.0;
 }
 
-void writeTwoColumn(const std::string& path, const Spectrum& sp, std::size_t n,
-                    const ListedTexts& listed, char sep) {
-    TextWriter odf(path, TextWriter::Mode::Create, sep);
-    // held here, where the characters written cannot be taken to change them
-    const std::span<const double> xs(sp.x), ys(sp.y);
-    const std::span<const KeptText> ordinates = listed.ordinates();
-    const std::span<const ListedTexts::Abscissa> abscissas = listed.abscissas();
-    const char listedSep = listed.separator();
-    std::size_t nextAbscissa = 0;
-    for (std::size_t k = 0; k < n; ++k) {
-        char* const line = odf.reserve(kOrdinateColumn + 2 * kNumberTextMax + 2);
-        const double x = k < xs.size() ? xs[k] : 0.0;
-        while (nextAbscissa < abscissas.size() && abscissas[nextAbscissa].k < k) ++nextAbscissa;
-        char* p = line + (nextAbscissa < abscissas.size() && abscissas[nextAbscissa].k == k &&
-                                  abscissas[nextAbscissa].text.holds(x)
-                              ? shortOf(abscissas[nextAbscissa].text, listedSep, line)
-                              : formatNumber(line, x, Precision::Double, '.', false, true));
-        if (p < line + kOrdinateColumn) {
-            // blanks of a fixed length, the ordinate then written over those beyond the column
-            std::memcpy(p, kBlanks, kOrdinateColumn);
-            p = line + kOrdinateColumn;
-        }
-        const double y = k < ys.size() ? ys[k] : 0.0;
-        p += k < ordinates.size() && ordinates[k].holds(y)
-                 ? shortOf(ordinates[k], listedSep, p)
-                 : formatNumber(p, y, Precision::Double, '.', false, true);
-        *p++ = '\r';
-        *p++ = '\n';
-        odf.commit(static_cast<std::size_t>(p - line));
-    }
-    odf.close();
-}
-
 // The header listing of a data line: its abscissa and the ordinates it stored, regional texts
-// parted by blanks.
-// A line of pairs lists each abscissa before its ordinate.
+// parted by blanks. A line of pairs lists each abscissa before its ordinate. The points go to
+// the two-column file as they are listed.
 void writeListing(TextWriter& hdr, const Spectrum& sp, double x, std::size_t first,
-                  std::size_t stored, char sep, ListedTexts& listed, bool pairs) {
+                  std::size_t stored, char sep, TwoColumn& odf, bool pairs) {
     char* line = hdr.reserve(kNumberTextMax);
     if (!pairs) {
         const std::size_t n = formatNumber(line, x, Precision::Double, sep, true, false);
-        if (stored > 0) listed.abscissa(first, x, line, n);
+        if (stored > 0) odf.abscissa(first, x, line, n);
         hdr.commit(n);
     }
     for (std::size_t k = 0; k < stored; ++k) {
@@ -169,27 +169,50 @@ void writeListing(TextWriter& hdr, const Spectrum& sp, double x, std::size_t fir
             if (k > 0) line[n++] = ' ';
             const double xk = at(sp.x, first + k);
             const std::size_t len = formatNumber(line + n, xk, Precision::Double, sep, true, false);
-            listed.abscissa(first + k, xk, line + n, len);
+            odf.abscissa(first + k, xk, line + n, len);
             hdr.commit(n + len);
         }
         line = hdr.reserve(kNumberTextMax + 1);
         *line = ' ';
-        hdr.commit(1 + listed.ordinate(first + k, at(sp.y, first + k), line + 1));
+        hdr.commit(1 + odf.ordinate(first + k, at(sp.y, first + k), line + 1));
     }
     hdr.endLine();
 }
 
 // The data lines as the decoder noted them: each stored count, a line that stored none with
 // its abscissa; the lines cut at a comment go before the listing of their data line.
-void writeDataLines(TextWriter& hdr, const Spectrum& sp, char sep, ListedTexts& listed) {
+void writeDataLines(TextWriter& hdr, const Spectrum& sp, char sep, TwoColumn& odf) {
     const JcampTable& v = sp.formatValues<JcampTable>();
-    const std::string& lines = *v.dataLines;
+    const FieldView noted = sp.meta[*v.dataLinesAt];
+    if (noted.key != "data lines")
+        throw Failure(err::InvalidCall, "no data lines where the decoder noted them");
+    const std::string_view lines = noted.text;
     const bool pairs = v.pairs;
-    const std::vector<JcampTable::Comment>& comments = v.comments;
-    std::size_t nextComment = 0;
+    // the comments, in the order read: the spectrum's "$$" fields from where the decoder noted
+    Fields::iterator comment = sp.meta.begin();
+    for (std::size_t k = 0; k < v.commentsFrom && comment != sp.meta.end(); ++k) ++comment;
+    std::size_t commentsLeft = v.commentCount, commentAt = 0;
+    const char* step = v.commentSteps.data();
+    const char* const stepsEnd = step + v.commentSteps.size();
+    bool stepRead = false;
     auto commentsOf = [&](std::size_t index) {
-        while (nextComment < comments.size() && comments[nextComment].beforeLine <= index)
-            hdr.line(comments[nextComment++].text);
+        for (; commentsLeft > 0 && comment != sp.meta.end(); ++comment, --commentsLeft) {
+            if (!stepRead) {
+                std::size_t n = 0;
+                for (unsigned shift = 0; step < stepsEnd; shift += 7) {
+                    const auto b = static_cast<unsigned char>(*step++);
+                    n |= static_cast<std::size_t>(b & 0x7F) << shift;
+                    if (b < 0x80) break;
+                }
+                commentAt += n;
+                stepRead = true;
+            }
+            if (comment->key != "$$")
+                throw Failure(err::InvalidCall, "no comment where the decoder noted one");
+            if (commentAt > index) return;
+            hdr.line(comment->text);
+            stepRead = false;
+        }
     };
     std::size_t first = 0, index = 0;
     const char* p = lines.data();
@@ -201,22 +224,33 @@ void writeDataLines(TextWriter& hdr, const Spectrum& sp, char sep, ListedTexts& 
         if (p < end && *p == '@') p = std::from_chars(p + 1, end, x).ptr;
         if (p < end && *p == ' ') ++p;
         commentsOf(index);
-        writeListing(hdr, sp, x, first, stored, sep, listed, pairs);
+        writeListing(hdr, sp, x, first, stored, sep, odf, pairs);
         first += stored;
     }
     commentsOf(index);
 }
 
+// Whether each table of a group converts: none was turned away.
+bool converts(const std::vector<const Spectrum*>& group) {
+    return std::ranges::all_of(group, [](const Spectrum* sp) {
+        const JcampTable& v = sp->formatValues<JcampTable>();
+        return v.dataLinesAt && !v.rejected;
+    });
+}
+
 // The header listing of a group of tables (the file's table or its pages, or a later block of a
-// linked file); false when a table was turned away, with its messages shown.
+// linked file), and where the group converts the two-column file of each table at `odfPaths`,
+// written as the listing goes; false when a table was turned away, with its messages shown.
 bool writeHeader(Session& s, const std::string& path, const std::vector<const Spectrum*>& group,
-                 std::vector<ListedTexts>& listed) {
+                 const std::vector<std::string>& odfPaths) {
     const char sep = s.regional.decimalSeparator;
     auto regional = [sep](double v) { return regionalText(v, Precision::Double, sep); };
+    const bool twoColumn = converts(group);
     TextWriter hdr(path, TextWriter::Mode::Create, sep);
     hdr.line(group.front()->formatValues<JcampTable>().jcampLine);
-    for (const Spectrum* sp : group) {
-        const JcampTable& v = sp->formatValues<JcampTable>();
+    for (std::size_t i = 0; i < group.size(); ++i) {
+        const Spectrum& sp = *group[i];
+        const JcampTable& v = sp.formatValues<JcampTable>();
         if (v.page) hdr.line("##PAGE= " + *v.page);
         hdr.line("##Xscale = " + regional(v.xFactor));
         hdr.line("##Yscale = " + regional(v.yFactor));
@@ -226,14 +260,22 @@ bool writeHeader(Session& s, const std::string& path, const std::vector<const Sp
         hdr.line("##Data points: " + std::to_string(v.nPoints) + "; data found at line " +
                  std::to_string(v.dataLineNumber));
         hdr.line(v.dataLabelLine);
-        if (!v.dataLines) { // another variable list
+        if (!v.dataLinesAt) { // another variable list
             s.message(v.dataLabelLine, Icon::Information);
             s.reject(rejectionOf(v), Icon::Critical);
             hdr.close();
             return false;
         }
         hdr.line("## Data segment:");
-        writeDataLines(hdr, *sp, sep, listed.emplace_back(sp->y, sep));
+        if (twoColumn) {
+            TwoColumn odf(odfPaths[i], sp, sep);
+            writeDataLines(hdr, sp, sep, odf);
+            odf.close();
+        } else {
+            // the listing alone: its texts go to no two-column file
+            TwoColumn none(sp, sep);
+            writeDataLines(hdr, sp, sep, none);
+        }
         if (v.rejected) { // a data line of no known form
             s.reject(rejectionOf(v), Icon::Critical);
             hdr.close();
@@ -244,9 +286,8 @@ bool writeHeader(Session& s, const std::string& path, const std::vector<const Sp
     return true;
 }
 
-void writeTwoColumnOf(Session& s, const std::string& path, const Spectrum& sp,
-                      const ListedTexts& listed) {
-    writeTwoColumn(path, sp, sp.size(), listed, s.regional.decimalSeparator);
+// The notices of a table whose two-column file was written.
+void noticesOf(Session& s, const Spectrum& sp) {
     const JcampTable& v = sp.formatValues<JcampTable>();
     for (const std::string& notice : v.notices) s.message(notice, Icon::Information);
     if (v.pointsFound)
@@ -281,19 +322,20 @@ void renderJcamp(RenderCall& c) {
     std::vector<const Spectrum*> tables, blocks;
     for (const Spectrum& sp : d.spectra)
         (sp.formatValues<JcampTable>().block ? blocks : tables).push_back(&sp);
-    std::vector<ListedTexts> listed;
-    if (!writeHeader(s, base + ".hdrx", tables, listed)) return;
-    std::vector<std::vector<ListedTexts>> blockListed(blocks.size());
-    for (std::size_t b = 0; b < blocks.size(); ++b)
-        writeHeader(s, base + "_" + blockNumber(*blocks[b]) + ".hdrx", {blocks[b]}, blockListed[b]);
     // one two-column file a page, numbered from 1 where there are more
+    std::vector<std::string> odfPaths;
     for (std::size_t i = 0; i < tables.size(); ++i)
-        writeTwoColumnOf(
-            s, tables.size() > 1 ? base + "_" + std::to_string(i + 1) + ".odf" : base + ".odf",
-            *tables[i], listed[i]);
+        odfPaths.push_back(tables.size() > 1 ? base + "_" + std::to_string(i + 1) + ".odf"
+                                             : base + ".odf");
+    if (!writeHeader(s, base + ".hdrx", tables, odfPaths)) return;
+    std::vector<bool> blockConverted;
+    for (const Spectrum* block : blocks) {
+        const std::string name = base + "_" + blockNumber(*block);
+        blockConverted.push_back(writeHeader(s, name + ".hdrx", {block}, {name + ".odf"}));
+    }
+    for (const Spectrum* table : tables) noticesOf(s, *table);
     for (std::size_t b = 0; b < blocks.size(); ++b)
-        writeTwoColumnOf(s, base + "_" + blockNumber(*blocks[b]) + ".odf", *blocks[b],
-                         blockListed[b].front());
+        if (blockConverted[b]) noticesOf(s, *blocks[b]);
     // the blocks before it stand, but the input did not convert whole
     if (const auto& notRead = d.formatValues<JcampFile>().blocksNotRead)
         s.reportPartFailure("Not converted: " + *notRead, Icon::Information);

@@ -355,6 +355,26 @@ std::optional<FieldView> findLabel(const Fields& labels, std::string_view key) {
     return std::nullopt;
 }
 
+// The first (or the last) label of a key among labels that only grow (the file's, page after
+// page): each label is looked at once, however many pages ask.
+class LabelAmong {
+  public:
+    enum Which { First, Last };
+    LabelAmong(std::string_view key, Which which) : key_(key), last_(which == Last) {}
+    std::optional<FieldView> in(const Fields& labels) {
+        for (; (last_ || !found_) && searched_ < labels.size(); ++searched_)
+            if (labelIs(labels[searched_].key, key_)) found_ = searched_;
+        if (found_) return labels[*found_];
+        return std::nullopt;
+    }
+
+  private:
+    std::string_view key_;
+    bool last_;
+    std::size_t searched_ = 0;
+    std::optional<std::size_t> found_;
+};
+
 void finish(Spectrum& sp, Points& pts) {
     sp.x = std::move(pts.X);
     sp.y = std::move(pts.Y);
@@ -383,8 +403,17 @@ bool cutComment(std::string& line, Spectrum& sp, std::size_t noted) {
     const std::size_t comment = line.find("$$");
     if (comment == std::string::npos) return false;
     line.resize(comment);
-    tableValues(sp).comments.push_back({noted, line});
-    sp.meta.add(Field{"$$", line, static_cast<double>(noted)});
+    JcampTable& v = tableValues(sp);
+    if (v.commentCount++ == 0) v.commentsFrom = sp.meta.size();
+    for (std::size_t step = noted - v.lastCommentAt;; step >>= 7) {
+        if (step < 0x80) {
+            v.commentSteps += static_cast<char>(step);
+            break;
+        }
+        v.commentSteps += static_cast<char>(0x80 | (step & 0x7F));
+    }
+    v.lastCommentAt = noted;
+    sp.meta.add("$$", line);
     return trimBlanks(line).empty();
 }
 
@@ -427,8 +456,9 @@ void readPairs(TextReader& in, const Header& h, Spectrum& sp, long& lineCount) {
         sp.meta.addInteger("points found", pts.filled);
     }
     v.pairs = true;
-    v.dataLines = lines;
-    sp.meta.add("pairs", std::string("XY")).add("data lines", lines);
+    sp.meta.add("pairs", std::string("XY"));
+    v.dataLinesAt = sp.meta.size();
+    sp.meta.add(Field{"data lines", std::move(lines), std::nullopt});
     finish(sp, pts);
 }
 
@@ -551,8 +581,8 @@ void readTable(TextReader& in, Header h, Table table, const std::string& dataLin
             const std::string text = tokenise(std::move(line));
             const Form form = chooseForm(text);
             if (form == Form::Unknown) {
-                v.dataLines = lines;
-                sp.meta.add("data lines", lines);
+                v.dataLinesAt = sp.meta.size();
+                sp.meta.add(Field{"data lines", std::move(lines), std::nullopt});
                 reject(sp, "W#1: not AFFN or ASDF: unkonwn coding scheme. No further processing!");
                 finish(sp, pts);
                 return;
@@ -603,15 +633,25 @@ void readTable(TextReader& in, Header h, Table table, const std::string& dataLin
         v.pointsFound = static_cast<std::int64_t>(pts.filled);
         sp.meta.addInteger("points found", pts.filled);
     }
-    v.dataLines = lines;
-    sp.meta.add("data lines", lines);
+    v.dataLinesAt = sp.meta.size();
+    sp.meta.add(Field{"data lines", std::move(lines), std::nullopt});
     finish(sp, pts);
 }
 
+// The labels an NTUPLES page is read with, among the file's labels as they grow page after
+// page: the first of each of the variables' labels and of the names, and the page's own label,
+// the last one read. Each label is looked at once, however many pages the file holds.
+struct PageLabels {
+    using L = LabelAmong;
+    L symbol{"SYMBOL", L::First}, factor{"FACTOR", L::First}, first{"FIRST", L::First},
+        last{"LAST", L::First}, varDim{"VARDIM", L::First}, units{"UNITS", L::First},
+        title{"TITLE", L::First}, xUnits{"XUNITS", L::First}, yUnits{"YUNITS", L::First},
+        page{"PAGE", L::Last};
+};
+
 // The values of an NTUPLES label, one a variable, parted by commas.
-std::vector<std::string> columns(const Fields& labels, std::string_view key) {
+std::vector<std::string> columns(const std::optional<FieldView>& f) {
     std::vector<std::string> out;
-    const std::optional<FieldView> f = findLabel(labels, key);
     if (!f) return out;
     std::string_view v = f->text;
     for (;;) {
@@ -624,37 +664,37 @@ std::vector<std::string> columns(const Fields& labels, std::string_view key) {
 
 // The header of an NTUPLES page from the variables' columns: the abscissa's factor, first and
 // last value and count, the ordinate's factor and first value (a factor not given is 1).
-Header pageHeader(const Fields& labels, const std::string& dataLine, const Header& own,
-                  std::string& xUnit, std::string& yUnit) {
+Header pageHeader(const Fields& labels, PageLabels& find, const std::string& dataLine,
+                  const Header& own, std::string& xUnit, std::string& yUnit) {
     Header h;
     h.xFactor = h.yFactor = true; // a factor not given is 1
     std::string xs, ys;
     if (!pageSymbols(variableList(dataLine), xs, ys) &&
         !pairSymbols(variableList(dataLine), xs, ys))
         return h;
-    const std::vector<std::string> symbols = columns(labels, "SYMBOL");
+    const std::vector<std::string> symbols = columns(find.symbol.in(labels));
     auto index = [&](const std::string& s) {
         for (std::size_t k = 0; k < symbols.size(); ++k)
             if (normalised(symbols[k]) == normalised(s)) return k;
         return symbols.size();
     };
     const std::size_t xi = index(xs), yi = index(ys);
-    auto value = [&](std::string_view key, std::size_t k, bool& given) {
-        const std::vector<std::string> c = columns(labels, key);
+    auto value = [&](LabelAmong& key, std::size_t k, bool& given) {
+        const std::vector<std::string> c = columns(key.in(labels));
         given = k < c.size() && !c[k].empty();
         return given ? leadingNumber(c[k]) : 0.0;
     };
     bool given = false;
-    h.XFACTOR = value("FACTOR", xi, given);
+    h.XFACTOR = value(find.factor, xi, given);
     if (!given) h.XFACTOR = 1;
-    h.YFACTOR = value("FACTOR", yi, given);
+    h.YFACTOR = value(find.factor, yi, given);
     if (!given) h.YFACTOR = 1;
-    h.FIRSTX = value("FIRST", xi, h.firstX);
-    h.LASTX = value("LAST", xi, h.lastX);
-    h.FIRSTY = value("FIRST", yi, given);
-    const double dim = value("VARDIM", xi, given);
+    h.FIRSTX = value(find.first, xi, h.firstX);
+    h.LASTX = value(find.last, xi, h.lastX);
+    h.FIRSTY = value(find.first, yi, given);
+    const double dim = value(find.varDim, xi, given);
     h.NPOINTS = own.NPOINTS ? own.NPOINTS : toLong(dim);
-    const std::vector<std::string> units = columns(labels, "UNITS");
+    const std::vector<std::string> units = columns(find.units.in(labels));
     if (xi < units.size()) xUnit = units[xi];
     if (yi < units.size()) yUnit = units[yi];
     return h;
@@ -751,18 +791,21 @@ Decoded decodeJcamp(const Source& src) {
     if (table == Table::Page && findLabel(d.fileMeta, "NTUPLES")) {
         // one spectrum a page, each ended by the next label
         Table next = table;
+        PageLabels find;
         for (std::size_t page = 0; next == Table::Page; ++page) {
             Spectrum& sp = page == 0 ? d.spectra.front() : d.spectra.emplace_back();
-            std::optional<FieldView> own; // the page's own label, the last one read
-            for (const FieldView& f : d.fileMeta)
-                if (labelIs(f.key, "PAGE")) own = f;
-            if (own) {
+            if (const std::optional<FieldView> own = find.page.in(d.fileMeta)) {
                 tableValues(sp).page = std::string(own->text);
                 sp.meta.add("page", own->text);
             }
-            const Header ph = pageHeader(d.fileMeta, dataLine, h, sp.xUnit, sp.yUnit);
+            const Header ph = pageHeader(d.fileMeta, find, dataLine, h, sp.xUnit, sp.yUnit);
             readTable(in, ph, Table::Page, dataLine, lineCount, sp, true);
-            nameSpectrum(d.fileMeta, sp);
+            // the title and units of the page from the file's labels, where it has none
+            if (const auto f = find.title.in(d.fileMeta); f && sp.name.empty()) sp.name = f->text;
+            if (const auto f = find.xUnits.in(d.fileMeta); f && sp.xUnit.empty())
+                sp.xUnit = f->text;
+            if (const auto f = find.yUnits.in(d.fileMeta); f && sp.yUnit.empty())
+                sp.yUnit = f->text;
             if (sp.meta.has("rejected")) return d;
             h = Header{};
             next = readHeader(in, h, lineCount, dataLine, d.fileMeta);

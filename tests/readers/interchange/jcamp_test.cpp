@@ -853,6 +853,80 @@ TEST(JcampReader, NtuplesPagesOfPairsAndThePagesOwnCount) {
         << readBytes(e.hdrx);
 }
 
+// Thousands of pages, each with labels of its own: each page is named by its own ##PAGE= (a
+// page without one by the last read), its variables and units are the file's first, a label
+// of a later page changes none of them, and each page's two-column file holds its points.
+TEST(JcampReader, ManyPagesKeepTheirNamesAndTheFilesVariables) {
+    constexpr int kPages = 2000;
+    std::vector<std::string> lines = {"##TITLE= many pages",
+                                      "##JCAMP-DX= 5.01",
+                                      "##DATA CLASS= NTUPLES",
+                                      "##NTUPLES= NMR SPECTRUM",
+                                      "##VAR_NAME= FREQUENCY, SPECTRUM/REAL",
+                                      "##SYMBOL= X, R",
+                                      "##VAR_DIM= 3, 3",
+                                      "##FIRST= 10, 1",
+                                      "##LAST= 6, 3",
+                                      "##UNITS= HZ, ARBITRARY UNITS"};
+    for (int page = 1; page <= kPages; ++page) {
+        if (page % 7 != 0) lines.push_back("##PAGE= N=" + std::to_string(page));
+        lines.push_back("##$PAGE LABEL= " + std::to_string(page));
+        if (page == 5) lines.push_back("##UNITS= S, COUNTS"); // not the file's first
+        lines.push_back("##DATA TABLE= (X++(R..R)), XYDATA");
+        lines.push_back("10 " + std::to_string(page) + " 2 3");
+    }
+    lines.insert(lines.end(), {"##END NTUPLES= NMR SPECTRUM", "##END="});
+    JcampRun r(join(lines, "\r\n"));
+    const Decoded d = decodeJcamp(Source::file(r.input));
+    ASSERT_EQ(d.spectra.size(), static_cast<std::size_t>(kPages));
+    for (int page = 1; page <= kPages; ++page) {
+        const Spectrum& sp = d.spectra[page - 1];
+        const int named = page % 7 != 0 ? page : page - 1;
+        ASSERT_EQ(sp.meta.text("page"), "N=" + std::to_string(named)) << page;
+        ASSERT_EQ(sp.xUnit, "HZ") << page;
+        ASSERT_EQ(sp.yUnit, "ARBITRARY UNITS") << page;
+        ASSERT_EQ(sp.name, "many pages") << page;
+        ASSERT_EQ(sp.y, (std::vector<double>{static_cast<double>(page), 2, 3})) << page;
+    }
+    r.convert();
+    EXPECT_TRUE(r.b.host.messages.empty());
+    const std::string dir = fs::path(r.input).parent_path().string();
+    EXPECT_EQ(readBytes(dir + "/sample_1.odf"),
+              row(" 10", " 1") + row(" 8", " 2") + row(" 6", " 3"));
+    EXPECT_EQ(readBytes(dir + "/sample_2000.odf"),
+              row(" 10", " 2000") + row(" 8", " 2") + row(" 6", " 3"));
+    const std::string hdrx = readBytes(r.hdrx);
+    EXPECT_NE(hdrx.find("##PAGE= N=6\r\n"), std::string::npos);
+    EXPECT_EQ(hdrx.find("##PAGE= N=7\r\n"), std::string::npos);
+    EXPECT_NE(hdrx.find("##PAGE= N=1999\r\n##Xscale = 1\r\n##Yscale = 1\r\n##start_X = 10\tstop_X "
+                        "= 6\t delta_X = -2\r\n##start_Y = 1\r\n"),
+              std::string::npos);
+}
+
+// A page of no known coding turns the pages away: the header file lists the pages up to it
+// with their comments, and no page writes a two-column file.
+TEST(JcampReader, APageOfNoKnownCodingLeavesNoTwoColumnFile) {
+    JcampRun r(join({"##TITLE= nmr", "##JCAMP-DX= 5.01", "##DATA CLASS= NTUPLES",
+                     "##NTUPLES= NMR SPECTRUM", "##VAR_NAME= FREQUENCY, SPECTRUM/REAL",
+                     "##SYMBOL= X, R", "##VAR_DIM= 2, 2", "##FIRST= 10, 1", "##LAST= 8, 3",
+                     "##PAGE= N=1", "##DATA TABLE= (X++(R..R)), XYDATA", "10 1 3 $$ first",
+                     "##PAGE= N=2", "##DATA TABLE= (X++(R..R)), XYDATA", "10 1 3", "100 x5",
+                     "##END NTUPLES= NMR SPECTRUM", "##END="},
+                    "\r\n"));
+    r.convert();
+    const std::string dir = fs::path(r.input).parent_path().string();
+    EXPECT_FALSE(fs::exists(dir + "/sample_1.odf"));
+    EXPECT_FALSE(fs::exists(dir + "/sample_2.odf"));
+    const std::string hdrx = readBytes(r.hdrx);
+    EXPECT_NE(hdrx.find("## Data segment:\r\n10 1 3 \r\n10 1 3\r\n##PAGE= N=2\r\n"),
+              std::string::npos)
+        << hdrx;
+    EXPECT_EQ(hdrx.substr(hdrx.size() - 26), "## Data segment:\r\n10 1 3\r\n") << hdrx;
+    ASSERT_FALSE(r.b.host.messages.empty());
+    EXPECT_EQ(r.b.host.messages.back().text,
+              "W#1: not AFFN or ASDF: unkonwn coding scheme. No further processing!");
+}
+
 // More than 32,767 points are all read; a count beyond what the input can hold is not taken on
 // trust for memory, and a pair table may stand under ##XYDATA=.
 TEST(JcampReader, LargeCountsAndXydataPairs) {
