@@ -242,7 +242,7 @@ class Document {
     explicit Document(const Decoded& d) : d_(d) {}
 
     std::string body() {
-        remarks("  ", fileRemarks());
+        fileRemarks();
         element("  ", "RadInstrumentDataCreatorName", "Trelvo");
         instrument();
         std::vector<std::size_t> detectorOf, calibrationOf;
@@ -274,17 +274,17 @@ class Document {
     }
 
     // The file's sample, description and comment texts with their names, an N42 input's
-    // remarks as they are, and the file's title where no sample names it.
-    std::vector<std::string> fileRemarks() const {
-        std::vector<std::string> texts;
+    // remarks as they are, and first the file's title where no sample names it; written as
+    // they are read, for a file may hold millions.
+    void fileRemarks() {
         bool sample = false;
-        for (const FieldView& r : d_.remarks) {
-            if (!isNonBlank(r.text)) continue;
-            texts.push_back(remarkText(r));
-            sample = sample || r.key == "sample";
-        }
-        if (!sample && isNonBlank(d_.title)) texts.insert(texts.begin(), "title: " + d_.title);
-        return texts;
+        d_.forEachRemark([&](const FieldView& r) {
+            sample = sample || (r.key == "sample" && isNonBlank(r.text));
+        });
+        if (!sample && isNonBlank(d_.title)) element("  ", "Remark", "title: " + d_.title);
+        d_.forEachRemark([&](const FieldView& r) {
+            if (isNonBlank(r.text)) element("  ", "Remark", remarkText(r));
+        });
     }
 
     bool isN42() const { return d_.format == "n42"; }

@@ -556,9 +556,17 @@ TEST(N42Writer, AnN42InputKeepsItsInstrumentDetectorClassStartAndRemarks) {
 }
 
 // The descriptive texts as "what|text", in order.
+std::string remarkText(const FieldView& r) {
+    return std::string(r.key) + "|" + std::string(r.text);
+}
 std::vector<std::string> remarkTexts(const Remarks& remarks) {
     std::vector<std::string> t;
-    for (const FieldView& r : remarks) t.push_back(std::string(r.key) + "|" + std::string(r.text));
+    for (const FieldView& r : remarks) t.push_back(remarkText(r));
+    return t;
+}
+std::vector<std::string> remarkTexts(const Decoded& d) {
+    std::vector<std::string> t;
+    d.forEachRemark([&](const FieldView& r) { t.push_back(remarkText(r)); });
     return t;
 }
 
@@ -589,7 +597,7 @@ TEST(N42Writer, DecodersGiveTheirDescriptiveTextsTypedMembers) {
         const std::string input = b.file(c.name);
         writeBytes(input, c.bytes);
         const Decoded d = decodeFile(Source::file(input));
-        EXPECT_EQ(remarkTexts(d.remarks), c.remarks);
+        EXPECT_EQ(remarkTexts(d), c.remarks);
         ASSERT_FALSE(d.spectra.empty());
         EXPECT_EQ(d.spectra[0].detector.description, c.detectorDescription);
         if (d.format == "n42") continue;

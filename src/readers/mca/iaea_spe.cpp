@@ -146,6 +146,7 @@ Decoded decodeSpe(const Source& src) {
     TextReader in = src.text();
     Decoded d;
     d.format = "spe";
+    d.remarkFields = Decoded::RemarkFields{"SPEC_REM", "remarks"}; // held once, in fileMeta
     Spectrum& sp = d.spectra.emplace_back();
 
     // The heading runs up to and including the "$DATA:" line and the range line after it; a
@@ -173,7 +174,6 @@ Decoded decodeSpe(const Source& src) {
         else
             d.fileMeta.add(s.key, text);
         const std::string& first = s.first;
-        if (s.key == "SPEC_REM") d.remarks.add("remarks", text);
         if (s.key == "SPEC_ID") {
             d.title = sp.name = text;
         } else if (s.key == "MEAS_TIM") {
