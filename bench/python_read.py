@@ -188,11 +188,14 @@ def many_fields():
         print("\npeak memory of trelvo.read (target: twice the input plus 64 MiB)")
         labels = os.path.join(folder, "labels.jdx")
         gaml = os.path.join(folder, "large.gaml")
+        remarks = os.path.join(folder, "remarks.spe")
         # built by processes of their own, so that this one stays small
         subprocess.run([sys.executable, __file__, "--write", "jcamp", labels], check=True)
         subprocess.run([sys.executable, __file__, "--write", "gaml", gaml], check=True)
+        subprocess.run([sys.executable, __file__, "--write", "spe", remarks], check=True)
         # from bytes, the caller's own bytes (the size of the input) come on top of the bound
         for what, path, how in (("JCAMP-DX, 12.5 M ##$A=1", labels, "path"),
+                                ("IAEA SPE, 5 M $SPEC_REM:", remarks, "path"),
                                 ("GAML", gaml, "path"),
                                 ("GAML, bytes (theirs apart)", gaml, "bytes")):
             size = os.path.getsize(path) / (1 << 20)
@@ -308,6 +311,9 @@ if __name__ == "__main__":
         if sys.argv[2] == "jcamp":
             with open(sys.argv[3], "wb") as f:
                 f.write(jcamp_labels(12_500_000))
+        elif sys.argv[2] == "spe":
+            with open(sys.argv[3], "wb") as f:
+                f.write(spe_remarks(5_000_000))
         else:
             write_gaml(sys.argv[3], 1 << 30)
     elif sys.argv[2:3] == ["--read-many"]:

@@ -368,6 +368,36 @@ TEST(N42Writer, WholeFileOfASmallSpectrum) {
               "</RadInstrumentData>"}));
 }
 
+// A document too large to be held is made again for its UUID and as it is written: the same
+// bytes as one held whole (the UUID and size those of such a document).
+TEST(N42Writer, LargeDocumentIsWrittenAsItIsMade) {
+    std::string spe = crlf({"$SPEC_ID:", "large & <1>", "$SPEC_REM:", "first", "$SPEC_REM:", "42",
+                            "$SPEC_REM:", "", "$DATE_MEA:", "11/17/2018 14:05:09",
+                            "$MEAS_TIM:", "100 110.5", "$DATA:", "0 1999999"});
+    for (std::int64_t k = 0; k < 2000000; ++k) spe += std::to_string(k * 7919 % 100000) + "\r\n";
+    Bench b;
+    const std::string input = b.file("large.spe"), path = b.file("large.n42");
+    writeBytes(input, spe);
+    writeKept(decodeFile(Source::file(input)), path, "large.spe");
+    const std::string n42 = readBytes(path);
+    EXPECT_EQ(n42.size(), 12904422u);
+    const std::string head =
+        crlf({"<?xml version=\"1.0\" encoding=\"UTF-8\"?>",
+              "<RadInstrumentData xmlns=\"http://physics.nist.gov/N42/2011/N42\" "
+              "n42DocUUID=\"8c9f703d-109f-8721-a0df-e017862498f7\">",
+              "  <Remark>title: large &amp; &lt;1&gt;</Remark>",
+              "  <Remark>remarks: first</Remark>", "  <Remark>remarks: 42</Remark>",
+              "  <RadInstrumentDataCreatorName>Trelvo</RadInstrumentDataCreatorName>"});
+    EXPECT_EQ(n42.substr(0, head.size()), head);
+    const std::string tail =
+        crlf({" 84162 92081", "      </ChannelData>", "    </Spectrum>", "  </RadMeasurement>",
+              "  <EnergyCalibration id=\"calibration-1\">",
+              "    <Remark>the file holds no energy calibration</Remark>", "  </EnergyCalibration>",
+              "</RadInstrumentData>"});
+    ASSERT_GT(n42.size(), tail.size());
+    EXPECT_EQ(n42.substr(n42.size() - tail.size()), tail);
+}
+
 TEST(N42Writer, SpectraShareTheirCalibrationAndOneWithoutRefersToAnEmptyOne) {
     Decoded d = smallSpectrum();
     d.spectra.push_back(d.spectra[0]);
