@@ -196,6 +196,7 @@ def many_fields():
         # from bytes, the caller's own bytes (the size of the input) come on top of the bound
         for what, path, how in (("JCAMP-DX, 12.5 M ##$A=1", labels, "path"),
                                 ("IAEA SPE, 5 M $SPEC_REM:", remarks, "path"),
+                                ("IAEA SPE, bytes (theirs apart)", remarks, "bytes"),
                                 ("GAML", gaml, "path"),
                                 ("GAML, bytes (theirs apart)", gaml, "bytes")):
             size = os.path.getsize(path) / (1 << 20)

@@ -216,21 +216,22 @@ Decoded decodeSpe(const Source& src) {
                     std::vector<double>(c.begin(), c.begin() + static_cast<long>(n[0])));
         }
     };
-    std::optional<Section> open;
-    TextReader all = reader();
-    for (std::string line; nextLine(all, line);) {
-        if (!line.empty() && line[0] == '$') {
-            if (open) take(*open);
-            std::string key = line.substr(1);
-            while (!key.empty() && key.back() == ' ') key.pop_back();
-            if (!key.empty() && key.back() == ':') key.pop_back();
-            open.emplace().key = std::move(key);
-        } else if (open && (open->key != "DATA" || open->lines == 0)) {
-            open->add(line);
+    {
+        std::optional<Section> open;
+        TextReader all = reader();
+        for (std::string line; nextLine(all, line);) {
+            if (!line.empty() && line[0] == '$') {
+                if (open) take(*open);
+                std::string key = line.substr(1);
+                while (!key.empty() && key.back() == ' ') key.pop_back();
+                if (!key.empty() && key.back() == ':') key.pop_back();
+                open.emplace().key = std::move(key);
+            } else if (open && (open->key != "DATA" || open->lines == 0)) {
+                open->add(line);
+            }
         }
-    }
-    if (open) take(*open);
-    all = TextReader::fromText({});
+        if (open) take(*open);
+    } // the text let go before it is read again
 
     // the line of "$DATA:", which the conversion's heading ends after (with the range line)
     d.fileMeta.addInteger("data line", lines);
