@@ -166,9 +166,13 @@ std::string manyPagesJcamp(std::size_t pages) {
     return text + "##END NTUPLES=NMR SPECTRUM\n##END=\n";
 }
 
-std::string manyRemarksSpe(std::size_t remarks) {
+// (With `timed`, the start and the times an N42 output needs after them.)
+std::string manyRemarksSpe(std::size_t remarks, bool timed = false) {
     std::string text = "$SPEC_ID:\r\nremarks\r\n";
-    for (std::size_t k = 0; k < remarks; ++k) text += "$SPEC_REM:\r\nremark\r\n";
+    const std::string remark = "$SPEC_REM:\r\nremark\r\n";
+    text.reserve(text.size() + remarks * remark.size() + 128);
+    for (std::size_t k = 0; k < remarks; ++k) text += remark;
+    if (timed) text += "$DATE_MEA:\r\n11/17/2018 14:05:09\r\n$MEAS_TIM:\r\n100 110\r\n";
     return text + "$DATA:\r\n0 3\r\n1\r\n2\r\n3\r\n4\r\n";
 }
 
@@ -390,6 +394,7 @@ struct LargeInput {
     std::string name, extension;
     std::vector<std::string> options;
     void (*make)(const fs::path& file, std::uint64_t bytes);
+    std::vector<std::uint64_t> sizes = {}; // none: those of the extension
 };
 
 // A GAML file of two blocks of base64 floats, 76 characters a line.
@@ -426,6 +431,24 @@ void makeGaml(const fs::path& file, std::uint64_t bytes) {
         out << line << (axis ? "</values>\r\n</Ydata>\r\n" : "\r\n</values>\r\n</Xdata>\r\n");
     }
     out << "</trace>\r\n</GAML>\r\n";
+}
+
+// A GAML file of a few values whose elements come after `bytes` of blank lines, half of them,
+// and whose ordinate text stands between the other half of blanks and line ends.
+void makeBlankGaml(const fs::path& file, std::uint64_t bytes) {
+    std::ofstream out(file, std::ios::binary);
+    const std::string blanks = std::string(1022, ' ') + "\r\n";
+    auto blankLines = [&](std::uint64_t size) {
+        for (std::uint64_t k = 0; k < size / blanks.size(); ++k) out << blanks;
+    };
+    out << "<?xml version=\"1.0\"?>\r\n<GAML version=\"1.20\">\r\n<trace>\r\n";
+    blankLines(bytes / 2);
+    out << "<Xdata units=\"MINUTES\">\r\n<values format=\"FLOAT32\">AADAPwAA\r\nEMAAAMhC\r\n"
+           "</values>\r\n</Xdata>\r\n<Ydata units=\"MAU\">\r\n<values format=\"FLOAT32\">\r\n";
+    blankLines(bytes / 4);
+    out << "AAAAP3aE31A=";
+    blankLines(bytes / 4);
+    out << "</values>\r\n</Ydata>\r\n</trace>\r\n</GAML>\r\n";
 }
 
 // A CNF file of 16384 channels followed by zeros up to the size (a sparse file: no disk used),
@@ -485,6 +508,7 @@ void makeSpe(const fs::path& file, std::uint64_t bytes) {
 bool largeInputMemory() {
     const std::vector<LargeInput> inputs = {
         {"GAML", "gaml", {}, makeGaml},
+        {"GAML, blanks before its data", "gaml", {}, makeBlankGaml, {500ull << 20}},
         {"CNF, data in the first 72 KB", "cnf", {"--spe"}, makePaddedCnf},
         {"two-column .odf to .dat", "odf", {}, makeTwoColumn},
         {"two-column .odf to .spe", "odf", {"--spe"}, makeTwoColumn},
@@ -502,7 +526,7 @@ bool largeInputMemory() {
                 "16 MiB):\n");
     const fs::path dir = workDir() / "large";
     for (const LargeInput& in : inputs) {
-        for (const std::uint64_t size : sizes.at(in.extension)) {
+        for (const std::uint64_t size : in.sizes.empty() ? sizes.at(in.extension) : in.sizes) {
             fs::remove_all(dir);
             fs::create_directories(dir / "out");
             const fs::path input = dir / ("input." + in.extension);
@@ -554,30 +578,44 @@ bool repeatedLabelsInfo() {
 // of millions of data lines each with a "$$" comment: the model of the fields, not the
 // outputs, is what grows.
 bool manyLabelsMemory() {
-    std::printf("\npeak memory on JCAMP-DX files of many labels (targets: twice the input plus "
-                "16 MiB converted, plus 64 MiB for --info):\n");
+    std::printf("\npeak memory on JCAMP-DX files of many labels and an IAEA SPE file of many "
+                "remarks (targets: twice the input plus 16 MiB converted, plus 64 MiB for "
+                "--info):\n");
     const fs::path dir = workDir() / "labels";
+    // the SPE file converted to every output that decodes it (its own step reads only its
+    // heading and counts)
+    const std::vector<std::string> everyOutput = {"--to", "part,csv,jcamp,n42"};
     const struct {
         const char* what;
+        const char* name;
         std::function<std::string()> make;
-    } inputs[] = {{"1.25 M ##$A=1", [] { return manyLabelsJcamp(1250000); }},
-                  {"12.5 M ##$A=1", [] { return manyLabelsJcamp(12500000); }},
-                  {"3 M labels of 100 characters", [] { return manyLabelsJcamp(3000000, 100); }},
-                  {"100 MiB of ##= comments", [] { return manyCommentsJcamp(1476880); }},
-                  {"2 M data lines with $$", [] { return commentedLinesJcamp(2000000); }}};
+        std::vector<std::string> options;
+    } inputs[] = {
+        {"1.25 M ##$A=1", "labels.jdx", [] { return manyLabelsJcamp(1250000); }, {}},
+        {"12.5 M ##$A=1", "labels.jdx", [] { return manyLabelsJcamp(12500000); }, {}},
+        {"3 M labels of 100 characters",
+         "labels.jdx",
+         [] { return manyLabelsJcamp(3000000, 100); },
+         {}},
+        {"100 MiB of ##= comments", "labels.jdx", [] { return manyCommentsJcamp(1476880); }, {}},
+        {"SPE, 5 M $SPEC_REM:", "remarks.spe", [] { return manyRemarksSpe(5000000, true); },
+         everyOutput},
+        {"2 M data lines with $$", "lines.jdx", [] { return commentedLinesJcamp(2000000); }, {}}};
     bool ok = true;
     for (const auto& in : inputs) {
         fs::remove_all(dir);
         fs::create_directories(dir / "out");
-        const fs::path input = dir / "labels.jdx";
+        const fs::path input = dir / in.name;
         writeFile(input, in.make());
         const double inMiB = static_cast<double>(fs::file_size(input)) / (1 << 20);
         for (const bool info : {false, true}) {
             std::vector<std::string> args{TRELVO_CONVERT};
-            if (info)
+            if (info) {
                 args.push_back("--info");
-            else
+            } else {
+                args.insert(args.end(), in.options.begin(), in.options.end());
                 args.insert(args.end(), {"-o", (dir / "out").string()});
+            }
             args.push_back(input.string());
             long peak = 0;
             int exitCode = 0;

@@ -151,6 +151,21 @@ def write_gaml(path, size):
         f.write(b"</trace>\r\n</GAML>\r\n")
 
 
+def write_blank_gaml(path, size):
+    """A GAML file of a few values after `size` bytes of blank lines, half of them before its
+    elements and the rest around its ordinate text."""
+    blanks = b" " * 1022 + b"\r\n"
+    with open(path, "wb") as f:
+        f.write(b'<?xml version="1.0"?>\r\n<GAML version="1.20">\r\n<trace>\r\n')
+        f.write(blanks * (size // 2 // len(blanks)))
+        f.write(b'<Xdata units="MINUTES">\r\n<values format="FLOAT32">AADAPwAA\r\nEMAAAMhC\r\n'
+                b'</values>\r\n</Xdata>\r\n<Ydata units="MAU">\r\n<values format="FLOAT32">\r\n')
+        f.write(blanks * (size // 4 // len(blanks)))
+        f.write(b"AAAAP3aE31A=")
+        f.write(blanks * (size // 4 // len(blanks)))
+        f.write(b"</values>\r\n</Ydata>\r\n</trace>\r\n</GAML>\r\n")
+
+
 PEAK = """
 import os, sys
 sys.path.insert(0, sys.argv[1])
@@ -188,11 +203,18 @@ def many_fields():
         print("\npeak memory of trelvo.read (target: twice the input plus 64 MiB)")
         labels = os.path.join(folder, "labels.jdx")
         gaml = os.path.join(folder, "large.gaml")
+        remarks = os.path.join(folder, "remarks.spe")
+        blank = os.path.join(folder, "blank.gaml")
         # built by processes of their own, so that this one stays small
         subprocess.run([sys.executable, __file__, "--write", "jcamp", labels], check=True)
         subprocess.run([sys.executable, __file__, "--write", "gaml", gaml], check=True)
+        subprocess.run([sys.executable, __file__, "--write", "spe", remarks], check=True)
+        subprocess.run([sys.executable, __file__, "--write", "blank-gaml", blank], check=True)
         # from bytes, the caller's own bytes (the size of the input) come on top of the bound
         for what, path, how in (("JCAMP-DX, 12.5 M ##$A=1", labels, "path"),
+                                ("IAEA SPE, 5 M $SPEC_REM:", remarks, "path"),
+                                ("IAEA SPE, bytes (theirs apart)", remarks, "bytes"),
+                                ("GAML, 500 MiB of blanks", blank, "path"),
                                 ("GAML", gaml, "path"),
                                 ("GAML, bytes (theirs apart)", gaml, "bytes")):
             size = os.path.getsize(path) / (1 << 20)
@@ -308,6 +330,11 @@ if __name__ == "__main__":
         if sys.argv[2] == "jcamp":
             with open(sys.argv[3], "wb") as f:
                 f.write(jcamp_labels(12_500_000))
+        elif sys.argv[2] == "spe":
+            with open(sys.argv[3], "wb") as f:
+                f.write(spe_remarks(5_000_000))
+        elif sys.argv[2] == "blank-gaml":
+            write_blank_gaml(sys.argv[3], 500 << 20)
         else:
             write_gaml(sys.argv[3], 1 << 30)
     elif sys.argv[2:3] == ["--read-many"]:

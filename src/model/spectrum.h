@@ -300,9 +300,28 @@ struct Decoded {
     std::string title;  // the file's title or sample name; empty when none
     Fields fileMeta;    // the fields of the file as a whole, in the file's order
     // The file's descriptive texts, also among `fileMeta` where the file's own fields show
-    // them; the writers read them here. `remarks`: the sample, description, comment and remark
-    // texts of the file as a whole, in the file's order.
+    // them; the writers read them through forEachRemark. `remarks`: the sample, description,
+    // comment and remark texts of the file as a whole, in the file's order.
     Remarks remarks;
+    // Remarks that are fields of `fileMeta` rather than copies of them in `remarks`, for a file
+    // that may hold millions (an IAEA SPE file's "$SPEC_REM:" sections): each field of
+    // `fileMeta` whose key is `key` is a remark named `name`, after those of `remarks`.
+    struct RemarkFields {
+        std::string key, name;
+    };
+    std::optional<RemarkFields> remarkFields;
+    // Every remark of the file as a whole in order, as `f(const FieldView&)`.
+    template <class F>
+    void forEachRemark(F&& f) const {
+        for (const FieldView& r : remarks) f(r);
+        if (!remarkFields) return;
+        for (const FieldView& field : fileMeta) {
+            if (field.key != remarkFields->key) continue;
+            FieldView r = field;
+            r.key = remarkFields->name;
+            f(r);
+        }
+    }
     Instrument instrument;
     std::vector<Spectrum> spectra;
     // the format's values of the file as a whole (see FormatValues); null when none

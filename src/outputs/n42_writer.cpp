@@ -27,6 +27,7 @@
 #include "runtime/failure.h"
 #include "runtime/numtext.h"
 #include "runtime/paths.h"
+#include "runtime/stop.h"
 #include "runtime/textfile.h"
 
 #include <array>
@@ -35,6 +36,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -201,20 +203,33 @@ std::string joined(const std::vector<std::string>& items) {
 }
 
 // 128 bits of the document's bytes as a UUID of RFC 9562's version 8 (its bits are the
-// writer's own): two FNV-1a hashes of different bases, each finished by a mixing step.
-std::string contentUuid(std::string_view bytes) {
-    std::uint64_t a = 0xCBF29CE484222325ULL, b = 0x84222325CBF29CE4ULL ^ bytes.size();
-    for (const char c : bytes) {
-        a = (a ^ static_cast<unsigned char>(c)) * 0x100000001B3ULL;
-        b = (b ^ static_cast<unsigned char>(c)) * 0x100000001B3ULL + 0x9E3779B97F4A7C15ULL;
+// writer's own): two FNV-1a hashes of different bases (one of them the document's size), each
+// finished by a mixing step. The bytes are added in pieces.
+class ContentHash {
+  public:
+    explicit ContentHash(std::uint64_t size) : b_(0x84222325CBF29CE4ULL ^ size) {}
+    void add(std::string_view bytes) {
+        std::uint64_t a = a_, b = b_;
+        for (const char c : bytes) {
+            a = (a ^ static_cast<unsigned char>(c)) * 0x100000001B3ULL;
+            b = (b ^ static_cast<unsigned char>(c)) * 0x100000001B3ULL + 0x9E3779B97F4A7C15ULL;
+        }
+        a_ = a;
+        b_ = b;
     }
+    std::string uuid() const;
+
+  private:
+    std::uint64_t a_ = 0xCBF29CE484222325ULL, b_;
+};
+
+std::string ContentHash::uuid() const {
     auto mix = [](std::uint64_t z) {
         z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
         z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
         return z ^ (z >> 31);
     };
-    a = mix(a);
-    b = mix(b);
+    std::uint64_t a = mix(a_), b = mix(b_);
     a = (a & ~0xF000ULL) | 0x8000ULL;                        // version 8
     b = (b & 0x3FFFFFFFFFFFFFFFULL) | 0x8000000000000000ULL; // the RFC's variant
     static constexpr char kHex[] = "0123456789abcdef";
@@ -235,14 +250,16 @@ struct DetectorOrder {
     }
 };
 
-// The document below its root element's start tag, built in memory so that its UUID can be
-// taken from it.
+// The document below its root element's start tag, handed to `take` a piece at a time as it is
+// made (the UUID in the start tag is taken from it: a large document is made more than once,
+// never held whole).
 class Document {
   public:
-    explicit Document(const Decoded& d) : d_(d) {}
+    using Take = std::function<void(std::string_view)>;
+    Document(const Decoded& d, Take take) : d_(d), take_(std::move(take)) {}
 
-    std::string body() {
-        remarks("  ", fileRemarks());
+    void body() {
+        fileRemarks();
         element("  ", "RadInstrumentDataCreatorName", "Trelvo");
         instrument();
         std::vector<std::size_t> detectorOf, calibrationOf;
@@ -255,7 +272,8 @@ class Document {
             measurement(k, detectorOf[k], calibrationOf[k]);
         calibrations();
         out_ += "</RadInstrumentData>\r\n";
-        return std::move(out_);
+        take_(out_);
+        out_.clear();
     }
 
   private:
@@ -268,23 +286,31 @@ class Document {
         out_ += "</";
         out_ += name;
         out_ += ">\r\n";
+        handOn();
+    }
+    // what was made so far to `take`, once it is a piece
+    void handOn() {
+        if (out_.size() < kPiece) return;
+        stopPoint(out_.size());
+        take_(out_);
+        out_.clear();
     }
     void remarks(std::string_view indent, const std::vector<std::string>& texts) {
         for (const std::string& t : texts) element(indent, "Remark", t);
     }
 
     // The file's sample, description and comment texts with their names, an N42 input's
-    // remarks as they are, and the file's title where no sample names it.
-    std::vector<std::string> fileRemarks() const {
-        std::vector<std::string> texts;
+    // remarks as they are, and first the file's title where no sample names it; written as
+    // they are read, for a file may hold millions.
+    void fileRemarks() {
         bool sample = false;
-        for (const FieldView& r : d_.remarks) {
-            if (!isNonBlank(r.text)) continue;
-            texts.push_back(remarkText(r));
-            sample = sample || r.key == "sample";
-        }
-        if (!sample && isNonBlank(d_.title)) texts.insert(texts.begin(), "title: " + d_.title);
-        return texts;
+        d_.forEachRemark([&](const FieldView& r) {
+            sample = sample || (r.key == "sample" && isNonBlank(r.text));
+        });
+        if (!sample && isNonBlank(d_.title)) element("  ", "Remark", "title: " + d_.title);
+        d_.forEachRemark([&](const FieldView& r) {
+            if (isNonBlank(r.text)) element("  ", "Remark", remarkText(r));
+        });
     }
 
     bool isN42() const { return d_.format == "n42"; }
@@ -400,6 +426,7 @@ class Document {
         for (std::size_t i = 0; i < sp.counts.size(); ++i) {
             out_ += i % kChannelsPerLine == 0 ? "\r\n        " : " ";
             out_.append(digits, wholeText(digits, sp.counts[i], false));
+            handOn();
         }
         out_ += "\r\n      </ChannelData>\r\n";
         out_ += "    </Spectrum>\r\n";
@@ -415,7 +442,9 @@ class Document {
         return plain && text.compare(0, local.size(), local) == 0 ? text : local;
     }
 
+    static constexpr std::size_t kPiece = 1 << 16;
     const Decoded& d_;
+    Take take_;
     std::string out_;
     std::vector<Detector> detectors_;
     std::map<Detector, std::size_t, DetectorOrder> detectorIds_;
@@ -447,15 +476,34 @@ std::string n42Refusal(const Decoded& d, std::string_view input, std::string_vie
 void writeN42(const Decoded& d, const std::string& path, std::string_view input) {
     const std::string refusal = n42Refusal(d, input, fileNameOf(path));
     if (!refusal.empty()) throw Failure(err::InvalidCall, refusal);
-    const std::string body = Document(d).body();
+    // a document of up to kHeldDocument bytes is made once and held; a larger one is made
+    // again for its hash once its size is known, and then again as it is written
+    constexpr std::size_t kHeldDocument = std::size_t{8} << 20;
+    std::string held;
+    std::uint64_t size = 0;
+    Document(d, [&](std::string_view piece) {
+        size += piece.size();
+        if (size <= kHeldDocument)
+            held += piece;
+        else
+            held = std::string();
+    }).body();
+    ContentHash hash(size);
+    if (size <= kHeldDocument)
+        hash.add(held);
+    else
+        Document(d, [&](std::string_view piece) { hash.add(piece); }).body();
     TextWriter w(path);
     w.line("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
     w.text("<RadInstrumentData xmlns=\"")
         .text(kNamespace)
         .text("\" n42DocUUID=\"")
-        .text(contentUuid(body))
+        .text(hash.uuid())
         .line("\">");
-    w.text(body);
+    if (size <= kHeldDocument)
+        w.text(held);
+    else
+        Document(d, [&](std::string_view piece) { w.text(piece); }).body();
     w.close();
 }
 

@@ -368,6 +368,36 @@ TEST(N42Writer, WholeFileOfASmallSpectrum) {
               "</RadInstrumentData>"}));
 }
 
+// A document too large to be held is made again for its UUID and as it is written: the same
+// bytes as one held whole (the UUID and size those of such a document).
+TEST(N42Writer, LargeDocumentIsWrittenAsItIsMade) {
+    std::string spe = crlf({"$SPEC_ID:", "large & <1>", "$SPEC_REM:", "first", "$SPEC_REM:", "42",
+                            "$SPEC_REM:", "", "$DATE_MEA:", "11/17/2018 14:05:09",
+                            "$MEAS_TIM:", "100 110.5", "$DATA:", "0 1999999"});
+    for (std::int64_t k = 0; k < 2000000; ++k) spe += std::to_string(k * 7919 % 100000) + "\r\n";
+    Bench b;
+    const std::string input = b.file("large.spe"), path = b.file("large.n42");
+    writeBytes(input, spe);
+    writeKept(decodeFile(Source::file(input)), path, "large.spe");
+    const std::string n42 = readBytes(path);
+    EXPECT_EQ(n42.size(), 12904422u);
+    const std::string head =
+        crlf({"<?xml version=\"1.0\" encoding=\"UTF-8\"?>",
+              "<RadInstrumentData xmlns=\"http://physics.nist.gov/N42/2011/N42\" "
+              "n42DocUUID=\"8c9f703d-109f-8721-a0df-e017862498f7\">",
+              "  <Remark>title: large &amp; &lt;1&gt;</Remark>",
+              "  <Remark>remarks: first</Remark>", "  <Remark>remarks: 42</Remark>",
+              "  <RadInstrumentDataCreatorName>Trelvo</RadInstrumentDataCreatorName>"});
+    EXPECT_EQ(n42.substr(0, head.size()), head);
+    const std::string tail =
+        crlf({" 84162 92081", "      </ChannelData>", "    </Spectrum>", "  </RadMeasurement>",
+              "  <EnergyCalibration id=\"calibration-1\">",
+              "    <Remark>the file holds no energy calibration</Remark>", "  </EnergyCalibration>",
+              "</RadInstrumentData>"});
+    ASSERT_GT(n42.size(), tail.size());
+    EXPECT_EQ(n42.substr(n42.size() - tail.size()), tail);
+}
+
 TEST(N42Writer, SpectraShareTheirCalibrationAndOneWithoutRefersToAnEmptyOne) {
     Decoded d = smallSpectrum();
     d.spectra.push_back(d.spectra[0]);
@@ -556,9 +586,17 @@ TEST(N42Writer, AnN42InputKeepsItsInstrumentDetectorClassStartAndRemarks) {
 }
 
 // The descriptive texts as "what|text", in order.
+std::string remarkText(const FieldView& r) {
+    return std::string(r.key) + "|" + std::string(r.text);
+}
 std::vector<std::string> remarkTexts(const Remarks& remarks) {
     std::vector<std::string> t;
-    for (const FieldView& r : remarks) t.push_back(std::string(r.key) + "|" + std::string(r.text));
+    for (const FieldView& r : remarks) t.push_back(remarkText(r));
+    return t;
+}
+std::vector<std::string> remarkTexts(const Decoded& d) {
+    std::vector<std::string> t;
+    d.forEachRemark([&](const FieldView& r) { t.push_back(remarkText(r)); });
     return t;
 }
 
@@ -589,7 +627,7 @@ TEST(N42Writer, DecodersGiveTheirDescriptiveTextsTypedMembers) {
         const std::string input = b.file(c.name);
         writeBytes(input, c.bytes);
         const Decoded d = decodeFile(Source::file(input));
-        EXPECT_EQ(remarkTexts(d.remarks), c.remarks);
+        EXPECT_EQ(remarkTexts(d), c.remarks);
         ASSERT_FALSE(d.spectra.empty());
         EXPECT_EQ(d.spectra[0].detector.description, c.detectorDescription);
         if (d.format == "n42") continue;

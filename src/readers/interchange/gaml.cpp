@@ -70,13 +70,73 @@ class Lines {
     std::size_t pos_ = 0;
 };
 
-// Reads lines up to one whose trimmed text begins with `tag`; false at the end of the input.
-bool findLine(Lines& in, const char* tag, std::string_view& line) {
-    while (!in.eof()) {
-        line = in.line();
-        if (startsWith(trimBlanks(line), tag)) return true;
+bool lineEnd(char c) {
+    return c == '\r' || c == '\n';
+}
+
+// The first character at or after p, up to `end`, that is no blank; eight at a time.
+const char* pastBlanks(const char* p, const char* end) {
+    for (; end - p >= 8; p += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        if (const std::uint64_t notBlank = w ^ 0x2020202020202020ULL)
+            return p + (std::countr_zero(notBlank) >> 3);
     }
-    return false;
+    while (p < end && *p == ' ') ++p;
+    return p;
+}
+
+// Reads lines up to one whose text after its blanks begins with `tag`; false at the end of the
+// input. The lines passed over are gone through a piece at a time (ByteFile::readPieces), so
+// that hundreds of megabytes of them are neither held nor read past a request to stop.
+bool findLine(const ByteFile& file, Lines& in, std::string_view tag, std::string_view& line) {
+    const std::string_view text = in.text();
+    if (in.position() >= text.size()) {
+        while (!in.eof()) in.line(); // the empty last line of an input without CR
+        return false;
+    }
+    // where the line being gone through starts, and how much of the tag follows its blanks
+    std::size_t start = in.position(), matched = 0;
+    bool blanks = true, rest = false, found = false;
+    file.readPieces(text.substr(start), [&](std::string_view piece) {
+        const char* p = piece.data();
+        const char* const end = p + piece.size();
+        while (p < end) {
+            if (rest) { // past the line's start: on to its end
+                p = firstOf<'\r', '\n'>(p, end);
+                if (p == end) break;
+            }
+            const char c = *p;
+            if (lineEnd(c)) {
+                start = static_cast<std::size_t>(p + 1 - text.data());
+                matched = 0;
+                blanks = true;
+                rest = false;
+            } else if (blanks && c == ' ') {
+                p = pastBlanks(p, end);
+                continue;
+            } else if (c == tag[matched]) {
+                blanks = false;
+                if (++matched == tag.size()) {
+                    found = true;
+                    return false;
+                }
+            } else {
+                rest = true;
+                continue;
+            }
+            ++p;
+        }
+        return true;
+    });
+    if (!found) {
+        in.seek(text.size());
+        while (!in.eof()) in.line();
+        return false;
+    }
+    in.seek(start);
+    line = in.line();
+    return true;
 }
 
 // The base64 text starts after the first ">" from the 8th character of the "<values" line;
@@ -125,10 +185,6 @@ GamlCoding codingOf(std::string_view valuesTag) {
     if (sameLetters(attribute(valuesTag, "format"), "FLOAT64")) c.width = 8;
     c.bigEndian = sameLetters(attribute(valuesTag, "byteorder"), "MOTOROLA");
     return c;
-}
-
-bool lineEnd(char c) {
-    return c == '\r' || c == '\n';
 }
 
 // Where the first line from `from` (a line's start) on that holds only "</values>", between
@@ -302,11 +358,13 @@ GamlRead readGaml(const Source& src, bool intoValues) {
     d.title = sp.name = attribute(second, "name");
 
     std::string_view line;
-    if (!findLine(in, "<Xdata", line)) return rejected("No X data found. Conversion aborted!");
+    if (!findLine(file, in, "<Xdata", line))
+        return rejected("No X data found. Conversion aborted!");
     v.x.element = trimBlanks(line);
     meta.add("Xdata", *v.x.element);
     sp.xUnit = attribute(line, "units");
-    if (!findLine(in, "<values", line)) return rejected("No X values found. Conversion aborted!");
+    if (!findLine(file, in, "<values", line))
+        return rejected("No X values found. Conversion aborted!");
     // the text: the rest of the tag's line and the lines up to "</values>"
     const std::string_view xStart = valuesStart(line, meta, "X values tag");
     v.x.valuesTag = std::string(meta.back().text);
@@ -319,14 +377,14 @@ GamlRead readGaml(const Source& src, bool intoValues) {
     in.line(); // the "</values>" line
     if (!decode(v.x, r.xCoding, r.xBytes, sp.x, "X values", "X bytes")) return r;
 
-    if (!findLine(in, "<Ydata", line)) {
+    if (!findLine(file, in, "<Ydata", line)) {
         sp.x = {}; // the abscissas stand only with their ordinates
         return rejected("No Y data found. Conversion aborted!");
     }
     v.y.element = trimBlanks(line);
     meta.add("Ydata", *v.y.element);
     sp.yUnit = attribute(line, "units");
-    if (!findLine(in, "<values", line)) {
+    if (!findLine(file, in, "<values", line)) {
         sp.x = {};
         return rejected("No Y values found. Conversion aborted!");
     }
@@ -335,20 +393,34 @@ GamlRead readGaml(const Source& src, bool intoValues) {
     v.y.valuesTag = std::string(meta.back().text);
     r.yCoding = codingOf(*v.y.valuesTag);
     v.y.width = r.yCoding.width;
+    // without the blanks and line ends before its first character and after its last, found
+    // as the text is gone through for its end a piece at a time
     const std::size_t yFrom = static_cast<std::size_t>(yStart.data() - bytes.data());
-    const std::size_t onTagLine = yStart.find('<');
-    std::size_t yEnd = yFrom + onTagLine;
-    if (onTagLine == std::string_view::npos) {
-        const std::int64_t tag =
-            file.find("<", static_cast<std::int64_t>(std::min(in.position(), bytes.size())));
-        if (tag < 0) fail(err::PastEnd, "its values do not end in a tag");
-        yEnd = static_cast<std::size_t>(tag);
-    }
-    // without the blanks before its first character and after its last
-    std::size_t from = yFrom, to = yEnd;
+    std::size_t from = bytes.size(), to = yFrom, yEnd = bytes.size();
+    bool ended = false;
     auto skipped = [](char c) { return c == ' ' || lineEnd(c); };
-    while (from < to && skipped(bytes[from])) ++from;
-    while (to > from && skipped(bytes[to - 1])) --to;
+    file.readPieces(bytes.substr(yFrom), [&](std::string_view piece) {
+        const char* const start = piece.data();
+        const char* end = static_cast<const char*>(std::memchr(start, '<', piece.size()));
+        ended = end != nullptr;
+        if (ended)
+            yEnd = static_cast<std::size_t>(end - bytes.data());
+        else
+            end = start + piece.size();
+        const char* last = end;
+        while (last > start && skipped(last[-1])) --last;
+        if (last > start) { // a character of the text in this piece
+            if (from == bytes.size()) {
+                const char* first = start;
+                while (skipped(*first)) ++first;
+                from = static_cast<std::size_t>(first - bytes.data());
+            }
+            to = static_cast<std::size_t>(last - bytes.data());
+        }
+        return !ended;
+    });
+    if (!ended) fail(err::PastEnd, "its values do not end in a tag");
+    if (from == bytes.size()) from = to = yEnd; // blanks alone: an empty text at its end
     v.y.text = bytes.substr(from, to - from);
     if (!decode(v.y, r.yCoding, r.yBytes, sp.y, "Y values", "Y bytes")) {
         sp.x = {};

@@ -112,6 +112,30 @@ std::optional<DateTime> measured(std::string_view t) {
     return fromCalendar(year, month, day, hour, minute, second);
 }
 
+// The next line of a text that may be streamed (see TextReader::more); false at its end.
+bool nextLine(TextReader& in, std::string& line) {
+    while (in.eof() && in.more()) in.readMore();
+    if (in.eof()) return false;
+    line = in.readLine();
+    return true;
+}
+
+// The heading, up to and including the "$DATA:" line, and the range line after it: the number
+// of lines up to "$DATA:". Failure 62 for a file without them, which has no counts to read.
+long heading(TextReader& in, std::string& rangeLine) {
+    long lines = 0;
+    bool data = false;
+    std::string line;
+    while (!data && nextLine(in, line)) {
+        data = line.compare(0, 6, "$DATA:") == 0;
+        ++lines;
+    }
+    if (!data || !nextLine(in, rangeLine))
+        fail(err::PastEnd, data ? "the file ends after its \"$DATA:\" line"
+                                : "the file holds no \"$DATA:\" line");
+    return lines;
+}
+
 // A calibration without zero terms of the highest orders; none unless it has a slope.
 std::vector<double> calibration(std::vector<double> c) {
     while (!c.empty() && c.back() == 0) c.pop_back();
@@ -143,28 +167,25 @@ long speHeadingLines(const Source& src) {
 }
 
 Decoded decodeSpe(const Source& src) {
-    TextReader in = src.text();
+    // A file is read a window of lines at a time, three times over (its heading and declared
+    // counts, its sections, its values), so that its text is never held whole: a file of
+    // millions of sections holds only its fields.
+    auto reader = [&] { return src.inMemory() ? src.text() : TextReader::streamed(src.path()); };
     Decoded d;
     d.format = "spe";
+    d.remarkFields = Decoded::RemarkFields{"SPEC_REM", "remarks"}; // held once, in fileMeta
     Spectrum& sp = d.spectra.emplace_back();
 
-    // The heading runs up to and including the "$DATA:" line and the range line after it; a
-    // file without them has no counts to read.
+    std::string rangeLine;
     long lines = 0;
-    bool data = false;
-    while (!in.eof() && !data) {
-        data = in.readLine().compare(0, 6, "$DATA:") == 0;
-        ++lines;
+    {
+        TextReader in = reader();
+        lines = heading(in, rangeLine);
+        requireDeclaredCounts(rangeLine, in);
     }
-    if (!data || in.eof())
-        fail(err::PastEnd, data ? "the file ends after its \"$DATA:\" line"
-                                : "the file holds no \"$DATA:\" line");
-    const std::string rangeLine = in.readLine();
-    const std::size_t valuesStart = in.position();
-    requireDeclaredCounts(rangeLine, in);
 
     // Every section as a field of the file, in its order, taken when it ends; of the data only
-    // the range line. The text is read once: the values come from it last.
+    // the range line.
     auto take = [&](const Section& s) {
         const std::string& text = s.text;
         double v = 0;
@@ -173,7 +194,6 @@ Decoded decodeSpe(const Source& src) {
         else
             d.fileMeta.add(s.key, text);
         const std::string& first = s.first;
-        if (s.key == "SPEC_REM") d.remarks.add("remarks", text);
         if (s.key == "SPEC_ID") {
             d.title = sp.name = text;
         } else if (s.key == "MEAS_TIM") {
@@ -196,25 +216,28 @@ Decoded decodeSpe(const Source& src) {
                     std::vector<double>(c.begin(), c.begin() + static_cast<long>(n[0])));
         }
     };
-    std::optional<Section> open;
-    TextReader& all = in;
-    all.seek(0);
-    while (!all.eof()) {
-        const std::string line = all.readLine();
-        if (!line.empty() && line[0] == '$') {
-            if (open) take(*open);
-            std::string key = line.substr(1);
-            while (!key.empty() && key.back() == ' ') key.pop_back();
-            if (!key.empty() && key.back() == ':') key.pop_back();
-            open.emplace().key = std::move(key);
-        } else if (open && (open->key != "DATA" || open->lines == 0)) {
-            open->add(line);
+    {
+        std::optional<Section> open;
+        TextReader all = reader();
+        for (std::string line; nextLine(all, line);) {
+            if (!line.empty() && line[0] == '$') {
+                if (open) take(*open);
+                std::string key = line.substr(1);
+                while (!key.empty() && key.back() == ' ') key.pop_back();
+                if (!key.empty() && key.back() == ':') key.pop_back();
+                open.emplace().key = std::move(key);
+            } else if (open && (open->key != "DATA" || open->lines == 0)) {
+                open->add(line);
+            }
         }
-    }
-    if (open) take(*open);
+        if (open) take(*open);
+    } // the text let go before it is read again
 
     // the line of "$DATA:", which the conversion's heading ends after (with the range line)
     d.fileMeta.addInteger("data line", lines);
+    TextReader in = reader();
+    heading(in, rangeLine);
+    const std::size_t valuesStart = in.position();
     setValues(sp, channelValues(std::move(in), valuesStart));
     return d;
 }

@@ -250,6 +250,43 @@ TEST(GamlReader, OrdinateTextIsTrimmedAndEndsAtTheFirstTag) {
     EXPECT_EQ(readBytes(r.odf), "1.5,1.5\r\n");
 }
 
+// Megabytes of blank lines before the elements and of blanks around the ordinate text are
+// gone through in pieces: lines that only begin like a tag, or behind a tab, are passed over,
+// whatever piece their parts fall in.
+TEST(GamlReader, ManyPiecesOfBlanksBeforeTheElementsAndAroundTheOrdinates) {
+    const std::string blankLines = std::string(1 << 20, ' ') + "\r\n\n\r" +
+                                   std::string(3 << 19, ' ') + "\r\n  <Xdat\r\n\t<Xdata>\n" +
+                                   std::string(1 << 20, ' ') + " <Xdat";
+    const std::vector<std::string> x = {blankLines, "   <Xdata>", "<values>",
+                                        "AADAPwAA", "</values>",  blankLines};
+    const std::vector<std::string> y = {"<Ydata>",
+                                        "<values>" + std::string(3 << 20, ' ') + "\r\n\n   AADA",
+                                        "Pw==   " + std::string(5 << 19, ' ') + "\n\r</values>"};
+    for (const char* eol : {"\r\n", "\n"}) {
+        SCOPED_TRACE(eol);
+        GamlRun r(join(gamlLines(x, y), eol));
+        r.convert();
+        EXPECT_TRUE(r.messages().empty());
+        const std::string hdr = readBytes(r.hdr);
+        const std::string tail = "\r\n<Xdata>\r\n<values>\r\nAADAPwAA\r\n"
+                                 "Length of decoded string 6; number of X points  1.5 \r\n"
+                                 "<Ydata>\r\n<values>\r\nAADAPw==\r\n"
+                                 "Length of decoded string 4; number of Y points  1 \r\n";
+        ASSERT_GT(hdr.size(), tail.size());
+        EXPECT_EQ(hdr.substr(hdr.size() - tail.size()), tail);
+        EXPECT_EQ(readBytes(r.odf), "1.5,1.5\r\n");
+        const Decoded d = decodeGaml(Source::file(r.input));
+        EXPECT_EQ(d.spectra.at(0).y, std::vector<double>{1.5});
+        EXPECT_EQ(d.spectra.at(0).meta.text("Xdata"), "<Xdata>");
+    }
+    // blanks alone before the tag: an empty text, no values
+    GamlRun r(join(gamlLines(x, {"<Ydata>", "<values>" + std::string(3 << 20, ' '), "</values>"}),
+                   "\r\n"));
+    const Decoded d = decodeGaml(Source::file(r.input));
+    EXPECT_TRUE(d.spectra.at(0).y.empty());
+    EXPECT_EQ(d.spectra.at(0).meta.number("Y bytes"), 0);
+}
+
 TEST(GamlReader, MalformedBlocksAreRunTimeFailures) {
     struct Case {
         std::string content;

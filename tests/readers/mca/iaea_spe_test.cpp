@@ -100,15 +100,18 @@ TEST(SpeDecoder, DamagedFilesFail) {
          err::TypeMismatch},
     };
     for (const auto& c : cases) {
-        try {
-            decodeSpe(Source::memory(c.file, "a.spe"));
-            ADD_FAILURE() << c.what << ": no failure";
-        } catch (const Failure& f) {
-            EXPECT_EQ(f.number(), c.failure) << c.what;
-        }
-        // the conversion fails the same way, and leaves nothing
         Bench b;
         writeBytes(b.file("a.spe"), c.file);
+        // bytes in memory, and a file read a window at a time
+        for (const Source& src : {Source::memory(c.file, "a.spe"), Source::file(b.file("a.spe"))}) {
+            try {
+                decodeSpe(src);
+                ADD_FAILURE() << c.what << ": no failure";
+            } catch (const Failure& f) {
+                EXPECT_EQ(f.number(), c.failure) << c.what;
+            }
+        }
+        // the conversion fails the same way, and leaves nothing
         b.add({b.file("a.spe")});
         RunBatch(b.s);
         ASSERT_EQ(b.host.messages.size(), 1u) << c.what;
@@ -116,6 +119,45 @@ TEST(SpeDecoder, DamagedFilesFail) {
                   std::string::npos)
             << c.what;
         EXPECT_FALSE(std::filesystem::exists(b.file("a.odf"))) << c.what;
+    }
+}
+
+// A file is read a window of lines at a time: over many windows, in each form of line end, with
+// a section longer than a window and sections after the counts, it decodes as the same bytes
+// in memory do.
+TEST(SpeDecoder, FileReadInWindowsAsBytesInMemory) {
+    for (const char* eol : {"\r\n", "\n", "\r"}) {
+        SCOPED_TRACE(::testing::PrintToString(eol));
+        std::string text = std::string("$SPEC_ID:") + eol + "many" + eol;
+        for (int k = 0; k < 120000; ++k)
+            text += std::string("$SPEC_REM:") + eol + "remark " + std::to_string(k) + eol;
+        text += std::string("$SPEC_REM:") + eol + std::string(3 << 20, 'w') + eol;
+        text += std::string("$DATE_MEA:") + eol + "11/17/2018 14:05:09" + eol + "$DATA:" + eol +
+                "0 199999" + eol;
+        for (int k = 0; k < 200000; ++k) text += std::to_string(k % 977) + eol;
+        text += std::string("$ENER_FIT:") + eol + "0.5 0.25" + eol + "Acq_Start_time: x" + eol;
+        Bench b;
+        writeBytes(b.file("many.spe"), text);
+        const Decoded fromFile = decodeSpe(Source::file(b.file("many.spe")));
+        const Decoded inMemory = decodeSpe(Source::memory(text, "many.spe"));
+        ASSERT_EQ(fromFile.fileMeta.size(), 120000u + 6);
+        ASSERT_EQ(fromFile.fileMeta.size(), inMemory.fileMeta.size());
+        std::size_t same = 0;
+        for (std::size_t k = 0; k < inMemory.fileMeta.size(); ++k)
+            same += fromFile.fileMeta[k].key == inMemory.fileMeta[k].key &&
+                    fromFile.fileMeta[k].text == inMemory.fileMeta[k].text;
+        EXPECT_EQ(same, inMemory.fileMeta.size());
+        EXPECT_EQ(fromFile.fileMeta[120000].text, "remark 119999");
+        EXPECT_EQ(fromFile.fileMeta[120001].text.size(), std::size_t{3} << 20);
+        EXPECT_EQ(fromFile.fileMeta.back().key, "data line");
+        EXPECT_EQ(fromFile.fileMeta.back().number, 240007);
+        const Spectrum &a = fromFile.spectra.at(0), &m = inMemory.spectra.at(0);
+        ASSERT_EQ(a.counts.size(), 200000u);
+        EXPECT_EQ(a.counts, m.counts);
+        EXPECT_EQ(a.counts[199999], 199999 % 977);
+        EXPECT_EQ(a.energyCalibration, (std::vector<double>{0.5, 0.25}));
+        ASSERT_TRUE(a.start);
+        EXPECT_EQ(dateAndTime(a.start->when), "17-11-2018  14:05:09");
     }
 }
 
