@@ -231,23 +231,34 @@ class Values {
     std::mt19937_64 rng_;
 };
 
+// Runs `count` cases on each of eight threads, `check(t)` making thread t's check of one case
+// (the case's number in, the difference found out, empty for none); each thread stops at its
+// first difference, and none is expected.
+template <class MakeCheck>
+void expectNoDifferenceInThreads(long count, MakeCheck makeCheck) {
+    const unsigned threads = 8;
+    std::vector<std::string> found(threads);
+    std::vector<std::thread> pool;
+    for (unsigned t = 0; t < threads; ++t)
+        pool.emplace_back([&, t] {
+            auto check = makeCheck(t);
+            for (long i = 0; i < count && found[t].empty(); ++i) found[t] = check(i);
+        });
+    for (std::thread& t : pool) t.join();
+    for (const std::string& f : found) EXPECT_EQ(f, "");
+}
+
 TEST(NumberTextExact, EveryTextMatchesTheExactlyRoundedForm) {
 #ifdef TRELVO_SLOW_BUILD
     const long perThread = 40000;
 #else
     const long perThread = 600000;
 #endif
-    const unsigned threads = 8;
-    std::vector<std::string> found(threads);
-    std::vector<std::thread> pool;
-    for (unsigned t = 0; t < threads; ++t)
-        pool.emplace_back([&, t] {
-            Values values(0x7e1f0 + t);
-            for (long i = 0; i < perThread && found[t].empty(); ++i)
-                found[t] = differenceAt(values.next(), static_cast<unsigned>(i));
-        });
-    for (std::thread& t : pool) t.join();
-    for (const std::string& f : found) EXPECT_EQ(f, "");
+    expectNoDifferenceInThreads(perThread, [](unsigned t) {
+        return [values = Values(0x7e1f0 + t)](long i) mutable {
+            return differenceAt(values.next(), static_cast<unsigned>(i));
+        };
+    });
 }
 
 // The texts are made from whole-number arithmetic or from a double product whose rounding they
@@ -375,30 +386,23 @@ TEST(NumberTextExact, ReadDecimalReadsAsFromCharsDoes) {
 #else
     const long perThread = 400000;
 #endif
-    const unsigned threads = 8;
-    std::vector<std::string> found(threads);
-    std::vector<std::thread> pool;
-    for (unsigned t = 0; t < threads; ++t)
-        pool.emplace_back([&, t] {
-            std::mt19937_64 rng(0xdec0 + t);
-            for (long i = 0; i < perThread && found[t].empty(); ++i) {
-                const std::string text = decimalText(rng);
-                const char* const from = text.data();
-                const char* const to = from + text.size();
-                double want = 0, got = 0;
-                const auto r = std::from_chars(from, to, want);
-                const char* const expected = r.ec == std::errc() ? r.ptr : nullptr;
-                const char* const end = readDecimal(from, to, got);
-                if (end != expected || (end && std::bit_cast<std::uint64_t>(got) !=
-                                                   std::bit_cast<std::uint64_t>(want)))
-                    found[t] = "\"" + text + "\": read " + std::to_string(end ? end - from : -1) +
-                               " characters as " + std::to_string(got) + ", expected " +
-                               std::to_string(expected ? expected - from : -1) + " as " +
-                               std::to_string(want);
-            }
-        });
-    for (std::thread& t : pool) t.join();
-    for (const std::string& f : found) EXPECT_EQ(f, "");
+    expectNoDifferenceInThreads(perThread, [](unsigned t) {
+        return [rng = std::mt19937_64(0xdec0 + t)](long) mutable -> std::string {
+            const std::string text = decimalText(rng);
+            const char* const from = text.data();
+            const char* const to = from + text.size();
+            double want = 0, got = 0;
+            const auto r = std::from_chars(from, to, want);
+            const char* const expected = r.ec == std::errc() ? r.ptr : nullptr;
+            const char* const end = readDecimal(from, to, got);
+            if (end == expected &&
+                (!end || std::bit_cast<std::uint64_t>(got) == std::bit_cast<std::uint64_t>(want)))
+                return {};
+            return "\"" + text + "\": read " + std::to_string(end ? end - from : -1) +
+                   " characters as " + std::to_string(got) + ", expected " +
+                   std::to_string(expected ? expected - from : -1) + " as " + std::to_string(want);
+        };
+    });
 }
 
 TEST(NumberTextExact, LimitsAndSignedZero) {
