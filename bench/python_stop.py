@@ -91,8 +91,9 @@ def main():
                 d = delay(work, whole * part)
                 if d is not None:
                     delays.append(d)
-                if name == "trelvo.convert" and os.path.isdir(out) and os.listdir(out):
-                    print("  the interrupted conversion left", sorted(os.listdir(out)))
+                    # one that ended before the signal leaves its outputs, as it should
+                    if name == "trelvo.convert" and os.path.isdir(out) and os.listdir(out):
+                        print("  the interrupted conversion left", sorted(os.listdir(out)))
                 shutil.rmtree(out, ignore_errors=True)
             print("%-20s %6.2f s whole, KeyboardInterrupt at most %.3f s after SIGINT "
                   "(target 0.5)" % (name, whole, max(delays) if delays else float("nan")))
