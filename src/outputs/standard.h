@@ -1,6 +1,6 @@
 // The outputs in the standards' formats, written from the model of a file: one row a format
 // (its name for `--to` and `to=`, its extension, which spectra it holds, its writer), each
-// writer in a file of its own. The outputs of the Parts ("part") are not rows: the renderings
+// writer in a file of its own. The program's own outputs ("part") are not rows: the renderings
 // of the formats write them.
 //
 // Names: the input's name with the format's extension ("a.csv"); where that would be the
