@@ -110,6 +110,14 @@ void numbers(JsonLine& j, const std::vector<double>& values) {
     j.close(']');
 }
 
+// The numbers, or null where there are none.
+void optionalNumbers(JsonLine& j, const std::vector<double>& values) {
+    if (values.empty())
+        j.literal("null");
+    else
+        numbers(j, values);
+}
+
 // A field's key made unique among the keys before it ("key", "key#2", ...): JSON objects hold
 // each key once, and a file may repeat one.
 void fieldsObject(JsonLine& j, const Fields& all) {
@@ -152,18 +160,12 @@ void spectrumObject(JsonLine& j, const Decoded& d, const Spectrum& sp, bool valu
     j.key("start_from_file");
     j.literal(!sp.start ? "null" : sp.start->fromFile ? "true" : "false");
     j.key("energy_calibration");
-    if (sp.energyCalibration.empty())
-        j.literal("null");
-    else
-        numbers(j, sp.energyCalibration);
+    optionalNumbers(j, sp.energyCalibration);
     j.key("meta");
     fieldsObject(j, sp.meta);
     if (values) {
         j.key("x");
-        if (sp.x.empty())
-            j.literal("null");
-        else
-            numbers(j, sp.x);
+        optionalNumbers(j, sp.x);
         j.key("y");
         if (sp.counts.empty()) {
             numbers(j, sp.y);
