@@ -1,4 +1,5 @@
-// Finding the first of a few given bytes in a text, or the last of one, eight bytes at a time
+// Finding the first of a few given bytes in a text (or the first that is no blank), or the last
+// of one, eight bytes at a time
 // where the machine's words hold the first byte lowest. A long search for the first is a point
 // where the work may stop.
 #pragma once
@@ -38,6 +39,20 @@ const char* firstOf(const char* p, const char* end) {
     const char* const found = detail::searchFirstOf<Bytes...>(p, end);
     stopPoint(static_cast<std::size_t>(found - p));
     return found;
+}
+
+// The first byte of [p, end) that is no blank, or end; eight at a time.
+inline const char* pastBlanks(const char* p, const char* end) {
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; end - p >= 8; p += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, p, sizeof w);
+            if (const std::uint64_t notBlank = w ^ 0x2020202020202020ULL)
+                return p + (std::countr_zero(notBlank) >> 3);
+        }
+    }
+    while (p < end && *p == ' ') ++p;
+    return p;
 }
 
 // The last byte of [begin, end) that is `byte`, or nullptr.

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "runtime/numtext.h"
+#include "runtime/scan.h"
 #include "runtime/stop.h"
 
 namespace trelvo {
@@ -153,25 +154,11 @@ void writeFileBytes(const std::string& path, std::string_view bytes);
 // Failure number for a file that could not be opened for writing (from errno).
 int writeFailureNumber(int errnoValue);
 
-// The first character after the blanks at p, in a text that ends in a NUL at `last`; eight at
-// a time where the text allows.
-inline const char* afterBlanks(const char* p, const char* last) {
-    while (p + 8 <= last) {
-        std::uint64_t w;
-        std::memcpy(&w, p, 8);
-        const std::uint64_t notBlank = w ^ 0x2020202020202020ULL;
-        if (notBlank) return p + (std::countr_zero(notBlank) >> 3);
-        p += 8;
-    }
-    while (*p == ' ') ++p;
-    return p;
-}
-
 // Where list input goes on after an item that ends at q, in a text that ends in a NUL at
 // `last`: past its delimiter, blanks then a comma or a line end. Where neither follows, the
 // blanks before the next item are left to it.
 inline const char* afterDelimiter(const char* q, const char* last) {
-    const char* r = *q == ' ' ? afterBlanks(q, last) : q;
+    const char* r = *q == ' ' ? pastBlanks(q, last) : q;
     if (*r == ',' || *r == '\n') return r + 1;
     if (*r == '\r') return r + (r[1] == '\n' ? 2 : 1);
     return r == last ? r : q;

@@ -422,16 +422,7 @@ bool affnValues(std::string_view line, std::vector<double>& out) {
     const char* p = line.data();
     const char* const end = p + line.size();
     for (;;) {
-        // the blanks that align columns, eight at a time
-        for (std::uint64_t word; end - p >= 8; p += 8) {
-            std::memcpy(&word, p, 8);
-            if (const std::uint64_t other = word ^ 0x2020202020202020ULL) {
-                p += (std::endian::native == std::endian::little ? std::countr_zero(other)
-                                                                 : std::countl_zero(other)) >>
-                     3;
-                break;
-            }
-        }
+        p = pastBlanks(p, end); // the blanks that align columns
         while (p < end && (*p == ' ' || *p == ',' || *p == '+')) ++p;
         if (p == end) break;
         // a later token that begins with a point can make the general path see another form

@@ -74,18 +74,6 @@ bool lineEnd(char c) {
     return c == '\r' || c == '\n';
 }
 
-// The first character at or after p, up to `end`, that is no blank; eight at a time.
-const char* pastBlanks(const char* p, const char* end) {
-    for (; end - p >= 8; p += 8) {
-        std::uint64_t w;
-        std::memcpy(&w, p, 8);
-        if (const std::uint64_t notBlank = w ^ 0x2020202020202020ULL)
-            return p + (std::countr_zero(notBlank) >> 3);
-    }
-    while (p < end && *p == ' ') ++p;
-    return p;
-}
-
 // Reads lines up to one whose text after its blanks begins with `tag`; false at the end of the
 // input. The lines passed over are gone through a piece at a time (ByteFile::readPieces), so
 // that hundreds of megabytes of them are neither held nor read past a request to stop.
