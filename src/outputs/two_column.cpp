@@ -344,8 +344,7 @@ void Conv2SPE(Session& s, const std::string& odfPath, const std::string& outPath
         auto blank = [](char c) { return c == ' ' || c == '\t'; };
         std::string field;
         for (;;) {
-            while (in.eof() && in.more()) in.readMore();
-            if (in.eof()) break;
+            if (in.atEnd()) break;
             const char* p = in.cursor();
             const char* const last = in.end();
             while (p < last) {

@@ -41,10 +41,7 @@ void Conv2SPE(Session& s, const std::string& odfPath, const std::string& outPath
 class StreamedItems {
   public:
     explicit StreamedItems(const std::string& path) : in_(TextReader::streamed(path)) {}
-    bool atEnd() {
-        while (in_.eof() && in_.more()) in_.readMore();
-        return in_.eof();
-    }
+    bool atEnd() { return in_.atEnd(); }
     Item next() {
         atEnd();
         return in_.readItem();

@@ -48,6 +48,12 @@ class TextReader {
     // A streamed reader whose file holds lines beyond the window. The window always ends after
     // a line end or at the end of the file; positions, bytes() and eof() are the window's.
     bool more() const { return stream_ != nullptr; }
+    // Whether no text is left at the position: a streamed reader at the end of its window
+    // reads the next lines of the file first.
+    bool atEnd() {
+        while (eof() && more()) readMore();
+        return eof();
+    }
     // Drops the text before the position (which becomes 0) and appends the next lines of the
     // file to the window: returns the position of the first of them.
     std::size_t readMore();

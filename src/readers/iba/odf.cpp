@@ -12,17 +12,13 @@ namespace trelvo {
 
 Decoded decodeOdf(const Source& src) {
     TextReader in = src.inMemory() ? src.text() : TextReader::streamed(src.path());
-    auto atEnd = [&] {
-        while (in.eof() && in.more()) in.readMore();
-        return in.eof();
-    };
     Decoded d;
     d.format = "odf";
     Spectrum& sp = d.spectra.emplace_back();
-    while (!atEnd()) {
+    while (!in.atEnd()) {
         const double x = in.readItem().number();
         // an abscissa without its ordinate at the end of the file: failure 62
-        if (atEnd()) fail(err::PastEnd, "its last abscissa has no ordinate");
+        if (in.atEnd()) fail(err::PastEnd, "its last abscissa has no ordinate");
         sp.x.push_back(x);
         sp.y.push_back(in.readItem().number());
     }

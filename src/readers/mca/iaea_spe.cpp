@@ -41,11 +41,7 @@ void requireDeclaredCounts(const std::string& rangeLine, TextReader& in) {
     if (ends.size() != 2 || ends[1] < ends[0]) return;
     const double declared = ends[1] - ends[0] + 1;
     double found = 0;
-    auto atEnd = [&] {
-        while (in.eof() && in.more()) in.readMore();
-        return in.eof();
-    };
-    while (found < declared && !atEnd()) {
+    while (found < declared && !in.atEnd()) {
         const Item item = in.readItem();
         if (!item.text.empty() && item.text[0] == '$') break;
         ++found;
@@ -114,8 +110,7 @@ std::optional<DateTime> measured(std::string_view t) {
 
 // The next line of a text that may be streamed (see TextReader::more); false at its end.
 bool nextLine(TextReader& in, std::string& line) {
-    while (in.eof() && in.more()) in.readMore();
-    if (in.eof()) return false;
+    if (in.atEnd()) return false;
     line = in.readLine();
     return true;
 }
@@ -150,17 +145,13 @@ long speHeadingLines(const Source& src) {
     // the heading and the declared counts as the decoder checks them, a window of lines at a
     // time; the values are the two-column step's to read
     TextReader in = src.inMemory() ? src.text() : TextReader::streamed(src.path());
-    auto atEnd = [&] {
-        while (in.eof() && in.more()) in.readMore();
-        return in.eof();
-    };
     long lines = 0;
     bool data = false;
-    while (!atEnd() && !data) {
+    while (!in.atEnd() && !data) {
         data = in.readLine().compare(0, 6, "$DATA:") == 0;
         ++lines;
     }
-    if (!data || atEnd()) fail(err::PastEnd);
+    if (!data || in.atEnd()) fail(err::PastEnd);
     const std::string rangeLine = in.readLine();
     requireDeclaredCounts(rangeLine, in);
     return lines;
