@@ -15,8 +15,6 @@
 #include <type_traits>
 #include <vector>
 
-#include "runtime/stop.h"
-
 namespace trelvo {
 
 class InputBytes;
@@ -58,8 +56,10 @@ class ByteFile {
             const std::size_t n = std::min(kPiece, stretch.size() - at);
             stopPoint(n);
             const bool more = read(stretch.substr(at, n));
+            // the piece, and the page it shares with the one before (given back only in part,
+            // as pages are given back whole): each page once, not the whole stretch each time
+            givenBack(first + (at > kPageAtMost ? at - kPageAtMost : 0), first + at + n);
             at += n;
-            givenBack(first, first + at);
             if (!more) return;
         }
     }
@@ -123,7 +123,8 @@ class ByteFile {
     void require(std::int64_t pos, std::int64_t n, const std::string& what) const;
 
   private:
-    static constexpr std::size_t kPiece = std::size_t{1} << 20; // see readPieces
+    static constexpr std::size_t kPiece = std::size_t{1} << 20;       // see readPieces
+    static constexpr std::size_t kPageAtMost = std::size_t{64} << 10; // of the systems' pages
     ByteFile() = default;
     // readRaw where the n bytes at `pos` are not all in the file (or n is 0)
     bool readPart(std::int64_t pos, void* target, std::size_t n) const;
