@@ -27,7 +27,7 @@ Decoded decodeAfterHeading(const Source& src, const std::string& format, long he
     d.format = format;
     std::string heading;
     for (long i = 0; i < headingLines; ++i) {
-        while (in.eof() && in.more()) in.readMore();
+        in.atEnd(); // a streamed window reaches the next line
         heading += (i ? "\n" : "") + in.readLine();
     }
     if (headingLines > 0) d.fileMeta.add("heading", heading);

@@ -116,8 +116,9 @@ bool nextLine(TextReader& in, std::string& line) {
 }
 
 // The heading, up to and including the "$DATA:" line, and the range line after it: the number
-// of lines up to "$DATA:". Failure 62 for a file without them, which has no counts to read.
-long heading(TextReader& in, std::string& rangeLine) {
+// of lines up to "$DATA:", or -1 for a file without them, which has no counts to read (`lacks`
+// then says what it lacks).
+long headingOrNone(TextReader& in, std::string& rangeLine, const char*& lacks) {
     long lines = 0;
     bool data = false;
     std::string line;
@@ -125,9 +126,16 @@ long heading(TextReader& in, std::string& rangeLine) {
         data = line.compare(0, 6, "$DATA:") == 0;
         ++lines;
     }
-    if (!data || !nextLine(in, rangeLine))
-        fail(err::PastEnd, data ? "the file ends after its \"$DATA:\" line"
-                                : "the file holds no \"$DATA:\" line");
+    if (data && nextLine(in, rangeLine)) return lines;
+    lacks = data ? "the file ends after its \"$DATA:\" line" : "the file holds no \"$DATA:\" line";
+    return -1;
+}
+
+// The same, failure 62 naming what the file lacks.
+long heading(TextReader& in, std::string& rangeLine) {
+    const char* lacks = nullptr;
+    const long lines = headingOrNone(in, rangeLine, lacks);
+    if (lines < 0) fail(err::PastEnd, lacks);
     return lines;
 }
 
@@ -144,15 +152,12 @@ std::vector<double> calibration(std::vector<double> c) {
 long speHeadingLines(const Source& src) {
     // the heading and the declared counts as the decoder checks them, a window of lines at a
     // time; the values are the two-column step's to read
+    // (a conversion's failure names the input alone, as it always has)
     TextReader in = src.inMemory() ? src.text() : TextReader::streamed(src.path());
-    long lines = 0;
-    bool data = false;
-    while (!in.atEnd() && !data) {
-        data = in.readLine().compare(0, 6, "$DATA:") == 0;
-        ++lines;
-    }
-    if (!data || in.atEnd()) fail(err::PastEnd);
-    const std::string rangeLine = in.readLine();
+    std::string rangeLine;
+    const char* lacks = nullptr;
+    const long lines = headingOrNone(in, rangeLine, lacks);
+    if (lines < 0) fail(err::PastEnd);
     requireDeclaredCounts(rangeLine, in);
     return lines;
 }
