@@ -383,10 +383,15 @@ void finish(Spectrum& sp, Points& pts) {
 }
 
 // The title and units of a spectrum from the labels of its block, where it has none of its own.
+void nameSpectrum(const std::optional<FieldView>& title, const std::optional<FieldView>& xUnits,
+                  const std::optional<FieldView>& yUnits, Spectrum& sp) {
+    if (title && sp.name.empty()) sp.name = title->text;
+    if (xUnits && sp.xUnit.empty()) sp.xUnit = xUnits->text;
+    if (yUnits && sp.yUnit.empty()) sp.yUnit = yUnits->text;
+}
 void nameSpectrum(const Fields& labels, Spectrum& sp) {
-    if (const auto f = findLabel(labels, "TITLE"); f && sp.name.empty()) sp.name = f->text;
-    if (const auto f = findLabel(labels, "XUNITS"); f && sp.xUnit.empty()) sp.xUnit = f->text;
-    if (const auto f = findLabel(labels, "YUNITS"); f && sp.yUnit.empty()) sp.yUnit = f->text;
+    nameSpectrum(findLabel(labels, "TITLE"), findLabel(labels, "XUNITS"),
+                 findLabel(labels, "YUNITS"), sp);
 }
 
 // Whether a data line ends its table: "##END=", and in a page or a block any other label.
@@ -801,11 +806,8 @@ Decoded decodeJcamp(const Source& src) {
             const Header ph = pageHeader(d.fileMeta, find, dataLine, h, sp.xUnit, sp.yUnit);
             readTable(in, ph, Table::Page, dataLine, lineCount, sp, true);
             // the title and units of the page from the file's labels, where it has none
-            if (const auto f = find.title.in(d.fileMeta); f && sp.name.empty()) sp.name = f->text;
-            if (const auto f = find.xUnits.in(d.fileMeta); f && sp.xUnit.empty())
-                sp.xUnit = f->text;
-            if (const auto f = find.yUnits.in(d.fileMeta); f && sp.yUnit.empty())
-                sp.yUnit = f->text;
+            nameSpectrum(find.title.in(d.fileMeta), find.xUnits.in(d.fileMeta),
+                         find.yUnits.in(d.fileMeta), sp);
             if (sp.meta.has("rejected")) return d;
             h = Header{};
             next = readHeader(in, h, lineCount, dataLine, d.fileMeta);
